@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Case-insensitive comparison in the user's locale (ICU; the root collation
+// when the locale is C/POSIX). Bytes are decoded as BytesToUtf8 does.
+class Collation {
+public:
+    // The collation of the user's locale, made on first use.
+    static const Collation& User();
+
+    // <0, 0, >0 like strcmp.
+    int Compare(std::string_view a, std::string_view b) const;
+    // Keys compare with memcmp/operator< exactly as Compare does.
+    std::string SortKey(std::string_view text) const;
+
+    ~Collation();
+    Collation(const Collation&) = delete;
+    Collation& operator=(const Collation&) = delete;
+
+private:
+    explicit Collation(const char* locale);
+    struct Impl;
+    Impl* impl_;
+};
+
+} // namespace qv

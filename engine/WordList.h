@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The dictionary in memory: its lines as bytes, in file order until sorted.
+class WordList {
+public:
+    // Replaces every line with the file's. Line ends: CR LF, lone LF, lone CR
+    // (LF CR is two); a NUL ends the text. Throws qv::Error("Cannot open file
+    // <path>") and leaves the list unchanged when the file cannot be read.
+    void LoadFromFile(const std::string& path);
+    // Every line followed by CR LF, written atomically. Throws qv::Error
+    // "Cannot create file <path>" or "Stream write error".
+    void SaveToFile(const std::string& path) const;
+    // The text a save writes.
+    std::string Text() const;
+    // Size of Text() without building it.
+    std::size_t TextSize() const;
+
+    void UpperCaseAll();
+    // Ascending, case-insensitive, user's locale.
+    void Sort();
+    // Case-insensitive lookup. Bisection while the list is known to be in
+    // ascending order, an exact scan otherwise, so a present entry is never missed.
+    bool Find(std::string_view word, std::size_t& index) const;
+    void Append(std::string word);
+    void Delete(std::size_t index);
+
+    std::size_t Count() const { return lines_.size(); }
+    const std::string& operator[](std::size_t i) const { return lines_[i]; }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+    bool sorted_ = true; // known to be in ascending order
+};
+
+} // namespace qv

@@ -1,0 +1,59 @@
+#include "settings/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+bool WriteAll(int fd, const std::string& data)
+{
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+WriteResult WriteFileAtomically(const std::string& path, const std::string& data)
+{
+    // A directory (or anything else we cannot replace) is "cannot create".
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return WriteResult::CannotCreate;
+
+    std::string tmpl = path + ".XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return WriteResult::CannotCreate;
+    const std::string tmp(name.data());
+
+    ::fchmod(fd, exists ? (old.st_mode & 07777) : 0644);
+    bool ok = WriteAll(fd, data);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0)
+        return WriteResult::Ok;
+    ::unlink(tmp.c_str());
+    return WriteResult::WriteFailed;
+}
+
+} // namespace qv

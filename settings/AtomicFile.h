@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace qv {
+
+enum class WriteResult {
+    Ok,
+    CannotCreate, // the file (or its temporary sibling) could not be created
+    WriteFailed,  // created, but writing or replacing failed part-way
+};
+
+// Writes data to a temporary file beside path and moves it over path only when
+// it is complete, so a failed save leaves the old file byte for byte. An
+// existing file keeps its permission bits.
+WriteResult WriteFileAtomically(const std::string& path, const std::string& data);
+
+} // namespace qv
