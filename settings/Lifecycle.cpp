@@ -1,1 +1,71 @@
-// placeholder
+#include "settings/Lifecycle.h"
+
+#include "engine/LetterValues.h"
+#include "engine/WordList.h"
+#include "settings/IniFile.h"
+
+#include <climits>
+#include <unistd.h>
+#include <vector>
+
+namespace qv {
+
+StoredSettings ReadStoredSettings(const std::string& iniPath)
+{
+    const IniFile ini(iniPath);
+    StoredSettings s;
+    s.dictionaryPath = ini.ReadString("Dictionary", "Dictionary", kDefaultDictionary);
+    s.letterValues = ini.ReadString("Letters", "LetterValues", kDefaultLetterValues);
+    s.posX = ini.ReadInteger("Window", "PosX", 285);
+    s.posY = ini.ReadInteger("Window", "PosY", 95);
+    s.stayOnTop = ini.ReadBool("Window", "StayOnTop", false);
+    return s;
+}
+
+void WriteStoredSettings(const std::string& iniPath, const StoredSettings& s)
+{
+    IniFile ini(iniPath);
+    ini.WriteString("Dictionary", "Dictionary", s.dictionaryPath);
+    ini.WriteString("Letters", "Letters", kLettersConstant);
+    ini.WriteString("Letters", "LetterValues", s.letterValues);
+    ini.WriteInteger("Window", "PosX", s.posX);
+    ini.WriteInteger("Window", "PosY", s.posY);
+    ini.WriteBool("Window", "StayOnTop", s.stayOnTop);
+}
+
+std::string ExecutableDir()
+{
+    std::vector<char> buf(PATH_MAX + 1);
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0)
+        return "./";
+    std::string path(buf.data(), static_cast<std::size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+DictionaryStatsTexts DictionaryStats(const WordList& list, const std::string& path)
+{
+    // The size is that of the text a save would write now.
+    return {"Dictionary size: " + std::to_string(list.TextSize()) + " bytes",
+            "Number of words (est!): " + std::to_string(list.Count()),
+            "Loc.:" + path};
+}
+
+std::string ElapsedTimeText(int64_t ms)
+{
+    return "Time: " + std::to_string((ms / 60000) % 60) + " (m.) " + std::to_string((ms / 1000) % 60) +
+           " (s.) " + std::to_string(ms % 1000) + " (ms.)";
+}
+
+std::string MatchCountsStatus(std::size_t matches, std::size_t perfect)
+{
+    return "Matches: " + std::to_string(matches) + " Perfect: " + std::to_string(perfect);
+}
+
+std::string FoundText(std::size_t matches)
+{
+    return "Found: " + std::to_string(matches) + " matches.";
+}
+
+} // namespace qv

@@ -1,1 +1,55 @@
-// placeholder
+#include "engine/WordList.h"
+#include "settings/Lifecycle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <unistd.h>
+
+namespace {
+
+TEST(ElapsedTimeText, ShowsMinutesSecondsAndMillisecondsButNoHours)
+{
+    const struct {
+        int64_t ms;
+        const char* text;
+    } cases[] = {
+        {0, "Time: 0 (m.) 0 (s.) 0 (ms.)"},
+        {999, "Time: 0 (m.) 0 (s.) 999 (ms.)"},
+        {75'500, "Time: 1 (m.) 15 (s.) 500 (ms.)"},
+        {3'599'999, "Time: 59 (m.) 59 (s.) 999 (ms.)"},
+        {3'720'000, "Time: 2 (m.) 0 (s.) 0 (ms.)"}, // 1 h 2 min
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qv::ElapsedTimeText(c.ms), c.text) << c.ms;
+}
+
+TEST(SearchCounts, Texts)
+{
+    EXPECT_EQ(qv::MatchCountsStatus(0, 0), "Matches: 0 Perfect: 0");
+    EXPECT_EQ(qv::MatchCountsStatus(1234, 56), "Matches: 1234 Perfect: 56");
+    EXPECT_EQ(qv::FoundText(0), "Found: 0 matches.");
+}
+
+TEST(DictionaryStats, DescribesTheListAndItsPath)
+{
+    qv::WordList list;
+    list.Append("CAT");
+    list.Append("");
+    list.Append("DOG");
+    const qv::DictionaryStatsTexts t = qv::DictionaryStats(list, "words/twx.txt");
+    EXPECT_EQ(t.size, "Dictionary size: 12 bytes"); // what a save would write
+    EXPECT_EQ(t.words, "Number of words (est!): 3"); // empty lines count
+    EXPECT_EQ(t.loc, "Loc.:words/twx.txt");
+}
+
+TEST(ExecutableDir, IsTheFolderOfThisProgramWithItsSeparator)
+{
+    const std::string dir = qv::ExecutableDir();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir.front(), '/');
+    EXPECT_EQ(dir.back(), '/');
+    EXPECT_EQ(::access((dir + "settings_tests").c_str(), X_OK), 0) << dir;
+}
+
+} // namespace

@@ -1,0 +1,421 @@
+// The main window driven as a user drives it, offscreen, with every dialog
+// answered from a script.
+#include "ScriptedDialogs.h"
+
+#include "engine/LetterValues.h"
+#include "settings/Lifecycle.h"
+#include "ui/SortedListBox.h"
+#include "ui/StatusPanels.h"
+#include "ui/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QStringList ItemsOf(qv::SortedListBox* list)
+{
+    QStringList out;
+    for (const std::string& w : list->Items().Items())
+        out << QString::fromStdString(w);
+    return out;
+}
+
+const QByteArray kDefaultIni = QByteArray("[Dictionary]\r\nDictionary=twx.txt\r\n[Letters]\r\nLetters=") +
+                               qv::kLettersConstant + "\r\nLetterValues=" + qv::kDefaultLetterValues +
+                               "\r\n[Window]\r\nPosX=285\r\nPosY=95\r\nStayOnTop=0\r\n";
+
+// A small dictionary in no particular order, with a duplicate and a lower-case line.
+const QByteArray kWords = "TACT\r\nCAT\r\nCATS\r\nACTS\r\nTACO\r\nDOG\r\nquiz\r\nQUA\r\nQUIZ\r\nSTARE\r\n"
+                          "STARS\r\nSTAR\r\nCAT\r\nAB\r\nBA\r\nAA\r\n";
+
+} // namespace
+
+class FrmMainTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString oldCwd_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+    std::unique_ptr<TForm1> MakeForm(const QString& appSub = {})
+    {
+        const std::string appDir = (appSub.isEmpty() ? dir_->path() : Path(appSub)).toStdString() + "/";
+        return std::make_unique<TForm1>(*dialogs_, appDir);
+    }
+    // Presses Go by mouse, as a user does.
+    static void Go(TForm1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        oldCwd_ = QDir::currentPath();
+        QDir::setCurrent(dir_->path());
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+    }
+
+    void cleanup()
+    {
+        const QStringList problems = dialogs_->Problems();
+        QDir::setCurrent(oldCwd_);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void startsWithDefaultsAndWritesSettingsAtClose()
+    {
+        WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n\r\n");
+        auto form = MakeForm();
+        QCOMPARE(form->windowTitle(), QString("Quorvel"));
+        QCOMPARE(form->pos(), QPoint(285, 95));
+        QVERIFY(!form->StayOnTop());
+        QVERIFY(!form->AlwaysOnTop1->isChecked());
+        QCOMPARE(form->DictionaryPath, std::string("twx.txt"));
+        QCOMPARE(form->LetterValues, std::string(qv::kDefaultLetterValues));
+        QCOMPARE(form->WordList->Count(), std::size_t(3));
+        QCOMPARE(form->DictionarySize->text(), QString("Dictionary size: 12 bytes"));
+        QCOMPARE(form->DictionaryWords->text(), QString("Number of words (est!): 3"));
+        QCOMPARE(form->Loc->text(), QString("Loc.:twx.txt"));
+        QVERIFY(!form->Modified);
+
+        QVERIFY(form->close());
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("Closing application"));
+        QVERIFY(!form->WordList);
+        QCOMPARE(ReadAll(Path("quorvel.ini")), kDefaultIni);
+        QCOMPARE(ReadAll(Path("twx.txt")), QByteArray("CAT\r\nDOG\r\n\r\n"));
+    }
+
+    void readsWindowSettings_data()
+    {
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<bool>("onTop");
+        QTest::addRow("hex 0x and $") << QByteArray("PosX=0x20\r\nPosY=$20\r\n") << QPoint(32, 32) << false;
+        QTest::addRow("junk gives defaults") << QByteArray("PosX=40px\r\nPosY=abc\r\n") << QPoint(285, 95) << false;
+        QTest::addRow("names in any case") << QByteArray("posx=10\r\nPOSY = 20 \r\nstayontop=1\r\n") << QPoint(10, 20)
+                                           << true;
+        QTest::addRow("StayOnTop 2") << QByteArray("StayOnTop=2\r\n") << QPoint(285, 95) << true;
+        QTest::addRow("StayOnTop -1") << QByteArray("StayOnTop=-1\r\n") << QPoint(285, 95) << true;
+        QTest::addRow("StayOnTop 0") << QByteArray("StayOnTop=0\r\n") << QPoint(285, 95) << false;
+        QTest::addRow("StayOnTop true") << QByteArray("StayOnTop=true\r\n") << QPoint(285, 95) << false;
+        QTest::addRow("StayOnTop yes") << QByteArray("StayOnTop=yes\r\n") << QPoint(285, 95) << false;
+        QTest::addRow("StayOnTop empty") << QByteArray("StayOnTop=\r\n") << QPoint(285, 95) << false;
+    }
+
+    void readsWindowSettings()
+    {
+        QFETCH(QByteArray, window);
+        QFETCH(QPoint, pos);
+        QFETCH(bool, onTop);
+        WriteAll(Path("twx.txt"), "CAT\r\n");
+        WriteAll(Path("quorvel.ini"), "[WINDOW]\r\n" + window);
+        auto form = MakeForm();
+        QCOMPARE(form->pos(), pos);
+        QCOMPARE(form->StayOnTop(), onTop);
+        QCOMPARE(form->AlwaysOnTop1->isChecked(), onTop);
+        QVERIFY(form->close());
+        // What was read is what the next start finds.
+        const qv::StoredSettings back = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());
+        QCOMPARE(QPoint(back.posX, back.posY), pos);
+        QCOMPARE(back.stayOnTop, onTop);
+    }
+
+    void lettersKeyIsNeverReadAndAlwaysRewritten()
+    {
+        WriteAll(Path("twx.txt"), "CAT\r\n");
+        WriteAll(Path("quorvel.ini"), "; mine\r\n[Letters]\r\nLetters=edited\r\nLetterValues=2,2\r\n");
+        auto form = MakeForm();
+        QCOMPARE(form->LetterValues, std::string("2,2"));
+        QVERIFY(form->close());
+        QCOMPARE(ReadAll(Path("quorvel.ini")),
+                 QByteArray("; mine\r\n[Letters]\r\nLetters=") + qv::kLettersConstant +
+                     "\r\nLetterValues=2,2\r\n[Dictionary]\r\nDictionary=twx.txt\r\n[Window]\r\nPosX=285\r\n"
+                     "PosY=95\r\nStayOnTop=0\r\n");
+    }
+
+    void missingDictionaryShowsOneErrorAndRunsOn_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<std::string>("path");
+        QTest::addRow("default file absent") << QByteArray() << "Cannot open file twx.txt." << std::string("twx.txt");
+        // Ends in a blank, so no full stop is added.
+        QTest::addRow("empty Dictionary key") << QByteArray("[Dictionary]\r\nDictionary=\r\n")
+                                              << "Cannot open file " << std::string();
+    }
+
+    void missingDictionaryShowsOneErrorAndRunsOn()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, message);
+        QFETCH(std::string, path);
+        if (!ini.isEmpty())
+            WriteAll(Path("quorvel.ini"), ini);
+        dialogs_->ExpectError(message);
+        auto form = MakeForm();
+        QVERIFY(form->WordList);
+        QCOMPARE(form->WordList->Count(), std::size_t(0));
+        QCOMPARE(form->DictionaryPath, path);
+        QVERIFY(!form->Modified);
+        QCOMPARE(form->DictionarySize->text(), QString("Dictionary size:"));
+        QCOMPARE(form->DictionaryWords->text(), QString("Dictionary words:"));
+        QCOMPARE(form->Loc->text(), QString("Loc.:"));
+        QVERIFY(form->close());
+        QCOMPARE(qv::ReadStoredSettings(Path("quorvel.ini").toStdString()).dictionaryPath, path);
+    }
+
+    void closeOffersToSaveChangedDictionary_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addRow("No keeps the file") << false << QByteArray("CAT\nDOG");
+        QTest::addRow("Yes rewrites it with CR LF") << true << QByteArray("CAT\r\nDOG\r\nEEL\r\n");
+    }
+
+    void closeOffersToSaveChangedDictionary()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QByteArray, after);
+        WriteAll(Path("twx.txt"), "CAT\nDOG");
+        auto form = MakeForm();
+        form->WordList->Append("EEL");
+        form->Modified = true;
+        dialogs_->ExpectAsk("Save changes to dictionary?", yes);
+        QVERIFY(form->close());
+        QCOMPARE(dialogs_->captions, QStringList{"Quorvel"});
+        QCOMPARE(ReadAll(Path("twx.txt")), after);
+        QCOMPARE(ReadAll(Path("quorvel.ini")), kDefaultIni);
+        QVERIFY(form->Modified); // the close leaves it as it found it
+    }
+
+    void dictionaryThatCannotBeWrittenStopsTheClose()
+    {
+        WriteAll(Path("twx.txt"), "CAT\r\n");
+        auto form = MakeForm();
+        const std::string target = Path("no-such-folder/words.txt").toStdString();
+        form->DictionaryPath = target;
+        form->Modified = true;
+        dialogs_->ExpectAsk("Save changes to dictionary?", true);
+        dialogs_->ExpectError(QString::fromStdString("Cannot create file " + target + "."));
+        QVERIFY(!form->close());
+        QVERIFY(form->WordList);
+        QVERIFY(!QFile::exists(Path("quorvel.ini")));
+
+        // The next close asks again; No lets it finish.
+        dialogs_->ExpectAsk("Save changes to dictionary?", false);
+        QVERIFY(form->close());
+        QVERIFY(!form->WordList);
+        QVERIFY(QFile::exists(Path("quorvel.ini")));
+    }
+
+    void settingsThatCannotBeWrittenStillLetTheProgramClose()
+    {
+        WriteAll(Path("twx.txt"), "CAT\r\n");
+        WriteAll(Path("blocker"), "a file where the folder should be");
+        dialogs_->ExpectError(QString("Unable to write to %1.").arg(Path("blocker/quorvel.ini")));
+        auto form = MakeForm("blocker");
+        QVERIFY(form->close());
+        QVERIFY(!form->WordList);
+    }
+
+    void goRunsTheCheckedSearch_data()
+    {
+        QTest::addColumn<QString>("rack");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("matches");
+        QTest::addColumn<QStringList>("perfect");
+        // The blank also covers a letter whose own tile is already taken (TACT, AA).
+        QTest::addRow("rack CAT#") << "CAT#" << "" << 1
+                                   << QStringList{"AA", "AB", "ACTS", "BA", "CAT", "CAT", "CATS", "TACO", "TACT"}
+                                   << QStringList{"ACTS", "CATS", "TACO", "TACT"};
+        QTest::addRow("rack A#") << "A#" << "" << 1 << QStringList{"AA", "AB", "BA"} << QStringList{"AA", "AB", "BA"};
+        QTest::addRow("all with QU#") << "QU#" << "" << 2 << QStringList{"QUA", "QUIZ"} << QStringList{"QUA"};
+        QTest::addRow("nothing found") << "ZZZ" << "" << 1 << QStringList{} << QStringList{};
+        QTest::addRow("pattern ST.R.") << "AE#" << "ST.R." << 3 << QStringList{"STARE", "STARS"} << QStringList{};
+        QTest::addRow("pattern TAR") << "S" << "TAR" << 3 << QStringList{"STAR"} << QStringList{};
+    }
+
+    void goRunsTheCheckedSearch()
+    {
+        QFETCH(QString, rack);
+        QFETCH(QString, pattern);
+        QFETCH(int, option);
+        QFETCH(QStringList, matches);
+        QFETCH(QStringList, perfect);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->ListBox1->Items().Add("STALE");
+        form->Edit1->setText(rack);
+        form->Edit2->setText(pattern);
+        QRadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+        options[option - 1]->setChecked(true);
+        QCOMPARE(form->Edit2->isEnabled(), option == 3);
+
+        Go(*form);
+        QCOMPARE(ItemsOf(form->ListBox1), matches);
+        QCOMPARE(ItemsOf(form->ListBox2), perfect);
+        QVERIFY(form->Button3->isEnabled());
+        QCOMPARE(form->StatusBar1->PanelText(0), QString());
+        QCOMPARE(form->StatusBar1->PanelText(1),
+                 QString("Matches: %1 Perfect: %2").arg(matches.size()).arg(perfect.size()));
+        QCOMPARE(form->Found->text(), QString("Found: %1 matches.").arg(matches.size()));
+        QVERIFY2(form->Time->text().startsWith("Time: 0 (m.) 0 (s.) ") && form->Time->text().endsWith(" (ms.)"),
+                 qPrintable(form->Time->text()));
+        QCOMPARE(form->BlinkText, QString("Searching..."));
+        QVERIFY(!form->Seiko->isActive());
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        QVERIFY(form->close());
+    }
+
+    void keyboardGoSearchesTheRackAsTyped()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, "cat#");
+
+        // Enter and Alt+G leave the focus where it is: the rack stays lower case
+        // and finds nothing in an upper-case dictionary.
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QCOMPARE(form->Edit1->text(), QString("cat#"));
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches: 0 Perfect: 0"));
+        form->StatusBar1->SetPanelText(1, "");
+        QTest::keyClick(form->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches: 0 Perfect: 0"));
+        form->StatusBar1->SetPanelText(1, "");
+        QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(form->StatusBar1->PanelText(1), QString("Matches: 0 Perfect: 0"));
+        QCOMPARE(form->Edit1->text(), QString("cat#"));
+
+        // A click takes the focus first, so the field is upper-cased before the search.
+        Go(*form);
+        QCOMPARE(form->Edit1->text(), QString("CAT#"));
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches: 9 Perfect: 4"));
+
+        // Enter on another tab is not Go.
+        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        form->ListBox1->setFocus();
+        form->StatusBar1->SetPanelText(1, "");
+        QTest::keyClick(form->ListBox1, Qt::Key_Return);
+        QCOMPARE(form->StatusBar1->PanelText(1), QString());
+        QVERIFY(form->close());
+    }
+
+    void leavingAFieldUpperCasesIt()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->RadioButton3->setChecked(true);
+        form->Edit2->setFocus();
+        QTest::keyClicks(form->Edit2, "st.r");
+        form->Edit2->insert(QString::fromUtf8("\xc3\xa9"));
+        form->Edit1->setFocus();
+        // Only a-z change; the accented letter stays.
+        QCOMPARE(form->Edit2->text(), QString::fromUtf8("ST.R\xc3\xa9"));
+        QTest::keyClicks(form->Edit1, "ae#");
+        form->RadioButton1->setFocus();
+        QCOMPARE(form->Edit1->text(), QString("AE#"));
+
+        // A disabled pattern field keeps its text for the next pattern search.
+        form->RadioButton1->setChecked(true);
+        QVERIFY(!form->Edit2->isEnabled());
+        QCOMPARE(form->Edit2->text(), QString::fromUtf8("ST.R\xc3\xa9"));
+        form->RadioButton3->setChecked(true);
+        QVERIFY(form->Edit2->isEnabled());
+        QVERIFY(form->close());
+    }
+
+    void clickingAWordShowsItsPoints()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->Edit1->setText("QUIZ#");
+        form->RadioButton2->setChecked(true);
+        Go(*form);
+        QCOMPARE(ItemsOf(form->ListBox1), QStringList{"QUIZ"});
+        form->ListBox1->setCurrentIndex(form->ListBox1->model()->index(0, 0));
+        QCOMPARE(form->Label4->text(), QString("Points: 22"));
+
+        form->ListBox2->Items().Add("CAT");
+        QCOMPARE(form->ListBox2->Items().Count(), 1);
+        form->ListBox2->setCurrentIndex(form->ListBox2->model()->index(0, 0));
+        QCOMPARE(form->Label4->text(), QString("Points: 5"));
+
+        // A word the letter values cannot score leaves the label as it was.
+        form->ListBox2->Items().Add("quiz");
+        QCOMPARE(form->ListBox2->Items().Count(), 2);
+        dialogs_->ExpectError("'' is not a valid integer value.");
+        form->ListBox2->setCurrentIndex(form->ListBox2->model()->index(1, 0));
+        QCOMPARE(form->ListBox2->Items().Item(1), std::string("quiz"));
+        QCOMPARE(form->Label4->text(), QString("Points: 5"));
+        QVERIFY(form->close());
+    }
+
+    void statusPanelBlinksWhileTheTimerRuns()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->BlinkText = "Searching...";
+        form->SeikoTimer();
+        QCOMPARE(form->StatusBar1->PanelText(0), QString("Searching..."));
+        form->SeikoTimer();
+        QCOMPARE(form->StatusBar1->PanelText(0), QString());
+        QCOMPARE(form->Seiko->interval(), 100);
+        QVERIFY(!form->Seiko->isActive());
+        QVERIFY(form->close());
+    }
+
+    void closingDuringASearchRunsTheCloseOnceAndTheSearchEnds()
+    {
+        QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
+        auto form = MakeForm();
+        const int words = static_cast<int>(form->WordList->Count());
+        form->show();
+        form->RadioButton2->setChecked(true); // empty rack: every word fits
+        int closes = 0;
+        QTimer::singleShot(0, form.get(), [&] {
+            ++closes;
+            QVERIFY(form->close());
+            QVERIFY(!form->WordList);
+            QVERIFY(QFile::remove(Path("quorvel.ini")));
+            form->close(); // a second request must not write again
+        });
+        Go(*form);
+        QCOMPARE(closes, 1);
+        QCOMPARE(form->ListBox1->Items().Count(), words);
+        QVERIFY(!QFile::exists(Path("quorvel.ini")));
+    }
+};
+
+QTEST_MAIN(FrmMainTest)
+#include "test_frmmain.moc"

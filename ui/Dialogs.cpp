@@ -1,0 +1,94 @@
+#include "ui/Dialogs.h"
+
+#include "engine/StrUtil.h"
+#include "settings/Error.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <exception>
+
+namespace qv {
+
+namespace {
+
+// "Desc|*.a|Desc2|*.b" -> Qt's "Desc (*.a);;Desc2 (*.b)" list.
+QStringList QtFilters(const QString& filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        // A description that already names its patterns is Qt's form as it stands.
+        out << (parts[i].contains('(') ? parts[i] : parts[i] + " (" + patterns + ")");
+    }
+    return out;
+}
+
+QString RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, state.title);
+    dialog.setAcceptMode(mode);
+    // Neither dialog requires the chosen file to exist.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    const QStringList filters = QtFilters(state.filter);
+    dialog.setNameFilters(filters);
+    if (state.filterIndex >= 0 && state.filterIndex < filters.size())
+        dialog.selectNameFilter(filters[state.filterIndex]);
+    dialog.setDefaultSuffix(state.defaultSuffix);
+    if (!state.fileName.isEmpty())
+        dialog.selectFile(state.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    state.fileName = dialog.selectedFiles().first();
+    state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    return state.fileName;
+}
+
+} // namespace
+
+bool QtDialogs::Ask(QWidget* parent, const QString& caption, const QString& text)
+{
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+}
+
+void QtDialogs::Beep() { QApplication::beep(); }
+
+void QtDialogs::ShowError(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, QStringLiteral("Quorvel"), text, QMessageBox::Ok);
+}
+
+QString QtDialogs::OpenFile(QWidget* parent, FileDialogState& state)
+{
+    return RunFileDialog(parent, state, QFileDialog::AcceptOpen);
+}
+
+QString QtDialogs::SaveFile(QWidget* parent, FileDialogState& state)
+{
+    return RunFileDialog(parent, state, QFileDialog::AcceptSave);
+}
+
+QString ErrorText(const char* what)
+{
+    return QString::fromStdString(BytesToUtf8(ErrorBoxText(what)));
+}
+
+bool Guarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& e) {
+        dialogs.ShowError(parent, ErrorText(e.what()));
+    } catch (...) {
+        dialogs.ShowError(parent, ErrorText("Unexpected failure"));
+    }
+    return false;
+}
+
+} // namespace qv

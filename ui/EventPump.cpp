@@ -1,0 +1,25 @@
+#include "ui/EventPump.h"
+
+#include <QCoreApplication>
+
+namespace qv {
+
+namespace {
+constexpr qint64 kTurnEveryNs = 2'000'000;
+}
+
+EventPump::EventPump() { since_.start(); }
+
+void EventPump::Turn()
+{
+    if (since_.nsecsElapsed() >= kTurnEveryNs)
+        TurnNow();
+}
+
+void EventPump::TurnNow()
+{
+    QCoreApplication::processEvents();
+    since_.restart();
+}
+
+} // namespace qv

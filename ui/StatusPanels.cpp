@@ -1,0 +1,36 @@
+#include "ui/StatusPanels.h"
+
+#include <QLabel>
+
+namespace qv {
+
+StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(2, 0, 2, 0);
+        panels_[i] = label;
+    }
+    panels_[0]->setAlignment(Qt::AlignCenter);
+    panels_[0]->setFixedWidth(75);
+    panels_[0]->setAccessibleName(tr("Activity"));
+    panels_[1]->setAccessibleName(tr("Status"));
+    addWidget(panels_[0]);
+    addWidget(panels_[1], 1);
+}
+
+void StatusPanels::SetPanelText(int panel, const QString& text)
+{
+    panels_[panel]->setText(text);
+}
+
+QString StatusPanels::PanelText(int panel) const
+{
+    return panels_[panel]->text();
+}
+
+} // namespace qv

@@ -1,0 +1,123 @@
+#pragma once
+#include "engine/WordList.h"
+#include "settings/Lifecycle.h"
+#include "ui/EventPump.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace qv {
+class Dialogs;
+class SortedListBox;
+class StatusPanels;
+} // namespace qv
+
+// What a close request does with the window once its handler has run.
+enum class TCloseAction { caNone = 0, caHide = 1, caFree = 2, caMinimize = 3 };
+
+// The main window: Find, Matches and Statistics tabs, the status bar, the menu.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // appDir: where the settings file lives (the executable's folder).
+    explicit TForm1(qv::Dialogs& dialogs, std::string appDir = qv::ExecutableDir(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Fields.
+    std::string AppDir;
+    bool Modified = false;
+    std::string DictionaryPath;
+    std::string LetterValues;
+    QString BlinkText;
+    std::unique_ptr<qv::WordList> WordList;
+
+    // Find tab.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QFrame* Panel1;
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QGroupBox* GroupBox1;
+    QPushButton* Button3;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QLineEdit* Edit2;
+    QLabel* Label3;
+    // Matches tab.
+    QWidget* TabSheet2;
+    QLabel* Label2;
+    qv::SortedListBox* ListBox1;
+    QLabel* Label4;
+    QGroupBox* GroupBox2;
+    qv::SortedListBox* ListBox2;
+    // Statistics tab.
+    QWidget* TabSheet4;
+    QGroupBox* GroupBox4;
+    QLabel* DictionarySize;
+    QLabel* DictionaryWords;
+    QLabel* Loc;
+    QFrame* Bevel1;
+    QLabel* Time;
+    QLabel* Found;
+    // Outside the tabs.
+    qv::StatusPanels* StatusBar1;
+    QTimer* Seiko;
+    int SeikoTag = 0;
+    QMenu* Tools1;
+    QAction* AlwaysOnTop1;
+
+    // Start-up and shut-down.
+    void FormCreate();
+    void FormClose(TCloseAction& Action);
+    void LoadSettings(const std::string& FileName);
+    void SaveSettings(const std::string& FileName);
+    void ShowDictionaryStats();
+
+    // Find tab and Matches tab.
+    void Button3Click();
+    void Edit1Exit();
+    void Edit2Exit();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void SeikoTimer();
+    void ListBox1Click(qv::SortedListBox* Sender);
+    void ShowMatchCounts(int Matches, int Perfect);
+    void SearchRack(int Mode);
+    void SearchPattern(int MaxLength);
+    int64_t WordPoints(const std::string& Word) const;
+    void AlwaysOnTop1Click();
+
+    bool StayOnTop() const;
+    void SetStayOnTop(bool on);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    // Runs a handler at a point where Qt calls us.
+    bool Guard(const std::function<void()>& handler);
+
+    qv::Dialogs& dialogs_;
+    qv::EventPump pump_;
+    bool closed_ = false;
+};
+
+extern TForm1* Form1;
