@@ -1,1 +1,263 @@
-// placeholder
+#include "settings/IniFile.h"
+
+#include "settings/AtomicFile.h"
+#include "settings/Error.h"
+#include "settings/IntConv.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s)
+{
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && IsBlank(s[b]))
+        ++b;
+    while (e > b && IsBlank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    return true;
+}
+
+// One line of the file with its own line end ("\r\n", "\n", "\r" or nothing
+// for a last line without a break), so untouched lines are written back as read.
+struct Line {
+    std::string text;
+    std::string eol;
+};
+
+std::vector<Line> SplitLines(const std::string& data)
+{
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < data.size()) {
+        const char c = data[i];
+        if (c == '\r' || c == '\n') {
+            Line line{data.substr(start, i - start), std::string()};
+            if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') {
+                line.eol = "\r\n";
+                i += 2;
+            } else {
+                line.eol = std::string(1, c);
+                ++i;
+            }
+            lines.push_back(std::move(line));
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < data.size())
+        lines.push_back(Line{data.substr(start), std::string()});
+    return lines;
+}
+
+std::string JoinLines(const std::vector<Line>& lines)
+{
+    std::string out;
+    for (const Line& l : lines) {
+        out += l.text;
+        out += l.eol;
+    }
+    return out;
+}
+
+enum class Kind { Other, Section, Key };
+
+struct Parsed {
+    Kind kind = Kind::Other;
+    std::string_view name;  // section or key name, trimmed
+    std::string_view value; // key value, trimmed
+};
+
+Parsed Classify(std::string_view text)
+{
+    Parsed p;
+    const std::string_view t = Trim(text);
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
+        p.kind = Kind::Section;
+        p.name = Trim(t.substr(1, t.size() - 2));
+        return p;
+    }
+    const std::size_t eq = t.find('=');
+    if (eq == std::string_view::npos)
+        return p;
+    const std::string_view name = Trim(t.substr(0, eq));
+    if (name.empty())
+        return p;
+    p.kind = Kind::Key;
+    p.name = name;
+    p.value = Trim(t.substr(eq + 1));
+    return p;
+}
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Where a key stands. With duplicate sections or keys the first one counts.
+struct Location {
+    std::size_t section = kNone; // index of the section line
+    std::size_t end = kNone;     // index of the next section line, or the line count
+    std::size_t key = kNone;     // index of the key line
+};
+
+Location Find(const std::vector<Line>& lines, const std::string& section, const std::string& key)
+{
+    Location loc;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Parsed p = Classify(lines[i].text);
+        if (loc.section == kNone) {
+            if (p.kind == Kind::Section && SameName(p.name, section))
+                loc.section = i;
+            continue;
+        }
+        if (p.kind == Kind::Section) {
+            loc.end = i;
+            return loc;
+        }
+        if (loc.key == kNone && p.kind == Kind::Key && SameName(p.name, key))
+            loc.key = i;
+    }
+    if (loc.section != kNone)
+        loc.end = lines.size();
+    return loc;
+}
+
+enum class LoadResult { Ok, Missing, Unreadable };
+
+LoadResult LoadFile(const std::string& path, std::string& data)
+{
+    data.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? LoadResult::Missing : LoadResult::Unreadable;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return LoadResult::Unreadable; // a directory ends up here too
+        }
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return LoadResult::Ok;
+}
+
+bool HasLineBreakOrNul(const std::string& s)
+{
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+}
+
+const char* const kNewLine = "\r\n";
+
+} // namespace
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key,
+                                const std::string& def) const
+{
+    std::string data;
+    if (LoadFile(path_, data) != LoadResult::Ok)
+        return def;
+    const std::vector<Line> lines = SplitLines(data);
+    const Location loc = Find(lines, section, key);
+    if (loc.key == kNone)
+        return def;
+    std::string_view value = Classify(lines[loc.key].text).value;
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (value.size() > kMaxValue)
+        value = value.substr(0, kMaxValue);
+    return std::string(value);
+}
+
+int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) const
+{
+    const std::string value = ReadString(section, key, std::string());
+    return StrToIntDef(value, def);
+}
+
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+{
+    const Error failure("Unable to write to " + path_);
+    // A line break or NUL in any part would split or cut the line and inject
+    // lines of its own; '=' in a key would move the key's end.
+    if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value)
+        || key.find('=') != std::string::npos)
+        throw failure;
+
+    std::string data;
+    if (LoadFile(path_, data) == LoadResult::Unreadable)
+        throw failure;
+    std::vector<Line> lines = SplitLines(data);
+    const Location loc = Find(lines, section, key);
+
+    if (loc.key != kNone) {
+        Line& line = lines[loc.key];
+        line.text = std::string(Classify(line.text).name) + "=" + value;
+    } else if (loc.section != kNone) {
+        // After the section's last non-blank line, so blank lines that part it
+        // from the next section stay where they are.
+        std::size_t last = loc.section;
+        for (std::size_t i = loc.section + 1; i < loc.end; ++i)
+            if (!Trim(lines[i].text).empty())
+                last = i;
+        if (lines[last].eol.empty())
+            lines[last].eol = kNewLine;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1),
+                     Line{key + "=" + value, kNewLine});
+    } else {
+        if (!lines.empty() && lines.back().eol.empty())
+            lines.back().eol = kNewLine;
+        lines.push_back(Line{"[" + section + "]", kNewLine});
+        lines.push_back(Line{key + "=" + value, kNewLine});
+    }
+
+    if (WriteFileAtomically(path_, JoinLines(lines)) != WriteResult::Ok)
+        throw failure;
+}
+
+void IniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+} // namespace qv
