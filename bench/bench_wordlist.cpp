@@ -1,1 +1,78 @@
-// placeholder
+#include "BenchData.h"
+#include "engine/Tokenizer.h"
+#include "engine/WordList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+// One walk over the joined text, as every search makes.
+void BM_TokenizerPass(benchmark::State& state)
+{
+    const std::string_view text = BundledText();
+    std::size_t words = 0;
+    for (auto _ : state) {
+        words = 0;
+        std::size_t pos = 1;
+        for (;;) {
+            const std::string_view w = qv::NextWord(text, pos);
+            if (w.empty())
+                break;
+            benchmark::DoNotOptimize(w.data());
+            ++words;
+        }
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = static_cast<double>(words);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_TokenizerPass)->Unit(benchmark::kMillisecond);
+
+void BM_LoadBundled(benchmark::State& state)
+{
+    for (auto _ : state) {
+        qv::WordList list;
+        list.LoadFromFile(QV_DATA_DIR "/twx.txt");
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+BENCHMARK(BM_LoadBundled)->Unit(benchmark::kMillisecond);
+
+void BM_SortBundled(benchmark::State& state)
+{
+    qv::WordList loaded;
+    loaded.LoadFromFile(QV_DATA_DIR "/twx.txt");
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::WordList list = loaded;
+        state.ResumeTiming();
+        list.Sort();
+        benchmark::DoNotOptimize(list.Count());
+        state.PauseTiming();
+        { qv::WordList gone = std::move(list); } // freeing the copy is not part of the sort
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = static_cast<double>(loaded.Count());
+}
+BENCHMARK(BM_SortBundled)->Unit(benchmark::kMillisecond);
+
+// Lookups on the list as loaded (not known to be sorted: a scan) and after a sort.
+void BM_FindBundled(benchmark::State& state)
+{
+    qv::WordList list;
+    list.LoadFromFile(QV_DATA_DIR "/twx.txt");
+    if (state.range(0) != 0)
+        list.Sort();
+    std::size_t index = 0;
+    for (auto _ : state) {
+        // Near the end of the list: the worst case of the scan.
+        benchmark::DoNotOptimize(list.Find("zyzzyvas", index));
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_FindBundled)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,1 +1,509 @@
-// placeholder
+#include "engine/Collation.h"
+#include "engine/WordList.h"
+#include "settings/Error.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+std::string ReadBytes(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << p;
+}
+
+std::string JoinCrLf(const Lines& lines)
+{
+    std::string s;
+    for (const std::string& l : lines)
+        s += l + "\r\n";
+    return s;
+}
+
+qv::WordList ListOf(const Lines& lines)
+{
+    qv::WordList list;
+    for (const std::string& l : lines)
+        list.Append(l);
+    return list;
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+class WordListFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::path(::testing::TempDir()) / "qvwl.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+    std::vector<std::string> DirEntries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+// ---- Loading and saving -------------------------------------------------
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+TEST_F(WordListFiles, LoadSplitsLinesAndSaveWritesCrLf)
+{
+    const LoadCase cases[] = {
+        {"empty file", "", {}},
+        {"CR LF", "CAT\r\nDOG\r\n", {"CAT", "DOG"}},
+        {"LF only", "CAT\nDOG\n", {"CAT", "DOG"}},
+        {"CR only", "CAT\rDOG\r", {"CAT", "DOG"}},
+        {"no final break", "A\r\nB", {"A", "B"}},
+        {"LF CR is two line ends", "A\n\rB", {"A", "", "B"}},
+        {"CR CR LF", "A\r\r\nB", {"A", "", "B"}},
+        {"mixed ends", "A\r\nB\nC\rD", {"A", "B", "C", "D"}},
+        {"one line break only", "\r\n", {""}},
+        {"empty lines kept", "A\r\n\r\n\r\nB\r\n", {"A", "", "", "B"}},
+        {"final empty line", "A\r\n\r\n", {"A", ""}},
+        {"leading empty lines", "\n\nA", {"", "", "A"}},
+        {"NUL ends the text", std::string("A\r\nB\0C\r\nD\r\n", 11), {"A", "B"}},
+        {"NUL first", std::string("\0A\r\n", 4), {}},
+        {"NUL after a break", std::string("A\r\n\0B", 5), {"A"}},
+        {"bytes kept as they are", "  caf\xE9 x \r\nlower\tTab\r\n\xC3\xA9\xFF\r\n",
+         {"  caf\xE9 x ", "lower\tTab", "\xC3\xA9\xFF"}},
+        {"duplicates and file order kept", "DOG\r\nCAT\r\nDOG\r\n", {"DOG", "CAT", "DOG"}},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path in = Path("in.txt"), out = Path("out.txt");
+        WriteBytes(in, c.bytes);
+        qv::WordList list;
+        list.Append("OLD CONTENT");
+        list.LoadFromFile(in.string());
+        EXPECT_EQ(list.Lines(), c.lines);
+        EXPECT_EQ(list.Count(), c.lines.size());
+
+        const std::string text = JoinCrLf(c.lines);
+        EXPECT_EQ(list.Text(), text);
+        EXPECT_EQ(list.TextSize(), text.size());
+
+        list.SaveToFile(out.string());
+        EXPECT_EQ(ReadBytes(out), text);
+
+        qv::WordList again;
+        again.LoadFromFile(out.string());
+        EXPECT_EQ(again.Lines(), c.lines);
+    }
+}
+
+TEST_F(WordListFiles, BundledDictionaryRoundTripsByteForByte)
+{
+    const std::string original = ReadBytes(QV_DATA_DIR "/twx.txt");
+    ASSERT_FALSE(original.empty());
+    qv::WordList list;
+    list.LoadFromFile(QV_DATA_DIR "/twx.txt");
+    EXPECT_EQ(list.Count(), static_cast<std::size_t>(std::count(original.begin(), original.end(), '\n')));
+    EXPECT_EQ(list[0], "AA");
+    EXPECT_EQ(list.Text(), original);
+    list.SaveToFile(Path("copy.txt").string());
+    EXPECT_EQ(ReadBytes(Path("copy.txt")), original);
+}
+
+TEST_F(WordListFiles, SaveTruncatesAnExistingFile)
+{
+    const fs::path p = Path("dict.txt");
+    WriteBytes(p, "A MUCH LONGER OLD CONTENT\r\nWITH TWO LINES\r\n");
+    ListOf({"B", "A"}).SaveToFile(p.string());
+    EXPECT_EQ(ReadBytes(p), "B\r\nA\r\n");
+    qv::WordList().SaveToFile(p.string());
+    EXPECT_EQ(ReadBytes(p), "");
+    EXPECT_EQ(DirEntries(), Lines{"dict.txt"});
+}
+
+TEST_F(WordListFiles, LoadFailureKeepsTheList)
+{
+    WriteBytes(Path("plain.txt"), "X\r\n");
+    const std::string paths[] = {
+        Path("missing.txt").string(),
+        dir_.string(),                       // a directory
+        (Path("plain.txt") / "x").string(),  // below a plain file
+        "no-such-dir/relative.txt",          // reported exactly as passed
+        "",
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        qv::WordList list = ListOf({"DOG", "CAT", "APPLE"});
+        try {
+            list.LoadFromFile(path);
+            ADD_FAILURE() << "no error";
+        } catch (const qv::Error& e) {
+            EXPECT_STREQ(e.what(), ("Cannot open file " + path).c_str());
+        }
+        EXPECT_EQ(list.Lines(), (Lines{"DOG", "CAT", "APPLE"}));
+        // The failed load must not have marked the list as sorted either.
+        std::size_t index = 99;
+        EXPECT_TRUE(list.Find("apple", index));
+        EXPECT_EQ(index, 2u);
+    }
+}
+
+TEST_F(WordListFiles, SaveWhereNoFileCanBeCreated)
+{
+    WriteBytes(Path("plain.txt"), "X\r\n");
+    fs::create_directory(Path("sub"));
+    const std::string paths[] = {
+        (Path("missing-dir") / "dict.txt").string(),
+        (Path("plain.txt") / "dict.txt").string(),
+        Path("sub").string(), // the target is a directory
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        try {
+            ListOf({"CAT"}).SaveToFile(path);
+            ADD_FAILURE() << "no error";
+        } catch (const qv::Error& e) {
+            EXPECT_STREQ(e.what(), ("Cannot create file " + path).c_str());
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(Path("sub")));
+    EXPECT_TRUE(fs::is_empty(Path("sub")));
+    EXPECT_EQ(ReadBytes(Path("plain.txt")), "X\r\n");
+    EXPECT_EQ(DirEntries(), (Lines{"plain.txt", "sub"}));
+}
+
+// Caps the size of files this process may write (it stops root as well) and
+// puts everything back afterwards.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &lim) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(WordListFiles, FailedWriteLeavesTheOldFileByteForByte)
+{
+    const fs::path p = Path("dict.txt");
+    const std::string old = "OLD\r\nCONTENT\r\n";
+    WriteBytes(p, old);
+    qv::WordList list;
+    for (int i = 0; i < 1000; ++i)
+        list.Append("WORD" + std::to_string(i));
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.ok());
+        try {
+            list.SaveToFile(p.string());
+            ADD_FAILURE() << "no error";
+        } catch (const qv::Error& e) {
+            EXPECT_STREQ(e.what(), "Stream write error");
+        }
+    }
+    EXPECT_EQ(ReadBytes(p), old);
+    EXPECT_EQ(DirEntries(), Lines{"dict.txt"}) << "no temporary file may be left behind";
+}
+
+// ---- Collation ------------------------------------------------------------
+
+struct OrderCase {
+    const char* name;
+    std::string a, b;
+    int sign; // of Compare(a, b)
+};
+
+// The tests run with LANG=C.UTF-8, which means the root collation order.
+TEST(Collation, CaseIgnoredAccentsCount)
+{
+    const OrderCase cases[] = {
+        {"equal", "CAT", "CAT", 0},
+        {"case ignored", "apple", "APPLE", 0},
+        {"case ignored mixed", "cAt", "CaT", 0},
+        {"letters before case", "apple", "Banana", -1},
+        {"upper after lower letter", "Banana", "APPLE", 1},
+        // Byte order would put every capital before every small letter.
+        {"not byte order", "Z", "a", 1},
+        {"prefix first", "CAT", "CATS", -1},
+        {"empty first", "", "A", -1},
+        {"both empty", "", "", 0},
+        {"digits before letters", "9", "A", -1},
+        {"accent counts", "e", "\xC3\xA9", -1},
+        {"accent weaker than letters", "\xC3\xA9" "a", "eb", -1},
+        {"accent case ignored", "\xC3\xA9", "\xC3\x89", 0},
+        {"root order of accents", "cot\xC3\xA9", "c\xC3\xB4te", -1},
+        // A text that is not UTF-8 is read as Latin-1.
+        {"latin-1 equals utf-8", "caf\xE9", "caf\xC3\xA9", 0},
+        {"latin-1 capital equals utf-8", "CAF\xC9", "caf\xC3\xA9", 0},
+        {"latin-1 accent counts", "cafe", "caf\xE9", -1},
+        {"latin-1 orders among letters", "caf\xE9", "cafz", -1},
+        {"long text equal", std::string(300, 'x') + "A", std::string(300, 'X') + "a", 0},
+        {"long text differs at the end", std::string(300, 'x') + "a", std::string(300, 'X') + "B", -1},
+        {"long latin-1", std::string(200, 'a') + "\xE9", std::string(200, 'A') + "\xC3\xA9", 0},
+    };
+    const qv::Collation& coll = qv::Collation::User();
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Sign(coll.Compare(c.a, c.b)), c.sign);
+        EXPECT_EQ(Sign(coll.Compare(c.b, c.a)), -c.sign);
+        EXPECT_EQ(Sign(coll.SortKey(c.a).compare(coll.SortKey(c.b))), c.sign) << "sort keys disagree";
+    }
+}
+
+TEST(Collation, SortKeyHasNoNul)
+{
+    const std::string key = qv::Collation::User().SortKey("AARDVARK");
+    EXPECT_FALSE(key.empty());
+    EXPECT_EQ(key.find('\0'), std::string::npos);
+}
+
+// ---- Editing, sorting, lookup ----------------------------------------------
+
+TEST(WordList, UpperCaseAllChangesOnlyAsciiLetters)
+{
+    qv::WordList list = ListOf({"cat", "Dog Fox", "caf\xE9", "\xC3\xA9t\xC3\xA9", "a1{`z", ""});
+    list.UpperCaseAll();
+    EXPECT_EQ(list.Lines(), (Lines{"CAT", "DOG FOX", "CAF\xE9", "\xC3\xA9T\xC3\xA9", "A1{`Z", ""}));
+}
+
+TEST(WordList, AppendAndDelete)
+{
+    qv::WordList list = ListOf({"B", "A", "B"});
+    EXPECT_EQ(list.Lines(), (Lines{"B", "A", "B"}));
+    list.Delete(0);
+    EXPECT_EQ(list.Lines(), (Lines{"A", "B"}));
+    list.Delete(1);
+    EXPECT_EQ(list.Lines(), Lines{"A"});
+    EXPECT_THROW(list.Delete(1), std::out_of_range);
+    list.Delete(0);
+    EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST(WordList, SortIsCaseInsensitiveAndDeterministic)
+{
+    // The long pair differs only far into the word, where byte order (capitals
+    // first) disagrees with the collation.
+    const Lines sorted = {"",         "1",      "APPLE",      "Apple",
+                          "apple",    "Banana", "banana",     "caf\xC3\xA9",
+                          "cafz",     "cat",    "CATS",       "counterrevolutionariesa",
+                          "COUNTERREVOLUTIONARIESB"};
+    // Equal-but-for-case entries end ordered by their bytes whatever the input order.
+    Lines input = sorted;
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20; ++round) {
+        std::shuffle(input.begin(), input.end(), rng);
+        qv::WordList list = ListOf(input);
+        list.Sort();
+        EXPECT_EQ(list.Lines(), sorted) << "round " << round;
+    }
+}
+
+TEST(WordList, FindOnSortedList)
+{
+    qv::WordList list = ListOf({"DOG", "apple", "CAT", "Banana", "EEL", "FOX", "GNU"});
+    list.Sort();
+    ASSERT_EQ(list.Lines(), (Lines{"apple", "Banana", "CAT", "DOG", "EEL", "FOX", "GNU"}));
+    const Lines& lines = list.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const std::string& probe : {lines[i], [&] {
+                 std::string s = lines[i];
+                 for (char& c : s)
+                     c = static_cast<char>(c ^ 0x20); // flip the case
+                 return s;
+             }()}) {
+            std::size_t index = 99;
+            EXPECT_TRUE(list.Find(probe, index)) << probe;
+            EXPECT_EQ(index, i) << probe;
+        }
+    }
+    std::size_t index = 99;
+    for (const char* absent : {"", "AARDVARK", "BAT", "COW", "ZEBRA", "cafe", "CATS"}) {
+        EXPECT_FALSE(list.Find(absent, index)) << absent;
+    }
+    EXPECT_EQ(index, 99u) << "a miss must not change the index";
+}
+
+TEST(WordList, FindOnEmptyList)
+{
+    std::size_t index = 5;
+    EXPECT_FALSE(qv::WordList().Find("A", index));
+    EXPECT_EQ(index, 5u);
+}
+
+TEST(WordList, FindEqualEntryUnderCollation)
+{
+    qv::WordList list = ListOf({"caf\xE9", "CAT"});
+    std::size_t index = 99;
+    EXPECT_TRUE(list.Find("CAF\xC3\x89", index));
+    EXPECT_EQ(index, 0u);
+    EXPECT_FALSE(list.Find("CAFE", index)) << "accents count";
+}
+
+// Bisection over this order would miss APPLE, for one; a present entry must
+// still be found.
+TEST_F(WordListFiles, FindOnUnsortedLoadedList)
+{
+    const Lines lines = {"DOG", "CAT", "APPLE", "BANANA", "ZEBRA", "EEL", "YAK"};
+    WriteBytes(Path("d.txt"), JoinCrLf(lines));
+    qv::WordList list = ListOf({"A", "B"});
+    list.Sort(); // a sorted list before the load must not stay marked sorted
+    list.LoadFromFile(Path("d.txt").string());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string lower = lines[i];
+        for (char& c : lower)
+            c = static_cast<char>(c - 'A' + 'a');
+        std::size_t index = 99;
+        EXPECT_TRUE(list.Find(lower, index)) << lower;
+        EXPECT_EQ(index, i) << lower;
+    }
+    std::size_t index = 99;
+    EXPECT_FALSE(list.Find("cow", index));
+}
+
+TEST(WordList, FindFirstOfDuplicatesOnUnsortedList)
+{
+    qv::WordList list = ListOf({"ZED", "cat", "ANT", "CAT"});
+    std::size_t index = 99;
+    EXPECT_TRUE(list.Find("Cat", index));
+    EXPECT_EQ(index, 1u);
+}
+
+TEST(WordList, AppendOutOfOrderStillFound)
+{
+    qv::WordList list = ListOf({"CAT", "APPLE", "BANANA"});
+    list.Sort();
+    list.Append("zzz"); // still ascending
+    list.Append("ZZZ"); // equal counts as ascending
+    std::size_t index = 99;
+    EXPECT_TRUE(list.Find("BANANA", index));
+    EXPECT_EQ(index, 1u);
+    EXPECT_TRUE(list.Find("zZz", index));
+    EXPECT_TRUE(index == 3u || index == 4u) << index;
+
+    list.Append("aaa"); // breaks the order: bisection would miss it
+    EXPECT_TRUE(list.Find("AAA", index));
+    EXPECT_EQ(index, 5u);
+    EXPECT_TRUE(list.Find("apple", index));
+    EXPECT_EQ(index, 0u);
+
+    // Deleting other entries does not make the list ascending again.
+    list.Delete(1);
+    EXPECT_TRUE(list.Find("AAA", index));
+    EXPECT_EQ(index, 4u);
+
+    list.Sort();
+    EXPECT_EQ(list.Lines(), (Lines{"aaa", "APPLE", "CAT", "ZZZ", "zzz"}));
+    EXPECT_TRUE(list.Find("Aaa", index));
+    EXPECT_EQ(index, 0u);
+}
+
+TEST(WordList, DeleteKeepsSortedListSearchable)
+{
+    qv::WordList list = ListOf({"E", "D", "C", "B", "A", "F", "G", "H"});
+    list.Sort();
+    list.Delete(2); // C
+    list.UpperCaseAll();
+    const Lines expected = {"A", "B", "D", "E", "F", "G", "H"};
+    ASSERT_EQ(list.Lines(), expected);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        std::size_t index = 99;
+        EXPECT_TRUE(list.Find(expected[i], index)) << expected[i];
+        EXPECT_EQ(index, i);
+    }
+    std::size_t index = 99;
+    EXPECT_FALSE(list.Find("c", index));
+}
+
+TEST(WordList, SortBundledDictionary)
+{
+    qv::WordList list;
+    list.LoadFromFile(QV_DATA_DIR "/twx.txt");
+    Lines original = list.Lines();
+    ASSERT_GT(original.size(), 1000u);
+
+    // Shuffle so that the sort has real work to do.
+    Lines shuffled = original;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(42));
+    qv::WordList work = ListOf(shuffled);
+    work.Sort();
+
+    const qv::Collation& coll = qv::Collation::User();
+    const Lines& sorted = work.Lines();
+    ASSERT_EQ(sorted.size(), original.size());
+    std::size_t disorder = 0;
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        if (coll.Compare(sorted[i - 1], sorted[i]) > 0)
+            ++disorder;
+    EXPECT_EQ(disorder, 0u);
+
+    // Same lines, byte for byte.
+    Lines a = sorted, b = original;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_TRUE(a == b);
+
+    // Bisection now finds every sampled word, in any case.
+    for (std::size_t i = 0; i < sorted.size(); i += 997) {
+        std::string lower = sorted[i];
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        std::size_t index = 0;
+        EXPECT_TRUE(work.Find(lower, index)) << lower;
+        EXPECT_EQ(coll.Compare(sorted[index], lower), 0) << lower;
+    }
+}
+
+} // namespace
