@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,8 +31,14 @@ bool WriteAll(int fd, const std::string& data)
 
 } // namespace
 
-WriteResult WriteFileAtomically(const std::string& path, const std::string& data)
+WriteResult WriteFileAtomically(const std::string& target, const std::string& data)
 {
+    // Through a symbolic link the file it points to is replaced, not the link.
+    std::string path = target;
+    if (char* real = ::realpath(target.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
     // A directory (or anything else we cannot replace) is "cannot create".
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
@@ -46,7 +53,9 @@ WriteResult WriteFileAtomically(const std::string& path, const std::string& data
         return WriteResult::CannotCreate;
     const std::string tmp(name.data());
 
-    ::fchmod(fd, exists ? (old.st_mode & 07777) : 0644);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, exists ? (old.st_mode & 07777) : (0666 & ~mask));
     bool ok = WriteAll(fd, data);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -481,6 +482,31 @@ TEST_F(IniFileTest, FailedWriteLeavesTheOldFileUntouched)
     for (const auto& entry : fs::directory_iterator(dir_))
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"quorvel.ini"}) << "a temporary file was left behind";
+}
+
+} // namespace
+
+namespace {
+
+// Saves replace the file whole; what stood around it must survive.
+TEST_F(IniFileTest, AtomicSavesKeepLinksAndPermissions)
+{
+    const std::string real = Put("real.ini", "[A]\r\nk=1\r\n");
+    const std::string link = PathOf("link.ini");
+    fs::create_symlink(real, link);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    qv::IniFile(link).WriteString("A", "k", "2");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Get(real), "[A]\r\nk=2\r\n");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const mode_t old = ::umask(027);
+    qv::IniFile(PathOf("new.ini")).WriteString("A", "k", "1");
+    ::umask(old);
+    EXPECT_EQ(fs::status(PathOf("new.ini")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 } // namespace
