@@ -1,1 +1,71 @@
-// placeholder
+#include "BenchData.h"
+#include "engine/LetterValues.h"
+#include "engine/PatternSearch.h"
+#include "engine/RackSearch.h"
+#include "engine/Tokenizer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+// A whole search: cut the joined text into words and test each one, as the
+// search loop does (without its per-word turn of the event loop).
+template <typename Test>
+void SearchLoop(benchmark::State& state, const Test& test)
+{
+    const std::string_view text = BundledText();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        std::size_t pos = 1;
+        for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos))
+            found += test(w) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
+void BM_RackMode0(benchmark::State& state)
+{
+    const qv::RackTest test("AERST#L", 0);
+    SearchLoop(state, test);
+}
+BENCHMARK(BM_RackMode0)->Unit(benchmark::kMillisecond);
+
+void BM_RackMode1(benchmark::State& state)
+{
+    const qv::RackTest test("QU", 1);
+    SearchLoop(state, test);
+}
+BENCHMARK(BM_RackMode1)->Unit(benchmark::kMillisecond);
+
+void BM_PatternSearch(benchmark::State& state)
+{
+    const qv::PatternTest test("AERST#L", qv::ConvertPattern("..A.E"), 12);
+    SearchLoop(state, test);
+}
+BENCHMARK(BM_PatternSearch)->Unit(benchmark::kMillisecond);
+
+// The points of every word, as the highest-points filter needs them.
+void BM_WordPointsAll(benchmark::State& state)
+{
+    const std::string_view text = BundledText();
+    int64_t total = 0;
+    for (auto _ : state) {
+        const qv::LetterTable table(qv::kDefaultLetterValues);
+        total = 0;
+        std::size_t pos = 1;
+        for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos))
+            total += table.WordPoints(w);
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["points"] = static_cast<double>(total);
+}
+BENCHMARK(BM_WordPointsAll)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +32,37 @@ bool WildcardScan(std::string_view pattern, std::string_view text, std::size_t f
 // Pattern already converted; rack already trimmed.
 bool WordFitsPattern(std::string_view word, std::string_view rack, std::string_view pattern,
                      std::size_t maxLength);
+
+// WordFitsPattern with rack, pattern and maxLength prepared once, for searches
+// over a whole list. Gives the same result for every word.
+class PatternTest {
+public:
+    PatternTest(std::string_view rack, std::string_view pattern, std::size_t maxLength);
+    bool operator()(std::string_view word) const;
+
+private:
+    class Pool;
+    bool FindFixed(std::string_view word, std::size_t& start) const;
+
+    std::string pattern_;
+    std::size_t maxLength_;
+    bool usable_ = false;  // not empty and not only runs
+    bool hasRun_ = false;
+    // Per pattern position: the bytes it matches (unused for a run).
+    std::vector<std::array<bool, 256>> fits_;
+    // Without runs and at most 64 characters: bit k of matches_[c] says
+    // pattern position k matches byte c.
+    bool shiftAnd_ = false;
+    std::array<uint64_t, 256> matches_{};
+    // Per pattern position: the word characters it covers come from the rack.
+    std::vector<bool> fromRack_;
+    // The rack as a pool of tiles: count per byte ('#' included) and blanks.
+    std::array<uint32_t, 256> pool_{};
+    uint32_t blanks_ = 0;
+    // Tiles the word under test has taken; all zero between calls.
+    mutable std::array<uint32_t, 256> taken_{};
+    mutable std::vector<std::size_t> at_;
+    mutable std::vector<std::size_t> len_;
+};
 
 } // namespace qv

@@ -1,1 +1,103 @@
-// placeholder
+#include "engine/RackSearch.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+namespace {
+
+inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+} // namespace
+
+RackTest::RackTest(std::string_view rack, int mode) : rack_(rack), mode_(mode == 0 ? 0 : 1)
+{
+    for (char c : rack_) {
+        if (c == '#')
+            ++blanks_;
+        else
+            ++tiles_[Byte(c)];
+    }
+    if (mode_ == 1) {
+        earlier_.resize(rack_.size());
+        std::array<uint32_t, 256> seen{};
+        for (std::size_t i = 0; i < rack_.size(); ++i)
+            earlier_[i] = seen[Byte(rack_[i])]++;
+    }
+}
+
+bool RackTest::operator()(std::string_view word) const
+{
+    return mode_ == 0 ? FitsMode0(word) : FitsMode1(word);
+}
+
+// Each character takes a tile of its own, else a blank. The rack holds
+// exactly rack_.size() tiles and blanks, so a longer word cannot fit.
+bool RackTest::FitsMode0(std::string_view word) const
+{
+    if (word.size() > rack_.size())
+        return false;
+    uint32_t blanks = blanks_;
+    std::size_t i = 0;
+    bool fits = true;
+    while (i < word.size()) {
+        const unsigned char c = Byte(word[i++]);
+        if (taken_[c]++ < tiles_[c])
+            continue;
+        if (blanks > 0) {
+            --blanks;
+            continue;
+        }
+        fits = false;
+        break;
+    }
+    for (std::size_t k = 0; k < i; ++k)
+        taken_[Byte(word[k])] = 0;
+    return fits;
+}
+
+// The rack is the target and the word the pool. Walks the rack once with the
+// counts the used-marks text would give:
+// - a character missing from the word uses up a blank and leaves its mark a
+//   space;
+// - any other character is marked; its mark count is the number of its earlier
+//   occurrences in the rack (they all took the same path), so its second and
+//   later occurrences need as many copies in the word;
+// - a space counts every place of the marks still holding a space: the places
+//   from its own onwards plus the earlier ones left blank or marked with a
+//   space.
+bool RackTest::FitsMode1(std::string_view word) const
+{
+    const std::size_t n = rack_.size();
+    uint32_t blanks = blanks_;
+    std::size_t spaceMarks = 0; // earlier places of the marks holding a space
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = rack_[i];
+        std::size_t inWord;
+        if (c != ' ' && earlier_[i] == 0)
+            inWord = (!word.empty() && std::memchr(word.data(), c, word.size())) ? 1 : 0;
+        else
+            inWord = static_cast<std::size_t>(std::count(word.begin(), word.end(), c));
+        if (inWord == 0) {
+            if (blanks == 0)
+                return false;
+            --blanks;
+            ++spaceMarks;
+            continue;
+        }
+        const std::size_t marked = c == ' ' ? (n - i) + spaceMarks : earlier_[i];
+        if (marked > 0 && marked + 1 > inWord)
+            return false;
+        if (c == ' ')
+            ++spaceMarks;
+    }
+    return true;
+}
+
+bool WordFitsRack(std::string_view word, std::string_view rack, int mode)
+{
+    return RackTest(rack, mode)(word);
+}
+
+} // namespace qv

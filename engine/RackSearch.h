@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -10,7 +11,9 @@ namespace qv {
 // Mode 0: the word can be laid from the rack: each character takes a tile of
 //   its own, or else a blank while blanks remain.
 // Mode 1: the word holds every rack character other than '#' at least as often
-//   as the rack does; blanks neither widen nor narrow the result.
+//   as the rack does; blanks neither widen nor narrow the result. (Only an
+//   entry that itself holds '#' differs: the rack's '#' is found in it as a
+//   letter, and the blank may then cover a missing rack letter.)
 bool WordFitsRack(std::string_view word, std::string_view rack, int mode);
 
 // The same test with the rack prepared once, for searches over a whole list.
@@ -22,11 +25,19 @@ public:
     std::size_t RackLength() const { return rack_.size(); }
 
 private:
+    bool FitsMode0(std::string_view word) const;
+    bool FitsMode1(std::string_view word) const;
+
     std::string rack_;
     int mode_;
-    // filled by the implementation: per-byte tile counts, blanks, ...
-    std::array<uint16_t, 256> tiles_{};
-    unsigned blanks_ = 0;
+    uint32_t blanks_ = 0;
+    // Mode 0: tiles per byte ('#' is a blank, not a tile).
+    std::array<uint32_t, 256> tiles_{};
+    // Mode 0: tiles the word under test has taken so far. All zero between
+    // calls; a call resets only the entries it touched.
+    mutable std::array<uint32_t, 256> taken_{};
+    // Mode 1: for each rack position, how often its character occurs before it.
+    std::vector<uint32_t> earlier_;
 };
 
 } // namespace qv

@@ -1,1 +1,392 @@
-// placeholder
+#include "engine/PatternSearch.h"
+#include "engine/Tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using qv::ScanMatch;
+using qv::WildcardScan;
+using qv::WordFitsPattern;
+
+const std::vector<std::string_view>& BundledWords()
+{
+    static const std::string text = [] {
+        std::ifstream in(QV_DATA_DIR "/twx.txt", std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }();
+    static const std::vector<std::string_view> words = [] {
+        std::vector<std::string_view> out;
+        std::size_t pos = 1;
+        for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos))
+            out.push_back(w);
+        return out;
+    }();
+    return words;
+}
+
+// ---- Reference scan: every start, every run length, in order -------------
+
+bool RefClass(char p, char c)
+{
+    const bool digit = c >= '0' && c <= '9';
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    switch (p) {
+    case '?': return true;
+    case '#': return digit;
+    case '@': return letter;
+    case '$': return letter || digit;
+    case '~': return !letter && !digit && c != ' ';
+    default: return p == c;
+    }
+}
+
+// Matches pattern[k..] at 0-based text position t; runs try 0, 1, 2, ...
+bool RefMatchFrom(std::string_view p, std::size_t k, std::string_view t, std::size_t i,
+                  std::vector<std::size_t>& at, std::vector<std::size_t>& len)
+{
+    if (k == p.size())
+        return true;
+    at[k] = i + 1;
+    if (p[k] == '*') {
+        for (std::size_t n = 0; i + n <= t.size(); ++n) {
+            len[k] = n;
+            if (RefMatchFrom(p, k + 1, t, i + n, at, len))
+                return true;
+        }
+        return false;
+    }
+    len[k] = 1;
+    return i < t.size() && RefClass(p[k], t[i]) && RefMatchFrom(p, k + 1, t, i + 1, at, len);
+}
+
+bool RefScan(std::string_view p, std::string_view t, std::size_t from, ScanMatch& m)
+{
+    if (p.find_first_not_of('*') == std::string_view::npos || t.empty())
+        return false;
+    m.at.assign(p.size(), 0);
+    m.len.assign(p.size(), 0);
+    for (std::size_t s = std::max<std::size_t>(from, 1); s <= t.size(); ++s) {
+        if (RefMatchFrom(p, 0, t, s - 1, m.at, m.len)) {
+            m.start = s;
+            m.end = m.at.back() + m.len.back();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pattern test step by step: needed letters are those before the
+// occurrence, under '?' or a run, and after it; each takes the first matching
+// tile of the pool (which keeps its length, a space filling the end) or a blank.
+bool RefFitsPattern(std::string_view word, std::string_view rack, std::string_view pattern, std::size_t maxLength)
+{
+    if (word.size() > maxLength)
+        return false;
+    static ScanMatch m; // reused: this runs for every word of the list
+    if (!RefScan(pattern, word, 1, m))
+        return false;
+    std::string needed(word.substr(0, m.start - 1));
+    for (std::size_t k = 0; k < pattern.size(); ++k)
+        if (pattern[k] == '?' || pattern[k] == '*')
+            needed += word.substr(m.at[k] - 1, m.len[k]);
+    needed += word.substr(m.end - 1);
+    std::size_t blanks = static_cast<std::size_t>(std::count(rack.begin(), rack.end(), '#'));
+    std::string pool(rack);
+    for (char c : needed) {
+        const std::size_t p = pool.find(c);
+        if (p != std::string::npos) {
+            pool.erase(p, 1);
+            pool.push_back(' ');
+        } else if (blanks > 0) {
+            --blanks;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- Conversion and scan ----------------------------------------------------
+
+TEST(PatternSearch, ConvertPatternTurnsDotsAndUnderscores)
+{
+    EXPECT_EQ(qv::ConvertPattern("..A.E"), "??A?E");
+    EXPECT_EQ(qv::ConvertPattern("S_E"), "S*E");
+    EXPECT_EQ(qv::ConvertPattern("A?#@$~*x"), "A?#@$~*x");
+    EXPECT_EQ(qv::ConvertPattern(""), "");
+}
+
+struct ScanCase {
+    const char* pattern;
+    std::string text;
+    std::size_t from;
+    bool found;
+    std::size_t start, end;
+    std::vector<std::size_t> at, len; // checked when not empty
+};
+
+const ScanCase kScanCases[] = {
+    // classes
+    {"?", "A", 1, true, 1, 2, {1}, {1}},
+    {"#", "A1", 1, true, 2, 3, {2}, {1}},
+    {"#", "CAT", 1, false, 0, 0, {}, {}},
+    {"@", "1a", 1, true, 2, 3, {}, {}},
+    {"@", "9Z", 1, true, 2, 3, {}, {}},
+    {"@", "12-", 1, false, 0, 0, {}, {}},
+    {"$", "-9", 1, true, 2, 3, {}, {}},
+    {"$", "-x", 1, true, 2, 3, {}, {}},
+    {"$", "- ", 1, false, 0, 0, {}, {}},
+    {"~", "A -", 1, true, 3, 4, {}, {}},
+    {"~", "A 1b", 1, false, 0, 0, {}, {}},
+    {"~", "\xE9", 1, true, 1, 2, {}, {}},
+    // literals, exact case, wholly inside the text
+    {"a", "A", 1, false, 0, 0, {}, {}},
+    {"A", "bA", 1, true, 2, 3, {}, {}},
+    {"AT", "CAT", 1, true, 2, 4, {2, 3}, {1, 1}},
+    {"ST?R?", "STARE", 1, true, 1, 6, {}, {}},
+    {"ST?R?", "STAR", 1, false, 0, 0, {}, {}},
+    {"ABC", "AB", 1, false, 0, 0, {}, {}},
+    {"?A", "AAA", 1, true, 1, 3, {1, 2}, {1, 1}},
+    // runs: leftmost start, then the shortest runs
+    {"A*E", "ABEBE", 1, true, 1, 4, {1, 2, 3}, {1, 1, 1}},
+    {"A*E", "AE", 1, true, 1, 3, {1, 2, 2}, {1, 0, 1}},
+    {"*AT", "CAT", 1, true, 1, 4, {1, 2, 3}, {1, 1, 1}},
+    {"AT*", "CATS", 1, true, 2, 4, {2, 3, 4}, {1, 1, 0}},
+    {"A**B", "AXB", 1, true, 1, 4, {1, 2, 2, 3}, {1, 0, 1, 1}},
+    {"A*B*C", "AXBYBZC", 1, true, 1, 8, {1, 2, 3, 4, 7}, {1, 1, 1, 3, 1}},
+    {"B*D", "ABCBD", 1, true, 2, 6, {2, 3, 5}, {1, 2, 1}},
+    {"A*", "B", 1, false, 0, 0, {}, {}},
+    {"?*?", "A", 1, false, 0, 0, {}, {}},
+    {"*A*A*A*A*A*A*B", std::string(3000, 'A'), 1, false, 0, 0, {}, {}},
+    // start position
+    {"A", "ABA", 2, true, 3, 4, {}, {}},
+    {"A", "ABA", 3, true, 3, 4, {}, {}},
+    {"A", "ABA", 4, false, 0, 0, {}, {}},
+    {"A", "ABA", 0, true, 1, 2, {}, {}},
+    {"B*A", "ABA", 3, false, 0, 0, {}, {}},
+    // never a match
+    {"", "CAT", 1, false, 0, 0, {}, {}},
+    {"*", "CAT", 1, false, 0, 0, {}, {}},
+    {"**", "CAT", 1, false, 0, 0, {}, {}},
+    {"A", "", 1, false, 0, 0, {}, {}},
+    {"*A", "", 1, false, 0, 0, {}, {}},
+};
+
+TEST(PatternSearch, WildcardScanCases)
+{
+    for (const ScanCase& c : kScanCases) {
+        SCOPED_TRACE(std::string("pattern '") + c.pattern + "' text '" + c.text.substr(0, 20) +
+                     "' from " + std::to_string(c.from));
+        ScanMatch m;
+        ASSERT_EQ(WildcardScan(c.pattern, c.text, c.from, &m), c.found);
+        EXPECT_EQ(WildcardScan(c.pattern, c.text, c.from), c.found);
+        if (!c.found)
+            continue;
+        EXPECT_EQ(m.start, c.start);
+        EXPECT_EQ(m.end, c.end);
+        if (!c.at.empty()) {
+            EXPECT_EQ(m.at, c.at);
+            EXPECT_EQ(m.len, c.len);
+        }
+    }
+}
+
+TEST(PatternSearch, WildcardScanMatchesEnumeration)
+{
+    const char patternChars[] = {'A', 'B', '?', '*', '#', '@', '$', '~'};
+    const char textChars[] = {'A', 'B', '1', ' ', '-'};
+    std::mt19937 rng(1234);
+    auto pick = [&](const char* set, int n, int maxLen) {
+        std::string s(static_cast<std::size_t>(std::uniform_int_distribution<int>(0, maxLen)(rng)), ' ');
+        for (char& c : s)
+            c = set[std::uniform_int_distribution<int>(0, n - 1)(rng)];
+        return s;
+    };
+    int found = 0, missed = 0;
+    for (int n = 0; n < 30000; ++n) {
+        const std::string p = pick(patternChars, 8, 5);
+        const std::string t = pick(textChars, 5, 9);
+        const std::size_t from = std::uniform_int_distribution<std::size_t>(1, t.size() + 1)(rng);
+        ScanMatch want, got;
+        const bool wantFound = RefScan(p, t, from, want);
+        ASSERT_EQ(WildcardScan(p, t, from, &got), wantFound) << "'" << p << "' in '" << t << "' from " << from;
+        (wantFound ? found : missed)++;
+        if (!wantFound)
+            continue;
+        ASSERT_EQ(got.start, want.start) << "'" << p << "' in '" << t << "'";
+        ASSERT_EQ(got.end, want.end) << "'" << p << "' in '" << t << "'";
+        ASSERT_EQ(got.at, want.at) << "'" << p << "' in '" << t << "'";
+        ASSERT_EQ(got.len, want.len) << "'" << p << "' in '" << t << "'";
+    }
+    EXPECT_GT(found, 3000);
+    EXPECT_GT(missed, 3000);
+}
+
+// ---- The pattern test --------------------------------------------------------
+
+struct FitCase {
+    const char* pattern; // converted
+    const char* rack;    // trimmed
+    const char* word;
+    bool fits;
+};
+
+const FitCase kFitCases[] = {
+    {"ST?R?", "AE#", "STARE", true},  // needed A, E
+    {"ST?R?", "AE#", "STARS", true},  // needed A, S: the S takes the blank
+    {"ST?R?", "AE#", "STAR", false},  // five squares, four letters
+    {"ST?R?", "AE", "STARS", false},
+    {"TAR", "AE#", "STARE", true},    // needed S (blank), E
+    {"TAR", "E", "STARE", false},
+    {"A", "BNNAA", "BANANA", true},   // needed B, N, A, N, A
+    {"A", "BNNA#", "BANANA", true},
+    {"A", "BNNA", "BANANA", false},
+    // Only the first occurrence counts: B@ covers BA in BABE, so B and E are needed.
+    {"B@", "BE", "BABE", true},
+    {"B@", "BA", "BABE", false},
+    {"A", "############", "ABCDEFGHIJKL", true},
+    {"A", "#############", "ABCDEFGHIJKLM", false},
+    {"CAT", "", "CAT", true},
+    {"CAT", "", "CATS", false},
+    {"CAT", "S", "CATS", true},
+    {"", "AE#", "CAT", false},
+    {"*", "AE#", "CAT", false},
+    {"#AT", "C", "CAT", false},       // '#' stands for a digit
+    {"C@T", "", "CAT", true},         // the A under '@' is on the board
+    {"C$T", "", "CAT", true},
+    {"CAT", "#", "cat", false},
+    {"?", "A", "A", true},
+    {"?", "B", "A", false},
+    {"?", "#", "A", true},
+    // Letters covered by a run are squares to fill from the rack.
+    {"S*E", "TAR", "STARE", true},
+    {"S*E", "TA#", "STARE", true},
+    {"S*E", "TA", "STARE", false},
+    {"S*E", "", "SE", true},
+    {"C*T", "A", "CAT", true},
+    {"C*T", "AR", "CART", true},
+    {"C*T", "A", "CART", false},
+    {"C*T", "ALE", "CATTLE", false},  // needs A, T, L, E
+    {"C*T", "ALTE", "CATTLE", true},
+    {"C*@", "T", "CAT", true},        // shortest run: '@' covers the A
+    {"C*@", "A", "CAT", false},
+    {"*T", "CA", "CAT", true},
+    // An inner space of the rack is a tile like any other.
+    {"C", "A B", "CAB", true},
+    // The pool keeps its length: each tile taken leaves a space at its end,
+    // which a space inside a (quoted) entry can then take.
+    {"C", "AB", "CA B", true},
+    {"C", "AB", "C BA", false},
+    // The rack's '#' is also a character of the pool: a '#' in an entry takes
+    // it while it still counts as a blank.
+    {"A", "#", "AB#", true},
+    {"A", "#", "ABC", false},
+};
+
+TEST(PatternSearch, WordFitsPatternCases)
+{
+    for (const FitCase& c : kFitCases) {
+        SCOPED_TRACE(std::string("pattern '") + c.pattern + "' rack '" + c.rack + "' word '" + c.word + "'");
+        EXPECT_EQ(WordFitsPattern(c.word, c.rack, c.pattern, 12), c.fits);
+        EXPECT_EQ(qv::PatternTest(c.rack, c.pattern, 12)(c.word), c.fits);
+        EXPECT_EQ(RefFitsPattern(c.word, c.rack, c.pattern, 12), c.fits);
+    }
+}
+
+TEST(PatternSearch, MatchesStepByStepReferenceOnOddCharacters)
+{
+    // Classes, runs, '#' and spaces in words, patterns and racks alike.
+    const char wordChars[] = {'A', 'B', '1', ' ', '-', '#'};
+    const char patternChars[] = {'A', 'B', '?', '?', '*', '#', '@', '$', '~'};
+    const char rackChars[] = {'A', 'B', '#', ' ', '1', '-'};
+    std::mt19937 rng(555);
+    auto pick = [&](const char* set, int n, int minLen, int maxLen) {
+        std::string s(static_cast<std::size_t>(std::uniform_int_distribution<int>(minLen, maxLen)(rng)), ' ');
+        for (char& c : s)
+            c = set[std::uniform_int_distribution<int>(0, n - 1)(rng)];
+        return s;
+    };
+    int fits = 0, fails = 0;
+    for (int n = 0; n < 30000; ++n) {
+        const std::string word = pick(wordChars, 6, 1, 9);
+        const std::string pattern = pick(patternChars, 9, 1, 4);
+        const std::string rack = pick(rackChars, 6, 0, 6);
+        const std::size_t maxLength = std::uniform_int_distribution<std::size_t>(5, 12)(rng);
+        const bool want = RefFitsPattern(word, rack, pattern, maxLength);
+        ASSERT_EQ(qv::PatternTest(rack, pattern, maxLength)(word), want)
+            << "pattern '" << pattern << "' rack '" << rack << "' word '" << word << "' max " << maxLength;
+        (want ? fits : fails)++;
+    }
+    EXPECT_GT(fits, 2000);
+    EXPECT_GT(fails, 2000);
+}
+
+TEST(PatternSearch, LongPatternWithoutRuns)
+{
+    const std::string pattern(65, '?');
+    const std::string word = "B" + std::string(65, 'A');
+    EXPECT_TRUE(WordFitsPattern(word, "B" + std::string(65, 'A'), pattern, 100));
+    EXPECT_TRUE(WordFitsPattern(word, "#" + std::string(65, 'A'), pattern, 100));
+    EXPECT_FALSE(WordFitsPattern(word, std::string(65, 'A'), pattern, 100));
+    EXPECT_FALSE(WordFitsPattern(word.substr(2), std::string(65, 'A'), pattern, 100));
+    EXPECT_FALSE(WordFitsPattern(word, "", "B" + std::string(64, 'A'), 100));
+    EXPECT_TRUE(WordFitsPattern(word, "A", "B" + std::string(64, 'A'), 100));
+}
+
+TEST(PatternSearch, PreparedTestKeepsNoStateBetweenWords)
+{
+    const qv::PatternTest test("AE#", "ST?R?", 12);
+    const char* words[] = {"STARTS", "STARE", "STORES", "STARS", "STAIRS", "STORE"};
+    const bool expected[] = {false, true, false, true, false, true};
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < std::size(words); ++i)
+            EXPECT_EQ(test(words[i]), expected[i]) << words[i];
+}
+
+TEST(PatternSearch, MatchesStepByStepReferenceOverBundledList)
+{
+    const auto& words = BundledWords();
+    std::mt19937 rng(4321);
+    auto randomWord = [&] { return words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(rng)]; };
+    std::size_t found = 0;
+    for (int r = 0; r < 24; ++r) {
+        // A piece of a real word with some squares and, at times, a run.
+        const std::string_view source = randomWord();
+        const std::size_t len = std::min<std::size_t>(source.size(), std::uniform_int_distribution<std::size_t>(1, 4)(rng));
+        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, source.size() - len)(rng);
+        std::string pattern(source.substr(at, len));
+        for (char& c : pattern)
+            if (std::uniform_int_distribution<int>(0, 2)(rng) == 0)
+                c = '?';
+        if (r % 3 == 0)
+            pattern.insert(std::uniform_int_distribution<std::size_t>(0, pattern.size())(rng), "*");
+        std::string rack;
+        const int tiles = std::uniform_int_distribution<int>(3, 7)(rng);
+        for (int i = 0; i < tiles; ++i) {
+            const std::string_view w = randomWord();
+            rack += w[std::uniform_int_distribution<std::size_t>(0, w.size() - 1)(rng)];
+        }
+        if (r % 2 == 0)
+            rack.insert(std::uniform_int_distribution<std::size_t>(0, rack.size())(rng), "#");
+        const qv::PatternTest test(rack, pattern, 12);
+        for (std::string_view w : words) {
+            const bool want = RefFitsPattern(w, rack, pattern, 12);
+            ASSERT_EQ(test(w), want) << "pattern '" << pattern << "' rack '" << rack << "' word " << w;
+            found += want;
+        }
+    }
+    EXPECT_GT(found, 500u);
+}
+
+} // namespace

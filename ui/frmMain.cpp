@@ -408,12 +408,13 @@ void TForm1::SearchPattern(int MaxLength)
     const std::string text = WordList ? WordList->Text() : std::string();
     const std::string pattern = qv::ConvertPattern(ToBytes(Edit2->text()));
     const std::string rack(qv::Trim(ToBytes(Edit1->text())));
+    const qv::PatternTest fits(rack, pattern, static_cast<std::size_t>(MaxLength));
     std::size_t pos = 1;
     std::string_view word = qv::NextWord(text, pos);
     BlinkText = tr("Searching...");
     Seiko->start();
     while (!word.empty()) {
-        if (qv::WordFitsPattern(word, rack, pattern, static_cast<std::size_t>(MaxLength)))
+        if (fits(word))
             ListBox1->Items().Add(std::string(word));
         word = qv::NextWord(text, pos);
         pump_.Turn();
