@@ -1,5 +1,6 @@
 #include "engine/PatternSearch.h"
 #include "engine/Tokenizer.h"
+#include "BundledWords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,6 @@ using qv::ScanMatch;
 using qv::WildcardScan;
 using qv::WordFitsPattern;
 
-const std::vector<std::string_view>& BundledWords()
-{
-    static const std::string text = [] {
-        std::ifstream in(QV_DATA_DIR "/twx.txt", std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }();
-    static const std::vector<std::string_view> words = [] {
-        std::vector<std::string_view> out;
-        std::size_t pos = 1;
-        for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos))
-            out.push_back(w);
-        return out;
-    }();
-    return words;
-}
 
 // ---- Reference scan: every start, every run length, in order -------------
 

@@ -1,5 +1,6 @@
 #include "engine/RackSearch.h"
 #include "engine/Tokenizer.h"
+#include "BundledWords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,24 +18,6 @@ namespace {
 using qv::RackTest;
 using qv::WordFitsRack;
 
-// The bundled dictionary, cut into words as a search cuts it.
-const std::vector<std::string_view>& BundledWords()
-{
-    static const std::string text = [] {
-        std::ifstream in(QV_DATA_DIR "/twx.txt", std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }();
-    static const std::vector<std::string_view> words = [] {
-        std::vector<std::string_view> out;
-        std::size_t pos = 1;
-        for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos))
-            out.push_back(w);
-        return out;
-    }();
-    return words;
-}
 
 // A letter drawn as often as letters occur in the dictionary, so random racks
 // find words.
