@@ -313,8 +313,11 @@ bool TForm1::StayOnTop() const
 void TForm1::SetStayOnTop(bool on)
 {
     if (StayOnTop() != on) {
+        // Changing a window flag hides the window; bring it back where it was.
         const bool shown = isVisible();
+        const QPoint at = pos();
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        move(at);
         if (shown)
             show();
     }

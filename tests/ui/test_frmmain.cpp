@@ -145,6 +145,22 @@ private slots:
         QCOMPARE(back.stayOnTop, onTop);
     }
 
+    void alwaysOnTopIsWhatTheNextStartRestores()
+    {
+        WriteAll(Path("twx.txt"), "CAT\r\n");
+        WriteAll(Path("quorvel.ini"), "[Window]\r\nPosX=40\r\nPosY=50\r\n");
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->AlwaysOnTop1->trigger();
+        QVERIFY(form->StayOnTop());
+        QVERIFY(form->AlwaysOnTop1->isChecked());
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->pos(), QPoint(40, 50));
+        QVERIFY(form->close());
+        QVERIFY(qv::ReadStoredSettings(Path("quorvel.ini").toStdString()).stayOnTop);
+    }
+
     void lettersKeyIsNeverReadAndAlwaysRewritten()
     {
         WriteAll(Path("twx.txt"), "CAT\r\n");
