@@ -7,6 +7,8 @@
 #include <string>
 #include <unicode/ucol.h>
 
+#include "engine/StrUtil.h"
+
 namespace qv {
 
 namespace {
@@ -41,6 +43,7 @@ bool DecodeUtf8(std::string_view s, UChar* out, std::size_t& units)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const std::size_t n = s.size();
+    // ASCII inline; longer sequences checked by the shared rule.
     std::size_t o = 0;
     for (std::size_t i = 0; i < n;) {
         const unsigned c = p[i];
@@ -51,21 +54,9 @@ bool DecodeUtf8(std::string_view s, UChar* out, std::size_t& units)
             ++i;
             continue;
         }
-        std::size_t len;
         uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1Fu; }
-        else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0Fu; }
-        else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07u; }
-        else return false;
-        if (i + len > n)
-            return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3Fu);
-        }
-        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        const std::size_t len = Utf8Sequence(s, i, cp);
+        if (len == 0)
             return false;
         if (cp >= 0x10000) {
             if (out) {

@@ -29,15 +29,12 @@ std::size_t CountChar(std::string_view text, char c)
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
 }
 
-namespace {
-
-// Length of the valid UTF-8 sequence at s[i], or 0.
-std::size_t Utf8SeqLen(std::string_view s, std::size_t i)
+std::size_t Utf8Sequence(std::string_view s, std::size_t i, uint32_t& codePoint)
 {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = b(i);
     std::size_t n;
-    unsigned cp;
+    uint32_t cp;
     if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1Fu; }
     else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0Fu; }
     else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07u; }
@@ -51,8 +48,11 @@ std::size_t Utf8SeqLen(std::string_view s, std::size_t i)
     }
     if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
         return 0;
+    codePoint = cp;
     return n;
 }
+
+namespace {
 
 bool IsUtf8(std::string_view s)
 {
@@ -61,7 +61,8 @@ bool IsUtf8(std::string_view s)
             ++i;
             continue;
         }
-        const std::size_t n = Utf8SeqLen(s, i);
+        uint32_t cp;
+        const std::size_t n = Utf8Sequence(s, i, cp);
         if (n == 0)
             return false;
         i += n;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ std::string UpperCase(std::string_view text);
 // Removes every leading and trailing byte of code 32 or below.
 std::string_view Trim(std::string_view text);
 std::size_t CountChar(std::string_view text, char c);
+// Length of the valid UTF-8 sequence of two or more bytes at s[i], with its
+// code point; 0 when there is none. The one definition of valid UTF-8 that
+// display and collation share.
+std::size_t Utf8Sequence(std::string_view s, std::size_t i, uint32_t& codePoint);
 // Dictionary bytes as UTF-8 for display and collation: valid UTF-8 stays as it
 // is, anything else is taken as Latin-1.
 std::string BytesToUtf8(std::string_view bytes);
