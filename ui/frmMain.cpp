@@ -384,45 +384,44 @@ void TForm1::SeikoTimer()
     }
 }
 
-void TForm1::SearchRack(int Mode)
+void TForm1::WalkWords(const std::function<void(std::string_view)>& test)
 {
     // The search walks its own copy: edits made meanwhile do not reach it.
     const std::string text = WordList ? WordList->Text() : std::string();
-    const std::string rack = ToBytes(Edit1->text());
-    const qv::RackTest fits(rack, Mode);
     std::size_t pos = 1;
     std::string_view word = qv::NextWord(text, pos);
     BlinkText = tr("Searching...");
     Seiko->start();
     while (!word.empty()) {
-        if (fits(word)) {
-            ListBox1->Items().Add(std::string(word));
-            if (word.size() == rack.size())
-                ListBox2->Items().Add(std::string(word));
-        }
+        test(word);
         word = qv::NextWord(text, pos);
         pump_.Turn();
     }
     Seiko->stop();
 }
 
+void TForm1::SearchRack(int Mode)
+{
+    const std::string rack = ToBytes(Edit1->text());
+    const qv::RackTest fits(rack, Mode);
+    WalkWords([&](std::string_view word) {
+        if (!fits(word))
+            return;
+        ListBox1->Items().Add(std::string(word));
+        if (word.size() == rack.size())
+            ListBox2->Items().Add(std::string(word));
+    });
+}
+
 void TForm1::SearchPattern(int MaxLength)
 {
-    const std::string text = WordList ? WordList->Text() : std::string();
     const std::string pattern = qv::ConvertPattern(ToBytes(Edit2->text()));
     const std::string rack(qv::Trim(ToBytes(Edit1->text())));
     const qv::PatternTest fits(rack, pattern, static_cast<std::size_t>(MaxLength));
-    std::size_t pos = 1;
-    std::string_view word = qv::NextWord(text, pos);
-    BlinkText = tr("Searching...");
-    Seiko->start();
-    while (!word.empty()) {
+    WalkWords([&](std::string_view word) {
         if (fits(word))
             ListBox1->Items().Add(std::string(word));
-        word = qv::NextWord(text, pos);
-        pump_.Turn();
-    }
-    Seiko->stop();
+    });
 }
 
 // ---- Matches tab ----

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QFrame;
@@ -112,6 +113,9 @@ protected:
 private:
     void CreateControls();
     void CreateMenu();
+    // Walks the word list once, word by word, with the blinking status and a
+    // turn of the event loop between words.
+    void WalkWords(const std::function<void(std::string_view)>& test);
     // Runs a handler at a point where Qt calls us.
     bool Guard(const std::function<void()>& handler);
 
