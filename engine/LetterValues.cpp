@@ -1,7 +1,7 @@
 #include "engine/LetterValues.h"
 
 #include "engine/Tokenizer.h"
-#include "settings/IntConv.h"
+#include "base/IntConv.h"
 
 namespace qv {
 

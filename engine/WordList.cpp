@@ -1,8 +1,8 @@
 #include "engine/WordList.h"
 
 #include "engine/Collation.h"
-#include "settings/AtomicFile.h"
-#include "settings/Error.h"
+#include "base/AtomicFile.h"
+#include "base/Error.h"
 
 #include <algorithm>
 #include <cerrno>

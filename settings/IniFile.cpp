@@ -1,8 +1,8 @@
 #include "settings/IniFile.h"
 
-#include "settings/AtomicFile.h"
-#include "settings/Error.h"
-#include "settings/IntConv.h"
+#include "base/AtomicFile.h"
+#include "base/Error.h"
+#include "base/IntConv.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "settings/Error.h"
+#include "base/Error.h"
 #include "settings/IniFile.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "settings/Error.h"
-#include "settings/IntConv.h"
+#include "base/Error.h"
+#include "base/IntConv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/LetterValues.h"
 #include "engine/Tokenizer.h"
-#include "settings/Error.h"
+#include "base/Error.h"
 
 #include <gtest/gtest.h>
 

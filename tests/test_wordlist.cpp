@@ -1,6 +1,6 @@
 #include "engine/Collation.h"
 #include "engine/WordList.h"
-#include "settings/Error.h"
+#include "base/Error.h"
 
 #include <gtest/gtest.h>
 

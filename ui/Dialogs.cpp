@@ -1,7 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include "engine/StrUtil.h"
-#include "settings/Error.h"
+#include "base/Error.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // dialog adapter.
 #include "ScriptedDialogs.h"
 
-#include "settings/Error.h"
+#include "base/Error.h"
 #include "ui/Dialogs.h"
 #include "ui/SortedListBox.h"
 

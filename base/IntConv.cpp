@@ -1,6 +1,6 @@
-#include "settings/IntConv.h"
+#include "base/IntConv.h"
 
-#include "settings/Error.h"
+#include "base/Error.h"
 
 namespace qv {
 
