@@ -10,6 +10,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -263,6 +264,9 @@ private slots:
         form_->StatusBar1->SetPanelText(1, kSentinel);
         Focus(w);
         QCOMPARE(Panel1(), text);
+        // Read out as the panel's current text.
+        auto* panel = form_->StatusBar1->findChild<QLabel*>("StatusPanel1");
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), text);
 
         // Back from another window is not entering it again.
         form_->StatusBar1->SetPanelText(1, kSentinel);
