@@ -397,6 +397,10 @@ void TForm1::SetStayOnTop(bool on)
     AlwaysOnTop1->setChecked(on);
 }
 
+void TForm1::AlwaysOnTop1Click()
+{
+    SetStayOnTop(!StayOnTop());
+}
 
 // ---- Find tab ----
 
@@ -557,11 +561,6 @@ void TForm1::Cut1Click() { qv::CutSelection(focusWidget()); }
 void TForm1::Paste1Click() { qv::PasteText(focusWidget()); }
 
 void TForm1::Exit1Click() { close(); }
-
-void TForm1::AlwaysOnTop1Click()
-{
-    SetStayOnTop(!StayOnTop());
-}
 
 qv::HelpViewer& TForm1::Help()
 {
