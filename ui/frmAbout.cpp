@@ -22,10 +22,11 @@ QFont SansFont(int pixels)
 }
 
 // Raised inside a lowered edge: an engraved frame.
-QFrame* EngravedPanel(QWidget* parent, const char* name, QRect bounds)
+QFrame* EngravedPanel(QWidget* parent, const char* name, const QString& accessible, QRect bounds)
 {
     auto* panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(name));
+    panel->setAccessibleName(accessible);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setLineWidth(1);
     panel->setGeometry(bounds);
@@ -45,10 +46,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setFixedSize(268, 173);
     setAccessibleName(tr("About Quorvel"));
 
-    Panel1 = EngravedPanel(this, "Panel1", rect());
+    Panel1 = EngravedPanel(this, "Panel1", tr("About Quorvel"), rect());
 
     Bevel1 = new QFrame(Panel1);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setAccessibleName(tr("Icon frame"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setGeometry(15, 8, 33, 33);
     Image1 = new QLabel(Panel1);
@@ -64,7 +66,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Label1->setFont(SansFont(24));
     Label1->setGeometry(78, 11, 166, 29);
 
-    Panel2 = EngravedPanel(Panel1, "Panel2", {16, 64, 241, 65});
+    Panel2 = EngravedPanel(Panel1, "Panel2", tr("Credits"), {16, 64, 241, 65});
     Label2 = new QLabel(tr("Another silly useless and\n"
                            "completely inefficient\n"
                            "Written by the Quorvel developers\n"
