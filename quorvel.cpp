@@ -1,5 +1,6 @@
 // Quorvel: finds the words a rack of tiles or a board pattern can make.
 #include "ui/Dialogs.h"
+#include "ui/HelpViewer.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
@@ -35,8 +36,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
-    // Help, Contents opens this file, relative to the current folder.
-    app.setProperty("HelpFile", QStringLiteral("./QUORVEL.HLP"));
+    // Help, Contents and F1 open this file, relative to the current folder.
+    qv::SetApplicationHelpFile(QStringLiteral("./QUORVEL.HLP"));
 
     qv::QtDialogs dialogs;
     // The main window first: closing it ends the program.

@@ -17,8 +17,10 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
     }
     panels_[0]->setAlignment(Qt::AlignCenter);
     panels_[0]->setFixedWidth(75);
-    panels_[0]->setAccessibleName(tr("Activity"));
-    panels_[1]->setAccessibleName(tr("Status"));
+    // Screen readers read a panel by its current text, so its role goes in
+    // the description: a fixed name would hide every text written to it.
+    panels_[0]->setAccessibleDescription(tr("Activity"));
+    panels_[1]->setAccessibleDescription(tr("Status"));
     addWidget(panels_[0]);
     addWidget(panels_[1], 1);
 }

@@ -1,10 +1,99 @@
 #include "ui/frmAbout.h"
 
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
 TForm2* Form2 = nullptr;
+
+namespace {
+
+// A small sans face with Arial's metrics, which the fixed layout is made for.
+QFont SansFont(int pixels)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Raised inside a lowered edge: an engraved frame.
+QFrame* EngravedPanel(QWidget* parent, const char* name, const QString& accessible, QRect bounds)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAccessibleName(accessible);
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setGeometry(bounds);
+    return panel;
+}
+
+} // namespace
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
     Form2 = this;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About:"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(SansFont(11));
+    setFixedSize(268, 173);
+    setAccessibleName(tr("About Quorvel"));
+
+    Panel1 = EngravedPanel(this, "Panel1", tr("About Quorvel"), rect());
+
+    Bevel1 = new QFrame(Panel1);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setAccessibleName(tr("Icon frame"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setGeometry(15, 8, 33, 33);
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(tr("Quorvel icon"));
+    Image1->setPixmap(QIcon(QStringLiteral(":/quorvel/icon32.png")).pixmap(32, 32));
+    Image1->move(16, 8);
+    Image1->adjustSize();
+
+    Label1 = new QLabel(tr("Quorvel 1.6"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAccessibleName(Label1->text());
+    Label1->setFont(SansFont(24));
+    Label1->setGeometry(78, 11, 166, 29);
+
+    Panel2 = EngravedPanel(Panel1, "Panel2", tr("Credits"), {16, 64, 241, 65});
+    Label2 = new QLabel(tr("Another silly useless and\n"
+                           "completely inefficient\n"
+                           "Written by the Quorvel developers\n"
+                           "Copyright (c) 2026 the Quorvel developers"),
+                        Panel2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAccessibleName(Label2->text());
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setGeometry(Panel2->contentsRect());
+
+    Button1 = new QPushButton(tr("&OK"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAccessibleName(tr("OK"));
+    Button1->setGeometry(96, 138, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    // Centred on the screen, not on the main window.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
 }

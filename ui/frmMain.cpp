@@ -6,9 +6,14 @@
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
 #include "ui/Dialogs.h"
+#include "ui/EditCommands.h"
+#include "ui/HelpViewer.h"
+#include "ui/MenuShortcuts.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
+#include "ui/frmAbout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -84,6 +89,7 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
 
     CreateMenu();
     CreateControls();
+    BindCommands();
     move(294, 134);
 
     Guard([this] { FormCreate(); });
@@ -91,17 +97,84 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    // Controls deleted from here on move the focus; this window no longer listens.
+    disconnect(qApp, nullptr, this, nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }
 
 void TForm1::CreateMenu()
 {
-    Tools1 = Named(menuBar()->addMenu(tr("&Tools")), "Tools1", tr("Tools"));
-    AlwaysOnTop1 = Tools1->addAction(tr("&Always On Top"));
-    AlwaysOnTop1->setObjectName(QStringLiteral("AlwaysOnTop1"));
+    MainMenu1 = Named(menuBar(), "MainMenu1", tr("Main menu"));
+    shortcuts_ = new qv::MenuShortcuts(this);
+    const auto top = [this](const char* name, const QString& caption, const QString& accessible,
+                            void (TForm1::*onOpen)()) {
+        QMenu* menu = Named(MainMenu1->addMenu(caption), name, accessible);
+        shortcuts_->BindTop(menu, [this, onOpen] { return Guard([this, onOpen] { (this->*onOpen)(); }); });
+        return menu;
+    };
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence key = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            shortcuts_->BindKey(menu, action, key);
+        return action;
+    };
+    const auto separator = [](QMenu* menu, const char* name) {
+        QAction* line = menu->addSeparator();
+        line->setObjectName(QString::fromLatin1(name));
+        return line;
+    };
+
+    File1 = top("File1", tr("&File"), tr("File"), &TForm1::File1Click);
+    OpenDictionary1 = item(File1, "OpenDictionary1", tr("&Open"));
+    Save1 = item(File1, "Save1", tr("&Save"));
+    Save2 = item(File1, "Save2", tr("Save &as..."));
+    N1 = separator(File1, "N1");
+    Exit1 = item(File1, "Exit1", tr("E&xit"));
+
+    Edit3 = top("Edit3", tr("&Edit"), tr("Edit"), &TForm1::Edit3Click);
+    Copy1 = item(Edit3, "Copy1", tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    Cut1 = item(Edit3, "Cut1", tr("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    Paste1 = item(Edit3, "Paste1", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    Tools1 = top("Tools1", tr("&Tools"), tr("Tools"), &TForm1::Tools1Click);
+    RefineWizard1 = item(Tools1, "RefineWizard1", tr("Refine Wizard"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    RefineWizard1->setEnabled(false); // Tools1Click decides
+    N2 = separator(Tools1, "N2");
+    AlwaysOnTop1 = item(Tools1, "AlwaysOnTop1", tr("&Always On Top"));
     AlwaysOnTop1->setCheckable(true);
-    connect(AlwaysOnTop1, &QAction::triggered, this, [this] { Guard([this] { AlwaysOnTop1Click(); }); });
+
+    Help1 = top("Help1", tr("&Help"), tr("Help"), &TForm1::Help1Click);
+    Contents1 = item(Help1, "Contents1", tr("&Contents"));
+    About1 = item(Help1, "About1", tr("&About"));
+}
+
+void TForm1::BindCommands()
+{
+    const auto bind = [this](QAction* action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    };
+    bind(Exit1, &TForm1::Exit1Click);
+    bind(Copy1, &TForm1::Copy1Click);
+    bind(Cut1, &TForm1::Cut1Click);
+    bind(Paste1, &TForm1::Paste1Click);
+    bind(AlwaysOnTop1, &TForm1::AlwaysOnTop1Click);
+    bind(Contents1, &TForm1::Contents1Click);
+    bind(About1, &TForm1::About1Click);
+
+    // ---- Commands of the dictionary and the Refine Wizard ----
+    // Not connected here: OpenDictionary1 -> OpenDictionary1Click,
+    // Save1 -> Save1Click, Save2 -> Save2Click, RefineWizard1 -> Button4Click.
+    // Each is one bind(...) line like those above.
+
+    // The rack field carries help context 10; F1 elsewhere finds none.
+    qv::SetHelpContext(Edit1, 10);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { Guard([this] { HelpKey(); }); });
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusEntered(now); });
 }
 
 void TForm1::CreateControls()
@@ -438,4 +511,80 @@ void TForm1::ListBox1Click(qv::SortedListBox* Sender)
         return;
     const int64_t points = WordPoints(Sender->Items().Item(index));
     Label4->setText(tr("Points: ") + QString::number(points));
+}
+
+// ---- Menus, window commands, status texts ----
+
+void TForm1::FocusEntered(QWidget* now)
+{
+    // Focus that comes back from a menu, a dialog or another window is not
+    // entering a control; the menu bar holds it only while it is worked by
+    // keyboard.
+    if (!now || now->window() != this || now == lastFocus_ || qobject_cast<QMenuBar*>(now))
+        return;
+    lastFocus_ = now;
+    static const struct {
+        const char* name;
+        void (TForm1::*enter)();
+    } kEnter[] = {
+        {"Edit1", &TForm1::Edit1Enter},     {"Edit2", &TForm1::Edit2Enter},
+        {"ListBox1", &TForm1::ListBox1Enter}, {"Edit4", &TForm1::Edit4Enter},
+        {"Button1", &TForm1::Button1Enter}, {"Button2", &TForm1::Button2Enter},
+    };
+    const QString name = now->objectName();
+    for (const auto& control : kEnter)
+        if (name == QLatin1String(control.name)) {
+            Guard([this, enter = control.enter] { (this->*enter)(); });
+            return;
+        }
+}
+
+void TForm1::File1Click() { StatusBar1->SetPanelText(1, tr("Dictionary|Open|Save|SaveAs|Exit")); }
+void TForm1::Edit3Click() { StatusBar1->SetPanelText(1, tr("Edit|Copy|Cut|Paste")); }
+void TForm1::Help1Click() { StatusBar1->SetPanelText(1, tr("Help|About the program")); }
+
+void TForm1::Tools1Click()
+{
+    StatusBar1->SetPanelText(1, tr("Tools|Always On Top"));
+    RefineWizard1->setEnabled(PageControl1->currentWidget() == TabSheet2 && ListBox1->Items().Count() > 0);
+}
+
+void TForm1::Edit1Enter() { StatusBar1->SetPanelText(1, tr("Enter Rack letters. # = blank")); }
+void TForm1::Edit2Enter() { StatusBar1->SetPanelText(1, tr("Pattern: Use period for rack letters")); }
+void TForm1::ListBox1Enter() { StatusBar1->SetPanelText(1, tr("Matches found. Right click for sorting")); }
+void TForm1::Edit4Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Type in word")); }
+void TForm1::Button1Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Add a new word")); }
+void TForm1::Button2Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Delete a word")); }
+
+void TForm1::Copy1Click() { qv::CopySelection(focusWidget()); }
+void TForm1::Cut1Click() { qv::CutSelection(focusWidget()); }
+void TForm1::Paste1Click() { qv::PasteText(focusWidget()); }
+
+void TForm1::Exit1Click() { close(); }
+
+qv::HelpViewer& TForm1::Help()
+{
+    if (!help_)
+        help_ = new qv::HelpViewer(dialogs_, this);
+    return *help_;
+}
+
+void TForm1::Contents1Click()
+{
+    // The jump is tried only once the contents could be shown: a file that
+    // cannot be read stops at the first step with its error box.
+    Help().ShowContents(qv::ApplicationHelpFile());
+    Help().ShowTopic(qv::ApplicationHelpFile(), QStringLiteral("ID_0003"));
+}
+
+void TForm1::HelpKey()
+{
+    const int context = qv::HelpContextOf(focusWidget());
+    if (context != 0)
+        Help().ShowContext(qv::ApplicationHelpFile(), context);
+}
+
+void TForm1::About1Click()
+{
+    Form2->exec();
 }

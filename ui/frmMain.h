@@ -4,6 +4,7 @@
 #include "ui/EventPump.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -22,6 +24,8 @@ class QTimer;
 
 namespace qv {
 class Dialogs;
+class HelpViewer;
+class MenuShortcuts;
 class SortedListBox;
 class StatusPanels;
 } // namespace qv
@@ -78,8 +82,25 @@ public:
     qv::StatusPanels* StatusBar1;
     QTimer* Seiko;
     int SeikoTag = 0;
+    // Main menu.
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QAction* OpenDictionary1;
+    QAction* Save1;
+    QAction* Save2;
+    QAction* N1;
+    QAction* Exit1;
+    QMenu* Edit3;
+    QAction* Copy1;
+    QAction* Cut1;
+    QAction* Paste1;
     QMenu* Tools1;
+    QAction* RefineWizard1;
+    QAction* N2;
     QAction* AlwaysOnTop1;
+    QMenu* Help1;
+    QAction* Contents1;
+    QAction* About1;
 
     // Start-up and shut-down.
     void FormCreate();
@@ -101,7 +122,27 @@ public:
     void SearchRack(int Mode);
     void SearchPattern(int MaxLength);
     int64_t WordPoints(const std::string& Word) const;
+
+    // Menus, window commands and the status texts of menus and fields.
+    void File1Click();
+    void Edit3Click();
+    void Tools1Click();
+    void Help1Click();
+    void Edit1Enter();
+    void Edit2Enter();
+    void ListBox1Enter();
+    void Edit4Enter();
+    void Button1Enter();
+    void Button2Enter();
+    void Copy1Click();
+    void Cut1Click();
+    void Paste1Click();
+    void Exit1Click();
     void AlwaysOnTop1Click();
+    void Contents1Click();
+    void About1Click();
+    // The help window, made on first use.
+    qv::HelpViewer& Help();
 
     bool StayOnTop() const;
     void SetStayOnTop(bool on);
@@ -113,6 +154,12 @@ protected:
 private:
     void CreateControls();
     void CreateMenu();
+    // Connects the menu items to their commands.
+    void BindCommands();
+    // A control of this window got the focus: its status text, if it has one.
+    void FocusEntered(QWidget* now);
+    // F1: the help at the focused control's context, if it has one.
+    void HelpKey();
     // Walks the word list once, word by word, with the blinking status and a
     // turn of the event loop between words.
     void WalkWords(const std::function<void(std::string_view)>& test);
@@ -122,6 +169,11 @@ private:
     qv::Dialogs& dialogs_;
     qv::EventPump pump_;
     bool closed_ = false;
+    qv::MenuShortcuts* shortcuts_ = nullptr;
+    qv::HelpViewer* help_ = nullptr;
+    // The control that last had the focus in this window: getting it back
+    // from another window or a menu is not entering it.
+    QPointer<QWidget> lastFocus_;
 };
 
 extern TForm1* Form1;
