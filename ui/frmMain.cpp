@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
+#include "ui/frmRefine.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -162,6 +163,10 @@ void TForm1::CreateControls()
     GroupBox2->setGeometry(149, 10, 136, 184);
     ListBox2 = Named(new qv::SortedListBox(GroupBox2), "ListBox2", tr("Selection"), tr("Perfect matches"));
     ListBox2->setGeometry(3, 40, 130, 140);
+    Button4 = Named(new QPushButton(tr("&Refine Wizard"), GroupBox2), "Button4", tr("Refine Wizard"),
+                    tr("Start Refine Wizard"));
+    Button4->setGeometry(5, 16, 127, 22);
+    QWidget::setTabOrder(ListBox2, Button4);
 
     // Statistics tab.
     TabSheet4 = Named(new QWidget, "TabSheet4", tr("Statistics"));
@@ -187,6 +192,7 @@ void TForm1::CreateControls()
     connect(Seiko, &QTimer::timeout, this, [this] { Guard([this] { SeikoTimer(); }); });
 
     connect(Button3, &QPushButton::clicked, this, [this] { Guard([this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Guard([this] { Button4Click(); }); });
     // A main window has no default button: Enter anywhere on the Find tab is Go.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(key, TabSheet1);
@@ -438,4 +444,20 @@ void TForm1::ListBox1Click(qv::SortedListBox* Sender)
         return;
     const int64_t points = WordPoints(Sender->Items().Item(index));
     Label4->setText(tr("Points: ") + QString::number(points));
+}
+
+void TForm1::Button4Click()
+{
+    // Only the match list counts; the wizard may still refine the selection.
+    const int matches = ListBox1->Items().Count();
+    if (matches == 0) {
+        dialogs_.Beep();
+        return;
+    }
+    if (matches < 13 &&
+        !dialogs_.Ask(this, QStringLiteral("Quorvel"),
+                      tr("There aren't that much matches to refine, do you still want to start the wizard?")))
+        return;
+    if (Form3)
+        Form3->exec();
 }
