@@ -290,6 +290,14 @@ void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
     }
 }
 
+void TForm3::WordTurn()
+{
+    // Reading the clock costs as much as testing a word: the pump, which
+    // turns only when 2 ms have passed, is asked every 64 words.
+    if ((++words_ & 63u) == 0)
+        pump_.Turn();
+}
+
 void TForm3::Deliver(std::vector<std::string> words)
 {
     qv::SortedListModel& selection = Form1->ListBox2->Items();
@@ -307,19 +315,21 @@ void TForm3::SelectHighestPoints(qv::SortedListBox* Source)
     const BusyCursor busy;
     ListSource source(Source);
     Deliver(qv::HighestPoints(
-        source, [&values](std::string_view w) { return values.WordPoints(w); }, [this] { pump_.Turn(); }));
+        source, [&values](std::string_view w) { return values.WordPoints(w); }, [this] { WordTurn(); }));
 }
 
 void TForm3::SelectByLength(int Length, qv::SortedListBox* Source)
 {
     const BusyCursor busy;
     ListSource source(Source);
-    Deliver(qv::WordsOfLength(Length, source, [this] { pump_.Turn(); }));
+    // The longest-word run turns only for each new longest length.
+    const qv::RefineTurn turn = [this, Length] { Length == -1 ? pump_.Turn() : WordTurn(); };
+    Deliver(qv::WordsOfLength(Length, source, turn));
 }
 
 void TForm3::SelectByLetters(int Mode, const std::string& Letters, qv::SortedListBox* Source)
 {
     const BusyCursor busy;
     ListSource source(Source);
-    Deliver(qv::WordsWithLetters(Mode, Letters, source, [this] { pump_.Turn(); }));
+    Deliver(qv::WordsWithLetters(Mode, Letters, source, [this] { WordTurn(); }));
 }

@@ -77,10 +77,13 @@ protected:
 private:
     void CreateControls();
     void Deliver(std::vector<std::string> words);
+    // The event-loop turn after a word.
+    void WordTurn();
     bool Guard(const std::function<void()>& handler);
 
     qv::Dialogs& dialogs_;
     qv::EventPump pump_;
+    unsigned words_ = 0;
     bool placed_ = false;
 };
 
