@@ -49,6 +49,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
+// The layout is in fixed pixels; a caption that our font draws wider than
+// its box gets the room it needs rather than being cut off.
+void FitCaption(QWidget* button)
+{
+    if (button->sizeHint().width() > button->width())
+        button->resize(button->sizeHint().width(), button->height());
+}
+
 // A list box read by a filter: the count once, then the items by index.
 class ListSource : public qv::WordSource {
 public:
@@ -171,6 +179,11 @@ void TForm3::CreateControls()
     CheckBox2 = Named(new QCheckBox(tr("&Refine my Selection list"), LMDAssistPage3), "CheckBox2",
                       tr("Refine my Selection list"));
     CheckBox2->setGeometry(17, 152, 130, 17);
+
+    for (QWidget* b : {static_cast<QWidget*>(radHighestPoints), static_cast<QWidget*>(radLongestWord),
+                       static_cast<QWidget*>(RadLengthWord), static_cast<QWidget*>(RadAnyWord),
+                       static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2)})
+        FitCaption(b);
 
     // Tab order: page by page, then the button row.
     const QList<QWidget*> order = {radHighestPoints, radLongestWord,     RadLengthWord,      ComboBox1,
