@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     // The main window first: closing it ends the program.
     auto form1 = std::make_unique<TForm1>(dialogs);
     auto form2 = std::make_unique<TForm2>(form1.get());
-    auto form3 = std::make_unique<TForm3>(form1.get());
+    auto form3 = std::make_unique<TForm3>(dialogs, form1.get());
     form1->show();
     const int rc = QApplication::exec();
     form3.reset();

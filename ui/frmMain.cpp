@@ -12,6 +12,7 @@
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
 #include "ui/frmAbout.h"
+#include "ui/frmRefine.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -162,11 +163,7 @@ void TForm1::BindCommands()
     bind(AlwaysOnTop1, &TForm1::AlwaysOnTop1Click);
     bind(Contents1, &TForm1::Contents1Click);
     bind(About1, &TForm1::About1Click);
-
-    // ---- Commands of the dictionary and the Refine Wizard ----
-    // Not connected here: OpenDictionary1 -> OpenDictionary1Click,
-    // Save1 -> Save1Click, Save2 -> Save2Click, RefineWizard1 -> Button4Click.
-    // Each is one bind(...) line like those above.
+    bind(RefineWizard1, &TForm1::Button4Click);
 
     // The rack field carries help context 10; F1 elsewhere finds none.
     qv::SetHelpContext(Edit1, 10);
@@ -235,6 +232,10 @@ void TForm1::CreateControls()
     GroupBox2->setGeometry(149, 10, 136, 184);
     ListBox2 = Named(new qv::SortedListBox(GroupBox2), "ListBox2", tr("Selection"), tr("Perfect matches"));
     ListBox2->setGeometry(3, 40, 130, 140);
+    Button4 = Named(new QPushButton(tr("&Refine Wizard"), GroupBox2), "Button4", tr("Refine Wizard"),
+                    tr("Start Refine Wizard"));
+    Button4->setGeometry(5, 16, 127, 22);
+    QWidget::setTabOrder(ListBox2, Button4);
 
     // Statistics tab.
     TabSheet4 = Named(new QWidget, "TabSheet4", tr("Statistics"));
@@ -260,6 +261,7 @@ void TForm1::CreateControls()
     connect(Seiko, &QTimer::timeout, this, [this] { Guard([this] { SeikoTimer(); }); });
 
     connect(Button3, &QPushButton::clicked, this, [this] { Guard([this] { Button3Click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Guard([this] { Button4Click(); }); });
     // A main window has no default button: Enter anywhere on the Find tab is Go.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(key, TabSheet1);
@@ -587,4 +589,20 @@ void TForm1::HelpKey()
 void TForm1::About1Click()
 {
     Form2->exec();
+}
+
+void TForm1::Button4Click()
+{
+    // Only the match list counts; the wizard may still refine the selection.
+    const int matches = ListBox1->Items().Count();
+    if (matches == 0) {
+        dialogs_.Beep();
+        return;
+    }
+    if (matches < 13 &&
+        !dialogs_.Ask(this, QStringLiteral("Quorvel"),
+                      tr("There aren't that much matches to refine, do you still want to start the wizard?")))
+        return;
+    if (Form3)
+        Form3->exec();
 }

@@ -69,6 +69,7 @@ public:
     QLabel* Label4;
     QGroupBox* GroupBox2;
     qv::SortedListBox* ListBox2;
+    QPushButton* Button4;
     // Statistics tab.
     QWidget* TabSheet4;
     QGroupBox* GroupBox4;
@@ -118,6 +119,7 @@ public:
     void RadioButton3Click();
     void SeikoTimer();
     void ListBox1Click(qv::SortedListBox* Sender);
+    void Button4Click();
     void ShowMatchCounts(int Matches, int Perfect);
     void SearchRack(int Mode);
     void SearchPattern(int MaxLength);

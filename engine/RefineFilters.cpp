@@ -1,0 +1,87 @@
+#include "engine/RefineFilters.h"
+
+#include "engine/StrUtil.h"
+
+namespace qv {
+
+std::vector<std::string> HighestPoints(WordSource& source, const RefinePoints& points, const RefineTurn& turn)
+{
+    std::vector<std::string> result;
+    int64_t best = 1;
+    const int count = source.Count();
+    for (int i = 0; i < count; ++i) {
+        const std::string_view word = source.Item(i);
+        const int64_t p = points(word);
+        if (p > best) {
+            result.clear();
+            result.emplace_back(word);
+            best = p;
+        } else if (p == best) {
+            result.emplace_back(word);
+        }
+        turn();
+    }
+    return result;
+}
+
+std::vector<std::string> WordsOfLength(int length, WordSource& source, const RefineTurn& turn)
+{
+    std::vector<std::string> result;
+    const int count = source.Count();
+    if (length == -1) {
+        std::size_t longest = 1;
+        for (int i = 0; i < count; ++i) {
+            const std::string_view word = source.Item(i);
+            if (word.size() > longest) {
+                result.clear();
+                result.emplace_back(word);
+                longest = word.size();
+                turn();
+            } else if (word.size() == longest) {
+                result.emplace_back(word);
+            }
+        }
+        return result;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string_view word = source.Item(i);
+        if (length >= 0 && Trim(word).size() == static_cast<std::size_t>(length))
+            result.emplace_back(word);
+        turn();
+    }
+    return result;
+}
+
+bool HasLetters(int mode, std::string_view letters, std::string_view word)
+{
+    if (letters.empty() || letters.size() > word.size())
+        return false;
+    switch (mode) {
+    case kStartingWith:
+        return word.compare(0, letters.size(), letters) == 0;
+    case kWith:
+        return word.find(letters) != std::string_view::npos;
+    case kEndingWith:
+        // The letters alone are not a word ending with them.
+        return word.size() > letters.size() &&
+               word.compare(word.size() - letters.size(), letters.size(), letters) == 0;
+    default:
+        return false;
+    }
+}
+
+std::vector<std::string> WordsWithLetters(int mode, std::string_view letters, WordSource& source,
+                                          const RefineTurn& turn)
+{
+    std::vector<std::string> result;
+    const int count = source.Count();
+    for (int i = 0; i < count; ++i) {
+        const std::string_view word = source.Item(i);
+        if (HasLetters(mode, letters, word))
+            result.emplace_back(word);
+        turn();
+    }
+    return result;
+}
+
+} // namespace qv

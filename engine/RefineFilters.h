@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The list a refine filter reads: its count is taken once, before the first
+// word, and its items are read by index as they stand (no trimming).
+class WordSource {
+public:
+    virtual ~WordSource() = default;
+    virtual int Count() = 0;
+    // Valid until the next call.
+    virtual std::string_view Item(int index) = 0;
+};
+
+// One turn of the event loop, so the window stays live during a long run.
+using RefineTurn = std::function<void()>;
+// The points of a word; may throw (a letter without a numeric value).
+using RefinePoints = std::function<int64_t(std::string_view)>;
+
+// Where the letters must stand in a word.
+enum RefineLetterMode { kStartingWith = 0, kWith = 1, kEndingWith = 2 };
+
+// Each filter returns the words that pass, in source order, duplicates kept.
+
+// Every word with the highest points found, when that is at least 1. An error
+// of the points function stops the run and travels on; nothing is returned.
+std::vector<std::string> HighestPoints(WordSource& source, const RefinePoints& points, const RefineTurn& turn);
+
+// length -1: the longest words (blanks count), of at least one character; the
+// loop turns only when a new longest length is found. Any other length: the
+// words of that length once trimmed.
+std::vector<std::string> WordsOfLength(int length, WordSource& source, const RefineTurn& turn);
+
+// Words that start with, contain, or end with letters (compared exactly, case
+// included). "ending with" needs a word longer than the letters; empty letters
+// and any other mode select nothing.
+std::vector<std::string> WordsWithLetters(int mode, std::string_view letters, WordSource& source,
+                                          const RefineTurn& turn);
+bool HasLetters(int mode, std::string_view letters, std::string_view word);
+
+} // namespace qv
