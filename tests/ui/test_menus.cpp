@@ -312,11 +312,16 @@ private slots:
         form_->RefineWizard1->setEnabled(leftEnabled);
         form_->StatusBar1->SetPanelText(1, kSentinel);
         QSignalSpy started(form_->RefineWizard1, &QAction::triggered);
+        // The item runs the Refine Wizard command: with fewer than 13 matches it asks first.
+        if (runs)
+            dialogs_->ExpectAsk("There aren't that much matches to refine, do you still want to start the wizard?",
+                                false);
 
         QTest::keyClick(target, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(Panel1(), QString("Tools|Always On Top"));
         QCOMPARE(form_->RefineWizard1->isEnabled(), runs);
         QCOMPARE(started.count(), runs ? 1 : 0);
+        QCOMPARE(dialogs_->beeps, 0); // unlike Button4, the key never beeps
     }
 
     void clipboardCommandsActOnTheFocusedField_data()
