@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <exception>
 
 namespace qv {
@@ -15,13 +16,20 @@ namespace {
 // "Desc|*.a|Desc2|*.b" -> Qt's "Desc (*.a);;Desc2 (*.b)" list.
 QStringList QtFilters(const QString& filter)
 {
+    static const QRegularExpression namedPatterns(QStringLiteral(R"(\s*\([^()]*\)\s*$)"));
     QStringList out;
     const QStringList parts = filter.split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        // A description that already names its patterns is Qt's form as it stands.
-        out << (parts[i].contains('(') ? parts[i] : parts[i] + " (" + patterns + ")");
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        // "*.*" means every file; matched here it would need a dot in the name.
+        for (QString& p : patterns)
+            if (p.trimmed() == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        // Qt reads the patterns from the parentheses, so a description that
+        // names its own shows the ones that apply.
+        QString description = parts[i];
+        description.remove(namedPatterns);
+        out << description + " (" + patterns.join(' ') + ")";
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "engine/RackSearch.h"
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
+#include "engine/WordField.h"
 #include "ui/Dialogs.h"
 #include "ui/EditCommands.h"
 #include "ui/HelpViewer.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -163,6 +165,9 @@ void TForm1::BindCommands()
     bind(AlwaysOnTop1, &TForm1::AlwaysOnTop1Click);
     bind(Contents1, &TForm1::Contents1Click);
     bind(About1, &TForm1::About1Click);
+    bind(OpenDictionary1, &TForm1::OpenDictionary1Click);
+    bind(Save1, &TForm1::Save1Click);
+    bind(Save2, &TForm1::Save2Click);
     bind(RefineWizard1, &TForm1::Button4Click);
 
     // The rack field carries help context 10; F1 elsewhere finds none.
@@ -240,6 +245,7 @@ void TForm1::CreateControls()
     // Statistics tab.
     TabSheet4 = Named(new QWidget, "TabSheet4", tr("Statistics"));
     PageControl1->addTab(TabSheet4, tr("Statistics:"));
+    CreateDictionaryGroup();
     GroupBox4 = Named(new QGroupBox(tr("Statistics:"), TabSheet4), "GroupBox4", tr("Statistics"));
     GroupBox4->setGeometry(0, 91, 289, 125);
     DictionarySize = MakeLabel(GroupBox4, "DictionarySize", tr("Dictionary size:"), {11, 16, 270, 13});
@@ -369,6 +375,13 @@ void TForm1::closeEvent(QCloseEvent* event)
     // of the words and ends on its own.
     if (closed_) {
         event->accept();
+        return;
+    }
+    // An Add or Del under way finishes first, so that the close offers to
+    // save its change and releases the list only after it.
+    if (editing_ > 0) {
+        closePending_ = true;
+        event->ignore();
         return;
     }
     TCloseAction action = TCloseAction::caHide;
@@ -605,4 +618,168 @@ void TForm1::Button4Click()
         return;
     if (Form3)
         Form3->exec();
+}
+
+// ---- Dictionary commands ----
+
+namespace {
+const QString kDictionaryFilter =
+    QStringLiteral("Text files (*.txt)|*.txt|ASCII files (*.asc)|*.asc|All files (*.*)|*.*");
+}
+
+// Marks an Add or Del under way. A close asked for meanwhile waits, and runs
+// once the last of them has returned to the event loop.
+class TForm1::EditScope {
+public:
+    explicit EditScope(TForm1& form) : form_(form) { ++form_.editing_; }
+    ~EditScope()
+    {
+        if (--form_.editing_ == 0 && form_.closePending_) {
+            form_.closePending_ = false;
+            QTimer::singleShot(0, &form_, [form = &form_] { form->close(); });
+        }
+    }
+    EditScope(const EditScope&) = delete;
+    EditScope& operator=(const EditScope&) = delete;
+
+private:
+    TForm1& form_;
+};
+
+void TForm1::CreateDictionaryGroup()
+{
+    GroupBox3 = Named(new QGroupBox(tr("Dictionary:"), TabSheet4), "GroupBox3", tr("Dictionary"));
+    GroupBox3->setGeometry(0, 0, 289, 89);
+    Edit4 = Named(new QLineEdit(GroupBox3), "Edit4", tr("Word"), tr("Dictionary: Type in word"));
+    Edit4->setGeometry(8, 18, 145, 21);
+    Button1 = Named(new QPushButton(tr("&Add"), GroupBox3), "Button1", tr("Add"), tr("Dictionary: Add a new word"));
+    Button1->setGeometry(168, 16, 41, 25);
+    Button2 = Named(new QPushButton(tr("&Del"), GroupBox3), "Button2", tr("Delete"), tr("Dictionary: Delete a word"));
+    Button2->setGeometry(216, 16, 41, 25);
+    // Enter presses the button that has the focus; neither is a default
+    // button, so Enter in the word field starts nothing.
+    Button1->setAutoDefault(true);
+    Button2->setAutoDefault(true);
+    QWidget::setTabOrder(Edit4, Button1);
+    QWidget::setTabOrder(Button1, Button2);
+    // No fixed accessible name: screen readers read its current text.
+    Warning = new QLabel(GroupBox3);
+    Warning->setObjectName(QStringLiteral("Warning"));
+    Warning->setTextFormat(Qt::PlainText);
+    Warning->setAlignment(Qt::AlignCenter);
+    Warning->setGeometry(16, 56, 257, 25);
+
+    Opener = {tr("Open a dictionary file"), kDictionaryFilter, QStringLiteral("txt"), {}, 0};
+    Saver = {tr("Save dictionary as..."), kDictionaryFilter, QStringLiteral("txt"), {}, 0};
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Guard([this] { Button2Click(); }); });
+}
+
+std::string TForm1::ReadWordField()
+{
+    std::string word = qv::WordFromField(ToBytes(Edit4->text()));
+    if (word.empty())
+        dialogs_.Beep();
+    return word;
+}
+
+// Add and Del: once the close has released the word list (while a search
+// still runs), the dictionary commands do nothing.
+void TForm1::Button1Click()
+{
+    if (!WordList)
+        return;
+    const EditScope editing(*this);
+    const std::string Word = ReadWordField();
+    if (Word.empty())
+        return;
+    const QString word = FromBytes(Word);
+    std::size_t index = 0;
+    if (WordList->Find(Word, index)) {
+        dialogs_.Beep();
+        Warning->setText(tr("Word %1 already in dictionary").arg(word));
+        return;
+    }
+    if (!dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Do you want to add %1?").arg(word))) {
+        Warning->setText(tr("Word %1 not added").arg(word));
+        return;
+    }
+    WordList->Append(Word);
+    Warning->setText(tr("Word %1 added. Invoking sort!").arg(word));
+    pump_.TurnNow(); // repaints the label before the sort
+    BlinkText = tr("Sorting...");
+    Seiko->start();
+    WordList->Sort();
+    Warning->setText(tr("Sorting Ready!"));
+    Seiko->stop();
+    Modified = true;
+}
+
+void TForm1::Button2Click()
+{
+    if (!WordList)
+        return;
+    const EditScope editing(*this);
+    const std::string Word = ReadWordField();
+    if (Word.empty())
+        return;
+    const QString word = FromBytes(Word);
+    std::size_t index = 0;
+    if (!WordList->Find(Word, index))
+        return;
+    if (!dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Do you want to delete %1?").arg(word))) {
+        Warning->setText(tr("Word %1 not deleted").arg(word));
+        return;
+    }
+    WordList->Delete(index);
+    Warning->setText(tr("Word %1 deleted. Invoking Sort!").arg(word));
+    BlinkText = tr("Sorting...");
+    pump_.TurnNow();
+    Seiko->start();
+    WordList->Sort();
+    Warning->setText(tr("Sorting finished!"));
+    Seiko->stop();
+    Modified = true;
+}
+
+void TForm1::OpenDictionary1Click()
+{
+    if (!WordList)
+        return;
+    if (Modified &&
+        dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save current changes to dictionary>"))) {
+        WordList->SaveToFile(DictionaryPath);
+        Modified = false;
+    }
+    const QString chosen = dialogs_.OpenFile(this, Opener);
+    if (chosen.isEmpty())
+        return;
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    WordList->LoadFromFile(path);
+    // The old list's changes were saved or declined, and the new list has
+    // none: the close must not offer to overwrite the file just opened.
+    Modified = false;
+    DictionaryPath = path;
+    ShowDictionaryStats();
+    WordList->UpperCaseAll();
+    WordList->Sort();
+}
+
+void TForm1::Save1Click()
+{
+    if (!WordList)
+        return;
+    WordList->SaveToFile(DictionaryPath);
+    Modified = false;
+}
+
+void TForm1::Save2Click()
+{
+    if (!WordList)
+        return;
+    // DictionaryPath stays: a later Save writes to the file in use.
+    const QString chosen = dialogs_.SaveFile(this, Saver);
+    if (!chosen.isEmpty())
+        WordList->SaveToFile(QFile::encodeName(chosen).toStdString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/WordList.h"
 #include "settings/Lifecycle.h"
+#include "ui/Dialogs.h"
 #include "ui/EventPump.h"
 
 #include <QMainWindow>
@@ -72,6 +73,11 @@ public:
     QPushButton* Button4;
     // Statistics tab.
     QWidget* TabSheet4;
+    QGroupBox* GroupBox3;
+    QLineEdit* Edit4;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLabel* Warning;
     QGroupBox* GroupBox4;
     QLabel* DictionarySize;
     QLabel* DictionaryWords;
@@ -146,6 +152,15 @@ public:
     // The help window, made on first use.
     qv::HelpViewer& Help();
 
+    // Dictionary commands and their file dialogs.
+    qv::FileDialogState Opener;
+    qv::FileDialogState Saver;
+    void Button1Click();
+    void Button2Click();
+    void OpenDictionary1Click();
+    void Save1Click();
+    void Save2Click();
+
     bool StayOnTop() const;
     void SetStayOnTop(bool on);
 
@@ -165,6 +180,12 @@ private:
     // Walks the word list once, word by word, with the blinking status and a
     // turn of the event loop between words.
     void WalkWords(const std::function<void(std::string_view)>& test);
+    // Dictionary commands.
+    class EditScope;
+    void CreateDictionaryGroup();
+    // The word of the word field; empty (after the beep) when there is none.
+    std::string ReadWordField();
+
     // Runs a handler at a point where Qt calls us.
     bool Guard(const std::function<void()>& handler);
 
@@ -176,6 +197,10 @@ private:
     // The control that last had the focus in this window: getting it back
     // from another window or a menu is not entering it.
     QPointer<QWidget> lastFocus_;
+    // Add and Del under way (they let the event loop run), and a close that
+    // waits for them to finish.
+    int editing_ = 0;
+    bool closePending_ = false;
 };
 
 extern TForm1* Form1;
