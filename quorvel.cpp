@@ -1,10 +1,12 @@
 // Quorvel: finds the words a rack of tiles or a board pattern can make.
 #include "ui/Dialogs.h"
+#include "ui/ProgramStyle.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,6 +37,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
+    qv::UseProgramStyle();
     // Help, Contents opens this file, relative to the current folder.
     app.setProperty("HelpFile", QStringLiteral("./QUORVEL.HLP"));
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace qv {
 
@@ -24,14 +25,20 @@ public:
     }
 };
 
+constexpr qint64 kMinMergeGapNs = 100'000'000;
+
+bool KeyLess(const std::string& a, const std::string& b) { return a < b; }
+
 } // namespace
 
-SortedListModel::SortedListModel(QObject* parent) : QAbstractListModel(parent) {}
+SortedListModel::SortedListModel(QObject* parent) : QAbstractListModel(parent) { sinceMerge_.start(); }
 
 void SortedListModel::Add(std::string word)
 {
     std::string key = Collation::User().SortKey(word);
+    Changed();
     pending_.push_back({std::move(word), std::move(key)});
+    arrived_ = true;
     ScheduleFlush();
 }
 
@@ -40,12 +47,14 @@ void SortedListModel::ScheduleFlush()
     if (flushScheduled_)
         return;
     flushScheduled_ = true;
-    QTimer::singleShot(0, this, [this] { Flush(); });
+    QTimer::singleShot(0, this, [this] { FlushTurn(); });
 }
 
 void SortedListModel::Clear()
 {
+    Changed();
     pending_.clear();
+    held_ = false;
     if (items_.empty())
         return;
     beginResetModel();
@@ -53,26 +62,77 @@ void SortedListModel::Clear()
     endResetModel();
 }
 
-int SortedListModel::Count()
+int SortedListModel::Count() const
 {
-    Flush();
-    return static_cast<int>(items_.size());
+    return static_cast<int>(items_.size() + pending_.size());
 }
 
-const std::string& SortedListModel::Item(int index)
+const std::string& SortedListModel::Item(int index) const
 {
-    Flush();
-    return items_.at(static_cast<std::size_t>(index)).word;
+    if (index < 0)
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    const auto i = static_cast<std::size_t>(index);
+    if (pending_.empty()) {
+        if (i >= items_.size())
+            throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        return items_[i].word;
+    }
+    const std::vector<const Entry*>& all = Complete();
+    if (i >= all.size())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    return all[i]->word;
 }
 
-std::vector<std::string> SortedListModel::Items()
+std::vector<std::string> SortedListModel::Items() const
 {
-    Flush();
     std::vector<std::string> out;
-    out.reserve(items_.size());
-    for (const Entry& e : items_)
-        out.push_back(e.word);
+    out.reserve(items_.size() + pending_.size());
+    if (pending_.empty()) {
+        for (const Entry& e : items_)
+            out.push_back(e.word);
+    } else {
+        for (const Entry* e : Complete())
+            out.push_back(e->word);
+    }
     return out;
+}
+
+const std::vector<const SortedListModel::Entry*>& SortedListModel::Complete() const
+{
+    if (!complete_.empty())
+        return complete_;
+    complete_.reserve(items_.size() + pending_.size());
+    std::vector<const Entry*> shown;
+    shown.reserve(items_.size());
+    for (const Entry& e : items_)
+        shown.push_back(&e);
+    std::vector<const Entry*> waiting;
+    waiting.reserve(pending_.size());
+    for (const Entry& e : pending_)
+        waiting.push_back(&e);
+    if (!sorted_) {
+        complete_ = std::move(shown);
+        complete_.insert(complete_.end(), waiting.begin(), waiting.end());
+        return complete_;
+    }
+    const auto less = [](const Entry* a, const Entry* b) { return KeyLess(a->key, b->key); };
+    std::stable_sort(waiting.begin(), waiting.end(), less);
+    // On equal keys the shown word came first.
+    std::merge(shown.begin(), shown.end(), waiting.begin(), waiting.end(), std::back_inserter(complete_), less);
+    return complete_;
+}
+
+int SortedListModel::IndexOfRow(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(items_.size()))
+        return -1;
+    if (!sorted_)
+        return row;
+    // Waiting words go before a shown one only when they sort strictly before it.
+    const std::string& key = items_[static_cast<std::size_t>(row)].key;
+    const auto before = std::count_if(pending_.begin(), pending_.end(),
+                                      [&](const Entry& e) { return KeyLess(e.key, key); });
+    return row + static_cast<int>(before);
 }
 
 void SortedListModel::SetSorted(bool sorted)
@@ -81,13 +141,16 @@ void SortedListModel::SetSorted(bool sorted)
     if (sorted_ == sorted)
         return;
     sorted_ = sorted;
+    Changed();
     if (sorted_)
         Reorder(0);
 }
 
 void SortedListModel::Assign(std::vector<std::string> words)
 {
+    Changed();
     pending_.clear();
+    held_ = false;
     beginResetModel();
     items_.clear();
     items_.reserve(words.size());
@@ -100,30 +163,70 @@ void SortedListModel::Assign(std::vector<std::string> words)
         Reorder(0);
 }
 
-void SortedListModel::Flush()
+void SortedListModel::Reverse()
+{
+    SetSorted(false);
+    beginResetModel();
+    std::reverse(items_.begin(), items_.end());
+    endResetModel();
+}
+
+void SortedListModel::FlushTurn()
 {
     flushScheduled_ = false;
     if (pending_.empty())
         return;
+    const bool arrived = arrived_;
+    arrived_ = false;
+    if (sorted_ && !held_) {
+        const auto less = [](const Entry& a, const Entry& b) { return KeyLess(a.key, b.key); };
+        std::stable_sort(pending_.begin(), pending_.end(), less);
+        Changed();
+        held_ = !items_.empty() && KeyLess(pending_.front().key, items_.back().key);
+    }
+    // A batch that belongs at the end costs only itself. Merging one among
+    // the shown rows costs the whole list: wait until the waiting words are a
+    // good share of it, the words stop coming, or the last merge is well past.
+    if (held_ && arrived && pending_.size() * 4 < items_.size() &&
+        sinceMerge_.nsecsElapsed() < std::max(kMinMergeGapNs, 4 * lastMergeNs_)) {
+        ScheduleFlush();
+        return;
+    }
+    Flush();
+}
+
+void SortedListModel::Flush()
+{
+    held_ = false;
+    if (pending_.empty())
+        return;
+    Changed();
     std::vector<Entry> batch;
     batch.swap(pending_);
 
     const int first = static_cast<int>(items_.size());
-    // Most batches already belong at the end (a dictionary in order).
     bool inOrder = true;
     if (sorted_) {
-        std::stable_sort(batch.begin(), batch.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-        inOrder = items_.empty() || !(batch.front().key < items_.back().key);
+        const auto less = [](const Entry& a, const Entry& b) { return KeyLess(a.key, b.key); };
+        if (!std::is_sorted(batch.begin(), batch.end(), less))
+            std::stable_sort(batch.begin(), batch.end(), less);
+        inOrder = items_.empty() || !less(batch.front(), items_.back());
     }
     beginInsertRows({}, first, first + static_cast<int>(batch.size()) - 1);
     std::move(batch.begin(), batch.end(), std::back_inserter(items_));
     endInsertRows();
-    if (!inOrder)
+    if (!inOrder) {
+        QElapsedTimer merging;
+        merging.start();
         Reorder(static_cast<std::size_t>(first));
+        lastMergeNs_ = merging.nsecsElapsed();
+        sinceMerge_.restart();
+    }
 }
 
 void SortedListModel::Reorder(std::size_t run)
 {
+    Changed();
     // Stable either way, so equal words keep the order they came in (an added
     // word goes after its equals).
     const auto less = [this](std::size_t a, std::size_t b) { return items_[a].key < items_[b].key; };
@@ -179,7 +282,7 @@ SortedListBox::SortedListBox(QWidget* parent) : QListView(parent), model_(new So
 int SortedListBox::ItemIndex() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : model_->IndexOfRow(rows.first().row());
 }
 
 } // namespace qv

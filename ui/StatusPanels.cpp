@@ -13,12 +13,15 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(2, 0, 2, 0);
+        // Status texts can name files: never rich text.
+        label->setTextFormat(Qt::PlainText);
         panels_[i] = label;
     }
     panels_[0]->setAlignment(Qt::AlignCenter);
     panels_[0]->setFixedWidth(75);
-    panels_[0]->setAccessibleName(tr("Activity"));
-    panels_[1]->setAccessibleName(tr("Status"));
+    // No accessible names: a screen reader reads the current text.
+    panels_[0]->setAccessibleDescription(tr("Activity"));
+    panels_[1]->setAccessibleDescription(tr("Status"));
     addWidget(panels_[0]);
     addWidget(panels_[1], 1);
 }
