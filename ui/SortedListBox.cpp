@@ -27,17 +27,32 @@ public:
 
 constexpr qint64 kMinMergeGapNs = 100'000'000;
 
-bool KeyLess(const std::string& a, const std::string& b) { return a < b; }
+[[noreturn]] void OutOfBounds(int index)
+{
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+}
 
 } // namespace
 
 SortedListModel::SortedListModel(QObject* parent) : QAbstractListModel(parent) { sinceMerge_.start(); }
 
+SortedListModel::Row SortedListModel::MakeRow(std::size_t entry) const
+{
+    // Keys hold no NUL, so the zero padding of a short key orders it before
+    // its extensions.
+    const std::string& key = store_[entry].key;
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return {head, static_cast<std::uint32_t>(entry)};
+}
+
 void SortedListModel::Add(std::string word)
 {
     std::string key = Collation::User().SortKey(word);
     Changed();
-    pending_.push_back({std::move(word), std::move(key)});
+    store_.push_back({std::move(word), std::move(key)});
+    pending_.push_back(MakeRow(store_.size() - 1));
     arrived_ = true;
     ScheduleFlush();
 }
@@ -53,85 +68,64 @@ void SortedListModel::ScheduleFlush()
 void SortedListModel::Clear()
 {
     Changed();
-    pending_.clear();
+    pending_ = {};
     held_ = false;
-    if (items_.empty())
-        return;
     beginResetModel();
-    items_.clear();
+    rows_ = {};
+    store_ = {};
     endResetModel();
 }
 
 int SortedListModel::Count() const
 {
-    return static_cast<int>(items_.size() + pending_.size());
+    return static_cast<int>(rows_.size() + pending_.size());
 }
 
 const std::string& SortedListModel::Item(int index) const
 {
-    if (index < 0)
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < 0 || index >= Count())
+        OutOfBounds(index);
     const auto i = static_cast<std::size_t>(index);
-    if (pending_.empty()) {
-        if (i >= items_.size())
-            throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-        return items_[i].word;
-    }
-    const std::vector<const Entry*>& all = Complete();
-    if (i >= all.size())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-    return all[i]->word;
+    return EntryAt(pending_.empty() ? rows_[i] : Complete()[i]).word;
 }
 
 std::vector<std::string> SortedListModel::Items() const
 {
     std::vector<std::string> out;
-    out.reserve(items_.size() + pending_.size());
-    if (pending_.empty()) {
-        for (const Entry& e : items_)
-            out.push_back(e.word);
-    } else {
-        for (const Entry* e : Complete())
-            out.push_back(e->word);
-    }
+    out.reserve(rows_.size() + pending_.size());
+    for (const Row& r : pending_.empty() ? rows_ : Complete())
+        out.push_back(EntryAt(r).word);
     return out;
 }
 
-const std::vector<const SortedListModel::Entry*>& SortedListModel::Complete() const
+const std::vector<SortedListModel::Row>& SortedListModel::Complete() const
 {
     if (!complete_.empty())
         return complete_;
-    complete_.reserve(items_.size() + pending_.size());
-    std::vector<const Entry*> shown;
-    shown.reserve(items_.size());
-    for (const Entry& e : items_)
-        shown.push_back(&e);
-    std::vector<const Entry*> waiting;
-    waiting.reserve(pending_.size());
-    for (const Entry& e : pending_)
-        waiting.push_back(&e);
+    complete_.reserve(rows_.size() + pending_.size());
     if (!sorted_) {
-        complete_ = std::move(shown);
-        complete_.insert(complete_.end(), waiting.begin(), waiting.end());
+        complete_ = rows_;
+        complete_.insert(complete_.end(), pending_.begin(), pending_.end());
         return complete_;
     }
-    const auto less = [](const Entry* a, const Entry* b) { return KeyLess(a->key, b->key); };
+    const auto less = [this](const Row& a, const Row& b) { return Less(a, b); };
+    std::vector<Row> waiting = pending_;
     std::stable_sort(waiting.begin(), waiting.end(), less);
     // On equal keys the shown word came first.
-    std::merge(shown.begin(), shown.end(), waiting.begin(), waiting.end(), std::back_inserter(complete_), less);
+    std::merge(rows_.begin(), rows_.end(), waiting.begin(), waiting.end(), std::back_inserter(complete_), less);
     return complete_;
 }
 
 int SortedListModel::IndexOfRow(int row) const
 {
-    if (row < 0 || row >= static_cast<int>(items_.size()))
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
         return -1;
     if (!sorted_)
         return row;
     // Waiting words go before a shown one only when they sort strictly before it.
-    const std::string& key = items_[static_cast<std::size_t>(row)].key;
-    const auto before = std::count_if(pending_.begin(), pending_.end(),
-                                      [&](const Entry& e) { return KeyLess(e.key, key); });
+    const Row& shown = rows_[static_cast<std::size_t>(row)];
+    const auto before =
+        std::count_if(pending_.begin(), pending_.end(), [&](const Row& r) { return Less(r, shown); });
     return row + static_cast<int>(before);
 }
 
@@ -149,14 +143,17 @@ void SortedListModel::SetSorted(bool sorted)
 void SortedListModel::Assign(std::vector<std::string> words)
 {
     Changed();
-    pending_.clear();
+    pending_ = {};
     held_ = false;
     beginResetModel();
-    items_.clear();
-    items_.reserve(words.size());
+    rows_.clear();
+    store_.clear();
+    store_.reserve(words.size());
+    rows_.reserve(words.size());
     for (std::string& w : words) {
         std::string key = Collation::User().SortKey(w);
-        items_.push_back({std::move(w), std::move(key)});
+        store_.push_back({std::move(w), std::move(key)});
+        rows_.push_back(MakeRow(store_.size() - 1));
     }
     endResetModel();
     if (sorted_)
@@ -166,9 +163,17 @@ void SortedListModel::Assign(std::vector<std::string> words)
 void SortedListModel::Reverse()
 {
     SetSorted(false);
+    Changed();
     beginResetModel();
-    std::reverse(items_.begin(), items_.end());
+    std::reverse(rows_.begin(), rows_.end());
     endResetModel();
+}
+
+void SortedListModel::SortWaiting()
+{
+    const auto less = [this](const Row& a, const Row& b) { return Less(a, b); };
+    if (!std::is_sorted(pending_.begin(), pending_.end(), less))
+        std::stable_sort(pending_.begin(), pending_.end(), less);
 }
 
 void SortedListModel::FlushTurn()
@@ -179,15 +184,14 @@ void SortedListModel::FlushTurn()
     const bool arrived = arrived_;
     arrived_ = false;
     if (sorted_ && !held_) {
-        const auto less = [](const Entry& a, const Entry& b) { return KeyLess(a.key, b.key); };
-        std::stable_sort(pending_.begin(), pending_.end(), less);
+        SortWaiting();
         Changed();
-        held_ = !items_.empty() && KeyLess(pending_.front().key, items_.back().key);
+        held_ = !rows_.empty() && Less(pending_.front(), rows_.back());
     }
     // A batch that belongs at the end costs only itself. Merging one among
     // the shown rows costs the whole list: wait until the waiting words are a
     // good share of it, the words stop coming, or the last merge is well past.
-    if (held_ && arrived && pending_.size() * 4 < items_.size() &&
+    if (held_ && arrived && pending_.size() * 4 < rows_.size() &&
         sinceMerge_.nsecsElapsed() < std::max(kMinMergeGapNs, 4 * lastMergeNs_)) {
         ScheduleFlush();
         return;
@@ -201,19 +205,16 @@ void SortedListModel::Flush()
     if (pending_.empty())
         return;
     Changed();
-    std::vector<Entry> batch;
-    batch.swap(pending_);
-
-    const int first = static_cast<int>(items_.size());
+    const int first = static_cast<int>(rows_.size());
     bool inOrder = true;
     if (sorted_) {
-        const auto less = [](const Entry& a, const Entry& b) { return KeyLess(a.key, b.key); };
-        if (!std::is_sorted(batch.begin(), batch.end(), less))
-            std::stable_sort(batch.begin(), batch.end(), less);
-        inOrder = items_.empty() || !less(batch.front(), items_.back());
+        SortWaiting();
+        inOrder = rows_.empty() || !Less(pending_.front(), rows_.back());
     }
-    beginInsertRows({}, first, first + static_cast<int>(batch.size()) - 1);
-    std::move(batch.begin(), batch.end(), std::back_inserter(items_));
+    // pending_ keeps its capacity for the next batch.
+    beginInsertRows({}, first, first + static_cast<int>(pending_.size()) - 1);
+    rows_.insert(rows_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
     endInsertRows();
     if (!inOrder) {
         QElapsedTimer merging;
@@ -229,23 +230,34 @@ void SortedListModel::Reorder(std::size_t run)
     Changed();
     // Stable either way, so equal words keep the order they came in (an added
     // word goes after its equals).
-    const auto less = [this](std::size_t a, std::size_t b) { return items_[a].key < items_[b].key; };
-    std::vector<std::size_t> order(items_.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (run > 0 && run < order.size())
-        std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(run), order.end(), less);
-    else
-        std::stable_sort(order.begin(), order.end(), less);
+    const auto less = [this](const Row& a, const Row& b) { return Less(a, b); };
+    const std::size_t n = rows_.size();
+    std::vector<std::uint32_t> oldRow(n);
+    std::iota(oldRow.begin(), oldRow.end(), 0u);
+    std::vector<Row> sorted;
+    sorted.reserve(n);
+    if (run > 0 && run < n) {
+        // Merge the two runs, noting where each row came from.
+        std::size_t i = 0, j = run;
+        while (i < run || j < n) {
+            if (j == n || (i < run && !less(rows_[j], rows_[i])))
+                oldRow[sorted.size()] = static_cast<std::uint32_t>(i++);
+            else
+                oldRow[sorted.size()] = static_cast<std::uint32_t>(j++);
+            sorted.push_back(rows_[oldRow[sorted.size()]]);
+        }
+    } else {
+        std::stable_sort(oldRow.begin(), oldRow.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return less(rows_[a], rows_[b]); });
+        for (std::uint32_t r : oldRow)
+            sorted.push_back(rows_[r]);
+    }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRow(items_.size());
-    std::vector<Entry> sorted;
-    sorted.reserve(items_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        newRow[order[i]] = static_cast<int>(i);
-        sorted.push_back(std::move(items_[order[i]]));
-    }
-    items_.swap(sorted);
+    std::vector<int> newRow(n);
+    for (std::size_t i = 0; i < n; ++i)
+        newRow[oldRow[i]] = static_cast<int>(i);
+    rows_.swap(sorted);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
@@ -257,15 +269,15 @@ void SortedListModel::Reorder(std::size_t run)
 
 int SortedListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant SortedListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= static_cast<int>(items_.size()))
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()))
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return QString::fromStdString(BytesToUtf8(items_[static_cast<std::size_t>(index.row())].word));
+        return QString::fromStdString(BytesToUtf8(EntryAt(rows_[static_cast<std::size_t>(index.row())]).word));
     return {};
 }
 

@@ -2,6 +2,7 @@
 #include <QAbstractListModel>
 #include <QElapsedTimer>
 #include <QListView>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,18 +54,34 @@ private:
         std::string word;
         std::string key;
     };
+    // A place in the list: which entry, and the first bytes of its key, which
+    // settle most comparisons without touching the entry.
+    struct Row {
+        std::uint64_t head;
+        std::uint32_t entry;
+    };
+    bool Less(const Row& a, const Row& b) const
+    {
+        if (a.head != b.head)
+            return a.head < b.head;
+        return store_[a.entry].key < store_[b.entry].key;
+    }
+    Row MakeRow(std::size_t entry) const;
+    const Entry& EntryAt(const Row& r) const { return store_[r.entry]; }
     // The work of one event-loop turn.
     void FlushTurn();
-    // Brings items_ into key order, keeping selections and the current row.
+    // Brings rows_ into key order, keeping selections and the current row.
     // With run > 0, [0, run) and [run, end) are each in order already.
     void Reorder(std::size_t run);
+    void SortWaiting();
     void ScheduleFlush();
     void Changed() { complete_.clear(); }
     // Every item in list order, built on a read while words wait.
-    const std::vector<const Entry*>& Complete() const;
+    const std::vector<Row>& Complete() const;
 
-    std::vector<Entry> items_;   // the rows the view shows
-    std::vector<Entry> pending_; // added, not shown yet, in the order added
+    std::vector<Entry> store_; // every item, in the order added; never reordered
+    std::vector<Row> rows_;    // the rows the view shows
+    std::vector<Row> pending_; // added, not shown yet, in the order added
     bool sorted_ = true;
     bool flushScheduled_ = false;
     // pending_ holds words that belong among the shown rows.
@@ -73,7 +90,7 @@ private:
     bool arrived_ = false;
     QElapsedTimer sinceMerge_;
     qint64 lastMergeNs_ = 0;
-    mutable std::vector<const Entry*> complete_;
+    mutable std::vector<Row> complete_;
 };
 
 class SortedListBox : public QListView {
