@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOptionFrame>
+#include <qdrawutil.h>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 
@@ -61,18 +63,15 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     const QRect label = subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget);
     if (box->subControls & SC_GroupBoxFrame) {
-        QStyleOptionFrame frame;
-        frame.QStyleOption::operator=(*box);
-        frame.features = box->features;
-        frame.lineWidth = box->lineWidth;
-        frame.midLineWidth = box->midLineWidth;
-        frame.rect = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
+        // An etched line of our own: Fusion's group box frame keeps its own
+        // room for a title above it.
+        const QRect frame = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
         painter->save();
         QRegion outside(box->rect);
         if (label.isValid())
             outside -= label;
         painter->setClipRegion(outside);
-        proxy()->drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+        qDrawShadeRect(painter, frame, box->palette, true, 1, 0);
         painter->restore();
     }
     if ((box->subControls & SC_GroupBoxLabel) && label.isValid()) {

@@ -131,6 +131,9 @@ void TForm1::CreateSortPop()
     SortPop->setAccessibleName(tr("Sort"));
     Sort1 = SortPop->addMenu(tr("Sort"));
     Sort1->setObjectName(QStringLiteral("Sort1"));
+    // Popups are windows of their own and do not inherit the window's font.
+    for (QMenu* menu : {SortPop, Sort1})
+        menu->setFont(font());
     const auto item = [this](const char* name, const QString& caption, bool enabled) {
         QAction* action = Sort1->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));

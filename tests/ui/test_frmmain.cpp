@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -701,6 +702,15 @@ private slots:
             const QString what = box->objectName();
             QVERIFY2(title.top() <= frame.top() && frame.top() <= title.bottom(), qPrintable(what));
             QVERIFY2(qAbs(title.center().y() - frame.top()) <= 1, qPrintable(what));
+            // The line is drawn there: right of the title, the first pixel
+            // that is not background is the frame's top.
+            const QImage image = box->grab().toImage();
+            const int x = box->width() - 20;
+            int y = 1;
+            while (y < image.height() && image.pixel(x, y) == image.pixel(x, 0))
+                ++y;
+            QVERIFY2(title.right() < x, qPrintable(what));
+            QCOMPARE(y, frame.top());
             for (QWidget* child : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 const QRect r = child->geometry();
                 const QString where = what + "/" + child->objectName();
