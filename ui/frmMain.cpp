@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -166,6 +165,10 @@ void TForm1::CreateSortPop()
 
 void TForm1::ShowSortPop(const QPoint& globalPos)
 {
+    // The context-menu key can arrive both as a key and as a context-menu
+    // event: the first one opens the menu, the second must not move it.
+    if (SortPop->isVisible())
+        return;
     SortPop->popup(globalPos);
 }
 
