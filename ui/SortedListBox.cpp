@@ -189,9 +189,10 @@ void SortedListModel::FlushTurn()
         held_ = !rows_.empty() && Less(pending_.front(), rows_.back());
     }
     // A batch that belongs at the end costs only itself. Merging one among
-    // the shown rows costs the whole list: wait until the waiting words are a
-    // good share of it, the words stop coming, or the last merge is well past.
-    if (held_ && arrived && pending_.size() * 4 < rows_.size() &&
+    // the shown rows costs the whole list: wait until as many words wait as
+    // are shown (so the list at least doubles), the words stop coming, or the
+    // last merge is well past (the view stays fresh at a bounded share).
+    if (held_ && arrived && pending_.size() < rows_.size() &&
         sinceMerge_.nsecsElapsed() < std::max(kMinMergeGapNs, 4 * lastMergeNs_)) {
         ScheduleFlush();
         return;

@@ -15,9 +15,9 @@ namespace qv {
 // Added words wait and reach the view in batches at the next event-loop turn:
 // a shown view given one row at a time relayouts for every row. A batch that
 // belongs at the end is appended; one that belongs among the shown rows waits
-// until merging it is worth its cost (a good share of the list, a pause in the
-// stream, or enough time since the last merge), so filling stays O(n log n)
-// whatever order the words come in.
+// until merging it is worth its cost (as many words waiting as shown, a pause
+// in the stream, or enough time since the last merge), so filling stays
+// O(n log n) whatever order the words come in.
 //
 // Reads (Count, Item, Items, IndexOfRow) see every item, the waiting ones in
 // their places, and never change what the view shows.

@@ -495,7 +495,7 @@ private slots:
         QCOMPARE(form->ListBox1->ItemIndex(), 2);
         QCOMPARE(items.Item(2), std::string("ZZ"));
         QCOMPARE(form->ListBox1->model()->rowCount(), 2); // reading showed nothing new
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(form->ListBox1->model()->rowCount(), 3);
         QCOMPARE(ItemsOf(form->ListBox1), (QStringList{"AA", "CAT", "ZZ"}));
         QCOMPARE(form->ListBox1->currentIndex().row(), 2);
         QCOMPARE(form->ListBox1->ItemIndex(), 2);
