@@ -29,6 +29,8 @@ public:
     void Add(std::string word);
     void Clear();
     int Count() const;
+    // Throws std::out_of_range outside [0, Count()). The reference lasts
+    // until the next change of the list.
     const std::string& Item(int index) const;
     // Every item, first to last.
     std::vector<std::string> Items() const;
