@@ -1,11 +1,13 @@
 // Quorvel: finds the words a rack of tiles or a board pattern can make.
 #include "ui/Dialogs.h"
 #include "ui/HelpViewer.h"
+#include "ui/ProgramStyle.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,6 +38,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
+    qv::UseProgramStyle();
     // Help, Contents and F1 open this file, relative to the current folder.
     qv::SetApplicationHelpFile(QStringLiteral("./QUORVEL.HLP"));
 

@@ -101,6 +101,7 @@ void WordList::LoadFromFile(const std::string& path)
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
     std::vector<std::string> lines = SplitLines(text);
+    Changed();
     lines_.swap(lines);
     // File order is not trusted to be ascending.
     sorted_ = lines_.empty();
@@ -129,6 +130,13 @@ std::string WordList::Text() const
     return text;
 }
 
+std::shared_ptr<const std::string> WordList::Snapshot() const
+{
+    if (!snapshot_)
+        snapshot_ = std::make_shared<const std::string>(Text());
+    return snapshot_;
+}
+
 std::size_t WordList::TextSize() const
 {
     std::size_t size = 0;
@@ -139,6 +147,7 @@ std::size_t WordList::TextSize() const
 
 void WordList::UpperCaseAll()
 {
+    Changed();
     // Case does not count in the order, so sorted_ stays as it is.
     for (std::string& line : lines_)
         for (char& c : line)
@@ -148,6 +157,7 @@ void WordList::UpperCaseAll()
 
 void WordList::Sort()
 {
+    Changed();
     const Collation& coll = Collation::User();
     const std::size_t n = lines_.size();
 
@@ -242,6 +252,7 @@ bool WordList::Find(std::string_view word, std::size_t& index) const
 
 void WordList::Append(std::string word)
 {
+    Changed();
     if (sorted_ && !lines_.empty() && Collation::User().Compare(word, lines_.back()) < 0)
         sorted_ = false;
     lines_.push_back(std::move(word));
@@ -251,6 +262,7 @@ void WordList::Delete(std::size_t index)
 {
     if (index >= lines_.size())
         throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    Changed();
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     if (lines_.empty())
         sorted_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ public:
     void SaveToFile(const std::string& path) const;
     // The text a save writes.
     std::string Text() const;
+    // Text() shared and immutable: made on first use after a change, so a
+    // search holds its own without copying, and an edit meanwhile makes a new
+    // one instead of changing the one the search walks.
+    std::shared_ptr<const std::string> Snapshot() const;
     // Size of Text() without building it.
     std::size_t TextSize() const;
 
@@ -35,8 +40,12 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
+    // Every change of lines_ calls this first.
+    void Changed() { snapshot_.reset(); }
+
     std::vector<std::string> lines_;
     bool sorted_ = true; // known to be in ascending order
+    mutable std::shared_ptr<const std::string> snapshot_;
 };
 
 } // namespace qv

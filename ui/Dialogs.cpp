@@ -58,17 +58,33 @@ QString RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::Acce
 
 } // namespace
 
+namespace {
+
+// Messages quote paths and words: shown as plain text, never as markup.
+QMessageBox::StandardButton RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                   const QString& text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton byDefault)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(byDefault);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+} // namespace
+
 bool QtDialogs::Ask(QWidget* parent, const QString& caption, const QString& text)
 {
-    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
-           QMessageBox::Yes;
+    return RunBox(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void QtDialogs::Beep() { QApplication::beep(); }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, QStringLiteral("Quorvel"), text, QMessageBox::Ok);
+    RunBox(parent, QMessageBox::Critical, QStringLiteral("Quorvel"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QString QtDialogs::OpenFile(QWidget* parent, FileDialogState& state)

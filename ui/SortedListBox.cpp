@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 namespace qv {
 
@@ -24,14 +25,35 @@ public:
     }
 };
 
+constexpr qint64 kMinMergeGapNs = 100'000'000;
+
+[[noreturn]] void OutOfBounds(int index)
+{
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+}
+
 } // namespace
 
-SortedListModel::SortedListModel(QObject* parent) : QAbstractListModel(parent) {}
+SortedListModel::SortedListModel(QObject* parent) : QAbstractListModel(parent) { sinceMerge_.start(); }
+
+SortedListModel::Row SortedListModel::MakeRow(std::size_t entry) const
+{
+    // Keys hold no NUL, so the zero padding of a short key orders it before
+    // its extensions.
+    const std::string& key = store_[entry].key;
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return {head, static_cast<std::uint32_t>(entry)};
+}
 
 void SortedListModel::Add(std::string word)
 {
     std::string key = Collation::User().SortKey(word);
-    pending_.push_back({std::move(word), std::move(key)});
+    Changed();
+    store_.push_back({std::move(word), std::move(key)});
+    pending_.push_back(MakeRow(store_.size() - 1));
+    arrived_ = true;
     ScheduleFlush();
 }
 
@@ -40,39 +62,71 @@ void SortedListModel::ScheduleFlush()
     if (flushScheduled_)
         return;
     flushScheduled_ = true;
-    QTimer::singleShot(0, this, [this] { Flush(); });
+    QTimer::singleShot(0, this, [this] { FlushTurn(); });
 }
 
 void SortedListModel::Clear()
 {
-    pending_.clear();
-    if (items_.empty())
-        return;
+    Changed();
+    pending_ = {};
+    held_ = false;
     beginResetModel();
-    items_.clear();
+    rows_ = {};
+    store_ = {};
     endResetModel();
 }
 
-int SortedListModel::Count()
+int SortedListModel::Count() const
 {
-    Flush();
-    return static_cast<int>(items_.size());
+    return static_cast<int>(rows_.size() + pending_.size());
 }
 
-const std::string& SortedListModel::Item(int index)
+const std::string& SortedListModel::Item(int index) const
 {
-    Flush();
-    return items_.at(static_cast<std::size_t>(index)).word;
+    if (index < 0 || index >= Count())
+        OutOfBounds(index);
+    const auto i = static_cast<std::size_t>(index);
+    return EntryAt(pending_.empty() ? rows_[i] : Complete()[i]).word;
 }
 
-std::vector<std::string> SortedListModel::Items()
+std::vector<std::string> SortedListModel::Items() const
 {
-    Flush();
     std::vector<std::string> out;
-    out.reserve(items_.size());
-    for (const Entry& e : items_)
-        out.push_back(e.word);
+    out.reserve(rows_.size() + pending_.size());
+    for (const Row& r : pending_.empty() ? rows_ : Complete())
+        out.push_back(EntryAt(r).word);
     return out;
+}
+
+const std::vector<SortedListModel::Row>& SortedListModel::Complete() const
+{
+    if (!complete_.empty())
+        return complete_;
+    complete_.reserve(rows_.size() + pending_.size());
+    if (!sorted_) {
+        complete_ = rows_;
+        complete_.insert(complete_.end(), pending_.begin(), pending_.end());
+        return complete_;
+    }
+    const auto less = [this](const Row& a, const Row& b) { return Less(a, b); };
+    std::vector<Row> waiting = pending_;
+    std::stable_sort(waiting.begin(), waiting.end(), less);
+    // On equal keys the shown word came first.
+    std::merge(rows_.begin(), rows_.end(), waiting.begin(), waiting.end(), std::back_inserter(complete_), less);
+    return complete_;
+}
+
+int SortedListModel::IndexOfRow(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return -1;
+    if (!sorted_)
+        return row;
+    // Waiting words go before a shown one only when they sort strictly before it.
+    const Row& shown = rows_[static_cast<std::size_t>(row)];
+    const auto before =
+        std::count_if(pending_.begin(), pending_.end(), [&](const Row& r) { return Less(r, shown); });
+    return row + static_cast<int>(before);
 }
 
 void SortedListModel::SetSorted(bool sorted)
@@ -81,68 +135,130 @@ void SortedListModel::SetSorted(bool sorted)
     if (sorted_ == sorted)
         return;
     sorted_ = sorted;
+    Changed();
     if (sorted_)
         Reorder(0);
 }
 
 void SortedListModel::Assign(std::vector<std::string> words)
 {
-    pending_.clear();
+    Changed();
+    pending_ = {};
+    held_ = false;
     beginResetModel();
-    items_.clear();
-    items_.reserve(words.size());
+    rows_.clear();
+    store_.clear();
+    store_.reserve(words.size());
+    rows_.reserve(words.size());
     for (std::string& w : words) {
         std::string key = Collation::User().SortKey(w);
-        items_.push_back({std::move(w), std::move(key)});
+        store_.push_back({std::move(w), std::move(key)});
+        rows_.push_back(MakeRow(store_.size() - 1));
     }
     endResetModel();
     if (sorted_)
         Reorder(0);
 }
 
-void SortedListModel::Flush()
+void SortedListModel::Reverse()
+{
+    SetSorted(false);
+    Changed();
+    beginResetModel();
+    std::reverse(rows_.begin(), rows_.end());
+    endResetModel();
+}
+
+void SortedListModel::SortWaiting()
+{
+    const auto less = [this](const Row& a, const Row& b) { return Less(a, b); };
+    if (!std::is_sorted(pending_.begin(), pending_.end(), less))
+        std::stable_sort(pending_.begin(), pending_.end(), less);
+}
+
+void SortedListModel::FlushTurn()
 {
     flushScheduled_ = false;
     if (pending_.empty())
         return;
-    std::vector<Entry> batch;
-    batch.swap(pending_);
+    const bool arrived = arrived_;
+    arrived_ = false;
+    if (sorted_ && !held_) {
+        SortWaiting();
+        Changed();
+        held_ = !rows_.empty() && Less(pending_.front(), rows_.back());
+    }
+    // A batch that belongs at the end costs only itself. Merging one among
+    // the shown rows costs the whole list: wait until as many words wait as
+    // are shown (so the list at least doubles), the words stop coming, or the
+    // last merge is well past (the view stays fresh at a bounded share).
+    if (held_ && arrived && pending_.size() < rows_.size() &&
+        sinceMerge_.nsecsElapsed() < std::max(kMinMergeGapNs, 4 * lastMergeNs_)) {
+        ScheduleFlush();
+        return;
+    }
+    Flush();
+}
 
-    const int first = static_cast<int>(items_.size());
-    // Most batches already belong at the end (a dictionary in order).
+void SortedListModel::Flush()
+{
+    held_ = false;
+    if (pending_.empty())
+        return;
+    Changed();
+    const int first = static_cast<int>(rows_.size());
     bool inOrder = true;
     if (sorted_) {
-        std::stable_sort(batch.begin(), batch.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-        inOrder = items_.empty() || !(batch.front().key < items_.back().key);
+        SortWaiting();
+        inOrder = rows_.empty() || !Less(pending_.front(), rows_.back());
     }
-    beginInsertRows({}, first, first + static_cast<int>(batch.size()) - 1);
-    std::move(batch.begin(), batch.end(), std::back_inserter(items_));
+    // pending_ keeps its capacity for the next batch.
+    beginInsertRows({}, first, first + static_cast<int>(pending_.size()) - 1);
+    rows_.insert(rows_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
     endInsertRows();
-    if (!inOrder)
+    if (!inOrder) {
+        QElapsedTimer merging;
+        merging.start();
         Reorder(static_cast<std::size_t>(first));
+        lastMergeNs_ = merging.nsecsElapsed();
+        sinceMerge_.restart();
+    }
 }
 
 void SortedListModel::Reorder(std::size_t run)
 {
+    Changed();
     // Stable either way, so equal words keep the order they came in (an added
     // word goes after its equals).
-    const auto less = [this](std::size_t a, std::size_t b) { return items_[a].key < items_[b].key; };
-    std::vector<std::size_t> order(items_.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (run > 0 && run < order.size())
-        std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(run), order.end(), less);
-    else
-        std::stable_sort(order.begin(), order.end(), less);
+    const auto less = [this](const Row& a, const Row& b) { return Less(a, b); };
+    const std::size_t n = rows_.size();
+    std::vector<std::uint32_t> oldRow(n);
+    std::iota(oldRow.begin(), oldRow.end(), 0u);
+    std::vector<Row> sorted;
+    sorted.reserve(n);
+    if (run > 0 && run < n) {
+        // Merge the two runs, noting where each row came from.
+        std::size_t i = 0, j = run;
+        while (i < run || j < n) {
+            if (j == n || (i < run && !less(rows_[j], rows_[i])))
+                oldRow[sorted.size()] = static_cast<std::uint32_t>(i++);
+            else
+                oldRow[sorted.size()] = static_cast<std::uint32_t>(j++);
+            sorted.push_back(rows_[oldRow[sorted.size()]]);
+        }
+    } else {
+        std::stable_sort(oldRow.begin(), oldRow.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return less(rows_[a], rows_[b]); });
+        for (std::uint32_t r : oldRow)
+            sorted.push_back(rows_[r]);
+    }
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> newRow(items_.size());
-    std::vector<Entry> sorted;
-    sorted.reserve(items_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        newRow[order[i]] = static_cast<int>(i);
-        sorted.push_back(std::move(items_[order[i]]));
-    }
-    items_.swap(sorted);
+    std::vector<int> newRow(n);
+    for (std::size_t i = 0; i < n; ++i)
+        newRow[oldRow[i]] = static_cast<int>(i);
+    rows_.swap(sorted);
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
@@ -154,15 +270,15 @@ void SortedListModel::Reorder(std::size_t run)
 
 int SortedListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 QVariant SortedListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= static_cast<int>(items_.size()))
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()))
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return QString::fromStdString(BytesToUtf8(items_[static_cast<std::size_t>(index.row())].word));
+        return QString::fromStdString(BytesToUtf8(EntryAt(rows_[static_cast<std::size_t>(index.row())]).word));
     return {};
 }
 
@@ -179,7 +295,7 @@ SortedListBox::SortedListBox(QWidget* parent) : QListView(parent), model_(new So
 int SortedListBox::ItemIndex() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : model_->IndexOfRow(rows.first().row());
 }
 
 } // namespace qv

@@ -13,6 +13,8 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent)
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(2, 0, 2, 0);
+        // Status texts can name files: never rich text.
+        label->setTextFormat(Qt::PlainText);
         panels_[i] = label;
     }
     panels_[0]->setAlignment(Qt::AlignCenter);

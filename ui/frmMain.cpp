@@ -22,9 +22,12 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,14 +62,29 @@ W* Named(W* widget, const char* name, const QString& accessible, const QString& 
 
 enum class LabelSize { Auto, Fixed };
 
-// An auto-sized label grows to its text from its top-left corner.
+// An auto-sized label grows to its text from its top-left corner. Labels show
+// paths and words, so never as rich text.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
                   LabelSize size = LabelSize::Fixed)
 {
     auto* label = Named(new QLabel(text, parent), name, text);
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(bounds);
     if (size == LabelSize::Auto)
         label->adjustSize();
+    return label;
+}
+
+// A label whose text changes: with no accessible name of its own, a screen
+// reader reads its current text and hears when it changes.
+QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
+                      const QString& description)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleDescription(description);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(bounds);
     return label;
 }
 
@@ -78,6 +96,7 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The layout is in fixed pixels, made for a small sans face of 11 pixels:
@@ -179,6 +198,55 @@ void TForm1::BindCommands()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusEntered(now); });
 }
 
+void TForm1::CreateSortPop()
+{
+    SortPop = new QMenu(this);
+    SortPop->setObjectName(QStringLiteral("SortPop"));
+    SortPop->setAccessibleName(tr("Sort"));
+    Sort1 = SortPop->addMenu(tr("Sort"));
+    Sort1->setObjectName(QStringLiteral("Sort1"));
+    // Popups are windows of their own and do not inherit the window's font.
+    for (QMenu* menu : {SortPop, Sort1})
+        menu->setFont(font());
+    const auto item = [this](const char* name, const QString& caption, bool enabled) {
+        QAction* action = Sort1->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setEnabled(enabled);
+        return action;
+    };
+    const auto separator = [this](const char* name) {
+        QAction* action = Sort1->addSeparator();
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    SortAZ1 = item("SortAZ1", tr("Sort A-Z"), true);
+    SortZA1 = item("SortZA1", tr("Sort Z-A"), true);
+    N3 = separator("N3");
+    // The length and word-count sorts were never built.
+    SortLengthHigh1 = item("SortLengthHigh1", tr("Sort Length Asc."), false);
+    SortLengthLow1 = item("SortLengthLow1", tr("Sort Length Desc."), false);
+    N4 = separator("N4");
+    SortWordcountAsc1 = item("SortWordcountAsc1", tr("Sort Word count Asc."), false);
+    SortWordcountDesc1 = item("SortWordcountDesc1", tr("Sort Word count Desc."), false);
+    connect(SortAZ1, &QAction::triggered, this, [this] { Guard([this] { SortAZ1Click(); }); });
+    connect(SortZA1, &QAction::triggered, this, [this] { Guard([this] { SortZA1Click(); }); });
+
+    // Right click, the context-menu key and Shift+F10 open it.
+    ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { Guard([this, at] { ShowSortPop(ListBox1->viewport()->mapToGlobal(at)); }); });
+    ListBox1->installEventFilter(this);
+}
+
+void TForm1::ShowSortPop(const QPoint& globalPos)
+{
+    // The context-menu key can arrive both as a key and as a context-menu
+    // event: the first one opens the menu, the second must not move it.
+    if (SortPop->isVisible())
+        return;
+    SortPop->popup(globalPos);
+}
+
 void TForm1::CreateControls()
 {
     auto* client = new QWidget(this);
@@ -231,8 +299,9 @@ void TForm1::CreateControls()
                      tr("Matches found. Right click for sorting"));
     ListBox1->setGeometry(4, 21, 133, 173);
     ListBox1->setToolTip(tr("Matches found. Right click for sorting"));
+    CreateSortPop();
     Label2->setBuddy(ListBox1);
-    Label4 = MakeLabel(TabSheet2, "Label4", tr("Points:"), {8, 198, 273, 13});
+    Label4 = MakeLiveLabel(TabSheet2, "Label4", tr("Points:"), {8, 198, 273, 13}, tr("Points of the selected word"));
     GroupBox2 = Named(new QGroupBox(tr("Selection:"), TabSheet2), "GroupBox2", tr("Selection"));
     GroupBox2->setGeometry(149, 10, 136, 184);
     ListBox2 = Named(new qv::SortedListBox(GroupBox2), "ListBox2", tr("Selection"), tr("Perfect matches"));
@@ -248,14 +317,16 @@ void TForm1::CreateControls()
     CreateDictionaryGroup();
     GroupBox4 = Named(new QGroupBox(tr("Statistics:"), TabSheet4), "GroupBox4", tr("Statistics"));
     GroupBox4->setGeometry(0, 91, 289, 125);
-    DictionarySize = MakeLabel(GroupBox4, "DictionarySize", tr("Dictionary size:"), {11, 16, 270, 13});
-    DictionaryWords = MakeLabel(GroupBox4, "DictionaryWords", tr("Dictionary words:"), {11, 33, 270, 13});
-    Loc = MakeLabel(GroupBox4, "Loc", tr("Loc.:"), {11, 51, 270, 13});
+    DictionarySize = MakeLiveLabel(GroupBox4, "DictionarySize", tr("Dictionary size:"), {11, 16, 270, 13},
+                                   tr("Size of the dictionary file"));
+    DictionaryWords = MakeLiveLabel(GroupBox4, "DictionaryWords", tr("Dictionary words:"), {11, 33, 270, 13},
+                                    tr("Number of words in the dictionary"));
+    Loc = MakeLiveLabel(GroupBox4, "Loc", tr("Loc.:"), {11, 51, 270, 13}, tr("Location of the dictionary"));
     Bevel1 = Named(new QFrame(GroupBox4), "Bevel1", tr("Separator"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(9, 67 + 10 - 2, 273, 2);
-    Time = MakeLabel(GroupBox4, "Time", tr("Time:"), {11, 88, 270, 13});
-    Found = MakeLabel(GroupBox4, "Found", tr("Found:"), {11, 104, 270, 13});
+    Time = MakeLiveLabel(GroupBox4, "Time", tr("Time:"), {11, 88, 270, 13}, tr("Time of the last search"));
+    Found = MakeLiveLabel(GroupBox4, "Found", tr("Found:"), {11, 104, 270, 13}, tr("Words the last search found"));
 
     StatusBar1 = Named(new qv::StatusPanels(this), "StatusBar1", tr("Status bar"));
     StatusBar1->setFixedHeight(19);
@@ -305,6 +376,16 @@ bool TForm1::Guard(const std::function<void()>& handler)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            // At the current word, or at the list's corner when there is none.
+            const QRect at = ListBox1->visualRect(ListBox1->currentIndex());
+            const QPoint local = at.isValid() ? at.bottomLeft() : QPoint(0, 0);
+            Guard([this, local] { ShowSortPop(ListBox1->viewport()->mapToGlobal(local)); });
+            return true;
+        }
+    }
     // Leaving a field for another control upper-cases it; losing the focus to
     // another window or a popup is not leaving it.
     if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Edit2)) {
@@ -435,6 +516,10 @@ void TForm1::RadioButton3Click() { Edit2->setEnabled(true); }
 
 void TForm1::Button3Click()
 {
+    // Enter and Alt+G leave the focus in the field: upper-case both fields as
+    // leaving them would, so every way of pressing Go searches the same text.
+    Edit1Exit();
+    Edit2Exit();
     ListBox1->Items().Clear();
     ListBox2->Items().Clear();
     Button3->setEnabled(false);
@@ -450,6 +535,9 @@ void TForm1::Button3Click()
     const qint64 ms = (started.nsecsElapsed() + 500'000) / 1'000'000;
     Time->setText(FromBytes(qv::ElapsedTimeText(ms)));
     Button3->setEnabled(true);
+    // Words still waiting reach the lists now, not at the next turn.
+    ListBox1->Items().Flush();
+    ListBox2->Items().Flush();
     ShowMatchCounts(ListBox1->Items().Count(), ListBox2->Items().Count());
 }
 
@@ -474,8 +562,11 @@ void TForm1::SeikoTimer()
 
 void TForm1::WalkWords(const std::function<void(std::string_view)>& test)
 {
-    // The search walks its own copy: edits made meanwhile do not reach it.
-    const std::string text = WordList ? WordList->Text() : std::string();
+    // The search walks its own snapshot: edits made meanwhile, and the close
+    // releasing the list, do not reach it.
+    const std::shared_ptr<const std::string> snapshot =
+        WordList ? WordList->Snapshot() : std::make_shared<const std::string>();
+    const std::string_view text = *snapshot;
     std::size_t pos = 1;
     std::string_view word = qv::NextWord(text, pos);
     BlinkText = tr("Searching...");
@@ -526,6 +617,18 @@ void TForm1::ListBox1Click(qv::SortedListBox* Sender)
         return;
     const int64_t points = WordPoints(Sender->Items().Item(index));
     Label4->setText(tr("Points: ") + QString::number(points));
+}
+
+void TForm1::SortZA1Click()
+{
+    // Unsorted, then the present order reversed: later words are appended.
+    ListBox1->Items().SetSorted(false);
+    ListBox1->Items().Reverse();
+}
+
+void TForm1::SortAZ1Click()
+{
+    ListBox1->Items().SetSorted(true);
 }
 
 // ---- Menus, window commands, status texts ----

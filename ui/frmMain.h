@@ -67,6 +67,16 @@ public:
     QWidget* TabSheet2;
     QLabel* Label2;
     qv::SortedListBox* ListBox1;
+    QMenu* SortPop;
+    QMenu* Sort1;
+    QAction* SortAZ1;
+    QAction* SortZA1;
+    QAction* N3;
+    QAction* SortLengthHigh1;
+    QAction* SortLengthLow1;
+    QAction* N4;
+    QAction* SortWordcountAsc1;
+    QAction* SortWordcountDesc1;
     QLabel* Label4;
     QGroupBox* GroupBox2;
     qv::SortedListBox* ListBox2;
@@ -126,6 +136,8 @@ public:
     void SeikoTimer();
     void ListBox1Click(qv::SortedListBox* Sender);
     void Button4Click();
+    void SortAZ1Click();
+    void SortZA1Click();
     void ShowMatchCounts(int Matches, int Perfect);
     void SearchRack(int Mode);
     void SearchPattern(int MaxLength);
@@ -177,6 +189,8 @@ private:
     void FocusEntered(QWidget* now);
     // F1: the help at the focused control's context, if it has one.
     void HelpKey();
+    void CreateSortPop();
+    void ShowSortPop(const QPoint& globalPos);
     // Walks the word list once, word by word, with the blinking status and a
     // turn of the event loop between words.
     void WalkWords(const std::function<void(std::string_view)>& test);

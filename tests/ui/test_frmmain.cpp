@@ -4,21 +4,30 @@
 
 #include "engine/LetterValues.h"
 #include "settings/Lifecycle.h"
+#include "ui/ProgramStyle.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
 #include "ui/frmMain.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStyleOptionGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -42,6 +51,24 @@ QStringList ItemsOf(qv::SortedListBox* list)
     for (const std::string& w : list->Items().Items())
         out << QString::fromStdString(w);
     return out;
+}
+
+// The bundled dictionary's words in file order.
+QStringList BundledWords()
+{
+    QStringList out;
+    for (const QByteArray& line : ReadAll(QV_DATA_DIR "/twx.txt").split('\n')) {
+        const QByteArray word = line.trimmed();
+        if (!word.isEmpty())
+            out << QString::fromLatin1(word);
+    }
+    return out;
+}
+
+QString AccessibleName(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
 const QByteArray kDefaultIni = QByteArray("[Dictionary]\r\nDictionary=twx.txt\r\n[Letters]\r\nLetters=") +
@@ -71,6 +98,8 @@ class FrmMainTest : public QObject {
     static void Go(TForm1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
 
 private slots:
+    void initTestCase() { qv::UseProgramStyle(); }
+
     void init()
     {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -309,39 +338,60 @@ private slots:
         QVERIFY(form->close());
     }
 
-    void keyboardGoSearchesTheRackAsTyped()
+    void everyWayOfPressingGoSearchesTheUpperCasedFields_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("status");
+        for (const char* how : {"Return", "keypad Enter", "Alt+G", "click"}) {
+            QTest::addRow("rack, %s", how) << how << 1 << "Matches: 9 Perfect: 4";
+            QTest::addRow("pattern, %s", how) << how << 3 << "Matches: 2 Perfect: 0";
+        }
+    }
+
+    void everyWayOfPressingGoSearchesTheUpperCasedFields()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, option);
+        QFETCH(QString, status);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        (option == 3 ? form->RadioButton3 : form->RadioButton1)->setChecked(true);
+        // The field typed last keeps the focus for the keyboard.
+        QLineEdit* typed = option == 3 ? form->Edit2 : form->Edit1;
+        form->Edit1->setText(option == 3 ? "ae#" : "");
+        typed->setFocus();
+        QTest::keyClicks(typed, option == 3 ? "st.r." : "cat#");
+
+        if (how == "Return")
+            QTest::keyClick(typed, Qt::Key_Return);
+        else if (how == "keypad Enter")
+            QTest::keyClick(typed, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (how == "Alt+G")
+            QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+        else
+            Go(*form);
+        QTRY_COMPARE(form->StatusBar1->PanelText(1), status);
+        QCOMPARE(form->Edit1->text(), QString(option == 3 ? "AE#" : "CAT#"));
+        QCOMPARE(form->Edit2->text(), QString(option == 3 ? "ST.R." : ""));
+        QVERIFY(form->close());
+    }
+
+    void enterOnAnotherTabIsNotGo()
     {
         WriteAll(Path("twx.txt"), kWords);
         auto form = MakeForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->Edit1->setFocus();
-        QTest::keyClicks(form->Edit1, "cat#");
-
-        // Enter and Alt+G leave the focus where it is: the rack stays lower case
-        // and finds nothing in an upper-case dictionary.
-        QTest::keyClick(form->Edit1, Qt::Key_Return);
-        QCOMPARE(form->Edit1->text(), QString("cat#"));
-        QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches: 0 Perfect: 0"));
-        form->StatusBar1->SetPanelText(1, "");
-        QTest::keyClick(form->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches: 0 Perfect: 0"));
-        form->StatusBar1->SetPanelText(1, "");
-        QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE(form->StatusBar1->PanelText(1), QString("Matches: 0 Perfect: 0"));
-        QCOMPARE(form->Edit1->text(), QString("cat#"));
-
-        // A click takes the focus first, so the field is upper-cased before the search.
-        Go(*form);
-        QCOMPARE(form->Edit1->text(), QString("CAT#"));
-        QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches: 9 Perfect: 4"));
-
-        // Enter on another tab is not Go.
+        form->Edit1->setText("CAT#");
         form->PageControl1->setCurrentWidget(form->TabSheet2);
         form->ListBox1->setFocus();
-        form->StatusBar1->SetPanelText(1, "");
         QTest::keyClick(form->ListBox1, Qt::Key_Return);
-        QCOMPARE(form->StatusBar1->PanelText(1), QString());
+        // No search ran: no counts, only the list's guide text.
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches found. Right click for sorting"));
+        QCOMPARE(form->Found->text(), QString("Found:"));
         QVERIFY(form->close());
     }
 
@@ -383,13 +433,13 @@ private slots:
         QCOMPARE(form->Label4->text(), QString("Points: 22"));
 
         form->ListBox2->Items().Add("CAT");
-        QCOMPARE(form->ListBox2->Items().Count(), 1);
+        form->ListBox2->Items().Flush();
         form->ListBox2->setCurrentIndex(form->ListBox2->model()->index(0, 0));
         QCOMPARE(form->Label4->text(), QString("Points: 5"));
 
         // A word the letter values cannot score leaves the label as it was.
         form->ListBox2->Items().Add("quiz");
-        QCOMPARE(form->ListBox2->Items().Count(), 2);
+        form->ListBox2->Items().Flush();
         dialogs_->ExpectError("'' is not a valid integer value.");
         form->ListBox2->setCurrentIndex(form->ListBox2->model()->index(1, 0));
         QCOMPARE(form->ListBox2->Items().Item(1), std::string("quiz"));
@@ -430,6 +480,247 @@ private slots:
         QCOMPARE(closes, 1);
         QCOMPARE(form->ListBox1->Items().Count(), words);
         QVERIFY(!QFile::exists(Path("quorvel.ini")));
+    }
+
+    void clickWhileWordsWaitShowsTheClickedWord()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        qv::SortedListModel& items = form->ListBox1->Items();
+        items.Add("CAT");
+        items.Add("ZZ");
+        items.Flush();
+        items.Add("AA"); // waits for the next turn, and sorts first
+        QCOMPARE(form->ListBox1->model()->rowCount(), 2);
+        form->ListBox1->setCurrentIndex(form->ListBox1->model()->index(1, 0));
+        QCOMPARE(form->Label4->text(), QString("Points: 20"));
+        QCOMPARE(form->ListBox1->ItemIndex(), 2);
+        QCOMPARE(items.Item(2), std::string("ZZ"));
+        QCOMPARE(form->ListBox1->model()->rowCount(), 2); // reading showed nothing new
+        QTRY_COMPARE(form->ListBox1->model()->rowCount(), 3);
+        QCOMPARE(ItemsOf(form->ListBox1), (QStringList{"AA", "CAT", "ZZ"}));
+        QCOMPARE(form->ListBox1->currentIndex().row(), 2);
+        QCOMPARE(form->ListBox1->ItemIndex(), 2);
+        QVERIFY(form->close());
+    }
+
+    void sortMenuReversesAndResorts_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("sorted");
+        const QStringList up{"AA", "AB", "ACTS", "BA", "CAT", "CAT", "CATS", "TACO", "TACT"};
+        QStringList down = up;
+        std::reverse(down.begin(), down.end());
+        // The word list's order, as kWords holds them.
+        const QStringList found{"TACT", "CAT", "CATS", "ACTS", "TACO", "CAT", "AB", "BA", "AA"};
+        QTest::addRow("Z-A") << QStringList{"Z-A"} << down << false;
+        QTest::addRow("Z-A twice") << QStringList{"Z-A", "Z-A"} << up << false;
+        QTest::addRow("A-Z on an ascending list") << QStringList{"A-Z"} << up << true;
+        QTest::addRow("Z-A then A-Z") << QStringList{"Z-A", "A-Z"} << up << true;
+        QTest::addRow("search after Z-A") << QStringList{"Z-A", "Go"} << found << false;
+        QTest::addRow("search after Z-A, then A-Z") << QStringList{"Z-A", "Go", "A-Z"} << up << true;
+    }
+
+    void sortMenuReversesAndResorts()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, items);
+        QFETCH(bool, sorted);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->Edit1->setText("CAT#");
+        Go(*form);
+        for (const QString& step : steps) {
+            if (step == "Go")
+                Go(*form);
+            else
+                (step == "Z-A" ? form->SortZA1 : form->SortAZ1)->trigger();
+        }
+        QCOMPARE(ItemsOf(form->ListBox1), items);
+        QCOMPARE(form->ListBox1->Items().Sorted(), sorted);
+        // The view shows the same order.
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(form->ListBox1->model()->index(i, 0).data().toString(), items[i]);
+        QCOMPARE(ItemsOf(form->ListBox2), (QStringList{"ACTS", "CATS", "TACO", "TACT"}));
+        QVERIFY(form->close());
+    }
+
+    void sortZAMidSearchAppendsTheRest()
+    {
+        QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
+        const QStringList words = BundledWords();
+        auto form = MakeForm();
+        form->show();
+        form->RadioButton2->setChecked(true); // empty rack: every word, in the word list's order
+        QStringList before;
+        QTimer::singleShot(0, form.get(), [&] {
+            before = ItemsOf(form->ListBox1);
+            form->SortZA1->trigger();
+        });
+        Go(*form);
+        const auto k = before.size();
+        QVERIFY2(k > 0 && k < words.size(), qPrintable(QString::number(k)));
+        QStringList reversed = before;
+        std::reverse(reversed.begin(), reversed.end());
+        const QStringList after = ItemsOf(form->ListBox1);
+        QCOMPARE(after.size(), words.size());
+        QVERIFY(after.mid(0, k) == reversed);
+        QVERIFY(after.mid(k) == words.mid(k));
+        QCOMPARE(form->ListBox1->model()->rowCount(), words.size());
+        QCOMPARE(form->ListBox1->model()->index(static_cast<int>(k), 0).data().toString(), words[k]);
+        QVERIFY(form->close());
+    }
+
+    void sortPopupItems()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        const QList<QAction*> top = form->SortPop->actions();
+        QCOMPARE(top.size(), 1);
+        QCOMPARE(top[0]->text(), QString("Sort"));
+        QCOMPARE(top[0]->menu(), form->Sort1);
+        QStringList shown;
+        for (QAction* a : form->Sort1->actions())
+            shown << (a->isSeparator() ? QString("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
+        QCOMPARE(shown, (QStringList{"Sort A-Z", "Sort Z-A", "-", "Sort Length Asc. (off)",
+                                     "Sort Length Desc. (off)", "-", "Sort Word count Asc. (off)",
+                                     "Sort Word count Desc. (off)"}));
+        QCOMPARE(form->N3->objectName(), QString("N3"));
+        QCOMPARE(form->N4->objectName(), QString("N4"));
+        QVERIFY(form->close());
+    }
+
+    void sortPopupOpens_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("right click on the match list") << "right click" << true;
+        QTest::addRow("context-menu key") << "menu key" << true;
+        QTest::addRow("Shift+F10") << "Shift+F10" << true;
+        QTest::addRow("right click on the selection list") << "right click 2" << false;
+    }
+
+    void sortPopupOpens()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, opens);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->PageControl1->setCurrentWidget(form->TabSheet2);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit1->setText("CAT#");
+        form->Button3->click();
+        form->ListBox1->setFocus();
+        // QTest's mouse clicks bypass the window that turns a right click into
+        // a context-menu event: send the event the window would send.
+        const auto rightClick = [](qv::SortedListBox* list) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, {10, 10}, list->viewport()->mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(list->viewport(), &event);
+        };
+        if (how == "right click")
+            rightClick(form->ListBox1);
+        else if (how == "right click 2")
+            rightClick(form->ListBox2);
+        else if (how == "menu key")
+            QTest::keyClick(form->ListBox1, Qt::Key_Menu);
+        else
+            QTest::keyClick(form->ListBox1, Qt::Key_F10, Qt::ShiftModifier);
+        if (opens) {
+            QTRY_COMPARE(QApplication::activePopupWidget(), form->SortPop);
+            form->SortPop->close();
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        }
+        QVERIFY(form->close());
+    }
+
+    void screenReadersHearTheCurrentText()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->Edit1->setText("CAT#");
+        Go(*form);
+        form->ListBox1->setCurrentIndex(form->ListBox1->model()->index(0, 0));
+        QCOMPARE(form->Label4->text(), QString("Points: 2"));
+        const QList<QWidget*> live{form->Label4, form->Time, form->Found, form->DictionarySize,
+                                   form->DictionaryWords, form->Loc,
+                                   form->StatusBar1->findChild<QLabel*>("StatusPanel1")};
+        for (QWidget* w : live) {
+            const auto* label = qobject_cast<QLabel*>(w);
+            QVERIFY(label);
+            QCOMPARE(AccessibleName(w), label->text());
+        }
+        QCOMPARE(AccessibleName(form->StatusBar1->findChild<QLabel*>("StatusPanel1")),
+                 QString("Matches: 9 Perfect: 4"));
+        QVERIFY(AccessibleName(form->Time).startsWith("Time: 0 (m.) "));
+        // Fixed controls keep their names.
+        QCOMPARE(AccessibleName(form->Edit1), QString("Rack"));
+        QCOMPARE(AccessibleName(form->Button3), QString("Go"));
+        QCOMPARE(AccessibleName(form->ListBox1), QString("Matches"));
+        QVERIFY(form->close());
+    }
+
+    void windowHasTheProgramIcon()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        const QIcon icon = form->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.actualSize(QSize(256, 256)), QSize(32, 32));
+        QVERIFY(form->close());
+    }
+
+    void userDataIsShownAsPlainText()
+    {
+        const QString name = "<b>bold<b>.txt";
+        WriteAll(Path(name), "CAT\r\n");
+        WriteAll(Path("quorvel.ini"), "[Dictionary]\r\nDictionary=" + name.toUtf8() + "\r\n");
+        auto form = MakeForm();
+        QCOMPARE(form->Loc->text(), "Loc.:" + name);
+        for (QLabel* label : form->findChildren<QLabel*>())
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+        form->StatusBar1->SetPanelText(1, name);
+        QCOMPARE(form->StatusBar1->PanelText(1), name);
+        QVERIFY(form->close());
+    }
+
+    // Titles sit in the frame line, and nothing inside a box touches its lines.
+    void groupBoxTitlesSitInTheFrameLine()
+    {
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        const QList<QGroupBox*> boxes = form->findChildren<QGroupBox*>();
+        QVERIFY(boxes.size() >= 3);
+        for (QGroupBox* box : boxes) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(box);
+            opt.text = box->title();
+            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, box);
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+            const QString what = box->objectName();
+            QVERIFY2(title.top() <= frame.top() && frame.top() <= title.bottom(), qPrintable(what));
+            QVERIFY2(qAbs(title.center().y() - frame.top()) <= 1, qPrintable(what));
+            // The line is drawn there: right of the title, the first pixel
+            // that is not background is the frame's top.
+            const QImage image = box->grab().toImage();
+            const int x = box->width() - 20;
+            int y = 1;
+            while (y < image.height() && image.pixel(x, y) == image.pixel(x, 0))
+                ++y;
+            QVERIFY2(title.right() < x, qPrintable(what));
+            QCOMPARE(y, frame.top());
+            for (QWidget* child : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                const QRect r = child->geometry();
+                const QString where = what + "/" + child->objectName();
+                QVERIFY2(r.top() > title.bottom(), qPrintable(where));
+                QVERIFY2(frame.adjusted(1, 1, -1, -1).contains(r), qPrintable(where));
+            }
+        }
+        QVERIFY(form->close());
     }
 };
 

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -30,6 +32,7 @@ struct BoxAnswer {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 void AnswerNextBox(QMessageBox::StandardButton press, BoxAnswer* seen)
@@ -43,6 +46,7 @@ void AnswerNextBox(QMessageBox::StandardButton press, BoxAnswer* seen)
         seen->caption = box->windowTitle();
         seen->text = box->text();
         seen->icon = box->icon();
+        seen->format = box->textFormat();
         for (QAbstractButton* b : box->buttons())
             seen->buttons << box->standardButton(b);
         box->button(press)->click();
@@ -91,16 +95,20 @@ private slots:
         qv::SortedListBox box;
         box.Items().Add("m");
         box.Items().Add("z");
-        QCOMPARE(box.Items().Count(), 2);
+        box.Items().Flush();
         QSignalSpy changed(&box, &qv::SortedListBox::SelectionChanged);
         box.setCurrentIndex(box.model()->index(1, 0));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(box.ItemIndex(), 1);
         box.Items().Add("a");
         box.Items().Add("b");
-        QCOMPARE(box.Items().Count(), 4);
+        // Waiting words already count in the index, before they are shown.
         QCOMPARE(box.ItemIndex(), 3);
         QCOMPARE(box.Items().Item(box.ItemIndex()), std::string("z"));
+        QCoreApplication::processEvents();
+        QCOMPARE(box.model()->rowCount(), 4);
+        QCOMPARE(box.currentIndex().row(), 3);
+        QCOMPARE(box.ItemIndex(), 3);
     }
 
     void waitingWordsReachTheViewAtTheNextTurn()
@@ -123,6 +131,100 @@ private slots:
         QCOMPARE(model.index(0, 0).data().toString(), QString::fromUtf8("CAF\xc3\x89"));
         QCOMPARE(model.index(1, 0).data().toString(), QString::fromUtf8("NA\xc3\xafVE"));
         QCOMPARE(model.Item(0), std::string("CAF\xc9"));
+    }
+
+    void readsSeeWaitingWordsWithoutShowingThem_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("waiting");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QList<int>>("indexOfRow");
+        // A shown word goes before an equal waiting one: it came first.
+        QTest::addRow("sorted") << true << QStringList{"CAT", "ZZ"} << QStringList{"DOG", "cat", "AA"}
+                                << QStringList{"AA", "CAT", "cat", "DOG", "ZZ"} << QList<int>{1, 4};
+        QTest::addRow("unsorted") << false << QStringList{"ZZ", "CAT"} << QStringList{"AA"}
+                                  << QStringList{"ZZ", "CAT", "AA"} << QList<int>{0, 1};
+    }
+
+    void readsSeeWaitingWordsWithoutShowingThem()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, waiting);
+        QFETCH(QStringList, items);
+        QFETCH(QList<int>, indexOfRow);
+        qv::SortedListModel model;
+        model.SetSorted(sorted);
+        for (const QString& w : shown)
+            model.Add(w.toStdString());
+        model.Flush();
+        for (const QString& w : waiting)
+            model.Add(w.toStdString());
+        QCOMPARE(model.Count(), items.size());
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(QString::fromStdString(model.Item(i)), items[i]);
+        QCOMPARE(Words(model), items);
+        for (int row = 0; row < indexOfRow.size(); ++row)
+            QCOMPARE(model.IndexOfRow(row), indexOfRow[row]);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.Item(model.Count()));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.Item(-1));
+        QCOMPARE(model.rowCount(), shown.size()); // no read showed a waiting word
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), items.size());
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(model.index(i, 0).data().toString(), items[i]);
+    }
+
+    // Words arriving in any order, a batch per turn: the view is in order after
+    // every turn, equal words keep the order they came in, and once the words
+    // stop coming every one of them is shown.
+    void fillingInAnyOrderShowsEveryWordInOrder_data()
+    {
+        QTest::addColumn<bool>("shuffled");
+        QTest::addRow("ascending") << false;
+        QTest::addRow("shuffled") << true;
+    }
+
+    void fillingInAnyOrderShowsEveryWordInOrder()
+    {
+        QFETCH(bool, shuffled);
+        std::vector<std::string> words;
+        for (int i = 0; i < 5000; ++i) {
+            char w[8];
+            std::snprintf(w, sizeof w, "W%04d", i);
+            words.push_back(w);
+            if (i % 7 == 0)
+                words.push_back(QString::fromLatin1(w).toLower().toStdString()); // equal but for case
+        }
+        if (shuffled)
+            std::shuffle(words.begin(), words.end(), std::mt19937(7));
+        std::vector<std::string> expected = words;
+        std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+            return QString::fromStdString(a).toUpper() < QString::fromStdString(b).toUpper();
+        });
+
+        qv::SortedListModel model;
+        const auto shownInOrder = [&] {
+            for (int r = 1; r < model.rowCount(); ++r)
+                if (model.index(r - 1, 0).data().toString().toUpper() > model.index(r, 0).data().toString().toUpper())
+                    return false;
+            return true;
+        };
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            model.Add(words[i]);
+            if (i % 40 == 39) {
+                QCoreApplication::processEvents();
+                QVERIFY(shownInOrder());
+            }
+        }
+        QCOMPARE(model.Items(), expected);
+        // Two quiet turns: the pause shows whatever still waits.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), static_cast<int>(words.size()));
+        for (int r = 0; r < model.rowCount(); ++r)
+            QCOMPARE(model.index(r, 0).data().toString().toStdString(), expected[static_cast<std::size_t>(r)]);
     }
 
     void guardedShowsFailuresWithTheFullStopRule_data()
@@ -161,6 +263,7 @@ private slots:
         QCOMPARE(seen.caption, QString("Quorvel"));
         QCOMPARE(seen.text, QString("Save changes to dictionary?"));
         QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.format, Qt::PlainText);
         QCOMPARE(seen.buttons.size(), 2);
         QVERIFY(seen.buttons.contains(QMessageBox::Yes) && seen.buttons.contains(QMessageBox::No));
 
@@ -171,11 +274,13 @@ private slots:
 
         BoxAnswer error;
         AnswerNextBox(QMessageBox::Ok, &error);
-        dialogs.ShowError(nullptr, "Cannot open file x.");
+        // A path is shown as it is, never as markup.
+        dialogs.ShowError(nullptr, "Cannot open file <b>bold<b>.txt.");
         QCOMPARE(error.caption, QString("Quorvel"));
         QCOMPARE(error.icon, QMessageBox::Critical);
         QCOMPARE(error.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-        QCOMPARE(error.text, QString("Cannot open file x."));
+        QCOMPARE(error.text, QString("Cannot open file <b>bold<b>.txt."));
+        QCOMPARE(error.format, Qt::PlainText);
     }
 };
 
