@@ -86,7 +86,9 @@ bool RefFitsPattern(std::string_view word, std::string_view rack, std::string_vi
             needed += word.substr(m.at[k] - 1, m.len[k]);
     needed += word.substr(m.end - 1);
     std::size_t blanks = static_cast<std::size_t>(std::count(rack.begin(), rack.end(), '#'));
+    // A '#' is a blank, not a tile of the pool: each tile is used once.
     std::string pool(rack);
+    pool.erase(std::remove(pool.begin(), pool.end(), '#'), pool.end());
     for (char c : needed) {
         const std::size_t p = pool.find(c);
         if (p != std::string::npos) {
@@ -272,9 +274,11 @@ const FitCase kFitCases[] = {
     // which a space inside a (quoted) entry can then take.
     {"C", "AB", "CA B", true},
     {"C", "AB", "C BA", false},
-    // The rack's '#' is also a character of the pool: a '#' in an entry takes
-    // it while it still counts as a blank.
-    {"A", "#", "AB#", true},
+    // A tile is used once: the rack's '#' is a blank only, so a '#' inside an
+    // entry needs a blank of its own (as in the rack search).
+    {"A", "#", "AB#", false},
+    {"A", "##", "AB#", true},
+    {"A", "#", "A#", true},
     {"A", "#", "ABC", false},
 };
 
@@ -312,7 +316,7 @@ TEST(PatternSearch, MatchesStepByStepReferenceOnOddCharacters)
             << "pattern '" << pattern << "' rack '" << rack << "' word '" << word << "' max " << maxLength;
         (want ? fits : fails)++;
     }
-    EXPECT_GT(fits, 2000);
+    EXPECT_GT(fits, 1000);
     EXPECT_GT(fails, 2000);
 }
 

@@ -66,7 +66,8 @@ bool Mode1Steps(std::string_view word, std::string_view rack)
     std::string used(rack.size(), ' ');
     for (std::size_t i = 0; i < rack.size(); ++i) {
         const char c = rack[i];
-        if (word.find(c) == std::string_view::npos) {
+        // A '#' is a blank only: never found in the word as a letter.
+        if (c == '#' || word.find(c) == std::string_view::npos) {
             if (blanks == 0)
                 return false;
             --blanks;
@@ -142,9 +143,11 @@ const RackCase kRackCases[] = {
     {"", 1, "ANY", true},
     {"", 1, "", true},
     {"##", 1, "AB", true},
-    // A word holding '#' lets the rack's '#' be found as a letter, so the
-    // blank may stand for a missing rack letter instead.
-    {"Q#", 1, "A#", true},
+    // A tile is used once: the rack's '#' is a blank only, never found in an
+    // entry as a letter, so it cannot also cover a missing rack letter.
+    {"Q#", 1, "A#", false},
+    {"Q#", 1, "Q#", true},
+    {"##", 1, "#", true},
     {"Q#", 1, "AB", false},
 };
 
