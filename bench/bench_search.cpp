@@ -51,6 +51,15 @@ void BM_PatternSearch(benchmark::State& state)
 }
 BENCHMARK(BM_PatternSearch)->Unit(benchmark::kMillisecond);
 
+// A run in the pattern takes the full scan, which records where each pattern
+// character landed.
+void BM_PatternSearchRun(benchmark::State& state)
+{
+    const qv::PatternTest test("AERST#L", qv::ConvertPattern("S_E"), 12);
+    SearchLoop(state, test);
+}
+BENCHMARK(BM_PatternSearchRun)->Unit(benchmark::kMillisecond);
+
 // The points of every word, as the highest-points filter needs them.
 void BM_WordPointsAll(benchmark::State& state)
 {
