@@ -63,6 +63,10 @@ WriteResult WriteFileAtomically(const std::string& target, const std::string& da
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return WriteResult::CannotCreate;
+    // Replacing the file would get round its permissions: a file we may not
+    // write is not written, as a save in place would refuse it.
+    if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return WriteResult::CannotCreate;
 
     std::string tmpl = path + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());

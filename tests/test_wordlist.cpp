@@ -246,6 +246,13 @@ TEST_F(WordListFiles, SaveIntoReadOnlyFolder)
             }
         }
     }
+    // Nor is a read-only file replaced where the folder would allow it.
+    fs::permissions(dir_, fs::perms(0777));
+    {
+        AsNobody nobody;
+        ASSERT_TRUE(nobody.ok());
+        EXPECT_THROW(ListOf({"CAT"}).SaveToFile(Path("locked.txt").string()), qv::Error);
+    }
     fs::permissions(dir_, fs::perms(0755));
     EXPECT_EQ(ReadBytes(Path("dict.txt")), "CAT\r\nDOG\r\n");
     EXPECT_EQ(fs::status(Path("dict.txt")).permissions(), fs::perms(0666));
