@@ -11,13 +11,16 @@ public:
     {
         if (::geteuid() != 0)
             return;
-        dropped_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        groupDropped_ = ::setegid(kNobody) == 0;
+        dropped_ = groupDropped_ && ::seteuid(kNobody) == 0;
         ok_ = dropped_;
     }
     ~AsNobody()
     {
         if (dropped_) {
             [[maybe_unused]] const int u = ::seteuid(0);
+        }
+        if (groupDropped_) {
             [[maybe_unused]] const int g = ::setegid(0);
         }
     }
@@ -29,6 +32,7 @@ public:
 
 private:
     static constexpr uid_t kNobody = 65534;
+    bool groupDropped_ = false;
     bool dropped_ = false;
     bool ok_ = true;
 };

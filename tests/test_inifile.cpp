@@ -248,7 +248,8 @@ TEST_F(IniFileTest, WritesIntoReadOnlyFolder)
     fs::permissions(dir_, fs::perms(0555));
     {
         AsNobody nobody;
-        ASSERT_TRUE(nobody.ok());
+        if (!nobody.ok())
+            GTEST_SKIP() << "running as root without the right to change user: permissions are not enforced";
         qv::IniFile ini(path);
         ini.WriteInteger("Window", "PosX", 2);
         ini.WriteInteger("Window", "PosY", 3);

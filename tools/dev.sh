@@ -50,6 +50,10 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs"
 clangxx="$(command -v clang++-14 || command -v clang++ || true)"
 if [ -n "$clangxx" ]; then
   fuzz="$root/build-fuzz"
+  # A tree configured with another compiler cannot be switched in place.
+  if [ -f "$fuzz/CMakeCache.txt" ] && ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$clangxx" "$fuzz/CMakeCache.txt"; then
+    rm -rf "$fuzz"
+  fi
   cmake -S "$root" -B "$fuzz" -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_FUZZ=ON \
         -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF >/dev/null
   if [ -d "$fuzz/fuzz" ]; then

@@ -191,7 +191,8 @@ private slots:
         dialogs_->ExpectAsk("Save changes to dictionary?", true);
         {
             AsNobody nobody;
-            QVERIFY(nobody.ok());
+            if (!nobody.ok())
+                QSKIP("running as root without the right to change user: permissions are not enforced");
             QVERIFY(!QFile(Path("probe")).open(QIODevice::WriteOnly)); // the folder does refuse new files
             QVERIFY(form->close());
         }
