@@ -107,14 +107,13 @@ bool WildcardScan(std::string_view pattern, std::string_view text, std::size_t f
 // of its own from the pool, else a blank. Taking a tile leaves a space at the
 // end of the pool (it keeps its length), so a needed space always finds one
 // once any tile has gone. Lives on the caller's stack: the test object keeps
-// no state between calls.
+// no state between calls. Counts are kept per distinct rack byte, so setting
+// up a word copies only as many counts as the rack has different tiles.
 class PatternTest::Pool {
 public:
-    // Only the counts of bytes the word holds are ever read; those are cleared.
-    Pool(const PatternTest& test, std::string_view word) : pool_(test.pool_), blanks_(test.blanks_)
+    explicit Pool(const PatternTest& test) : t_(test), blanks_(test.blanks_)
     {
-        for (char c : word)
-            taken_[Byte(c)] = 0;
+        std::copy(test.slotTiles_.begin(), test.slotTiles_.end(), left_);
     }
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
@@ -123,10 +122,10 @@ public:
     {
         const unsigned char c = Byte(ch);
         if (c == ' ') {
-            if (pool_[c] + fills_ > 0)
+            if (t_.spaces_ + fills_ > 0)
                 return true;
-        } else if (taken_[c] < pool_[c]) {
-            ++taken_[c];
+        } else if (const unsigned s = t_.slot_[c]; s != 0 && left_[s] > 0) {
+            --left_[s];
             ++fills_;
             return true;
         }
@@ -145,10 +144,10 @@ public:
     }
 
 private:
-    const std::array<uint32_t, 256>& pool_;
+    const PatternTest& t_;
     uint32_t blanks_;
     std::size_t fills_ = 0;
-    uint32_t taken_[256];
+    uint32_t left_[256]; // tiles left per slot; only the rack's slots are set
 };
 
 PatternTest::PatternTest(std::string_view rack, std::string_view pattern, std::size_t maxLength)
@@ -173,11 +172,20 @@ PatternTest::PatternTest(std::string_view rack, std::string_view pattern, std::s
                     matches_[c] |= uint64_t{1} << k;
     // A '#' is a blank and nothing else: a tile is used once, so it cannot
     // also be laid as the character '#' of an entry.
+    slotTiles_.push_back(0); // slot 0: bytes the rack has no tile of
     for (char c : rack) {
-        if (c == '#')
+        if (c == '#') {
             ++blanks_;
-        else
-            ++pool_[Byte(c)];
+            continue;
+        }
+        if (c == ' ')
+            ++spaces_;
+        uint8_t& s = slot_[Byte(c)];
+        if (s == 0) {
+            s = static_cast<uint8_t>(slotTiles_.size());
+            slotTiles_.push_back(0);
+        }
+        ++slotTiles_[s];
     }
 }
 
@@ -205,22 +213,30 @@ bool PatternTest::operator()(std::string_view word) const
 {
     if (word.size() > maxLength_ || !usable_)
         return false;
+    return shiftAnd_ ? FitsFixed(word) : FitsWithRuns(word);
+}
+
+bool PatternTest::FitsFixed(std::string_view word) const
+{
     const std::size_t m = pattern_.size();
     std::size_t start = 0;
-    if (shiftAnd_) {
-        if (!FindFixed(word, start))
+    if (!FindFixed(word, start))
+        return false;
+    Pool pool(*this);
+    if (!pool.TakeAll(word, 0, start))
+        return false;
+    for (std::size_t k = 0; k < m; ++k)
+        if (fromRack_[k] && !pool.Take(word[start + k]))
             return false;
-        Pool pool(*this, word);
-        if (!pool.TakeAll(word, 0, start))
-            return false;
-        for (std::size_t k = 0; k < m; ++k)
-            if (fromRack_[k] && !pool.Take(word[start + k]))
-                return false;
-        return pool.TakeAll(word, start + m, word.size());
-    }
-    // Runs, or a very long pattern: the full scan, which says what each pattern
-    // character covered. The letters a run covers are squares to fill, like
-    // those under '?'.
+    return pool.TakeAll(word, start + m, word.size());
+}
+
+// Runs, or a very long pattern: the full scan, which says what each pattern
+// character covered. The letters a run covers are squares to fill, like those
+// under '?'.
+bool PatternTest::FitsWithRuns(std::string_view word) const
+{
+    const std::size_t m = pattern_.size();
     const auto fits = [this](std::size_t k, char c) { return fits_[k][Byte(c)]; };
     // Where each pattern character landed: on the stack for the usual short
     // pattern, so a call allocates nothing.
@@ -235,9 +251,10 @@ bool PatternTest::operator()(std::string_view word) const
         at = atLong.data();
         len = lenLong.data();
     }
+    std::size_t start = 0;
     if (!Scan(pattern_, word, 0, fits, at, len, start))
         return false;
-    Pool pool(*this, word);
+    Pool pool(*this);
     if (!pool.TakeAll(word, 0, start))
         return false;
     for (std::size_t k = 0; k < m; ++k)

@@ -47,6 +47,8 @@ public:
 private:
     class Pool;
     bool FindFixed(std::string_view word, std::size_t& start) const;
+    bool FitsFixed(std::string_view word) const;
+    bool FitsWithRuns(std::string_view word) const;
 
     std::string pattern_;
     std::size_t maxLength_;
@@ -60,8 +62,12 @@ private:
     std::array<uint64_t, 256> matches_{};
     // Per pattern position: the word characters it covers come from the rack.
     std::vector<bool> fromRack_;
-    // The rack as a pool of tiles: count per byte, and the blanks ('#').
-    std::array<uint32_t, 256> pool_{};
+    // The rack as a pool of tiles: each distinct byte has a slot (1, 2, ...;
+    // 0 for bytes without a tile) and slotTiles_ holds its count. At most 255
+    // distinct bytes, since '#' is not a tile.
+    std::array<uint8_t, 256> slot_{};
+    std::vector<uint32_t> slotTiles_;
+    uint32_t spaces_ = 0;
     uint32_t blanks_ = 0;
 };
 
