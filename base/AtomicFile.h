@@ -11,7 +11,9 @@ enum class WriteResult {
 
 // Writes data to a temporary file beside path and moves it over path only when
 // it is complete, so a failed save leaves the old file byte for byte. An
-// existing file keeps its permission bits.
+// existing file keeps its permission bits. Where the folder allows no new file
+// but the file itself is writable, the file is rewritten in place instead. A
+// file that may not be written is never replaced.
 WriteResult WriteFileAtomically(const std::string& path, const std::string& data);
 
 } // namespace qv

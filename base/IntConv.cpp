@@ -6,7 +6,8 @@ namespace qv {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Leading blanks of a number: space and tab.
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 int HexDigit(char c)
 {
@@ -65,7 +66,7 @@ bool ParseDecimal(std::string_view digits, bool negative, int32_t& value)
 bool TryStrToInt(std::string_view text, int32_t& value)
 {
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
+    while (i < text.size() && IsSpaceOrTab(text[i]))
         ++i;
     const std::string_view rest = text.substr(i);
     if (rest.empty())

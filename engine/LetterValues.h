@@ -21,7 +21,9 @@ int32_t LetterValue(std::string_view list, char letter);
 int64_t WordPoints(std::string_view list, std::string_view word);
 
 // The letter value list parsed once, for many words. Errors are raised for the
-// characters that use a bad field, exactly as LetterValue raises them.
+// characters that use a bad field, exactly as LetterValue raises them. Read
+// only after construction: one instance may serve callers that interleave (the
+// wizard asks for points while a search runs).
 class LetterTable {
 public:
     explicit LetterTable(std::string_view list);

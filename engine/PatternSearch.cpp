@@ -106,27 +106,26 @@ bool WildcardScan(std::string_view pattern, std::string_view text, std::size_t f
 // The rack as the word under test draws on it: a needed character takes a tile
 // of its own from the pool, else a blank. Taking a tile leaves a space at the
 // end of the pool (it keeps its length), so a needed space always finds one
-// once any tile has gone. Restores the shared counts when it goes.
+// once any tile has gone. Lives on the caller's stack: the test object keeps
+// no state between calls. Counts are kept per distinct rack byte, so setting
+// up a word copies only as many counts as the rack has different tiles.
 class PatternTest::Pool {
 public:
-    explicit Pool(const PatternTest& test) : t_(test), blanks_(test.blanks_) {}
+    explicit Pool(const PatternTest& test) : t_(test), blanks_(test.blanks_)
+    {
+        std::copy(test.slotTiles_.begin(), test.slotTiles_.end(), left_);
+    }
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
-    ~Pool()
-    {
-        for (unsigned k = 0; k < touchedCount_; ++k)
-            t_.taken_[touched_[k]] = 0;
-    }
 
     bool Take(char ch)
     {
         const unsigned char c = Byte(ch);
         if (c == ' ') {
-            if (t_.pool_[c] + fills_ > 0)
+            if (t_.spaces_ + fills_ > 0)
                 return true;
-        } else if (t_.taken_[c] < t_.pool_[c]) {
-            if (t_.taken_[c]++ == 0)
-                touched_[touchedCount_++] = c;
+        } else if (const unsigned s = t_.slot_[c]; s != 0 && left_[s] > 0) {
+            --left_[s];
             ++fills_;
             return true;
         }
@@ -148,8 +147,7 @@ private:
     const PatternTest& t_;
     uint32_t blanks_;
     std::size_t fills_ = 0;
-    unsigned touchedCount_ = 0;
-    unsigned char touched_[256];
+    uint32_t left_[256]; // tiles left per slot; only the rack's slots are set
 };
 
 PatternTest::PatternTest(std::string_view rack, std::string_view pattern, std::size_t maxLength)
@@ -160,8 +158,6 @@ PatternTest::PatternTest(std::string_view rack, std::string_view pattern, std::s
     usable_ = pattern_.find_first_not_of('*') != std::string::npos;
     fits_.resize(m);
     fromRack_.resize(m);
-    at_.resize(m);
-    len_.resize(m);
     for (std::size_t k = 0; k < m; ++k) {
         const char p = pattern_[k];
         fromRack_[k] = p == '?' || p == '*';
@@ -174,10 +170,22 @@ PatternTest::PatternTest(std::string_view rack, std::string_view pattern, std::s
             for (std::size_t c = 0; c < 256; ++c)
                 if (fits_[k][c])
                     matches_[c] |= uint64_t{1} << k;
+    // A '#' is a blank and nothing else: a tile is used once, so it cannot
+    // also be laid as the character '#' of an entry.
+    slotTiles_.push_back(0); // slot 0: bytes the rack has no tile of
     for (char c : rack) {
-        ++pool_[Byte(c)];
-        if (c == '#')
+        if (c == '#') {
             ++blanks_;
+            continue;
+        }
+        if (c == ' ')
+            ++spaces_;
+        uint8_t& s = slot_[Byte(c)];
+        if (s == 0) {
+            s = static_cast<uint8_t>(slotTiles_.size());
+            slotTiles_.push_back(0);
+        }
+        ++slotTiles_[s];
     }
 }
 
@@ -205,32 +213,54 @@ bool PatternTest::operator()(std::string_view word) const
 {
     if (word.size() > maxLength_ || !usable_)
         return false;
+    return shiftAnd_ ? FitsFixed(word) : FitsWithRuns(word);
+}
+
+bool PatternTest::FitsFixed(std::string_view word) const
+{
     const std::size_t m = pattern_.size();
     std::size_t start = 0;
-    if (shiftAnd_) {
-        if (!FindFixed(word, start))
-            return false;
-        Pool pool(*this);
-        if (!pool.TakeAll(word, 0, start))
-            return false;
-        for (std::size_t k = 0; k < m; ++k)
-            if (fromRack_[k] && !pool.Take(word[start + k]))
-                return false;
-        return pool.TakeAll(word, start + m, word.size());
-    }
-    // Runs, or a very long pattern: the full scan, which says what each pattern
-    // character covered. The letters a run covers are squares to fill, like
-    // those under '?'.
-    const auto fits = [this](std::size_t k, char c) { return fits_[k][Byte(c)]; };
-    if (!Scan(pattern_, word, 0, fits, at_.data(), len_.data(), start))
+    if (!FindFixed(word, start))
         return false;
     Pool pool(*this);
     if (!pool.TakeAll(word, 0, start))
         return false;
     for (std::size_t k = 0; k < m; ++k)
-        if (fromRack_[k] && !pool.TakeAll(word, at_[k], at_[k] + len_[k]))
+        if (fromRack_[k] && !pool.Take(word[start + k]))
             return false;
-    return pool.TakeAll(word, at_[m - 1] + len_[m - 1], word.size());
+    return pool.TakeAll(word, start + m, word.size());
+}
+
+// Runs, or a very long pattern: the full scan, which says what each pattern
+// character covered. The letters a run covers are squares to fill, like those
+// under '?'.
+bool PatternTest::FitsWithRuns(std::string_view word) const
+{
+    const std::size_t m = pattern_.size();
+    const auto fits = [this](std::size_t k, char c) { return fits_[k][Byte(c)]; };
+    // Where each pattern character landed: on the stack for the usual short
+    // pattern, so a call allocates nothing.
+    constexpr std::size_t kShort = 32;
+    std::size_t atBuf[kShort], lenBuf[kShort];
+    std::vector<std::size_t> atLong, lenLong;
+    std::size_t* at = atBuf;
+    std::size_t* len = lenBuf;
+    if (m > kShort) {
+        atLong.resize(m);
+        lenLong.resize(m);
+        at = atLong.data();
+        len = lenLong.data();
+    }
+    std::size_t start = 0;
+    if (!Scan(pattern_, word, 0, fits, at, len, start))
+        return false;
+    Pool pool(*this);
+    if (!pool.TakeAll(word, 0, start))
+        return false;
+    for (std::size_t k = 0; k < m; ++k)
+        if (fromRack_[k] && !pool.TakeAll(word, at[k], at[k] + len[k]))
+            return false;
+    return pool.TakeAll(word, at[m - 1] + len[m - 1], word.size());
 }
 
 bool WordFitsPattern(std::string_view word, std::string_view rack, std::string_view pattern,

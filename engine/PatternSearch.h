@@ -34,7 +34,11 @@ bool WordFitsPattern(std::string_view word, std::string_view rack, std::string_v
                      std::size_t maxLength);
 
 // WordFitsPattern with rack, pattern and maxLength prepared once, for searches
-// over a whole list. Gives the same result for every word.
+// over a whole list. Gives the same result for every word. Calls keep no state
+// in the object: one instance may serve callers that interleave.
+//
+// A tile is used once: a rack '#' is a blank and nothing else, so a '#' inside
+// an entry needs a blank (or a tile of its own) like any other character.
 class PatternTest {
 public:
     PatternTest(std::string_view rack, std::string_view pattern, std::size_t maxLength);
@@ -43,6 +47,8 @@ public:
 private:
     class Pool;
     bool FindFixed(std::string_view word, std::size_t& start) const;
+    bool FitsFixed(std::string_view word) const;
+    bool FitsWithRuns(std::string_view word) const;
 
     std::string pattern_;
     std::size_t maxLength_;
@@ -56,13 +62,13 @@ private:
     std::array<uint64_t, 256> matches_{};
     // Per pattern position: the word characters it covers come from the rack.
     std::vector<bool> fromRack_;
-    // The rack as a pool of tiles: count per byte ('#' included) and blanks.
-    std::array<uint32_t, 256> pool_{};
+    // The rack as a pool of tiles: each distinct byte has a slot (1, 2, ...;
+    // 0 for bytes without a tile) and slotTiles_ holds its count. At most 255
+    // distinct bytes, since '#' is not a tile.
+    std::array<uint8_t, 256> slot_{};
+    std::vector<uint32_t> slotTiles_;
+    uint32_t spaces_ = 0;
     uint32_t blanks_ = 0;
-    // Tiles the word under test has taken; all zero between calls.
-    mutable std::array<uint32_t, 256> taken_{};
-    mutable std::vector<std::size_t> at_;
-    mutable std::vector<std::size_t> len_;
 };
 
 } // namespace qv

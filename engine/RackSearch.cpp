@@ -38,27 +38,28 @@ bool RackTest::FitsMode0(std::string_view word) const
 {
     if (word.size() > rack_.size())
         return false;
+    // Tiles taken so far, on the stack so that the test holds no state
+    // between calls. Only the entries of the word's own bytes are read, so
+    // only those are cleared.
+    uint32_t taken[256];
+    for (char c : word)
+        taken[Byte(c)] = 0;
     uint32_t blanks = blanks_;
-    std::size_t i = 0;
-    bool fits = true;
-    while (i < word.size()) {
-        const unsigned char c = Byte(word[i++]);
-        if (taken_[c]++ < tiles_[c])
+    for (char ch : word) {
+        const unsigned char c = Byte(ch);
+        if (taken[c]++ < tiles_[c])
             continue;
-        if (blanks > 0) {
-            --blanks;
-            continue;
-        }
-        fits = false;
-        break;
+        if (blanks == 0)
+            return false;
+        --blanks;
     }
-    for (std::size_t k = 0; k < i; ++k)
-        taken_[Byte(word[k])] = 0;
-    return fits;
+    return true;
 }
 
 // The rack is the target and the word the pool. Walks the rack once with the
 // counts the used-marks text would give:
+// - a '#' is a blank and takes itself: it is never looked for in the word, so
+//   an entry holding '#' gets no second use out of it;
 // - a character missing from the word uses up a blank and leaves its mark a
 //   space;
 // - any other character is marked; its mark count is the number of its earlier
@@ -75,7 +76,9 @@ bool RackTest::FitsMode1(std::string_view word) const
     for (std::size_t i = 0; i < n; ++i) {
         const char c = rack_[i];
         std::size_t inWord;
-        if (c != ' ' && earlier_[i] == 0)
+        if (c == '#')
+            inWord = 0; // a blank, never a letter to look for
+        else if (c != ' ' && earlier_[i] == 0)
             inWord = (!word.empty() && std::memchr(word.data(), c, word.size())) ? 1 : 0;
         else
             inWord = static_cast<std::size_t>(std::count(word.begin(), word.end(), c));

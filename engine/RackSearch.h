@@ -11,12 +11,15 @@ namespace qv {
 // Mode 0: the word can be laid from the rack: each character takes a tile of
 //   its own, or else a blank while blanks remain.
 // Mode 1: the word holds every rack character other than '#' at least as often
-//   as the rack does; blanks neither widen nor narrow the result. (Only an
-//   entry that itself holds '#' differs: the rack's '#' is found in it as a
-//   letter, and the blank may then cover a missing rack letter.)
+//   as the rack does; blanks neither widen nor narrow the result.
+// A tile is used once: a rack '#' is a blank and nothing else, so a '#' inside
+// a dictionary entry is a character like any other (mode 0: it needs a blank
+// of its own; mode 1: it never stands for the rack's '#').
 bool WordFitsRack(std::string_view word, std::string_view rack, int mode);
 
 // The same test with the rack prepared once, for searches over a whole list.
+// Calls keep no state in the object: one instance may serve callers that
+// interleave.
 class RackTest {
 public:
     RackTest(std::string_view rack, int mode);
@@ -33,9 +36,6 @@ private:
     uint32_t blanks_ = 0;
     // Mode 0: tiles per byte ('#' is a blank, not a tile).
     std::array<uint32_t, 256> tiles_{};
-    // Mode 0: tiles the word under test has taken so far. All zero between
-    // calls; a call resets only the entries it touched.
-    mutable std::array<uint32_t, 256> taken_{};
     // Mode 1: for each rack position, how often its character occurs before it.
     std::vector<uint32_t> earlier_;
 };

@@ -45,7 +45,7 @@ std::vector<std::string> WordsOfLength(int length, WordSource& source, const Ref
     }
     for (int i = 0; i < count; ++i) {
         const std::string_view word = source.Item(i);
-        if (length >= 0 && Trim(word).size() == static_cast<std::size_t>(length))
+        if (length >= 0 && TrimControlsAndSpaces(word).size() == static_cast<std::size_t>(length))
             result.emplace_back(word);
         turn();
     }

@@ -1,5 +1,7 @@
 #include "engine/StrUtil.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -7,13 +9,11 @@ namespace qv {
 std::string UpperCase(std::string_view text)
 {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    AsciiUpperInPlace(out);
     return out;
 }
 
-std::string_view Trim(std::string_view text)
+std::string_view TrimControlsAndSpaces(std::string_view text)
 {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t b = 0, e = text.size();

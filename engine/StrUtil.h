@@ -8,8 +8,9 @@ namespace qv {
 
 // Only a-z change, to A-Z; every other byte stays.
 std::string UpperCase(std::string_view text);
-// Removes every leading and trailing byte of code 32 or below.
-std::string_view Trim(std::string_view text);
+// Removes every leading and trailing byte of code 32 or below (spaces and
+// control characters), as a rack or word is trimmed.
+std::string_view TrimControlsAndSpaces(std::string_view text);
 std::size_t CountChar(std::string_view text, char c);
 // Length of the valid UTF-8 sequence of two or more bytes at s[i], with its
 // code point; 0 when there is none. The one definition of valid UTF-8 that

@@ -7,7 +7,7 @@ namespace qv {
 std::string WordFromField(std::string_view text)
 {
     const std::string upper = UpperCase(text);
-    const std::string_view word = Trim(upper);
+    const std::string_view word = TrimControlsAndSpaces(upper);
     // Saved, such a word would come back as several lines, or cut the file
     // short at the NUL.
     if (word.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)

@@ -12,7 +12,8 @@ class WordList {
 public:
     // Replaces every line with the file's. Line ends: CR LF, lone LF, lone CR
     // (LF CR is two); a NUL ends the text. Throws qv::Error("Cannot open file
-    // <path>") and leaves the list unchanged when the file cannot be read.
+    // <path>") and leaves the list unchanged when the file cannot be read or
+    // is not a regular file (a FIFO or a device).
     void LoadFromFile(const std::string& path);
     // Every line followed by CR LF, written atomically. Throws qv::Error
     // "Cannot create file <path>" or "Stream write error".
@@ -26,6 +27,7 @@ public:
     // Size of Text() without building it.
     std::size_t TextSize() const;
 
+    // Only a-z change. The list counts as unsorted afterwards.
     void UpperCaseAll();
     // Ascending, case-insensitive, user's locale.
     void Sort();

@@ -2,12 +2,11 @@
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/FileRead.h"
 #include "base/IntConv.h"
+#include "base/Text.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -15,9 +14,11 @@ namespace qv {
 
 namespace {
 
+// The file's blanks are space and tab only: other control characters are
+// part of names and values.
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view Trim(std::string_view s)
+std::string_view TrimSpacesAndTabs(std::string_view s)
 {
     std::size_t b = 0;
     std::size_t e = s.size();
@@ -28,14 +29,12 @@ std::string_view Trim(std::string_view s)
     return s.substr(b, e - b);
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
             return false;
     return true;
 }
@@ -47,30 +46,12 @@ struct Line {
     std::string eol;
 };
 
-std::vector<Line> SplitLines(const std::string& data)
+std::vector<Line> SplitLines(std::string_view data)
 {
     std::vector<Line> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < data.size()) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') {
-            Line line{data.substr(start, i - start), std::string()};
-            if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n') {
-                line.eol = "\r\n";
-                i += 2;
-            } else {
-                line.eol = std::string(1, c);
-                ++i;
-            }
-            lines.push_back(std::move(line));
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < data.size())
-        lines.push_back(Line{data.substr(start), std::string()});
+    ForEachLine(data, [&lines](std::string_view text, std::string_view eol) {
+        lines.push_back(Line{std::string(text), std::string(eol)});
+    });
     return lines;
 }
 
@@ -95,21 +76,21 @@ struct Parsed {
 Parsed Classify(std::string_view text)
 {
     Parsed p;
-    const std::string_view t = Trim(text);
+    const std::string_view t = TrimSpacesAndTabs(text);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
         p.kind = Kind::Section;
-        p.name = Trim(t.substr(1, t.size() - 2));
+        p.name = TrimSpacesAndTabs(t.substr(1, t.size() - 2));
         return p;
     }
     const std::size_t eq = t.find('=');
     if (eq == std::string_view::npos)
         return p;
-    const std::string_view name = Trim(t.substr(0, eq));
+    const std::string_view name = TrimSpacesAndTabs(t.substr(0, eq));
     if (name.empty())
         return p;
     p.kind = Kind::Key;
     p.name = name;
-    p.value = Trim(t.substr(eq + 1));
+    p.value = TrimSpacesAndTabs(t.substr(eq + 1));
     return p;
 }
 
@@ -144,31 +125,6 @@ Location Find(const std::vector<Line>& lines, const std::string& section, const 
     return loc;
 }
 
-enum class LoadResult { Ok, Missing, Unreadable };
-
-LoadResult LoadFile(const std::string& path, std::string& data)
-{
-    data.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return (errno == ENOENT || errno == ENOTDIR) ? LoadResult::Missing : LoadResult::Unreadable;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return LoadResult::Unreadable; // a directory ends up here too
-        }
-        data.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return LoadResult::Ok;
-}
-
 bool HasLineBreakOrNul(const std::string& s)
 {
     return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
@@ -184,13 +140,16 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
                                 const std::string& def) const
 {
     std::string data;
-    if (LoadFile(path_, data) != LoadResult::Ok)
+    if (ReadWholeFile(path_, data) != ReadResult::Ok)
         return def;
     const std::vector<Line> lines = SplitLines(data);
     const Location loc = Find(lines, section, key);
     if (loc.key == kNone)
         return def;
+    // The value is a C string to the profile functions: a NUL ends it, and
+    // what comes before is read as a whole value would be.
     std::string_view value = Classify(lines[loc.key].text).value;
+    value = TrimSpacesAndTabs(value.substr(0, value.find('\0')));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
         && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
@@ -220,7 +179,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         throw failure;
 
     std::string data;
-    if (LoadFile(path_, data) == LoadResult::Unreadable)
+    if (ReadWholeFile(path_, data) == ReadResult::Unreadable)
         throw failure;
     std::vector<Line> lines = SplitLines(data);
     const Location loc = Find(lines, section, key);
@@ -233,7 +192,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         // from the next section stay where they are.
         std::size_t last = loc.section;
         for (std::size_t i = loc.section + 1; i < loc.end; ++i)
-            if (!Trim(lines[i].text).empty())
+            if (!TrimSpacesAndTabs(lines[i].text).empty())
                 last = i;
         if (lines[last].eol.empty())
             lines[last].eol = kNewLine;

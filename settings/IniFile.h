@@ -6,9 +6,10 @@ namespace qv {
 
 // The initialization-file format: [Section] lines, key=value lines, anything
 // else ignored. Names match without regard to ASCII case; blanks around keys
-// and values are ignored; one pair of enclosing quotes is dropped; values read
-// back up to 2047 characters. The file is read anew on every call, and every
-// write rewrites it atomically, keeping all other lines as they were.
+// and values are ignored; one pair of enclosing quotes is dropped; a NUL ends
+// a value; values read back up to 2047 characters. The file is read anew on
+// every call, and every write rewrites it (atomically where its folder allows),
+// keeping all other lines as they were.
 class IniFile {
 public:
     static constexpr std::size_t kMaxValue = 2047;

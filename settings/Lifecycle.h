@@ -36,10 +36,4 @@ struct DictionaryStatsTexts {
 };
 DictionaryStatsTexts DictionaryStats(const WordList& list, const std::string& path);
 
-// "Time: M (m.) S (s.) MS (ms.)" for an elapsed time in whole milliseconds.
-std::string ElapsedTimeText(int64_t ms);
-// Status panel and Found label after a search.
-std::string MatchCountsStatus(std::size_t matches, std::size_t perfect);
-std::string FoundText(std::size_t matches);
-
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "base/Error.h"
 #include "settings/IniFile.h"
+#include "AsNobody.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -201,6 +203,61 @@ TEST_F(IniFileTest, AbsentOrUnreadableFileGivesDefaults)
         EXPECT_FALSE(ini.ReadBool("Window", "StayOnTop", false));
         EXPECT_TRUE(ini.ReadBool("Window", "StayOnTop", true));
     }
+}
+
+// A value is a C string to the profile functions: it ends at a NUL, and the
+// key is then written back without the rest.
+TEST_F(IniFileTest, NulEndsAValue)
+{
+    const std::string nul(1, '\0');
+    const std::string path = Put("nul.ini", "[Dictionary]\r\nDictionary=twx.txt" + nul + "junk\r\n"
+                                            "[Window]\r\nPosX=12" + nul + "3\r\nQuoted=\"a b\"" + nul + "x\r\n"
+                                            "Blank=  " + nul + "x\r\nStayOnTop=1\r\n");
+    qv::IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Dictionary", "Dictionary", "d"), "twx.txt");
+    EXPECT_EQ(ini.ReadInteger("Window", "PosX", 285), 12);
+    EXPECT_EQ(ini.ReadString("Window", "Quoted", "d"), "a b");
+    EXPECT_EQ(ini.ReadString("Window", "Blank", "d"), "");
+    EXPECT_TRUE(ini.ReadBool("Window", "StayOnTop", false)); // lines after it still count
+
+    ini.WriteString("Dictionary", "Dictionary", ini.ReadString("Dictionary", "Dictionary", "d"));
+    EXPECT_EQ(Get(path).substr(0, 42), "[Dictionary]\r\nDictionary=twx.txt\r\n[Window]");
+}
+
+// A FIFO in place of the file must neither block reading nor be replaced.
+TEST_F(IniFileTest, FifoIsUnreadableAndNotReplaced)
+{
+    const std::string path = PathOf("quorvel.ini");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ::alarm(20);
+    const qv::IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("Dictionary", "Dictionary", "twx.txt"), "twx.txt");
+    ExpectWriteError(path, [](qv::IniFile& w) { w.WriteString("S", "k", "v"); });
+    ::alarm(0);
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A writable settings file in a folder where no file can be made is written
+// in place; a new file there cannot be.
+TEST_F(IniFileTest, WritesIntoReadOnlyFolder)
+{
+    const std::string path = Put("quorvel.ini", "; keep\r\n[Window]\r\nPosX=1\r\n");
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(dir_, fs::perms(0555));
+    {
+        AsNobody nobody;
+        if (!nobody.ok())
+            GTEST_SKIP() << "running as root without the right to change user: permissions are not enforced";
+        qv::IniFile ini(path);
+        ini.WriteInteger("Window", "PosX", 2);
+        ini.WriteInteger("Window", "PosY", 3);
+        ExpectWriteError(PathOf("new.ini"), [](qv::IniFile& w) { w.WriteString("S", "k", "v"); });
+    }
+    fs::permissions(dir_, fs::perms(0755));
+    EXPECT_EQ(Get(path), "; keep\r\n[Window]\r\nPosX=2\r\nPosY=3\r\n");
+    EXPECT_FALSE(fs::exists(PathOf("new.ini")));
 }
 
 TEST_F(IniFileTest, ReadsFromTheFileAsItIsNow)

@@ -1,5 +1,6 @@
 #include "engine/WordList.h"
 #include "settings/Lifecycle.h"
+#include "settings/WindowPlace.h"
 
 #include <gtest/gtest.h>
 
@@ -8,27 +9,43 @@
 
 namespace {
 
-TEST(ElapsedTimeText, ShowsMinutesSecondsAndMillisecondsButNoHours)
+// The window (300 x 280) keeps a stored position while any corner of it shows
+// on some screen; otherwise, or when the position overflows, it opens at the
+// default.
+TEST(PlaceWindow, KeepsWhatShowsAndMovesWhatCannot)
 {
+    const std::vector<qv::ScreenRect> one{{0, 0, 1024, 768}};
+    // A second screen to the left of the first, taller.
+    const std::vector<qv::ScreenRect> two{{0, 0, 1024, 768}, {-1280, -200, 1280, 1024}};
     const struct {
-        int64_t ms;
-        const char* text;
+        const char* name;
+        qv::WindowPos stored;
+        const std::vector<qv::ScreenRect>& screens;
+        qv::WindowPos placed;
     } cases[] = {
-        {0, "Time: 0 (m.) 0 (s.) 0 (ms.)"},
-        {999, "Time: 0 (m.) 0 (s.) 999 (ms.)"},
-        {75'500, "Time: 1 (m.) 15 (s.) 500 (ms.)"},
-        {3'599'999, "Time: 59 (m.) 59 (s.) 999 (ms.)"},
-        {3'720'000, "Time: 2 (m.) 0 (s.) 0 (ms.)"}, // 1 h 2 min
+        {"default", {285, 95}, one, {285, 95}},
+        {"origin", {0, 0}, one, {0, 0}},
+        {"bottom-right corner shows", {-299, -279}, one, {-299, -279}},
+        {"one pixel too far left", {-300, 0}, one, {285, 95}},
+        {"one pixel too far up", {0, -280}, one, {285, 95}},
+        {"top-left corner shows", {1023, 767}, one, {1023, 767}},
+        {"just past the right edge", {1024, 0}, one, {285, 95}},
+        {"just below the bottom", {0, 768}, one, {285, 95}},
+        {"on the second screen", {-1000, -150}, two, {-1000, -150}},
+        {"in the gap above the first", {100, -500}, two, {285, 95}},
+        {"largest x", {INT32_MAX, 95}, one, {285, 95}},
+        {"smallest y", {285, INT32_MIN}, one, {285, 95}},
+        {"both extremes", {INT32_MAX, INT32_MIN}, two, {285, 95}},
+        {"smallest x", {INT32_MIN, INT32_MAX}, two, {285, 95}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(qv::ElapsedTimeText(c.ms), c.text) << c.ms;
-}
-
-TEST(SearchCounts, Texts)
-{
-    EXPECT_EQ(qv::MatchCountsStatus(0, 0), "Matches: 0 Perfect: 0");
-    EXPECT_EQ(qv::MatchCountsStatus(1234, 56), "Matches: 1234 Perfect: 56");
-    EXPECT_EQ(qv::FoundText(0), "Found: 0 matches.");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qv::WindowPos got = qv::PlaceWindow(c.stored, 300, 280, c.screens);
+        EXPECT_EQ(got.x, c.placed.x);
+        EXPECT_EQ(got.y, c.placed.y);
+    }
+    // No screen known at all: nothing can show, so the default.
+    EXPECT_EQ(qv::PlaceWindow({10, 10}, 300, 280, {}), qv::kDefaultWindowPos);
 }
 
 TEST(DictionaryStats, DescribesTheListAndItsPath)

@@ -1,6 +1,7 @@
 #include "engine/PatternSearch.h"
 #include "engine/Tokenizer.h"
 #include "BundledWords.h"
+#include "SearchReference.h"
 
 #include <gtest/gtest.h>
 
@@ -17,89 +18,9 @@ namespace {
 using qv::ScanMatch;
 using qv::WildcardScan;
 using qv::WordFitsPattern;
+using ref::RefFitsPattern;
+using ref::RefScan;
 
-
-// ---- Reference scan: every start, every run length, in order -------------
-
-bool RefClass(char p, char c)
-{
-    const bool digit = c >= '0' && c <= '9';
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    switch (p) {
-    case '?': return true;
-    case '#': return digit;
-    case '@': return letter;
-    case '$': return letter || digit;
-    case '~': return !letter && !digit && c != ' ';
-    default: return p == c;
-    }
-}
-
-// Matches pattern[k..] at 0-based text position t; runs try 0, 1, 2, ...
-bool RefMatchFrom(std::string_view p, std::size_t k, std::string_view t, std::size_t i,
-                  std::vector<std::size_t>& at, std::vector<std::size_t>& len)
-{
-    if (k == p.size())
-        return true;
-    at[k] = i + 1;
-    if (p[k] == '*') {
-        for (std::size_t n = 0; i + n <= t.size(); ++n) {
-            len[k] = n;
-            if (RefMatchFrom(p, k + 1, t, i + n, at, len))
-                return true;
-        }
-        return false;
-    }
-    len[k] = 1;
-    return i < t.size() && RefClass(p[k], t[i]) && RefMatchFrom(p, k + 1, t, i + 1, at, len);
-}
-
-bool RefScan(std::string_view p, std::string_view t, std::size_t from, ScanMatch& m)
-{
-    if (p.find_first_not_of('*') == std::string_view::npos || t.empty())
-        return false;
-    m.at.assign(p.size(), 0);
-    m.len.assign(p.size(), 0);
-    for (std::size_t s = std::max<std::size_t>(from, 1); s <= t.size(); ++s) {
-        if (RefMatchFrom(p, 0, t, s - 1, m.at, m.len)) {
-            m.start = s;
-            m.end = m.at.back() + m.len.back();
-            return true;
-        }
-    }
-    return false;
-}
-
-// The pattern test step by step: needed letters are those before the
-// occurrence, under '?' or a run, and after it; each takes the first matching
-// tile of the pool (which keeps its length, a space filling the end) or a blank.
-bool RefFitsPattern(std::string_view word, std::string_view rack, std::string_view pattern, std::size_t maxLength)
-{
-    if (word.size() > maxLength)
-        return false;
-    static ScanMatch m; // reused: this runs for every word of the list
-    if (!RefScan(pattern, word, 1, m))
-        return false;
-    std::string needed(word.substr(0, m.start - 1));
-    for (std::size_t k = 0; k < pattern.size(); ++k)
-        if (pattern[k] == '?' || pattern[k] == '*')
-            needed += word.substr(m.at[k] - 1, m.len[k]);
-    needed += word.substr(m.end - 1);
-    std::size_t blanks = static_cast<std::size_t>(std::count(rack.begin(), rack.end(), '#'));
-    std::string pool(rack);
-    for (char c : needed) {
-        const std::size_t p = pool.find(c);
-        if (p != std::string::npos) {
-            pool.erase(p, 1);
-            pool.push_back(' ');
-        } else if (blanks > 0) {
-            --blanks;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
 
 // ---- Conversion and scan ----------------------------------------------------
 
@@ -272,9 +193,11 @@ const FitCase kFitCases[] = {
     // which a space inside a (quoted) entry can then take.
     {"C", "AB", "CA B", true},
     {"C", "AB", "C BA", false},
-    // The rack's '#' is also a character of the pool: a '#' in an entry takes
-    // it while it still counts as a blank.
-    {"A", "#", "AB#", true},
+    // A tile is used once: the rack's '#' is a blank only, so a '#' inside an
+    // entry needs a blank of its own (as in the rack search).
+    {"A", "#", "AB#", false},
+    {"A", "##", "AB#", true},
+    {"A", "#", "A#", true},
     {"A", "#", "ABC", false},
 };
 
@@ -312,7 +235,7 @@ TEST(PatternSearch, MatchesStepByStepReferenceOnOddCharacters)
             << "pattern '" << pattern << "' rack '" << rack << "' word '" << word << "' max " << maxLength;
         (want ? fits : fails)++;
     }
-    EXPECT_GT(fits, 2000);
+    EXPECT_GT(fits, 1000);
     EXPECT_GT(fails, 2000);
 }
 

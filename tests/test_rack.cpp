@@ -1,6 +1,7 @@
 #include "engine/RackSearch.h"
 #include "engine/Tokenizer.h"
 #include "BundledWords.h"
+#include "SearchReference.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ namespace {
 
 using qv::RackTest;
 using qv::WordFitsRack;
+using ref::MultisetFits;
+using ref::Mode1Steps;
+using ref::NetRule;
 
 
 // A letter drawn as often as letters occur in the dictionary, so random racks
@@ -26,67 +30,6 @@ char DictionaryLetter(std::mt19937& rng)
     const auto& words = BundledWords();
     const std::string_view w = words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(rng)];
     return w[std::uniform_int_distribution<std::size_t>(0, w.size() - 1)(rng)];
-}
-
-// Mode 0 the obvious way: each character takes a matching tile out of the
-// rack, else a blank.
-bool MultisetFits(std::string_view word, std::string_view rack)
-{
-    std::array<char, 64> tiles{};
-    std::size_t count = 0;
-    int blanks = 0;
-    for (char c : rack) {
-        if (c == '#')
-            ++blanks;
-        else
-            tiles[count++] = c;
-    }
-    for (char c : word) {
-        char* end = tiles.data() + count;
-        char* hit = std::find(tiles.data(), end, c);
-        if (hit != end) {
-            *hit = tiles[--count];
-        } else if (blanks > 0) {
-            --blanks;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Mode 1 step by step: the rack is the target, the word the pool, with a text
-// of used marks as long as the rack.
-bool Mode1Steps(std::string_view word, std::string_view rack)
-{
-    auto count = [](std::string_view s, char c) {
-        return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
-    };
-    std::size_t blanks = count(rack, '#');
-    std::string used(rack.size(), ' ');
-    for (std::size_t i = 0; i < rack.size(); ++i) {
-        const char c = rack[i];
-        if (word.find(c) == std::string_view::npos) {
-            if (blanks == 0)
-                return false;
-            --blanks;
-            continue;
-        }
-        const std::size_t u = count(used, c);
-        if (u > 0 && u + 1 > count(word, c))
-            return false;
-        used[i] = c;
-    }
-    return true;
-}
-
-// Every rack character other than '#' occurs in the word at least as often.
-bool NetRule(std::string_view word, std::string_view rack)
-{
-    for (char c : rack)
-        if (c != '#' && std::count(word.begin(), word.end(), c) < std::count(rack.begin(), rack.end(), c))
-            return false;
-    return true;
 }
 
 struct RackCase {
@@ -142,9 +85,11 @@ const RackCase kRackCases[] = {
     {"", 1, "ANY", true},
     {"", 1, "", true},
     {"##", 1, "AB", true},
-    // A word holding '#' lets the rack's '#' be found as a letter, so the
-    // blank may stand for a missing rack letter instead.
-    {"Q#", 1, "A#", true},
+    // A tile is used once: the rack's '#' is a blank only, never found in an
+    // entry as a letter, so it cannot also cover a missing rack letter.
+    {"Q#", 1, "A#", false},
+    {"Q#", 1, "Q#", true},
+    {"##", 1, "#", true},
     {"Q#", 1, "AB", false},
 };
 

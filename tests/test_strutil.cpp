@@ -43,7 +43,7 @@ TEST(StrUtil, TrimRemovesCodesUpToBlank)
         {"high bytes kept", "\xA0X\xFF", "\xA0X\xFF"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(std::string(qv::Trim(c.in)), c.out) << c.name;
+        EXPECT_EQ(std::string(qv::TrimControlsAndSpaces(c.in)), c.out) << c.name;
 }
 
 TEST(StrUtil, CountChar)

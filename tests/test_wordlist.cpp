@@ -1,6 +1,8 @@
 #include "engine/Collation.h"
+#include "engine/KeySort.h"
 #include "engine/WordList.h"
 #include "base/Error.h"
+#include "AsNobody.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -184,6 +188,78 @@ TEST_F(WordListFiles, LoadFailureKeepsTheList)
         EXPECT_TRUE(list.Find("apple", index));
         EXPECT_EQ(index, 2u);
     }
+}
+
+// A FIFO would block the load for ever and /dev/zero would fill memory: only
+// regular files are loaded. An alarm ends the test instead of letting it hang.
+TEST_F(WordListFiles, LoadRefusesWhatIsNotARegularFile)
+{
+    ASSERT_EQ(::mkfifo(Path("twx.txt").c_str(), 0600), 0);
+    WriteBytes(Path("real.txt"), "REAL\r\n");
+    fs::create_symlink(Path("twx.txt"), Path("link-to-fifo.txt"));
+    const std::string paths[] = {
+        Path("twx.txt").string(),
+        Path("link-to-fifo.txt").string(),
+        "/dev/zero",
+        "/dev/null",
+    };
+    ::alarm(20);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        qv::WordList list = ListOf({"KEEP"});
+        try {
+            list.LoadFromFile(path);
+            ADD_FAILURE() << "no error";
+        } catch (const qv::Error& e) {
+            EXPECT_STREQ(e.what(), ("Cannot open file " + path).c_str());
+        }
+        EXPECT_EQ(list.Lines(), Lines{"KEEP"});
+    }
+    // A link to a regular file is still followed.
+    fs::create_symlink(Path("real.txt"), Path("link.txt"));
+    qv::WordList list;
+    list.LoadFromFile(Path("link.txt").string());
+    EXPECT_EQ(list.Lines(), Lines{"REAL"});
+    ::alarm(0);
+}
+
+// A writable dictionary in a folder where no file can be made is written in
+// place; only a file that itself cannot be written is an error.
+TEST_F(WordListFiles, SaveIntoReadOnlyFolder)
+{
+    WriteBytes(Path("dict.txt"), "OLD\r\nLONGER CONTENT\r\n");
+    WriteBytes(Path("locked.txt"), "LOCKED\r\n");
+    fs::permissions(Path("dict.txt"), fs::perms(0666));
+    fs::permissions(Path("locked.txt"), fs::perms(0444));
+    fs::permissions(dir_, fs::perms(0555));
+    {
+        AsNobody nobody;
+        if (!nobody.ok())
+            GTEST_SKIP() << "running as root without the right to change user: permissions are not enforced";
+        ListOf({"CAT", "DOG"}).SaveToFile(Path("dict.txt").string());
+        for (const char* name : {"new.txt", "locked.txt"}) {
+            SCOPED_TRACE(name);
+            try {
+                ListOf({"CAT"}).SaveToFile(Path(name).string());
+                ADD_FAILURE() << "no error";
+            } catch (const qv::Error& e) {
+                EXPECT_EQ(std::string(e.what()), "Cannot create file " + Path(name).string());
+            }
+        }
+    }
+    // Nor is a read-only file replaced where the folder would allow it.
+    fs::permissions(dir_, fs::perms(0777));
+    {
+        AsNobody nobody;
+        if (!nobody.ok())
+            GTEST_SKIP() << "running as root without the right to change user: permissions are not enforced";
+        EXPECT_THROW(ListOf({"CAT"}).SaveToFile(Path("locked.txt").string()), qv::Error);
+    }
+    fs::permissions(dir_, fs::perms(0755));
+    EXPECT_EQ(ReadBytes(Path("dict.txt")), "CAT\r\nDOG\r\n");
+    EXPECT_EQ(fs::status(Path("dict.txt")).permissions(), fs::perms(0666));
+    EXPECT_EQ(ReadBytes(Path("locked.txt")), "LOCKED\r\n");
+    EXPECT_EQ(DirEntries(), (Lines{"dict.txt", "locked.txt"}));
 }
 
 TEST_F(WordListFiles, SaveWhereNoFileCanBeCreated)
@@ -464,6 +540,55 @@ TEST(WordList, DeleteKeepsSortedListSearchable)
     }
     std::size_t index = 99;
     EXPECT_FALSE(list.Find("c", index));
+}
+
+// Key tails beyond what the offset type can address are refused, never sorted
+// wrongly. Shown with 16-bit offsets; the list itself uses offsets as wide as
+// memory.
+TEST(WordList, SortRefusesKeyTailsItsOffsetsCannotAddress)
+{
+    const auto makeLines = [](std::size_t count) {
+        Lines lines;
+        std::mt19937 rng(3);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string word(60, 'A');
+            for (char& c : word)
+                c = static_cast<char>('A' + std::uniform_int_distribution<int>(0, 25)(rng));
+            lines.push_back(word);
+        }
+        return lines;
+    };
+    const qv::Collation& coll = qv::Collation::User();
+    const auto tailBytes = [&](const Lines& lines) {
+        std::size_t n = 0;
+        for (const std::string& l : lines)
+            n += coll.SortKey(l).size() - std::min<std::size_t>(12, coll.SortKey(l).size());
+        return n;
+    };
+    const auto sortedByCompare = [&](Lines lines) {
+        std::stable_sort(lines.begin(), lines.end(),
+                         [&](const std::string& a, const std::string& b) { return coll.Compare(a, b) < 0; });
+        return lines;
+    };
+
+    Lines small = makeLines(200);
+    ASSERT_LT(tailBytes(small), 65535u);
+    const Lines smallWant = sortedByCompare(small);
+    qv::detail::SortByKeys<std::uint16_t>(small, coll);
+    EXPECT_EQ(small, smallWant);
+
+    Lines big = makeLines(2000);
+    ASSERT_GT(tailBytes(big), 65535u);
+    const Lines before = big;
+    try {
+        qv::detail::SortByKeys<std::uint16_t>(big, coll);
+        ADD_FAILURE() << "no error";
+    } catch (const qv::Error& e) {
+        EXPECT_STREQ(e.what(), "The word list is too large to sort");
+    }
+    EXPECT_EQ(big, before) << "a refused sort must leave the list as it was";
+    qv::detail::SortByKeys<std::size_t>(big, coll);
+    EXPECT_EQ(big, sortedByCompare(before));
 }
 
 TEST(WordList, SortBundledDictionary)

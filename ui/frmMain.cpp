@@ -6,10 +6,12 @@
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
 #include "engine/WordField.h"
+#include "settings/WindowPlace.h"
 #include "ui/Dialogs.h"
 #include "ui/EditCommands.h"
 #include "ui/HelpViewer.h"
 #include "ui/MenuShortcuts.h"
+#include "ui/SearchTexts.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
 #include "ui/frmAbout.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -31,9 +34,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -413,7 +418,15 @@ void TForm1::LoadSettings(const std::string& FileName)
     const qv::StoredSettings s = qv::ReadStoredSettings(FileName);
     DictionaryPath = s.dictionaryPath;
     LetterValues = s.letterValues;
-    move(s.posX, s.posY);
+    // A window wholly off every screen could not be found again.
+    std::vector<qv::ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    const QSize size = frameGeometry().size().expandedTo(sizeHint());
+    const qv::WindowPos at = qv::PlaceWindow({s.posX, s.posY}, size.width(), size.height(), screens);
+    move(at.x, at.y);
     SetStayOnTop(s.stayOnTop);
 }
 
@@ -595,7 +608,7 @@ void TForm1::SearchRack(int Mode)
 void TForm1::SearchPattern(int MaxLength)
 {
     const std::string pattern = qv::ConvertPattern(ToBytes(Edit2->text()));
-    const std::string rack(qv::Trim(ToBytes(Edit1->text())));
+    const std::string rack(qv::TrimControlsAndSpaces(ToBytes(Edit1->text())));
     const qv::PatternTest fits(rack, pattern, static_cast<std::size_t>(MaxLength));
     WalkWords([&](std::string_view word) {
         if (fits(word))

@@ -285,13 +285,13 @@ void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
         SelectByLength(-1, Source);
     if (RadLengthWord->isChecked()) {
         const std::string text = ToBytes(ComboBox1->currentText());
-        if (qv::Trim(text).empty())
+        if (qv::TrimControlsAndSpaces(text).empty())
             dialogs_.Beep();
         else
             SelectByLength(qv::StrToInt(text), Source);
     }
     if (RadAnyWord->isChecked())
-        SelectByLetters(ComboBox2->currentIndex(), std::string(qv::Trim(ToBytes(Edit1->text()))), Source);
+        SelectByLetters(ComboBox2->currentIndex(), std::string(qv::TrimControlsAndSpaces(ToBytes(Edit1->text()))), Source);
 
     if (dialogs_.Ask(this, QStringLiteral("Refine Wizard"), tr("Do you want to refine your match again?"))) {
         Druid->LeaveFinished();
