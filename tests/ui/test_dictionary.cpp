@@ -2,6 +2,7 @@
 // and Del on the Statistics tab, Open, Save and Save as, offscreen, with every
 // dialog answered from a script.
 #include "ScriptedDialogs.h"
+#include "TestSupport.h"
 
 #include "ui/Dialogs.h"
 #include "ui/SortedListBox.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -28,18 +28,8 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using qvtest::ReadAll;
+using qvtest::WriteAll;
 
 QStringList Lines(const TForm1& form)
 {
@@ -98,17 +88,16 @@ private:
 class DictionaryTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString oldCwd_;
+    qvtest::TempCurrentFolder folder_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
 
-    QString Path(const QString& name) const { return dir_->filePath(name); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
 
     // The window on kFile (or the given text), shown on the Statistics tab.
     std::unique_ptr<TForm1> MakeForm(const QByteArray& file = kFile)
     {
         WriteAll(Path("twx.txt"), file);
-        auto form = std::make_unique<TForm1>(*dialogs_, dir_->path().toStdString() + "/");
+        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         form->show();
         form->PageControl1->setCurrentWidget(form->TabSheet4);
         return form;
@@ -136,20 +125,17 @@ class DictionaryTest : public QObject {
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
+        QVERIFY(folder_.Enter());
         // An ordinary user must reach the files inside.
-        QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                         QFile::ReadOther | QFile::ExeOther));
-        oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
+        QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
         dialogs_ = std::make_unique<ScriptedDialogs>();
     }
 
     void cleanup()
     {
         const QStringList problems = dialogs_->Problems();
-        QDir::setCurrent(oldCwd_);
+        folder_.Leave();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         for (const QString& ro : {Path("ro"), Path("ro/words.txt"), Path("secret.txt")})
             QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -622,7 +608,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(int, change);
         QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
-        auto form = std::make_unique<TForm1>(*dialogs_, dir_->path().toStdString() + "/");
+        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         form->show();
         int withQ = 0;
         for (const std::string& w : form->WordList->Lines())
@@ -663,7 +649,7 @@ private slots:
     void commandsAfterTheCloseDoNothing()
     {
         QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
-        auto form = std::make_unique<TForm1>(*dialogs_, dir_->path().toStdString() + "/");
+        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         form->show();
         form->Edit1->setText("Q");
         form->RadioButton2->setChecked(true);

@@ -1,6 +1,7 @@
 // The main window driven as a user drives it, offscreen, with every dialog
 // answered from a script.
 #include "ScriptedDialogs.h"
+#include "TestSupport.h"
 
 #include "engine/LetterValues.h"
 #include "settings/Lifecycle.h"
@@ -12,7 +13,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -32,26 +31,9 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QStringList ItemsOf(qv::SortedListBox* list)
-{
-    QStringList out;
-    for (const std::string& w : list->Items().Items())
-        out << QString::fromStdString(w);
-    return out;
-}
+using qvtest::ItemsOf;
+using qvtest::ReadAll;
+using qvtest::WriteAll;
 
 // The bundled dictionary's words in file order.
 QStringList BundledWords()
@@ -84,14 +66,13 @@ const QByteArray kWords = "TACT\r\nCAT\r\nCATS\r\nACTS\r\nTACO\r\nDOG\r\nquiz\r\
 class FrmMainTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString oldCwd_;
+    qvtest::TempCurrentFolder folder_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
 
-    QString Path(const QString& name) const { return dir_->filePath(name); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
     std::unique_ptr<TForm1> MakeForm(const QString& appSub = {})
     {
-        const std::string appDir = (appSub.isEmpty() ? dir_->path() : Path(appSub)).toStdString() + "/";
+        const std::string appDir = (appSub.isEmpty() ? folder_.path() : Path(appSub)).toStdString() + "/";
         return std::make_unique<TForm1>(*dialogs_, appDir);
     }
     // Presses Go by mouse, as a user does.
@@ -102,17 +83,14 @@ private slots:
 
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
+        QVERIFY(folder_.Enter());
         dialogs_ = std::make_unique<ScriptedDialogs>();
     }
 
     void cleanup()
     {
         const QStringList problems = dialogs_->Problems();
-        QDir::setCurrent(oldCwd_);
+        folder_.Leave();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 

@@ -1,6 +1,7 @@
 // The Refine Wizard driven through its real buttons, offscreen, over a main
 // window whose lists the tests fill; every question is answered from a script.
 #include "ScriptedDialogs.h"
+#include "TestSupport.h"
 
 #include "ui/SortedListBox.h"
 #include "ui/Wizard.h"
@@ -10,14 +11,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -51,13 +49,7 @@ void Fill(qv::SortedListBox* list, const Words& words)
         list->Items().Add(w.toStdString());
 }
 
-Words ItemsOf(qv::SortedListBox* list)
-{
-    Words out;
-    for (int i = 0; i < list->Items().Count(); ++i)
-        out << QString::fromStdString(list->Items().Item(i));
-    return out;
-}
+using qvtest::ItemsOf;
 
 Words Sorted(Words words)
 {
@@ -74,8 +66,7 @@ const QString kFew =
 class FrmRefineTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString oldCwd_;
+    qvtest::TempCurrentFolder folder_;
     std::unique_ptr<HookedDialogs> dialogs_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;
@@ -165,16 +156,10 @@ class FrmRefineTest : public QObject {
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
-        QFile dict(dir_->filePath("twx.txt"));
-        QVERIFY(dict.open(QIODevice::WriteOnly));
-        dict.write("CAT\r\nDOG\r\n");
-        dict.close();
+        QVERIFY(folder_.Enter());
+        qvtest::WriteAll(folder_.Path("twx.txt"), "CAT\r\nDOG\r\n");
         dialogs_ = std::make_unique<HookedDialogs>();
-        form1_ = std::make_unique<TForm1>(*dialogs_, dir_->path().toStdString() + "/");
+        form1_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         form3_ = std::make_unique<TForm3>(*dialogs_, form1_.get());
         QCOMPARE(Form3, form3_.get());
         form1_->show();
@@ -188,7 +173,7 @@ private slots:
         const QStringList problems = dialogs_->Problems();
         form3_.reset();
         form1_.reset();
-        QDir::setCurrent(oldCwd_);
+        folder_.Leave();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 

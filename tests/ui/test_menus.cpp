@@ -2,6 +2,7 @@
 // Always On Top, Exit, the help and the About dialog, driven offscreen with
 // every dialog answered from a script.
 #include "ScriptedDialogs.h"
+#include "TestSupport.h"
 
 #include "base/Error.h"
 #include "ui/HelpViewer.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,6 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -36,20 +35,8 @@ namespace {
 const QString kSentinel = QStringLiteral("(untouched)");
 const QString kShippedHelp = QStringLiteral(QV_DATA_DIR "/QUORVEL.HLP");
 
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QStringList ItemsOf(qv::SortedListBox* list)
-{
-    QStringList out;
-    for (const std::string& w : list->Items().Items())
-        out << QString::fromStdString(w);
-    return out;
-}
+using qvtest::ItemsOf;
+using qvtest::WriteAll;
 
 // What a parse or load failure says; empty when it did not fail.
 template <typename F>
@@ -68,18 +55,17 @@ QString FailureOf(F&& f)
 class MenusTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString oldCwd_;
+    qvtest::TempCurrentFolder folder_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TForm1> form_;
 
-    QString Path(const QString& name) const { return dir_->filePath(name); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
     QString Panel1() const { return form_->StatusBar1->PanelText(1); }
 
     // The main window, shown and active, with its About dialog.
     void ShowForm()
     {
-        form_ = std::make_unique<TForm1>(*dialogs_, dir_->path().toStdString() + "/");
+        form_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         new TForm2(form_.get());
         form_->show();
         form_->activateWindow();
@@ -134,10 +120,7 @@ class MenusTest : public QObject {
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
+        QVERIFY(folder_.Enter());
         WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
         dialogs_ = std::make_unique<ScriptedDialogs>();
         qv::SetApplicationHelpFile(kShippedHelp);
@@ -147,7 +130,7 @@ private slots:
     {
         form_.reset();
         const QStringList problems = dialogs_->Problems();
-        QDir::setCurrent(oldCwd_);
+        folder_.Leave();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 

@@ -1,6 +1,7 @@
 // The small platform layer: sorted list boxes, the error boundary and the real
 // dialog adapter.
 #include "ScriptedDialogs.h"
+#include "TestSupport.h"
 
 #include "base/Error.h"
 #include "ui/Dialogs.h"
@@ -18,13 +19,7 @@
 
 namespace {
 
-QStringList Words(qv::SortedListModel& model)
-{
-    QStringList out;
-    for (const std::string& w : model.Items())
-        out << QString::fromStdString(w);
-    return out;
-}
+using qvtest::ItemsOf;
 
 // Answers the next message box that opens with the given button, and tells
 // what it showed.
@@ -64,7 +59,7 @@ private slots:
         for (const char* w : {"dog", "Cat", "ant", "CAT", "bee"})
             model.Add(w);
         QCOMPARE(model.Count(), 5);
-        const QStringList first = Words(model);
+        const QStringList first = ItemsOf(model);
         QCOMPARE(first.mid(0, 2), (QStringList{"ant", "bee"}));
         QCOMPARE(first.mid(2, 2).join(',').toUpper(), QString("CAT,CAT"));
         QCOMPARE(first.last(), QString("dog"));
@@ -72,20 +67,20 @@ private slots:
         // A later batch lands between the earlier words.
         for (const char* w : {"eel", "asp", "cow"})
             model.Add(w);
-        QCOMPARE(Words(model).join(','), QString("ant,asp,bee,") + first.mid(2, 2).join(',') + ",cow,dog,eel");
+        QCOMPARE(ItemsOf(model).join(','), QString("ant,asp,bee,") + first.mid(2, 2).join(',') + ",cow,dog,eel");
     }
 
     void unsortedListAppendsUntilSortedAgain()
     {
         qv::SortedListModel model;
         model.Assign({"b", "c", "a"});
-        QCOMPARE(Words(model), (QStringList{"a", "b", "c"}));
+        QCOMPARE(ItemsOf(model), (QStringList{"a", "b", "c"}));
         model.SetSorted(false);
         model.Assign({"c", "b", "a"});
         model.Add("0");
-        QCOMPARE(Words(model), (QStringList{"c", "b", "a", "0"}));
+        QCOMPARE(ItemsOf(model), (QStringList{"c", "b", "a", "0"}));
         model.SetSorted(true);
-        QCOMPARE(Words(model), (QStringList{"0", "a", "b", "c"}));
+        QCOMPARE(ItemsOf(model), (QStringList{"0", "a", "b", "c"}));
         model.Clear();
         QCOMPARE(model.Count(), 0);
     }
@@ -164,7 +159,7 @@ private slots:
         QCOMPARE(model.Count(), items.size());
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(QString::fromStdString(model.Item(i)), items[i]);
-        QCOMPARE(Words(model), items);
+        QCOMPARE(ItemsOf(model), items);
         for (int row = 0; row < indexOfRow.size(); ++row)
             QCOMPARE(model.IndexOfRow(row), indexOfRow[row]);
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.Item(model.Count()));

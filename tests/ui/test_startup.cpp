@@ -1,6 +1,7 @@
 // Start-up and close of the main window with settings and dictionary paths a
 // user can get wrong, offscreen, with every dialog answered from a script.
 #include "ScriptedDialogs.h"
+#include "TestSupport.h"
 #include "../AsNobody.h"
 
 #include "settings/Lifecycle.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
@@ -24,26 +24,9 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QStringList ItemsOf(qv::SortedListBox* list)
-{
-    QStringList out;
-    for (const std::string& w : list->Items().Items())
-        out << QString::fromStdString(w);
-    return out;
-}
+using qvtest::ItemsOf;
+using qvtest::ReadAll;
+using qvtest::WriteAll;
 
 // A start-up that hangs would block the whole test run; the alarm ends the
 // process instead, which fails the test.
@@ -58,32 +41,25 @@ public:
 class StartupTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString oldCwd_;
+    qvtest::TempCurrentFolder folder_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
 
-    QString Path(const QString& name) const { return dir_->filePath(name); }
-    std::unique_ptr<TForm1> MakeForm()
-    {
-        return std::make_unique<TForm1>(*dialogs_, dir_->path().toStdString() + "/");
-    }
+    QString Path(const QString& name) const { return folder_.Path(name); }
+    std::unique_ptr<TForm1> MakeForm() { return std::make_unique<TForm1>(*dialogs_, folder_.AppDir()); }
     QByteArray Ini() const { return ReadAll(Path("quorvel.ini")); }
 
 private slots:
     void init()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
+        QVERIFY(folder_.Enter());
         dialogs_ = std::make_unique<ScriptedDialogs>();
     }
 
     void cleanup()
     {
         const QStringList problems = dialogs_->Problems();
-        QDir::setCurrent(oldCwd_);
-        QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        folder_.Leave();
+        QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
@@ -187,7 +163,7 @@ private slots:
         form->Modified = true;
         const auto rx = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-        QVERIFY(QFile::setPermissions(dir_->path(), rx));
+        QVERIFY(QFile::setPermissions(folder_.path(), rx));
         dialogs_->ExpectAsk("Save changes to dictionary?", true);
         {
             AsNobody nobody;
@@ -199,7 +175,7 @@ private slots:
         QVERIFY(!form->WordList);
         QCOMPARE(ReadAll(Path("twx.txt")), QByteArray("CAT\r\nDOG\r\n"));
         QVERIFY2(Ini().startsWith("; mine\r\n[Window]\r\nPosX=20\r\nPosY=10\r\nStayOnTop=0\r\n"), Ini().constData());
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), (QStringList{"quorvel.ini", "twx.txt"}));
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), (QStringList{"quorvel.ini", "twx.txt"}));
     }
 
     // The rack searches take the rack as typed, blanks around it included (a

@@ -1,0 +1,70 @@
+#pragma once
+// Helpers the window tests share: a file's bytes in and out, a list's words,
+// and a fresh temporary folder that is the current one for one test function.
+#include "ui/SortedListBox.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+
+namespace qvtest {
+
+// A file that cannot be read gives "<missing>", so a comparison shows it.
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Every item, the waiting ones too, in the model's order.
+inline QStringList ItemsOf(const qv::SortedListModel& model)
+{
+    QStringList out;
+    for (const std::string& w : model.Items())
+        out << QString::fromStdString(w);
+    return out;
+}
+
+inline QStringList ItemsOf(const qv::SortedListBox* list) { return ItemsOf(list->Items()); }
+
+// The window reads and writes its settings and dictionary in the current
+// folder, so each test function gets an empty one of its own. Enter() in
+// init(), Leave() in cleanup().
+class TempCurrentFolder {
+public:
+    // False when the folder cannot be made; the current folder is then kept.
+    bool Enter()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        if (!dir_->isValid())
+            return false;
+        oldCwd_ = QDir::currentPath();
+        QDir::setCurrent(dir_->path());
+        return true;
+    }
+    void Leave() { QDir::setCurrent(oldCwd_); }
+
+    QString path() const { return dir_->path(); }
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+    // The folder as the window takes its application folder: with a slash.
+    std::string AppDir() const { return path().toStdString() + "/"; }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString oldCwd_;
+};
+
+} // namespace qvtest
