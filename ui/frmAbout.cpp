@@ -1,5 +1,7 @@
 #include "ui/frmAbout.h"
 
+#include "ui/Controls.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,22 +13,10 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-// A small sans face with Arial's metrics, which the fixed layout is made for.
-QFont SansFont(int pixels)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setPixelSize(pixels);
-    return font;
-}
-
 // Raised inside a lowered edge: an engraved frame.
 QFrame* EngravedPanel(QWidget* parent, const char* name, const QString& accessible, QRect bounds)
 {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setAccessibleName(accessible);
+    auto* panel = qv::Named(new QFrame(parent), name, accessible);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setLineWidth(1);
     panel->setGeometry(bounds);
@@ -42,28 +32,23 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About:"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(SansFont(11));
+    setFont(qv::SansFont(11));
     setFixedSize(268, 173);
     setAccessibleName(tr("About Quorvel"));
 
     Panel1 = EngravedPanel(this, "Panel1", tr("About Quorvel"), rect());
 
-    Bevel1 = new QFrame(Panel1);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setAccessibleName(tr("Icon frame"));
+    Bevel1 = qv::Named(new QFrame(Panel1), "Bevel1", tr("Icon frame"));
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->setGeometry(15, 8, 33, 33);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(tr("Quorvel icon"));
+    Image1 = qv::Named(new QLabel(Panel1), "Image1", tr("Quorvel icon"));
     Image1->setPixmap(QIcon(QStringLiteral(":/quorvel/icon32.png")).pixmap(32, 32));
     Image1->move(16, 8);
     Image1->adjustSize();
 
     Label1 = new QLabel(tr("Quorvel 1.6"), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(Label1->text());
-    Label1->setFont(SansFont(24));
+    qv::Named(Label1, "Label1", Label1->text());
+    Label1->setFont(qv::SansFont(24));
     Label1->setGeometry(78, 11, 166, 29);
 
     Panel2 = EngravedPanel(Panel1, "Panel2", tr("Credits"), {16, 64, 241, 65});
@@ -72,15 +57,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
                            "Written by the Quorvel developers\n"
                            "Copyright (c) 2026 the Quorvel developers"),
                         Panel2);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAccessibleName(Label2->text());
+    qv::Named(Label2, "Label2", Label2->text());
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setGeometry(Panel2->contentsRect());
 
-    Button1 = new QPushButton(tr("&OK"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAccessibleName(tr("OK"));
+    Button1 = qv::Named(new QPushButton(tr("&OK"), Panel1), "Button1", tr("OK"));
     Button1->setGeometry(96, 138, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

@@ -7,6 +7,7 @@
 #include "engine/Tokenizer.h"
 #include "engine/WordField.h"
 #include "settings/WindowPlace.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/EditCommands.h"
 #include "ui/HelpViewer.h"
@@ -54,16 +55,7 @@ std::string ToBytes(const QString& text)
     return text.toStdString();
 }
 
-// Names a control for the code (its objectName) and for screen readers.
-template <typename W>
-W* Named(W* widget, const char* name, const QString& accessible, const QString& description = {})
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(accessible);
-    if (!description.isEmpty())
-        widget->setAccessibleDescription(description);
-    return widget;
-}
+using qv::Named;
 
 enum class LabelSize { Auto, Fixed };
 
@@ -104,15 +96,8 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The layout is in fixed pixels, made for a small sans face of 11 pixels:
-    // prefer faces with Arial's metrics, which fit it.
-    QFont font = this->font();
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setPixelSize(11);
-    setFont(font);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
+    qv::UseFormFont(this);
+    qv::UseFormBackground(this);
 
     CreateMenu();
     CreateControls();

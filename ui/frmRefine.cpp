@@ -4,6 +4,7 @@
 #include "engine/LetterValues.h"
 #include "engine/RefineFilters.h"
 #include "engine/StrUtil.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/SortedListBox.h"
 #include "ui/Wizard.h"
@@ -30,13 +31,7 @@ std::string ToBytes(const QString& text)
     return text.toStdString();
 }
 
-template <typename W>
-W* Named(W* widget, const char* name, const QString& accessible)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(accessible);
-    return widget;
-}
+using qv::Named;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds, const QFont* font = nullptr)
 {
@@ -97,13 +92,8 @@ TForm3::TForm3(qv::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(413, 233);
-    QFont font = this->font();
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setPixelSize(11);
-    setFont(font);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
+    qv::UseFormFont(this);
+    qv::UseFormBackground(this);
 
     CreateControls();
     Guard([this] { FormCreate(); });
