@@ -1,6 +1,7 @@
 // The four refine filters through the wizard, offscreen, with the bundled
 // dictionary as the match list, beside a bare tokenizer pass over its text.
 #include "BenchData.h"
+#include "TokenizerPass.h"
 #include "engine/RefineFilters.h"
 #include "engine/Tokenizer.h"
 #include "ui/Dialogs.h"
@@ -42,21 +43,7 @@ SilentDialogs* g_dialogs = nullptr;
 
 void BM_TokenizerPass(benchmark::State& state)
 {
-    const std::string_view text = BundledText();
-    std::size_t words = 0;
-    for (auto _ : state) {
-        words = 0;
-        std::size_t pos = 1;
-        for (;;) {
-            const std::string_view w = qv::NextWord(text, pos);
-            if (w.empty())
-                break;
-            benchmark::DoNotOptimize(w.data());
-            ++words;
-        }
-        benchmark::DoNotOptimize(words);
-    }
-    state.counters["words"] = static_cast<double>(words);
+    TokenizerPass(state);
 }
 BENCHMARK(BM_TokenizerPass)->Unit(benchmark::kMillisecond);
 

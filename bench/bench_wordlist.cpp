@@ -1,33 +1,20 @@
 #include "BenchData.h"
-#include "engine/Tokenizer.h"
+#include "TokenizerPass.h"
 #include "engine/WordList.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <string_view>
+#include <cstdint>
 
 namespace {
 
 // One walk over the joined text, as every search makes.
 void BM_TokenizerPass(benchmark::State& state)
 {
-    const std::string_view text = BundledText();
-    std::size_t words = 0;
-    for (auto _ : state) {
-        words = 0;
-        std::size_t pos = 1;
-        for (;;) {
-            const std::string_view w = qv::NextWord(text, pos);
-            if (w.empty())
-                break;
-            benchmark::DoNotOptimize(w.data());
-            ++words;
-        }
-        benchmark::DoNotOptimize(words);
-    }
-    state.counters["words"] = static_cast<double>(words);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    TokenizerPass(state);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(BundledText().size()));
 }
 BENCHMARK(BM_TokenizerPass)->Unit(benchmark::kMillisecond);
 
