@@ -272,6 +272,44 @@ private slots:
         QCOMPARE(W().result(), int(QDialog::Rejected));
     }
 
+    void closeStaysTheDefaultInTheFinishedState_data()
+    {
+        QTest::addColumn<int>("how"); // 0: mouse on Finish, 1: Enter on the focused Finish, 2: Alt+F
+        QTest::addRow("clicked") << 0;
+        QTest::addRow("Enter on Finish") << 1;
+        QTest::addRow("Alt+F") << 2;
+    }
+
+    void closeStaysTheDefaultInTheFinishedState()
+    {
+        // However Finish was pressed, Close stays the default button once the
+        // keyboard moves on to a control of the page.
+        QFETCH(int, how);
+        dialogs_->ExpectAsk(kAgain, false);
+        Open();
+        Next();
+        Next();
+        if (how == 0) {
+            Next();
+        } else if (how == 1) {
+            Druid().NextButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Druid().NextButton, Qt::Key_Return);
+        } else {
+            QTest::keyClick(&W(), Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY(Druid().Finished());
+        }
+        CheckFinished();
+        Click(W().CheckBox2);
+        QCOMPARE(QApplication::focusWidget(), W().CheckBox2);
+        QVERIFY(Druid().CancelButton->isDefault());
+        QVERIFY(!Druid().NextButton->isDefault());
+        QTest::keyClick(W().CheckBox2, Qt::Key_Escape);
+        QVERIFY(W().isVisible());
+        QTest::keyClick(W().CheckBox2, Qt::Key_Return);
+        QVERIFY(!W().isVisible());
+        QCOMPARE(W().result(), int(QDialog::Accepted));
+    }
+
     void closeBoxInFinishedStateCancels()
     {
         dialogs_->ExpectAsk(kAgain, false);
