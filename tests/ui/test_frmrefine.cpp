@@ -545,6 +545,39 @@ private slots:
         QCOMPARE(ItemsOf(form1_->ListBox2), selected);
     }
 
+    void closingFromTheLettersLeavesThem_data()
+    {
+        QTest::addColumn<bool>("esc"); // else the close box
+        QTest::addRow("Esc") << true;
+        QTest::addRow("close box") << false;
+    }
+
+    void closingFromTheLettersLeavesThem()
+    {
+        // Closing the wizard from the letters field leaves the field: the
+        // letters are upper-cased and the next showing's Finish uses them so.
+        QFETCH(bool, esc);
+        Open();
+        Next();
+        Click(W().RadAnyWord);
+        W().ComboBox2->setCurrentIndex(1);
+        QTest::mouseClick(W().Edit1, Qt::LeftButton);
+        QTest::keyClicks(W().Edit1, "at");
+        if (esc)
+            QTest::keyClick(W().Edit1, Qt::Key_Escape);
+        else
+            QVERIFY(W().close());
+        QVERIFY(!W().isVisible());
+        QCOMPARE(W().Edit1->text(), QString("AT"));
+
+        dialogs_->ExpectAsk(kAgain, false);
+        Open();
+        Next();
+        Next();
+        Next();
+        QCOMPARE(ItemsOf(form1_->ListBox2), (Words{"ATE", "CAT", "CATS", "SCAT"}));
+    }
+
     void methodControlsFollowTheRadioButtons()
     {
         Open();
