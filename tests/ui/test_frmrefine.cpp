@@ -323,27 +323,30 @@ private slots:
         QCOMPARE(W().result(), int(QDialog::Rejected));
     }
 
-    void cancelAndEscOnEveryPage_data()
+    void cancelEscAndCloseBoxOnEveryPage_data()
     {
         QTest::addColumn<int>("page");
-        QTest::addColumn<bool>("esc");
+        QTest::addColumn<int>("how"); // 0: the cancel button, 1: Esc, 2: the close box
         for (int page = 1; page <= 3; ++page) {
-            QTest::addRow("page %d cancel", page) << page << false;
-            QTest::addRow("page %d Esc", page) << page << true;
+            QTest::addRow("page %d cancel", page) << page << 0;
+            QTest::addRow("page %d Esc", page) << page << 1;
+            QTest::addRow("page %d close box", page) << page << 2;
         }
     }
 
-    void cancelAndEscOnEveryPage()
+    void cancelEscAndCloseBoxOnEveryPage()
     {
         QFETCH(int, page);
-        QFETCH(bool, esc);
+        QFETCH(int, how);
         Open();
         for (int i = 1; i < page; ++i)
             Next();
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && W().isAncestorOf(focus));
-        if (esc)
+        if (how == 1)
             QTest::keyClick(focus, Qt::Key_Escape);
+        else if (how == 2)
+            QVERIFY(W().close());
         else
             Click(Druid().CancelButton);
         QVERIFY(!W().isVisible());
