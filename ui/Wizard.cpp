@@ -9,6 +9,20 @@
 
 namespace qv {
 
+namespace {
+
+// Makes b the dialog's own default button. A button that has the focus is
+// already "default" for as long as it keeps it, and setDefault(true) alone
+// would then leave the dialog's default where it was, to come back once the
+// focus moves on.
+void MakeDefault(QPushButton* b)
+{
+    b->setDefault(false);
+    b->setDefault(true);
+}
+
+} // namespace
+
 WizardPage::WizardPage(QWidget* parent) : QWidget(parent) {}
 
 Wizard::Wizard(QWidget* parent) : QWidget(parent)
@@ -106,13 +120,13 @@ void Wizard::RefreshButtons()
         NextButton->setEnabled(false);
         NextButton->setDefault(false);
         CancelButton->setText(tr("&Close"));
-        CancelButton->setDefault(true);
+        MakeDefault(CancelButton);
         return;
     }
     BackButton->setEnabled(Neighbour(-1) != nullptr);
     NextButton->setEnabled(active_ != nullptr);
     NextButton->setText(Neighbour(1) ? tr("Ne&xt >") : tr("&Finish"));
-    NextButton->setDefault(true);
+    MakeDefault(NextButton);
     CancelButton->setText(tr("Cancel"));
     CancelButton->setDefault(false);
 }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -225,6 +226,15 @@ void TForm3::showEvent(QShowEvent* event)
         Guard([this] { FormShow(); });
     }
     QDialog::showEvent(event);
+}
+
+void TForm3::hideEvent(QHideEvent* event)
+{
+    // Closing from the letters field leaves it too, though the focus only
+    // goes to another window.
+    if (!event->spontaneous() && focusWidget() == Edit1)
+        Guard([this] { Edit1Exit(); });
+    QDialog::hideEvent(event);
 }
 
 void TForm3::reject()

@@ -272,6 +272,44 @@ private slots:
         QCOMPARE(W().result(), int(QDialog::Rejected));
     }
 
+    void closeStaysTheDefaultInTheFinishedState_data()
+    {
+        QTest::addColumn<int>("how"); // 0: mouse on Finish, 1: Enter on the focused Finish, 2: Alt+F
+        QTest::addRow("clicked") << 0;
+        QTest::addRow("Enter on Finish") << 1;
+        QTest::addRow("Alt+F") << 2;
+    }
+
+    void closeStaysTheDefaultInTheFinishedState()
+    {
+        // However Finish was pressed, Close stays the default button once the
+        // keyboard moves on to a control of the page.
+        QFETCH(int, how);
+        dialogs_->ExpectAsk(kAgain, false);
+        Open();
+        Next();
+        Next();
+        if (how == 0) {
+            Next();
+        } else if (how == 1) {
+            Druid().NextButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Druid().NextButton, Qt::Key_Return);
+        } else {
+            QTest::keyClick(&W(), Qt::Key_F, Qt::AltModifier);
+            QTRY_VERIFY(Druid().Finished());
+        }
+        CheckFinished();
+        Click(W().CheckBox2);
+        QCOMPARE(QApplication::focusWidget(), W().CheckBox2);
+        QVERIFY(Druid().CancelButton->isDefault());
+        QVERIFY(!Druid().NextButton->isDefault());
+        QTest::keyClick(W().CheckBox2, Qt::Key_Escape);
+        QVERIFY(W().isVisible());
+        QTest::keyClick(W().CheckBox2, Qt::Key_Return);
+        QVERIFY(!W().isVisible());
+        QCOMPARE(W().result(), int(QDialog::Accepted));
+    }
+
     void closeBoxInFinishedStateCancels()
     {
         dialogs_->ExpectAsk(kAgain, false);
@@ -285,27 +323,30 @@ private slots:
         QCOMPARE(W().result(), int(QDialog::Rejected));
     }
 
-    void cancelAndEscOnEveryPage_data()
+    void cancelEscAndCloseBoxOnEveryPage_data()
     {
         QTest::addColumn<int>("page");
-        QTest::addColumn<bool>("esc");
+        QTest::addColumn<int>("how"); // 0: the cancel button, 1: Esc, 2: the close box
         for (int page = 1; page <= 3; ++page) {
-            QTest::addRow("page %d cancel", page) << page << false;
-            QTest::addRow("page %d Esc", page) << page << true;
+            QTest::addRow("page %d cancel", page) << page << 0;
+            QTest::addRow("page %d Esc", page) << page << 1;
+            QTest::addRow("page %d close box", page) << page << 2;
         }
     }
 
-    void cancelAndEscOnEveryPage()
+    void cancelEscAndCloseBoxOnEveryPage()
     {
         QFETCH(int, page);
-        QFETCH(bool, esc);
+        QFETCH(int, how);
         Open();
         for (int i = 1; i < page; ++i)
             Next();
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && W().isAncestorOf(focus));
-        if (esc)
+        if (how == 1)
             QTest::keyClick(focus, Qt::Key_Escape);
+        else if (how == 2)
+            QVERIFY(W().close());
         else
             Click(Druid().CancelButton);
         QVERIFY(!W().isVisible());
@@ -505,6 +546,39 @@ private slots:
         Next();
         Next();
         QCOMPARE(ItemsOf(form1_->ListBox2), selected);
+    }
+
+    void closingFromTheLettersLeavesThem_data()
+    {
+        QTest::addColumn<bool>("esc"); // else the close box
+        QTest::addRow("Esc") << true;
+        QTest::addRow("close box") << false;
+    }
+
+    void closingFromTheLettersLeavesThem()
+    {
+        // Closing the wizard from the letters field leaves the field: the
+        // letters are upper-cased and the next showing's Finish uses them so.
+        QFETCH(bool, esc);
+        Open();
+        Next();
+        Click(W().RadAnyWord);
+        W().ComboBox2->setCurrentIndex(1);
+        QTest::mouseClick(W().Edit1, Qt::LeftButton);
+        QTest::keyClicks(W().Edit1, "at");
+        if (esc)
+            QTest::keyClick(W().Edit1, Qt::Key_Escape);
+        else
+            QVERIFY(W().close());
+        QVERIFY(!W().isVisible());
+        QCOMPARE(W().Edit1->text(), QString("AT"));
+
+        dialogs_->ExpectAsk(kAgain, false);
+        Open();
+        Next();
+        Next();
+        Next();
+        QCOMPARE(ItemsOf(form1_->ListBox2), (Words{"ATE", "CAT", "CATS", "SCAT"}));
     }
 
     void methodControlsFollowTheRadioButtons()
