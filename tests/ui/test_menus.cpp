@@ -378,6 +378,44 @@ private slots:
             QCOMPARE(ItemsOf(list), QStringList{textAfter});
     }
 
+    // Worked by keyboard, the menu bar holds the focus while the menu is
+    // open; the Edit commands must still reach the field the user was in.
+    void editMenuByKeyboardActsOnTheField_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("downs"); // from the first item
+        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::addRow("Copy in Edit1") << "Edit1" << 0 << "cat#" << "ca";
+        QTest::addRow("Cut in Edit1") << "Edit1" << 1 << "t#" << "ca";
+        QTest::addRow("Paste in Edit4") << "Edit4" << 2 << "zzt#" << "zz";
+    }
+
+    void editMenuByKeyboardActsOnTheField()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, downs);
+        QFETCH(QString, textAfter);
+        QFETCH(QString, clipboardAfter);
+        ShowForm();
+        auto* edit = qobject_cast<QLineEdit*>(Control(control));
+        ShowTab(control == "Edit4" ? 2 : 0);
+        edit->setText("cat#");
+        Focus(edit);
+        edit->setSelection(0, 2);
+        QApplication::clipboard()->setText("zz");
+
+        QTest::keyClick(edit, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == form_->Edit3);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(form_->Edit3, Qt::Key_Down);
+        QTest::keyClick(form_->Edit3, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(edit->text(), textAfter);
+        QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    }
+
     void pasteIsUpperCasedWhenTheFieldIsLeft()
     {
         ShowForm();
