@@ -72,24 +72,13 @@ class MenusTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    // A control of the main window by name. The Statistics tab's word field
-    // and buttons belong to the dictionary commands; where they are not built
-    // in, stand-ins with their names show the focus texts reach them.
+    // A control of the main window by name (the About dialog has a Button1 too).
     QWidget* Control(const QString& name)
     {
         for (QWidget* w : form_->findChildren<QWidget*>(name))
             if (w->window() == form_.get())
                 return w;
-        QWidget* made = nullptr;
-        if (name == QLatin1String("Edit4"))
-            made = new QLineEdit(form_->TabSheet4);
-        else if (name == QLatin1String("Button1") || name == QLatin1String("Button2"))
-            made = new QPushButton(name, form_->TabSheet4);
-        if (made) {
-            made->setObjectName(name);
-            made->show();
-        }
-        return made;
+        return nullptr;
     }
 
     // Shows the tab and puts the focus on its tab bar, so that focusing a
