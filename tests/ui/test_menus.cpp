@@ -188,15 +188,19 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, text);
         ShowForm();
+        form_->Edit1->setText("cat#");
         Focus(form_->Edit1);
+        form_->Edit1->setSelection(1, 2);
         QTest::keyClick(form_->Edit1, Qt::Key(key), Qt::AltModifier);
         QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         QCOMPARE(Panel1(), text);
         // Closed without a choice: the focus comes back to the rack field,
-        // which is not entering it again.
+        // which is not entering it again, nor was opening the menu leaving it.
         EscapeMenus();
         QTRY_COMPARE(QApplication::focusWidget(), form_->Edit1);
         QCOMPARE(Panel1(), text);
+        QCOMPARE(form_->Edit1->text(), QString("cat#"));
+        QCOMPARE(form_->Edit1->selectedText(), QString("at"));
     }
 
     void enteringAControlWritesItsText_data()
