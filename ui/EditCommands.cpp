@@ -43,11 +43,13 @@ protected:
         }
         // Only when nothing changed the text meanwhile.
         if (saved_ && viaMenuBar && field_->text() == text_) {
-            if (length_ > 0) // the cursor stays at the end it was at
-                cursor_ == start_ ? field_->setSelection(start_ + length_, -length_)
-                                  : field_->setSelection(start_, length_);
-            else
+            // The cursor goes back to the end of the selection it was at.
+            if (length_ == 0)
                 field_->setCursorPosition(cursor_);
+            else if (cursor_ == start_)
+                field_->setSelection(start_ + length_, -length_);
+            else
+                field_->setSelection(start_, length_);
         }
         saved_ = false;
         return false;

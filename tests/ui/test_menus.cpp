@@ -201,6 +201,7 @@ private slots:
         QCOMPARE(Panel1(), text);
         QCOMPARE(form_->Edit1->text(), QString("cat#"));
         QCOMPARE(form_->Edit1->selectedText(), QString("at"));
+        QCOMPARE(form_->Edit1->cursorPosition(), 3);
     }
 
     void enteringAControlWritesItsText_data()
