@@ -1,5 +1,7 @@
 #include "ui/EditCommands.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -19,7 +21,55 @@ void OnEditField(QWidget* focused, Command command)
         command(plain);
 }
 
+class SelectionKeeper : public QObject {
+public:
+    explicit SelectionKeeper(QLineEdit* field) : QObject(field), field_(field) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != field_ || (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn))
+            return false;
+        const bool viaMenuBar = static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason;
+        if (event->type() == QEvent::FocusOut) {
+            saved_ = viaMenuBar;
+            if (saved_) {
+                text_ = field_->text();
+                start_ = field_->selectionStart();
+                length_ = field_->selectionLength();
+                cursor_ = field_->cursorPosition();
+            }
+            return false;
+        }
+        // Only when nothing changed the text meanwhile.
+        if (saved_ && viaMenuBar && field_->text() == text_) {
+            // The cursor goes back to the end of the selection it was at.
+            if (length_ == 0)
+                field_->setCursorPosition(cursor_);
+            else if (cursor_ == start_)
+                field_->setSelection(start_ + length_, -length_);
+            else
+                field_->setSelection(start_, length_);
+        }
+        saved_ = false;
+        return false;
+    }
+
+private:
+    QLineEdit* field_;
+    bool saved_ = false;
+    QString text_;
+    int start_ = -1;
+    int length_ = 0;
+    int cursor_ = 0;
+};
+
 } // namespace
+
+void KeepSelectionThroughMenuBar(QLineEdit* field)
+{
+    field->installEventFilter(new SelectionKeeper(field));
+}
 
 void CopySelection(QWidget* focused)
 {

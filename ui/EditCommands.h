@@ -1,5 +1,6 @@
 #pragma once
 
+class QLineEdit;
 class QWidget;
 
 namespace qv {
@@ -11,5 +12,11 @@ namespace qv {
 void CopySelection(QWidget* focused);
 void CutSelection(QWidget* focused);
 void PasteText(QWidget* focused);
+
+// A menu opened from the keyboard takes the focus to the menu bar, and a line
+// edit drops its selection when it loses the focus: the field gets its
+// selection back when the focus returns, before the chosen item runs, so the
+// Edit menu works the same from the keyboard as with the mouse.
+void KeepSelectionThroughMenuBar(QLineEdit* field);
 
 } // namespace qv

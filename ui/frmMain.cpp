@@ -179,6 +179,9 @@ void TForm1::BindCommands()
     bind(Save2, &TForm1::Save2Click);
     bind(RefineWizard1, &TForm1::Button4Click);
 
+    for (QLineEdit* field : {Edit1, Edit2, Edit4})
+        qv::KeepSelectionThroughMenuBar(field);
+
     // The rack field carries help context 10; F1 elsewhere finds none.
     qv::SetHelpContext(Edit1, 10);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -377,10 +380,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     // Leaving a field for another control upper-cases it; losing the focus to
-    // another window or a popup is not leaving it.
+    // another window, a popup or the menu bar worked by keyboard is not
+    // leaving it (a menu opened by mouse takes no focus at all).
     if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Edit2)) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason)
             Guard([this, watched] { watched == Edit1 ? Edit1Exit() : Edit2Exit(); });
     }
     return QMainWindow::eventFilter(watched, event);

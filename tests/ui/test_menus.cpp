@@ -72,24 +72,13 @@ class MenusTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    // A control of the main window by name. The Statistics tab's word field
-    // and buttons belong to the dictionary commands; where they are not built
-    // in, stand-ins with their names show the focus texts reach them.
+    // A control of the main window by name (the About dialog has a Button1 too).
     QWidget* Control(const QString& name)
     {
         for (QWidget* w : form_->findChildren<QWidget*>(name))
             if (w->window() == form_.get())
                 return w;
-        QWidget* made = nullptr;
-        if (name == QLatin1String("Edit4"))
-            made = new QLineEdit(form_->TabSheet4);
-        else if (name == QLatin1String("Button1") || name == QLatin1String("Button2"))
-            made = new QPushButton(name, form_->TabSheet4);
-        if (made) {
-            made->setObjectName(name);
-            made->show();
-        }
-        return made;
+        return nullptr;
     }
 
     // Shows the tab and puts the focus on its tab bar, so that focusing a
@@ -199,15 +188,20 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, text);
         ShowForm();
+        form_->Edit1->setText("cat#");
         Focus(form_->Edit1);
+        form_->Edit1->setSelection(1, 2);
         QTest::keyClick(form_->Edit1, Qt::Key(key), Qt::AltModifier);
         QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         QCOMPARE(Panel1(), text);
         // Closed without a choice: the focus comes back to the rack field,
-        // which is not entering it again.
+        // which is not entering it again, nor was opening the menu leaving it.
         EscapeMenus();
         QTRY_COMPARE(QApplication::focusWidget(), form_->Edit1);
         QCOMPARE(Panel1(), text);
+        QCOMPARE(form_->Edit1->text(), QString("cat#"));
+        QCOMPARE(form_->Edit1->selectedText(), QString("at"));
+        QCOMPARE(form_->Edit1->cursorPosition(), 3);
     }
 
     void enteringAControlWritesItsText_data()
@@ -376,6 +370,44 @@ private slots:
             QCOMPARE(edit->text(), textAfter);
         if (list)
             QCOMPARE(ItemsOf(list), QStringList{textAfter});
+    }
+
+    // Worked by keyboard, the menu bar holds the focus while the menu is
+    // open; the Edit commands must still reach the field the user was in.
+    void editMenuByKeyboardActsOnTheField_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("downs"); // from the first item
+        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<QString>("clipboardAfter");
+        QTest::addRow("Copy in Edit1") << "Edit1" << 0 << "cat#" << "ca";
+        QTest::addRow("Cut in Edit1") << "Edit1" << 1 << "t#" << "ca";
+        QTest::addRow("Paste in Edit4") << "Edit4" << 2 << "zzt#" << "zz";
+    }
+
+    void editMenuByKeyboardActsOnTheField()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, downs);
+        QFETCH(QString, textAfter);
+        QFETCH(QString, clipboardAfter);
+        ShowForm();
+        auto* edit = qobject_cast<QLineEdit*>(Control(control));
+        ShowTab(control == "Edit4" ? 2 : 0);
+        edit->setText("cat#");
+        Focus(edit);
+        edit->setSelection(0, 2);
+        QApplication::clipboard()->setText("zz");
+
+        QTest::keyClick(edit, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == form_->Edit3);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(form_->Edit3, Qt::Key_Down);
+        QTest::keyClick(form_->Edit3, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(edit->text(), textAfter);
+        QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
     }
 
     void pasteIsUpperCasedWhenTheFieldIsLeft()
