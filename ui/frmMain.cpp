@@ -279,6 +279,8 @@ void TForm1::CreateControls()
     Edit2 = Named(new QLineEdit(GroupBox1), "Edit2", tr("Pattern"), tr("Pattern: Use period for rack letters"));
     Edit2->setGeometry(56, 95, 145, 21);
     Edit2->setEnabled(false);
+    // Go was made before the options but comes after them in the tab order.
+    QWidget::setTabOrder(Edit2, Button3);
     Label3 = MakeLabel(GroupBox1, "Label3", tr("(use  . for unknown letters. example: ST.R.)"), {40, 128, 204, 13}, LabelSize::Auto);
 
     // Matches tab.

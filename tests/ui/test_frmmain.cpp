@@ -373,6 +373,44 @@ private slots:
         QVERIFY(form->close());
     }
 
+    // Tab walks each tab's controls in the order the layout shows them.
+    void tabOrderFollowsTheLayout_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("pattern");
+        QTest::addColumn<QStringList>("order");
+        QTest::addRow("Find, rack option") << 0 << false << QStringList{"Edit1", "RadioButton1", "Button3"};
+        QTest::addRow("Find, pattern option") << 0 << true << QStringList{"Edit1", "RadioButton1", "Edit2", "Button3"};
+        QTest::addRow("Matches") << 1 << false << QStringList{"ListBox1", "ListBox2", "Button4"};
+        QTest::addRow("Statistics") << 2 << false << QStringList{"Edit4", "Button1", "Button2"};
+    }
+
+    void tabOrderFollowsTheLayout()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, pattern);
+        QFETCH(QStringList, order);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->Edit1->setText("CAT#");
+        Go(*form); // the Matches tab's lists have words
+        if (pattern)
+            form->RadioButton3->setChecked(true);
+        form->PageControl1->setCurrentIndex(page);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* first = form->findChild<QWidget*>(order.first());
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QStringList walked{order.first()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, order);
+        QVERIFY(form->close());
+    }
+
     void leavingAFieldUpperCasesIt()
     {
         WriteAll(Path("twx.txt"), kWords);
