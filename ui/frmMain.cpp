@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <vector>
@@ -331,14 +332,18 @@ void TForm1::CreateControls()
 
     connect(Button3, &QPushButton::clicked, this, [this] { Guard([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { Guard([this] { Button4Click(); }); });
-    // A main window has no default button: Enter anywhere on the Find tab is Go.
+    // A main window has no default button: Enter anywhere on the Find tab is Go,
+    // and so it is on the page tabs while they show the Find tab. The tabs get a
+    // shortcut of their own so that Enter on a button of another tab stays its.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(key, TabSheet1);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, Button3, [this] {
-            if (Button3->isEnabled() && PageControl1->currentWidget() == TabSheet1)
-                Button3->click();
-        });
+        for (QWidget* owner : {static_cast<QWidget*>(TabSheet1), static_cast<QWidget*>(PageControl1->tabBar())}) {
+            auto* shortcut = new QShortcut(key, owner);
+            shortcut->setContext(owner == TabSheet1 ? Qt::WidgetWithChildrenShortcut : Qt::WidgetShortcut);
+            connect(shortcut, &QShortcut::activated, Button3, [this] {
+                if (Button3->isEnabled() && PageControl1->currentWidget() == TabSheet1)
+                    Button3->click();
+            });
+        }
     }
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

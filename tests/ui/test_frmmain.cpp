@@ -357,6 +357,35 @@ private slots:
         QVERIFY(form->close());
     }
 
+    // The page tabs with the keyboard focus: Enter is Go while the Find tab shows.
+    void enterOnThePageTabs_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("found");
+        QTest::addRow("Find tab") << 0 << "Found: 9 matches.";
+        QTest::addRow("Matches tab") << 1 << "Found:";
+    }
+
+    void enterOnThePageTabs()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, found);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit1->setText("CAT#");
+        form->PageControl1->setCurrentIndex(page);
+        QWidget* tabs = form->PageControl1->tabBar();
+        tabs->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), tabs);
+        QTest::keyClick(tabs, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(form->Found->text(), found);
+        QCOMPARE(form->PageControl1->currentIndex(), page);
+        QVERIFY(form->close());
+    }
+
     void enterOnAnotherTabIsNotGo()
     {
         WriteAll(Path("twx.txt"), kWords);
