@@ -499,6 +499,8 @@ private slots:
         form->BlinkText = "Searching...";
         form->SeikoTimer();
         QCOMPARE(form->StatusBar1->PanelText(0), QString("Searching..."));
+        // A screen reader hears the blinking text too.
+        QCOMPARE(AccessibleName(form->StatusBar1->findChild<QLabel*>("StatusPanel0")), QString("Searching..."));
         form->SeikoTimer();
         QCOMPARE(form->StatusBar1->PanelText(0), QString());
         QCOMPARE(form->Seiko->interval(), 100);
