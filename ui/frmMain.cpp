@@ -505,14 +505,31 @@ void TForm1::AlwaysOnTop1Click()
 
 // ---- Find tab ----
 
+namespace {
+
+// Replacing a field's text empties its undo history and puts the cursor at
+// the end: only a text that changes is replaced, and the cursor stays where
+// it was (upper-casing keeps the length).
+void UpperCaseField(QLineEdit* field)
+{
+    const QString upper = FromBytes(qv::UpperCase(ToBytes(field->text())));
+    if (upper == field->text())
+        return;
+    const int cursor = field->cursorPosition();
+    field->setText(upper);
+    field->setCursorPosition(cursor);
+}
+
+} // namespace
+
 void TForm1::Edit1Exit()
 {
-    Edit1->setText(FromBytes(qv::UpperCase(ToBytes(Edit1->text()))));
+    UpperCaseField(Edit1);
 }
 
 void TForm1::Edit2Exit()
 {
-    Edit2->setText(FromBytes(qv::UpperCase(ToBytes(Edit2->text()))));
+    UpperCaseField(Edit2);
 }
 
 void TForm1::RadioButton1Click() { Edit2->setEnabled(false); }

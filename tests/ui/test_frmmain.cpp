@@ -357,6 +357,35 @@ private slots:
         QVERIFY(form->close());
     }
 
+    // Enter upper-cases the rack, but the cursor stays where the user left it,
+    // and a text already in upper case keeps its undo history.
+    void enterKeepsTheCursorAndUndo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("undo");
+        QTest::addRow("already upper case") << "CAT#" << true;
+        QTest::addRow("lower case") << "cat#" << false;
+    }
+
+    void enterKeepsTheCursorAndUndo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, undo);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, typed);
+        form->Edit1->setCursorPosition(1);
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QTRY_COMPARE(form->Found->text(), QString("Found: 9 matches."));
+        QCOMPARE(form->Edit1->text(), QString("CAT#"));
+        QCOMPARE(form->Edit1->cursorPosition(), 1);
+        QCOMPARE(form->Edit1->isUndoAvailable(), undo);
+        QVERIFY(form->close());
+    }
+
     // The page tabs with the keyboard focus: Enter is Go while the Find tab shows.
     void enterOnThePageTabs_data()
     {
