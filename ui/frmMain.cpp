@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <vector>
@@ -282,6 +283,8 @@ void TForm1::CreateControls()
     Edit2 = Named(new QLineEdit(GroupBox1), "Edit2", tr("Pattern"), tr("Pattern: Use period for rack letters"));
     Edit2->setGeometry(56, 95, 145, 21);
     Edit2->setEnabled(false);
+    // Go was made before the options but comes after them in the tab order.
+    QWidget::setTabOrder(Edit2, Button3);
     Label3 = MakeLabel(GroupBox1, "Label3", tr("(use  . for unknown letters. example: ST.R.)"), {40, 128, 204, 13}, LabelSize::Auto);
 
     // Matches tab.
@@ -332,14 +335,18 @@ void TForm1::CreateControls()
 
     connect(Button3, &QPushButton::clicked, this, [this] { Guard([this] { Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { Guard([this] { Button4Click(); }); });
-    // A main window has no default button: Enter anywhere on the Find tab is Go.
+    // A main window has no default button: Enter anywhere on the Find tab is Go,
+    // and so it is on the page tabs while they show the Find tab. The tabs get a
+    // shortcut of their own so that Enter on a button of another tab stays its.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(key, TabSheet1);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, Button3, [this] {
-            if (Button3->isEnabled() && PageControl1->currentWidget() == TabSheet1)
-                Button3->click();
-        });
+        for (QWidget* owner : {static_cast<QWidget*>(TabSheet1), static_cast<QWidget*>(PageControl1->tabBar())}) {
+            auto* shortcut = new QShortcut(key, owner);
+            shortcut->setContext(owner == TabSheet1 ? Qt::WidgetWithChildrenShortcut : Qt::WidgetShortcut);
+            connect(shortcut, &QShortcut::activated, Button3, [this] {
+                if (Button3->isEnabled() && PageControl1->currentWidget() == TabSheet1)
+                    Button3->click();
+            });
+        }
     }
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -503,14 +510,31 @@ void TForm1::AlwaysOnTop1Click()
 
 // ---- Find tab ----
 
+namespace {
+
+// Replacing a field's text empties its undo history and puts the cursor at
+// the end: only a text that changes is replaced, and the cursor stays where
+// it was (upper-casing keeps the length).
+void UpperCaseField(QLineEdit* field)
+{
+    const QString upper = FromBytes(qv::UpperCase(ToBytes(field->text())));
+    if (upper == field->text())
+        return;
+    const int cursor = field->cursorPosition();
+    field->setText(upper);
+    field->setCursorPosition(cursor);
+}
+
+} // namespace
+
 void TForm1::Edit1Exit()
 {
-    Edit1->setText(FromBytes(qv::UpperCase(ToBytes(Edit1->text()))));
+    UpperCaseField(Edit1);
 }
 
 void TForm1::Edit2Exit()
 {
-    Edit2->setText(FromBytes(qv::UpperCase(ToBytes(Edit2->text()))));
+    UpperCaseField(Edit2);
 }
 
 void TForm1::RadioButton1Click() { Edit2->setEnabled(false); }

@@ -357,6 +357,64 @@ private slots:
         QVERIFY(form->close());
     }
 
+    // Enter upper-cases the rack, but the cursor stays where the user left it,
+    // and a text already in upper case keeps its undo history.
+    void enterKeepsTheCursorAndUndo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("undo");
+        QTest::addRow("already upper case") << "CAT#" << true;
+        QTest::addRow("lower case") << "cat#" << false;
+    }
+
+    void enterKeepsTheCursorAndUndo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, undo);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, typed);
+        form->Edit1->setCursorPosition(1);
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QTRY_COMPARE(form->Found->text(), QString("Found: 9 matches."));
+        QCOMPARE(form->Edit1->text(), QString("CAT#"));
+        QCOMPARE(form->Edit1->cursorPosition(), 1);
+        QCOMPARE(form->Edit1->isUndoAvailable(), undo);
+        QVERIFY(form->close());
+    }
+
+    // The page tabs with the keyboard focus: Enter is Go while the Find tab shows.
+    void enterOnThePageTabs_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("found");
+        QTest::addRow("Find tab") << 0 << "Found: 9 matches.";
+        QTest::addRow("Matches tab") << 1 << "Found:";
+    }
+
+    void enterOnThePageTabs()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, found);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit1->setText("CAT#");
+        form->PageControl1->setCurrentIndex(page);
+        QWidget* tabs = form->PageControl1->tabBar();
+        tabs->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), tabs);
+        QTest::keyClick(tabs, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(form->Found->text(), found);
+        QCOMPARE(form->PageControl1->currentIndex(), page);
+        QVERIFY(form->close());
+    }
+
     void enterOnAnotherTabIsNotGo()
     {
         WriteAll(Path("twx.txt"), kWords);
@@ -370,6 +428,44 @@ private slots:
         // No search ran: no counts, only the list's guide text.
         QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches found. Right click for sorting"));
         QCOMPARE(form->Found->text(), QString("Found:"));
+        QVERIFY(form->close());
+    }
+
+    // Tab walks each tab's controls in the order the layout shows them.
+    void tabOrderFollowsTheLayout_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("pattern");
+        QTest::addColumn<QStringList>("order");
+        QTest::addRow("Find, rack option") << 0 << false << QStringList{"Edit1", "RadioButton1", "Button3"};
+        QTest::addRow("Find, pattern option") << 0 << true << QStringList{"Edit1", "RadioButton1", "Edit2", "Button3"};
+        QTest::addRow("Matches") << 1 << false << QStringList{"ListBox1", "ListBox2", "Button4"};
+        QTest::addRow("Statistics") << 2 << false << QStringList{"Edit4", "Button1", "Button2"};
+    }
+
+    void tabOrderFollowsTheLayout()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, pattern);
+        QFETCH(QStringList, order);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->Edit1->setText("CAT#");
+        Go(*form); // the Matches tab's lists have words
+        if (pattern)
+            form->RadioButton3->setChecked(true);
+        form->PageControl1->setCurrentIndex(page);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* first = form->findChild<QWidget*>(order.first());
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QStringList walked{order.first()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, order);
         QVERIFY(form->close());
     }
 
@@ -432,6 +528,8 @@ private slots:
         form->BlinkText = "Searching...";
         form->SeikoTimer();
         QCOMPARE(form->StatusBar1->PanelText(0), QString("Searching..."));
+        // A screen reader hears the blinking text too.
+        QCOMPARE(AccessibleName(form->StatusBar1->findChild<QLabel*>("StatusPanel0")), QString("Searching..."));
         form->SeikoTimer();
         QCOMPARE(form->StatusBar1->PanelText(0), QString());
         QCOMPARE(form->Seiko->interval(), 100);
