@@ -839,11 +839,7 @@ void TForm1::Button1Click()
     Warning->setText(tr("Word %1 added. Invoking sort!").arg(word));
     pump_.TurnNow(); // repaints the label before the sort
     BlinkText = tr("Sorting...");
-    Seiko->start();
-    WordList->Sort();
-    Warning->setText(tr("Sorting Ready!"));
-    Seiko->stop();
-    Modified = true;
+    SortEditedList(tr("Sorting Ready!"));
 }
 
 void TForm1::Button2Click()
@@ -866,9 +862,16 @@ void TForm1::Button2Click()
     Warning->setText(tr("Word %1 deleted. Invoking Sort!").arg(word));
     BlinkText = tr("Sorting...");
     pump_.TurnNow();
+    SortEditedList(tr("Sorting finished!"));
+}
+
+// The end both Add and Del share: the sort under the blinking panel (which gets
+// no tick meanwhile), the command's own closing text, and the unsaved mark.
+void TForm1::SortEditedList(const QString& finished)
+{
     Seiko->start();
     WordList->Sort();
-    Warning->setText(tr("Sorting finished!"));
+    Warning->setText(finished);
     Seiko->stop();
     Modified = true;
 }

@@ -199,6 +199,7 @@ private:
     void CreateDictionaryGroup();
     // The word of the word field; empty (after the beep) when there is none.
     std::string ReadWordField();
+    void SortEditedList(const QString& finished);
 
     // Runs a handler at a point where Qt calls us.
     bool Guard(const std::function<void()>& handler);
