@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/WordList.h"
-#include "settings/Lifecycle.h"
+#include "settings/StoredSettings.h"
 #include "ui/Dialogs.h"
 #include "ui/EventPump.h"
 

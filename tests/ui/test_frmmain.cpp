@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "engine/LetterValues.h"
-#include "settings/Lifecycle.h"
+#include "settings/StoredSettings.h"
 #include "ui/ProgramStyle.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "../AsNobody.h"
 
-#include "settings/Lifecycle.h"
+#include "settings/StoredSettings.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
 #include "ui/frmMain.h"

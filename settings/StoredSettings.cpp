@@ -1,4 +1,4 @@
-#include "settings/Lifecycle.h"
+#include "settings/StoredSettings.h"
 
 #include "engine/LetterValues.h"
 #include "engine/WordList.h"

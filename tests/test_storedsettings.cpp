@@ -1,5 +1,5 @@
 #include "engine/WordList.h"
-#include "settings/Lifecycle.h"
+#include "settings/StoredSettings.h"
 #include "settings/WindowPlace.h"
 
 #include <gtest/gtest.h>
