@@ -1,13 +1,11 @@
 #include "base/IntConv.h"
 
 #include "base/Error.h"
+#include "base/Text.h"
 
 namespace qv {
 
 namespace {
-
-// Leading blanks of a number: space and tab.
-bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 int HexDigit(char c)
 {

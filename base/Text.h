@@ -11,10 +11,28 @@ inline char AsciiUpper(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-inline void AsciiUpperInPlace(std::string& text)
+// The text with a-z changed to A-Z, every other byte as it is.
+inline std::string UpperCase(std::string_view text)
 {
-    for (char& c : text)
+    std::string out(text);
+    for (char& c : out)
         c = AsciiUpper(c);
+    return out;
+}
+
+// The blanks of a number or a settings line: space and tab, nothing else.
+inline bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// A line break or NUL: what no line of a text file, no settings value and no
+// path the program stores can hold.
+inline bool IsLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+inline bool HasLineBreakOrNul(std::string_view text)
+{
+    for (char c : text)
+        if (IsLineBreakOrNul(c))
+            return true;
+    return false;
 }
 
 // Calls f(line, lineEnd) for every line of text. CR LF, a lone LF and a lone

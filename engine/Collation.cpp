@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <unicode/ucol.h>
 
+#include "base/Error.h"
 #include "engine/StrUtil.h"
 
 namespace qv {
@@ -104,43 +104,30 @@ private:
     std::size_t size_ = 0;
 };
 
-// True when ICU can read the bytes as UTF-8 as they are.
-bool ReadableAsUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
-        ++i;
-    std::size_t units;
-    return i == s.size() || DecodeUtf8(s.substr(i), nullptr, units);
-}
-
 } // namespace
 
 struct Collation::Impl {
-    UCollator* coll = nullptr;
+    struct Close {
+        void operator()(UCollator* c) const { ucol_close(c); }
+    };
+    std::unique_ptr<UCollator, Close> coll;
 };
 
-Collation::Collation(const char* locale) : impl_(new Impl)
+Collation::Collation(const char* locale) : impl_(std::make_unique<Impl>())
 {
     UErrorCode status = U_ZERO_ERROR;
-    impl_->coll = ucol_open(locale, &status);
+    impl_->coll.reset(ucol_open(locale, &status));
     if (U_FAILURE(status)) {
         status = U_ZERO_ERROR;
-        impl_->coll = ucol_open("", &status);
+        impl_->coll.reset(ucol_open("", &status));
     }
-    if (U_FAILURE(status) || impl_->coll == nullptr) {
-        delete impl_;
-        throw std::runtime_error(std::string("cannot open the collation: ") + u_errorName(status));
-    }
+    if (U_FAILURE(status) || !impl_->coll)
+        throw Error(std::string("cannot open the collation: ") + u_errorName(status));
     // Secondary strength: case ignored, accents count.
-    ucol_setStrength(impl_->coll, UCOL_SECONDARY);
+    ucol_setStrength(impl_->coll.get(), UCOL_SECONDARY);
 }
 
-Collation::~Collation()
-{
-    ucol_close(impl_->coll);
-    delete impl_;
-}
+Collation::~Collation() = default;
 
 const Collation& Collation::User()
 {
@@ -152,15 +139,15 @@ int Collation::Compare(std::string_view a, std::string_view b) const
 {
     UErrorCode status = U_ZERO_ERROR;
     UCollationResult r;
-    if (ReadableAsUtf8(a) && ReadableAsUtf8(b)) {
-        r = ucol_strcollUTF8(impl_->coll, a.data(), static_cast<int32_t>(a.size()), b.data(),
+    if (IsUtf8(a) && IsUtf8(b)) {
+        r = ucol_strcollUTF8(impl_->coll.get(), a.data(), static_cast<int32_t>(a.size()), b.data(),
                              static_cast<int32_t>(b.size()), &status);
     } else {
         const U16Text ua(a), ub(b);
-        r = ucol_strcoll(impl_->coll, ua.data(), ua.size(), ub.data(), ub.size());
+        r = ucol_strcoll(impl_->coll.get(), ua.data(), ua.size(), ub.data(), ub.size());
     }
     if (U_FAILURE(status))
-        throw std::runtime_error(std::string("collation failed: ") + u_errorName(status));
+        throw Error(std::string("collation failed: ") + u_errorName(status));
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
@@ -168,15 +155,15 @@ std::string Collation::SortKey(std::string_view text) const
 {
     const U16Text u(text);
     uint8_t buf[256];
-    const int32_t need = ucol_getSortKey(impl_->coll, u.data(), u.size(), buf, sizeof buf);
+    const int32_t need = ucol_getSortKey(impl_->coll.get(), u.data(), u.size(), buf, sizeof buf);
     if (need <= 0)
-        throw std::runtime_error("collation failed: no sort key");
+        throw Error("collation failed: no sort key");
     // The key ends with a NUL that never occurs inside it; leave it out so that
     // std::string comparison orders keys as memcmp over the full keys would.
     if (static_cast<std::size_t>(need) <= sizeof buf)
         return std::string(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(need - 1));
     std::string key(static_cast<std::size_t>(need), '\0');
-    ucol_getSortKey(impl_->coll, u.data(), u.size(), reinterpret_cast<uint8_t*>(key.data()), need);
+    ucol_getSortKey(impl_->coll.get(), u.data(), u.size(), reinterpret_cast<uint8_t*>(key.data()), need);
     key.pop_back();
     return key;
 }

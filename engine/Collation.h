@@ -1,11 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace qv {
 
 // Case-insensitive comparison in the user's locale (ICU; the root collation
-// when the locale is C/POSIX). Bytes are decoded as BytesToUtf8 does.
+// when the locale is C/POSIX). Bytes are decoded as BytesToUtf8 does. ICU
+// failures throw qv::Error.
 class Collation {
 public:
     // The collation of the user's locale, made on first use.
@@ -23,7 +25,7 @@ public:
 private:
     explicit Collation(const char* locale);
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace qv

@@ -9,18 +9,23 @@
 #include <string_view>
 #include <vector>
 
-namespace qv::detail {
+namespace qv {
 
-// Up to eight key bytes from offset as a number that orders like the bytes.
+// Up to eight bytes of a collation key from offset as a number that orders
+// like the bytes, so most comparisons of two keys are one of two numbers.
 // Keys hold no NUL, so the zero padding of a short key orders it before its
 // extensions.
-inline std::uint64_t KeyBytes(const std::string& key, std::size_t offset, std::size_t count)
+inline std::uint64_t SortKeyHead(std::string_view key, std::size_t offset, std::size_t count)
 {
     std::uint64_t v = 0;
     for (std::size_t i = offset; i < offset + count; ++i)
         v = (v << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     return v;
 }
+
+} // namespace qv
+
+namespace qv::detail {
 
 // Sorts lines by their collation keys; equal keys by their bytes, so the
 // result does not depend on the input order.
@@ -53,7 +58,7 @@ void SortByKeys(std::vector<std::string>& lines, const Collation& coll)
     tailEnd.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string key = coll.SortKey(lines[i]);
-        items.push_back({KeyBytes(key, 0, 8), static_cast<std::uint32_t>(KeyBytes(key, 8, 4)),
+        items.push_back({SortKeyHead(key, 0, 8), static_cast<std::uint32_t>(SortKeyHead(key, 8, 4)),
                          static_cast<std::uint32_t>(i)});
         if (key.size() > kHead)
             tails.append(key, kHead, std::string::npos);

@@ -1,17 +1,8 @@
 #include "engine/StrUtil.h"
 
-#include "base/Text.h"
-
 #include <algorithm>
 
 namespace qv {
-
-std::string UpperCase(std::string_view text)
-{
-    std::string out(text);
-    AsciiUpperInPlace(out);
-    return out;
-}
 
 std::string_view TrimControlsAndSpaces(std::string_view text)
 {
@@ -52,8 +43,6 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i, uint32_t& codePoint)
     return n;
 }
 
-namespace {
-
 bool IsUtf8(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
@@ -69,8 +58,6 @@ bool IsUtf8(std::string_view s)
     }
     return true;
 }
-
-} // namespace
 
 std::string BytesToUtf8(std::string_view bytes)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -6,8 +8,6 @@
 
 namespace qv {
 
-// Only a-z change, to A-Z; every other byte stays.
-std::string UpperCase(std::string_view text);
 // Removes every leading and trailing byte of code 32 or below (spaces and
 // control characters), as a rack or word is trimmed.
 std::string_view TrimControlsAndSpaces(std::string_view text);
@@ -16,6 +16,8 @@ std::size_t CountChar(std::string_view text, char c);
 // code point; 0 when there is none. The one definition of valid UTF-8 that
 // display and collation share.
 std::size_t Utf8Sequence(std::string_view s, std::size_t i, uint32_t& codePoint);
+// True when the bytes are valid UTF-8 (ASCII included) by Utf8Sequence.
+bool IsUtf8(std::string_view s);
 // Dictionary bytes as UTF-8 for display and collation: valid UTF-8 stays as it
 // is, anything else is taken as Latin-1.
 std::string BytesToUtf8(std::string_view bytes);

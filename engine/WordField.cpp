@@ -10,7 +10,7 @@ std::string WordFromField(std::string_view text)
     const std::string_view word = TrimControlsAndSpaces(upper);
     // Saved, such a word would come back as several lines, or cut the file
     // short at the NUL.
-    if (word.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+    if (HasLineBreakOrNul(word))
         return {};
     return std::string(word);
 }

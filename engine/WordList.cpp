@@ -8,7 +8,6 @@
 #include "engine/KeySort.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace qv {
 
@@ -72,7 +71,7 @@ void WordList::UpperCaseAll()
 {
     Changed();
     for (std::string& line : lines_)
-        AsciiUpperInPlace(line);
+        line = UpperCase(line);
     // Ignoring case is not enough to keep the order: under some locales i and
     // I are different letters (Turkish: i sorts after the dotless I).
     sorted_ = lines_.size() <= 1;
@@ -125,7 +124,7 @@ void WordList::Append(std::string word)
 void WordList::Delete(std::size_t index)
 {
     if (index >= lines_.size())
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        throw Error("List index out of bounds (" + std::to_string(index) + ")");
     Changed();
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
     if (lines_.empty())

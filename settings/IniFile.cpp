@@ -16,15 +16,13 @@ namespace {
 
 // The file's blanks are space and tab only: other control characters are
 // part of names and values.
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 std::string_view TrimSpacesAndTabs(std::string_view s)
 {
     std::size_t b = 0;
     std::size_t e = s.size();
-    while (b < e && IsBlank(s[b]))
+    while (b < e && IsSpaceOrTab(s[b]))
         ++b;
-    while (e > b && IsBlank(s[e - 1]))
+    while (e > b && IsSpaceOrTab(s[e - 1]))
         --e;
     return s.substr(b, e - b);
 }
@@ -123,11 +121,6 @@ Location Find(const std::vector<Line>& lines, const std::string& section, const 
     if (loc.section != kNone)
         loc.end = lines.size();
     return loc;
-}
-
-bool HasLineBreakOrNul(const std::string& s)
-{
-    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
 }
 
 const char* const kNewLine = "\r\n";

@@ -402,7 +402,7 @@ TEST(WordList, AppendAndDelete)
     EXPECT_EQ(list.Lines(), (Lines{"A", "B"}));
     list.Delete(1);
     EXPECT_EQ(list.Lines(), Lines{"A"});
-    EXPECT_THROW(list.Delete(1), std::out_of_range);
+    EXPECT_THROW(list.Delete(1), qv::Error);
     list.Delete(0);
     EXPECT_EQ(list.Count(), 0u);
 }

@@ -1,6 +1,8 @@
 #include "ui/SortedListBox.h"
 
+#include "base/Error.h"
 #include "engine/Collation.h"
+#include "engine/KeySort.h"
 #include "engine/StrUtil.h"
 
 #include <QItemSelectionModel>
@@ -8,7 +10,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <numeric>
-#include <stdexcept>
 
 namespace qv {
 
@@ -29,7 +30,7 @@ constexpr qint64 kMinMergeGapNs = 100'000'000;
 
 [[noreturn]] void OutOfBounds(int index)
 {
-    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    throw Error("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 } // namespace
@@ -38,13 +39,7 @@ SortedListModel::SortedListModel(QObject* parent) : QAbstractListModel(parent) {
 
 SortedListModel::Row SortedListModel::MakeRow(std::size_t entry) const
 {
-    // Keys hold no NUL, so the zero padding of a short key orders it before
-    // its extensions.
-    const std::string& key = store_[entry].key;
-    std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    return {head, static_cast<std::uint32_t>(entry)};
+    return {SortKeyHead(store_[entry].key, 0, 8), static_cast<std::uint32_t>(entry)};
 }
 
 void SortedListModel::Add(std::string word)

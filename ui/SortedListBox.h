@@ -29,7 +29,7 @@ public:
     void Add(std::string word);
     void Clear();
     int Count() const;
-    // Throws std::out_of_range outside [0, Count()). The reference lasts
+    // Throws qv::Error outside [0, Count()). The reference lasts
     // until the next change of the list.
     const std::string& Item(int index) const;
     // Every item, first to last.

@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(ItemsOf(model), items);
         for (int row = 0; row < indexOfRow.size(); ++row)
             QCOMPARE(model.IndexOfRow(row), indexOfRow[row]);
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.Item(model.Count()));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, model.Item(-1));
+        QVERIFY_THROWS_EXCEPTION(qv::Error, model.Item(model.Count()));
+        QVERIFY_THROWS_EXCEPTION(qv::Error, model.Item(-1));
         QCOMPARE(model.rowCount(), shown.size()); // no read showed a waiting word
         QCoreApplication::processEvents();
         QCOMPARE(model.rowCount(), items.size());
