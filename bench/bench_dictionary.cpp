@@ -1,6 +1,7 @@
 // The dictionary commands on the bundled list, through the real window
 // (offscreen), beside a bare sort of the same list in the same run: Add and Del
 // are one sort plus what the window does around it.
+#include "base/Error.h"
 #include "ui/Dialogs.h"
 #include "ui/frmMain.h"
 
@@ -14,28 +15,28 @@
 
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 const QString kBundled = QStringLiteral(QV_DATA_DIR "/twx.txt");
 
-// Says Yes to every question and chooses the bundled file; a beep or an
-// error box is noted, and the benchmark stops on it.
+// Says Yes to every question and chooses the given file; a beep or an error
+// box is noted, and the benchmark stops on it.
 class YesDialogs : public qv::Dialogs {
 public:
     bool Ask(QWidget*, const QString&, const QString&) override { return true; }
     void Beep() override { problem = "unexpected beep"; }
     void ShowError(QWidget*, const QString& text) override { problem = text.toStdString(); }
-    QString OpenFile(QWidget*, qv::FileDialogState&) override { return kBundled; }
+    QString OpenFile(QWidget*, qv::FileDialogState&) override { return toOpen; }
     QString SaveFile(QWidget*, qv::FileDialogState&) override { return {}; }
+    QString toOpen;
     std::string problem;
 };
 
-// The main window on the bundled dictionary, shown on the Statistics tab; its
-// settings live in a folder of their own, and it is never closed, so nothing
-// is written.
+// The main window on a copy of the bundled dictionary, shown on the
+// Statistics tab; the copy and the settings live in a folder of their own, so
+// the bundled file is never written. The window is never closed.
 struct Window {
     QTemporaryDir appDir;
     YesDialogs dialogs;
@@ -43,10 +44,14 @@ struct Window {
 
     Window()
     {
+        const QString copy = appDir.filePath(QStringLiteral("twx.txt"));
+        if (!QFile::copy(kBundled, copy))
+            throw qv::Error("cannot copy the bundled dictionary");
+        dialogs.toOpen = copy;
         QFile ini(appDir.filePath(QStringLiteral("quorvel.ini")));
         if (!ini.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot write the settings file");
-        ini.write("[Dictionary]\r\nDictionary=" + QFile::encodeName(kBundled) + "\r\n");
+            throw qv::Error("cannot write the settings file");
+        ini.write("[Dictionary]\r\nDictionary=" + QFile::encodeName(copy) + "\r\n");
         ini.close();
         form = std::make_unique<TForm1>(dialogs, appDir.path().toStdString() + "/");
         form->show();
@@ -67,14 +72,12 @@ struct Window {
     // Brings the list back without the window's help, sorted.
     void Restore(const std::string& word, bool present)
     {
-        std::size_t index = 0;
-        const bool found = form->WordList->Find(word, index);
-        if (found && !present)
-            form->WordList->Delete(index);
-        if (!found && present) {
-            form->WordList->Append(word);
-            form->WordList->Sort();
-        }
+        qv::DictionaryDocument& document = form->Document();
+        const qv::WordEdit edit = present ? document.PlanAdd(word) : document.PlanDelete(word);
+        if (edit.next != qv::WordEdit::Next::Ask)
+            return;
+        document.Confirm(edit);
+        document.FinishEdit(edit);
     }
 };
 
@@ -104,7 +107,7 @@ void BM_BareSort(benchmark::State& state)
 {
     Window& w = TheWindow();
     w.Restore(kNewWordUpper, false);
-    const qv::WordList loaded = *w.form->WordList;
+    const qv::WordList loaded = *w.form->Document().Words();
     for (auto _ : state) {
         state.PauseTiming();
         auto list = std::make_unique<qv::WordList>(loaded);
@@ -143,13 +146,13 @@ void BM_Del(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         w.Restore(kNewWordUpper, true);
-        const std::size_t before = w.form->WordList->Count();
+        const std::size_t before = w.form->Document().Words()->Count();
         state.ResumeTiming();
         w.Del(kNewWord);
         state.PauseTiming();
         if (Failed(state, w))
             break;
-        if (w.form->WordList->Count() + 1 != before) {
+        if (w.form->Document().Words()->Count() + 1 != before) {
             state.SkipWithError("the word was not deleted");
             break;
         }
@@ -164,7 +167,7 @@ void BM_AddAfterStartUp(benchmark::State& state)
     Window& w = TheWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        w.form->WordList->LoadFromFile(kBundled.toStdString());
+        w.form->Document().LoadDictionary();
         state.ResumeTiming();
         w.Add(kNewWord);
         if (Failed(state, w))
@@ -179,13 +182,14 @@ void BM_Open(benchmark::State& state)
     Window& w = TheWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        w.form->Modified = false; // no question about the previous list
+        if (w.form->Document().Modified())
+            w.form->Document().Save(); // so that Open asks nothing
         state.ResumeTiming();
         w.form->OpenDictionary1Click();
         if (Failed(state, w))
             break;
     }
-    state.counters["lines"] = static_cast<double>(w.form->WordList->Count());
+    state.counters["lines"] = static_cast<double>(w.form->Document().Words()->Count());
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
 

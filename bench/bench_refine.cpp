@@ -71,7 +71,7 @@ BENCHMARK(BM_RefineHighestPoints)->Unit(benchmark::kMillisecond);
 
 void BM_RefineLongest(benchmark::State& state)
 {
-    RunFilter(state, [](qv::SortedListBox* source) { Form3->SelectByLength(-1, source); });
+    RunFilter(state, [](qv::SortedListBox* source) { Form3->SelectByLength(qv::kLongestWords, source); });
 }
 BENCHMARK(BM_RefineLongest)->Unit(benchmark::kMillisecond);
 
@@ -83,7 +83,7 @@ BENCHMARK(BM_RefineLength7)->Unit(benchmark::kMillisecond);
 
 void BM_RefineWithAT(benchmark::State& state)
 {
-    RunFilter(state, [](qv::SortedListBox* source) { Form3->SelectByLetters(1, "AT", source); });
+    RunFilter(state, [](qv::SortedListBox* source) { Form3->SelectByLetters(qv::RefineLetterMode::With, "AT", source); });
 }
 BENCHMARK(BM_RefineWithAT)->Unit(benchmark::kMillisecond);
 
@@ -112,7 +112,7 @@ void BM_FilterOnly(benchmark::State& state)
     for (auto _ : state) {
         const std::vector<std::string> result = state.range(0) == 0
                                                     ? qv::WordsOfLength(7, source, [] {})
-                                                    : qv::WordsWithLetters(qv::kWith, "AT", source, [] {});
+                                                    : qv::WordsWithLetters(qv::RefineLetterMode::With, "AT", source, [] {});
         selected = result.size();
         benchmark::DoNotOptimize(selected);
     }

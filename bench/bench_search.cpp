@@ -33,21 +33,21 @@ void SearchLoop(benchmark::State& state, const Test& test)
 
 void BM_RackMode0(benchmark::State& state)
 {
-    const qv::RackTest test("AERST#L", 0);
+    const qv::RackTest test("AERST#L", qv::RackMode::Fit);
     SearchLoop(state, test);
 }
 BENCHMARK(BM_RackMode0)->Unit(benchmark::kMillisecond);
 
 void BM_RackMode1(benchmark::State& state)
 {
-    const qv::RackTest test("QU", 1);
+    const qv::RackTest test("QU", qv::RackMode::Contains);
     SearchLoop(state, test);
 }
 BENCHMARK(BM_RackMode1)->Unit(benchmark::kMillisecond);
 
 void BM_PatternSearch(benchmark::State& state)
 {
-    const qv::PatternTest test("AERST#L", qv::ConvertPattern("..A.E"), 12);
+    const qv::PatternTest test("AERST#L", qv::ConvertPattern("..A.E"), qv::kPatternMaxLength);
     SearchLoop(state, test);
 }
 BENCHMARK(BM_PatternSearch)->Unit(benchmark::kMillisecond);
@@ -56,7 +56,7 @@ BENCHMARK(BM_PatternSearch)->Unit(benchmark::kMillisecond);
 // character landed.
 void BM_PatternSearchRun(benchmark::State& state)
 {
-    const qv::PatternTest test("AERST#L", qv::ConvertPattern("S_E"), 12);
+    const qv::PatternTest test("AERST#L", qv::ConvertPattern("S_E"), qv::kPatternMaxLength);
     SearchLoop(state, test);
 }
 BENCHMARK(BM_PatternSearchRun)->Unit(benchmark::kMillisecond);
@@ -90,15 +90,15 @@ void TestOnly(benchmark::State& state, const Test& test)
     state.counters["found"] = static_cast<double>(found);
 }
 
-void BM_TestOnly_Rack0(benchmark::State& state) { TestOnly(state, qv::RackTest("AERST#L", 0)); }
-void BM_TestOnly_Rack1(benchmark::State& state) { TestOnly(state, qv::RackTest("QU", 1)); }
+void BM_TestOnly_Rack0(benchmark::State& state) { TestOnly(state, qv::RackTest("AERST#L", qv::RackMode::Fit)); }
+void BM_TestOnly_Rack1(benchmark::State& state) { TestOnly(state, qv::RackTest("QU", qv::RackMode::Contains)); }
 void BM_TestOnly_Pattern(benchmark::State& state)
 {
-    TestOnly(state, qv::PatternTest("AERST#L", qv::ConvertPattern("..A.E"), 12));
+    TestOnly(state, qv::PatternTest("AERST#L", qv::ConvertPattern("..A.E"), qv::kPatternMaxLength));
 }
 void BM_TestOnly_PatternRun(benchmark::State& state)
 {
-    TestOnly(state, qv::PatternTest("AERST#L", qv::ConvertPattern("S_E"), 12));
+    TestOnly(state, qv::PatternTest("AERST#L", qv::ConvertPattern("S_E"), qv::kPatternMaxLength));
 }
 BENCHMARK(BM_TestOnly_Rack0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestOnly_Rack1)->Unit(benchmark::kMillisecond);

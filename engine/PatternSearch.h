@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// The longest word a pattern search lists.
+inline constexpr std::size_t kPatternMaxLength = 12;
+
 // The pattern as typed, made ready for the scan: '.' -> '?', '_' -> '*'.
 std::string ConvertPattern(std::string_view typed);
 

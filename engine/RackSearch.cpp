@@ -11,7 +11,7 @@ inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
 } // namespace
 
-RackTest::RackTest(std::string_view rack, int mode) : rack_(rack), mode_(mode == 0 ? 0 : 1)
+RackTest::RackTest(std::string_view rack, RackMode mode) : rack_(rack), mode_(mode)
 {
     for (char c : rack_) {
         if (c == '#')
@@ -19,7 +19,7 @@ RackTest::RackTest(std::string_view rack, int mode) : rack_(rack), mode_(mode ==
         else
             ++tiles_[Byte(c)];
     }
-    if (mode_ == 1) {
+    if (mode_ == RackMode::Contains) {
         earlier_.resize(rack_.size());
         std::array<uint32_t, 256> seen{};
         for (std::size_t i = 0; i < rack_.size(); ++i)
@@ -29,12 +29,12 @@ RackTest::RackTest(std::string_view rack, int mode) : rack_(rack), mode_(mode ==
 
 bool RackTest::operator()(std::string_view word) const
 {
-    return mode_ == 0 ? FitsMode0(word) : FitsMode1(word);
+    return mode_ == RackMode::Fit ? Fits(word) : Contains(word);
 }
 
 // Each character takes a tile of its own, else a blank. The rack holds
 // exactly rack_.size() tiles and blanks, so a longer word cannot fit.
-bool RackTest::FitsMode0(std::string_view word) const
+bool RackTest::Fits(std::string_view word) const
 {
     if (word.size() > rack_.size())
         return false;
@@ -68,7 +68,7 @@ bool RackTest::FitsMode0(std::string_view word) const
 // - a space counts every place of the marks still holding a space: the places
 //   from its own onwards plus the earlier ones left blank or marked with a
 //   space.
-bool RackTest::FitsMode1(std::string_view word) const
+bool RackTest::Contains(std::string_view word) const
 {
     const std::size_t n = rack_.size();
     uint32_t blanks = blanks_;
@@ -98,7 +98,7 @@ bool RackTest::FitsMode1(std::string_view word) const
     return true;
 }
 
-bool WordFitsRack(std::string_view word, std::string_view rack, int mode)
+bool WordFitsRack(std::string_view word, std::string_view rack, RackMode mode)
 {
     return RackTest(rack, mode)(word);
 }

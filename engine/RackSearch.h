@@ -7,36 +7,50 @@
 
 namespace qv {
 
-// Does a word fit the rack ('#' = blank tile)?
-// Mode 0: the word can be laid from the rack: each character takes a tile of
-//   its own, or else a blank while blanks remain.
-// Mode 1: the word holds every rack character other than '#' at least as often
-//   as the rack does; blanks neither widen nor narrow the result.
+// How a word must relate to the rack ('#' = blank tile).
+enum class RackMode {
+    // The word can be laid from the rack: each character takes a tile of its
+    // own, or else a blank while blanks remain.
+    Fit,
+    // The word holds every rack character other than '#' at least as often as
+    // the rack does; blanks neither widen nor narrow the result.
+    Contains,
+};
+
+// Does a word fit the rack in the given mode?
 // A tile is used once: a rack '#' is a blank and nothing else, so a '#' inside
-// a dictionary entry is a character like any other (mode 0: it needs a blank
-// of its own; mode 1: it never stands for the rack's '#').
-bool WordFitsRack(std::string_view word, std::string_view rack, int mode);
+// a dictionary entry is a character like any other (Fit: it needs a blank of
+// its own; Contains: it never stands for the rack's '#').
+//
+// A space in the rack is a tile like a letter under Fit. Under Contains it
+// follows the rule the search has always had: a word without a space needs a
+// blank for it, as for any missing character (and no rack has one to spare,
+// each '#' taking its own); a word with spaces fits only when it holds more of
+// them than the rack's places from that space to the rack's end plus the
+// earlier places that hold a space, a '#' or a character the word lacks. With
+// rack "A B" a word needs at least three spaces.
+bool WordFitsRack(std::string_view word, std::string_view rack, RackMode mode);
 
 // The same test with the rack prepared once, for searches over a whole list.
 // Calls keep no state in the object: one instance may serve callers that
 // interleave.
 class RackTest {
 public:
-    RackTest(std::string_view rack, int mode);
+    RackTest(std::string_view rack, RackMode mode);
     bool operator()(std::string_view word) const;
     // Words this long are perfect matches (every rack character counted).
     std::size_t RackLength() const { return rack_.size(); }
 
 private:
-    bool FitsMode0(std::string_view word) const;
-    bool FitsMode1(std::string_view word) const;
+    bool Fits(std::string_view word) const;
+    bool Contains(std::string_view word) const;
 
     std::string rack_;
-    int mode_;
+    RackMode mode_;
     uint32_t blanks_ = 0;
-    // Mode 0: tiles per byte ('#' is a blank, not a tile).
+    // Fit: tiles per byte ('#' is a blank, not a tile).
     std::array<uint32_t, 256> tiles_{};
-    // Mode 1: for each rack position, how often its character occurs before it.
+    // Contains: for each rack position, how often its character occurs before it.
     std::vector<uint32_t> earlier_;
 };
 

@@ -28,7 +28,7 @@ std::vector<std::string> WordsOfLength(int length, WordSource& source, const Ref
 {
     std::vector<std::string> result;
     const int count = source.Count();
-    if (length == -1) {
+    if (length == kLongestWords) {
         std::size_t longest = 1;
         for (int i = 0; i < count; ++i) {
             const std::string_view word = source.Item(i);
@@ -52,25 +52,24 @@ std::vector<std::string> WordsOfLength(int length, WordSource& source, const Ref
     return result;
 }
 
-bool HasLetters(int mode, std::string_view letters, std::string_view word)
+bool HasLetters(RefineLetterMode mode, std::string_view letters, std::string_view word)
 {
     if (letters.empty() || letters.size() > word.size())
         return false;
     switch (mode) {
-    case kStartingWith:
+    case RefineLetterMode::StartingWith:
         return word.compare(0, letters.size(), letters) == 0;
-    case kWith:
+    case RefineLetterMode::With:
         return word.find(letters) != std::string_view::npos;
-    case kEndingWith:
+    case RefineLetterMode::EndingWith:
         // The letters alone are not a word ending with them.
         return word.size() > letters.size() &&
                word.compare(word.size() - letters.size(), letters.size(), letters) == 0;
-    default:
-        return false;
     }
+    return false;
 }
 
-std::vector<std::string> WordsWithLetters(int mode, std::string_view letters, WordSource& source,
+std::vector<std::string> WordsWithLetters(RefineLetterMode mode, std::string_view letters, WordSource& source,
                                           const RefineTurn& turn)
 {
     std::vector<std::string> result;

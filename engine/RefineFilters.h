@@ -23,7 +23,12 @@ using RefineTurn = std::function<void()>;
 using RefinePoints = std::function<int64_t(std::string_view)>;
 
 // Where the letters must stand in a word.
-enum RefineLetterMode { kStartingWith = 0, kWith = 1, kEndingWith = 2 };
+enum class RefineLetterMode { StartingWith, With, EndingWith };
+
+// The length that asks WordsOfLength for the longest words.
+inline constexpr int kLongestWords = -1;
+// With fewer matches than this the Refine Wizard asks before it opens.
+inline constexpr int kMatchesWorthRefining = 13;
 
 // Each filter returns the words that pass, in source order, duplicates kept.
 
@@ -31,16 +36,16 @@ enum RefineLetterMode { kStartingWith = 0, kWith = 1, kEndingWith = 2 };
 // of the points function stops the run and travels on; nothing is returned.
 std::vector<std::string> HighestPoints(WordSource& source, const RefinePoints& points, const RefineTurn& turn);
 
-// length -1: the longest words (blanks count), of at least one character; the
-// loop turns only when a new longest length is found. Any other length: the
-// words of that length once trimmed.
+// length kLongestWords: the longest words (blanks count), of at least one
+// character; the loop turns only when a new longest length is found. Any other
+// length: the words of that length once trimmed (none for a negative one).
 std::vector<std::string> WordsOfLength(int length, WordSource& source, const RefineTurn& turn);
 
 // Words that start with, contain, or end with letters (compared exactly, case
 // included). "ending with" needs a word longer than the letters; empty letters
-// and any other mode select nothing.
-std::vector<std::string> WordsWithLetters(int mode, std::string_view letters, WordSource& source,
+// select nothing.
+std::vector<std::string> WordsWithLetters(RefineLetterMode mode, std::string_view letters, WordSource& source,
                                           const RefineTurn& turn);
-bool HasLetters(int mode, std::string_view letters, std::string_view word);
+bool HasLetters(RefineLetterMode mode, std::string_view letters, std::string_view word);
 
 } // namespace qv

@@ -1,7 +1,6 @@
 #include "settings/StoredSettings.h"
 
 #include "engine/LetterValues.h"
-#include "engine/WordList.h"
 #include "settings/IniFile.h"
 
 #include <climits>
@@ -16,8 +15,8 @@ StoredSettings ReadStoredSettings(const std::string& iniPath)
     StoredSettings s;
     s.dictionaryPath = ini.ReadString("Dictionary", "Dictionary", kDefaultDictionary);
     s.letterValues = ini.ReadString("Letters", "LetterValues", kDefaultLetterValues);
-    s.posX = ini.ReadInteger("Window", "PosX", 285);
-    s.posY = ini.ReadInteger("Window", "PosY", 95);
+    s.posX = ini.ReadInteger("Window", "PosX", kDefaultWindowPos.x);
+    s.posY = ini.ReadInteger("Window", "PosY", kDefaultWindowPos.y);
     s.stayOnTop = ini.ReadBool("Window", "StayOnTop", false);
     return s;
 }
@@ -42,14 +41,6 @@ std::string ExecutableDir()
     std::string path(buf.data(), static_cast<std::size_t>(n));
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
-DictionaryStatsTexts DictionaryStats(const WordList& list, const std::string& path)
-{
-    // The size is that of the text a save would write now.
-    return {"Dictionary size: " + std::to_string(list.TextSize()) + " bytes",
-            "Number of words (est!): " + std::to_string(list.Count()),
-            "Loc.:" + path};
 }
 
 } // namespace qv

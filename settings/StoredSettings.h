@@ -1,17 +1,19 @@
 #pragma once
+#include "settings/WindowPlace.h"
+
 #include <cstdint>
 #include <string>
 
 namespace qv {
 
-class WordList;
+inline constexpr const char* kDefaultDictionary = "twx.txt";
 
 // What the settings file carries from one run to the next.
 struct StoredSettings {
-    std::string dictionaryPath = "twx.txt";
+    std::string dictionaryPath = kDefaultDictionary;
     std::string letterValues;
-    int32_t posX = 285;
-    int32_t posY = 95;
+    int32_t posX = kDefaultWindowPos.x;
+    int32_t posY = kDefaultWindowPos.y;
     bool stayOnTop = false;
 };
 
@@ -19,7 +21,6 @@ struct StoredSettings {
 inline constexpr const char* kLettersConstant =
     "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R, S,T,U,V,W,X,Y, Z";
 inline constexpr const char* kSettingsFileName = "quorvel.ini";
-inline constexpr const char* kDefaultDictionary = "twx.txt";
 
 // Reads every key, with its default where absent or unreadable. Cannot fail.
 StoredSettings ReadStoredSettings(const std::string& iniPath);
@@ -29,11 +30,5 @@ void WriteStoredSettings(const std::string& iniPath, const StoredSettings& s);
 
 // Directory of the running executable, with its trailing separator.
 std::string ExecutableDir();
-
-// The statistics labels' texts for the loaded dictionary.
-struct DictionaryStatsTexts {
-    std::string size, words, loc;
-};
-DictionaryStatsTexts DictionaryStats(const WordList& list, const std::string& path);
 
 } // namespace qv

@@ -32,71 +32,80 @@ char DictionaryLetter(std::mt19937& rng)
     return w[std::uniform_int_distribution<std::size_t>(0, w.size() - 1)(rng)];
 }
 
+constexpr qv::RackMode Fit = qv::RackMode::Fit;
+constexpr qv::RackMode Contains = qv::RackMode::Contains;
+
 struct RackCase {
     const char* rack;
-    int mode;
+    qv::RackMode mode;
     const char* word;
     bool fits;
 };
 
 const RackCase kRackCases[] = {
     // Mode 0: each letter its own tile, else a blank.
-    {"CAT#", 0, "CATS", true},
-    {"CAT#", 0, "ACTS", true},
-    {"CAT#", 0, "TACO", true},
-    {"CAT#", 0, "CAT", true},
-    {"CAT#", 0, "TACT", true},   // the second T takes the blank
-    {"CAT#", 0, "TACTS", false}, // one blank, two letters short
-    {"CAT#", 0, "DOG", false},
-    {"A#", 0, "AA", true},
-    {"A#", 0, "AB", true},
-    {"A#", 0, "BA", true},
-    {"A#", 0, "AAA", false},
-    {"A#", 0, "ABC", false},
-    {"AB", 0, "ABA", false},
-    {"##", 0, "QI", true},
-    {"EE", 0, "E", true},
+    {"CAT#", Fit, "CATS", true},
+    {"CAT#", Fit, "ACTS", true},
+    {"CAT#", Fit, "TACO", true},
+    {"CAT#", Fit, "CAT", true},
+    {"CAT#", Fit, "TACT", true},   // the second T takes the blank
+    {"CAT#", Fit, "TACTS", false}, // one blank, two letters short
+    {"CAT#", Fit, "DOG", false},
+    {"A#", Fit, "AA", true},
+    {"A#", Fit, "AB", true},
+    {"A#", Fit, "BA", true},
+    {"A#", Fit, "AAA", false},
+    {"A#", Fit, "ABC", false},
+    {"AB", Fit, "ABA", false},
+    {"##", Fit, "QI", true},
+    {"EE", Fit, "E", true},
     // '#' in a dictionary entry is a character without a tile: it needs a blank.
-    {"A#", 0, "#", true},
-    {"A#", 0, "A#", true},
-    {"A#", 0, "##", false},
-    {"#", 0, "A##", false},
+    {"A#", Fit, "#", true},
+    {"A#", Fit, "A#", true},
+    {"A#", Fit, "##", false},
+    {"#", Fit, "A##", false},
     // A space is a tile no word uses.
-    {"AB C", 0, "CAB", true},
-    {"AB C", 0, "CABS", false},
+    {"AB C", Fit, "CAB", true},
+    {"AB C", Fit, "CABS", false},
     // The rack field upper-cases its text; lower-case entries never fit.
-    {"CAT", 0, "cat", false},
-    {"CAT#", 0, "cat", false},
-    {"", 0, "A", false},
-    {"", 0, "", true},
+    {"CAT", Fit, "cat", false},
+    {"CAT#", Fit, "cat", false},
+    {"", Fit, "A", false},
+    {"", Fit, "", true},
 
     // Mode 1: the word holds every rack character other than '#'.
-    {"QU#", 1, "QUA", true},
-    {"QU#", 1, "QUIZ", true},
-    {"QU#", 1, "SUQ", true},
-    {"QU#", 1, "QAT", false},
-    {"QU#", 1, "UT", false},
-    {"QU", 1, "quiz", false},
-    {"EE", 1, "BEE", true},
-    {"EE", 1, "BED", false},
-    {"E#E", 1, "EYE", true},
-    {"E#E", 1, "BED", false},
-    {"AB C", 1, "CAB", false}, // no word holds the space
-    {"", 1, "ANY", true},
-    {"", 1, "", true},
-    {"##", 1, "AB", true},
+    {"QU#", Contains, "QUA", true},
+    {"QU#", Contains, "QUIZ", true},
+    {"QU#", Contains, "SUQ", true},
+    {"QU#", Contains, "QAT", false},
+    {"QU#", Contains, "UT", false},
+    {"QU", Contains, "quiz", false},
+    {"EE", Contains, "BEE", true},
+    {"EE", Contains, "BED", false},
+    {"E#E", Contains, "EYE", true},
+    {"E#E", Contains, "BED", false},
+    {"AB C", Contains, "CAB", false}, // no word holds the space
+    // A space needs more spaces in the word than the rack's places from it to
+    // the end plus the earlier spaces, '#'s and missing characters.
+    {"A B", Contains, "A  B", false},
+    {"A B", Contains, "A   B", true},
+    {"# A", Contains, "   A", false},  // the space counts the '#' before it
+    {"# A", Contains, "    A", true},
+    {"", Contains, "ANY", true},
+    {"", Contains, "", true},
+    {"##", Contains, "AB", true},
     // A tile is used once: the rack's '#' is a blank only, never found in an
     // entry as a letter, so it cannot also cover a missing rack letter.
-    {"Q#", 1, "A#", false},
-    {"Q#", 1, "Q#", true},
-    {"##", 1, "#", true},
-    {"Q#", 1, "AB", false},
+    {"Q#", Contains, "A#", false},
+    {"Q#", Contains, "Q#", true},
+    {"##", Contains, "#", true},
+    {"Q#", Contains, "AB", false},
 };
 
 TEST(RackSearch, CasesOfBothModes)
 {
     for (const RackCase& c : kRackCases) {
-        SCOPED_TRACE(std::string("rack '") + c.rack + "' mode " + std::to_string(c.mode) + " word '" + c.word + "'");
+        SCOPED_TRACE(std::string("rack '") + c.rack + "' mode " + (c.mode == Fit ? "Fit" : "Contains") + " word '" + c.word + "'");
         EXPECT_EQ(WordFitsRack(c.word, c.rack, c.mode), c.fits);
         EXPECT_EQ(RackTest(c.rack, c.mode)(c.word), c.fits);
     }
@@ -105,7 +114,7 @@ TEST(RackSearch, CasesOfBothModes)
 TEST(RackSearch, PreparedTestKeepsNoStateBetweenWords)
 {
     // A word that fails part-way, or fits, must leave the rack whole for the next.
-    const RackTest test("CAT#", 0);
+    const RackTest test("CAT#", Fit);
     const char* words[] = {"TACTS", "CATS", "TACT", "ACTS", "TTT", "CAT", "AAC", "TACO"};
     const bool expected[] = {false, true, true, true, false, true, true, true};
     for (int round = 0; round < 2; ++round)
@@ -115,10 +124,10 @@ TEST(RackSearch, PreparedTestKeepsNoStateBetweenWords)
 
 TEST(RackSearch, RackLengthCountsEveryCharacter)
 {
-    EXPECT_EQ(RackTest("CAT#", 0).RackLength(), 4u);
-    EXPECT_EQ(RackTest("AB C", 0).RackLength(), 4u);
-    EXPECT_EQ(RackTest("QU#", 1).RackLength(), 3u);
-    EXPECT_EQ(RackTest("", 0).RackLength(), 0u);
+    EXPECT_EQ(RackTest("CAT#", Fit).RackLength(), 4u);
+    EXPECT_EQ(RackTest("AB C", Fit).RackLength(), 4u);
+    EXPECT_EQ(RackTest("QU#", Contains).RackLength(), 3u);
+    EXPECT_EQ(RackTest("", Fit).RackLength(), 0u);
 }
 
 TEST(RackSearch, Mode0MatchesMultisetOverBundledList)
@@ -134,7 +143,7 @@ TEST(RackSearch, Mode0MatchesMultisetOverBundledList)
         for (int i = 0; i < letters; ++i)
             rack += DictionaryLetter(rng);
         rack.insert(std::uniform_int_distribution<std::size_t>(0, rack.size())(rng), std::string(blanks, '#'));
-        const RackTest test(rack, 0);
+        const RackTest test(rack, Fit);
         for (std::string_view w : words) {
             const bool want = MultisetFits(w, rack);
             ASSERT_EQ(test(w), want) << "rack '" << rack << "' word " << w;
@@ -160,7 +169,7 @@ TEST(RackSearch, Mode1FollowsTheStepsForWordsWithBlanksAndSpaces)
         const std::string rack = randomText(6);
         const std::string word = randomText(8);
         const bool want = Mode1Steps(word, rack);
-        ASSERT_EQ(RackTest(rack, 1)(word), want) << "rack '" << rack << "' word '" << word << "'";
+        ASSERT_EQ(RackTest(rack, Contains)(word), want) << "rack '" << rack << "' word '" << word << "'";
         (want ? fits : fails)++;
     }
     EXPECT_GT(fits, 1000);
@@ -179,7 +188,7 @@ TEST(RackSearch, Mode1FollowsNetRuleOverBundledList)
         for (int i = 0; i < letters; ++i)
             rack += DictionaryLetter(rng);
         rack.insert(std::uniform_int_distribution<std::size_t>(0, rack.size())(rng), std::string(blanks, '#'));
-        const RackTest test(rack, 1);
+        const RackTest test(rack, Contains);
         for (std::string_view w : words) {
             const bool want = NetRule(w, rack);
             ASSERT_EQ(test(w), want) << "rack '" << rack << "' word " << w;

@@ -41,7 +41,7 @@ struct FilterCase {
     const char* name;
     // -2: highest points; -1 or more: WordsOfLength; letters set: WordsWithLetters with mode.
     int length;
-    int mode;
+    qv::RefineLetterMode mode;
     const char* letters;
     Words source;
     Words expected;
@@ -65,7 +65,9 @@ Outcome Apply(const FilterCase& c)
 }
 
 constexpr int kPoints = -2;
-constexpr int kLongest = -1;
+constexpr int kLongest = qv::kLongestWords;
+// The mode of the cases that select by points or length, where it is not read.
+constexpr qv::RefineLetterMode kUnused = qv::RefineLetterMode::StartingWith;
 
 class RefineFilterTest : public testing::TestWithParam<FilterCase> {};
 
@@ -82,37 +84,35 @@ TEST_P(RefineFilterTest, SelectsInSourceOrder)
 
 const FilterCase kCases[] = {
     // Highest points (default letter values).
-    {"points_ties_at_the_top", kPoints, 0, nullptr, {"CAT", "QI", "ZA", "DOG"}, {"QI", "ZA"}},
-    {"points_all_tied", kPoints, 0, nullptr, {"CAT", "DOG"}, {"CAT", "DOG"}},
-    {"points_one_each", kPoints, 0, nullptr, {"A", "I"}, {"A", "I"}},
-    {"points_higher_later_drops_earlier", kPoints, 0, nullptr, {"A", "CAT", "A", "QUIZ", "CAT"}, {"QUIZ"}},
-    {"points_duplicates_kept", kPoints, 0, nullptr, {"ZA", "ZA"}, {"ZA", "ZA"}},
-    {"points_empty_item_worth_0", kPoints, 0, nullptr, {""}, {}},
-    {"points_empty_source", kPoints, 0, nullptr, {}, {}},
+    {"points_ties_at_the_top", kPoints, kUnused, nullptr, {"CAT", "QI", "ZA", "DOG"}, {"QI", "ZA"}},
+    {"points_all_tied", kPoints, kUnused, nullptr, {"CAT", "DOG"}, {"CAT", "DOG"}},
+    {"points_one_each", kPoints, kUnused, nullptr, {"A", "I"}, {"A", "I"}},
+    {"points_higher_later_drops_earlier", kPoints, kUnused, nullptr, {"A", "CAT", "A", "QUIZ", "CAT"}, {"QUIZ"}},
+    {"points_duplicates_kept", kPoints, kUnused, nullptr, {"ZA", "ZA"}, {"ZA", "ZA"}},
+    {"points_empty_item_worth_0", kPoints, kUnused, nullptr, {""}, {}},
+    {"points_empty_source", kPoints, kUnused, nullptr, {}, {}},
     // Exact length: measured trimmed, delivered as held.
-    {"length_trimmed_item_kept_whole", 3, 0, nullptr, {" CAT ", "CATS", "DOG"}, {" CAT ", "DOG"}},
-    {"length_control_chars_trimmed", 2, 0, nullptr, {"\tAB\r", "ABC"}, {"\tAB\r"}},
-    {"length_no_word_that_long", 12, 0, nullptr, {"CAT", "DOG"}, {}},
-    {"length_below_minus_one", -5, 0, nullptr, {"CAT", ""}, {}},
+    {"length_trimmed_item_kept_whole", 3, kUnused, nullptr, {" CAT ", "CATS", "DOG"}, {" CAT ", "DOG"}},
+    {"length_control_chars_trimmed", 2, kUnused, nullptr, {"\tAB\r", "ABC"}, {"\tAB\r"}},
+    {"length_no_word_that_long", 12, kUnused, nullptr, {"CAT", "DOG"}, {}},
+    {"length_below_minus_one", -5, kUnused, nullptr, {"CAT", ""}, {}},
     // Longest: blanks count, empty items never.
-    {"longest_ties", kLongest, 0, nullptr, {"AB", "ABC", "XYZ"}, {"ABC", "XYZ"}},
-    {"longest_counts_blanks", kLongest, 0, nullptr, {"CAT ", "DOG"}, {"CAT "}},
-    {"longest_single_letters", kLongest, 0, nullptr, {"A", "", "B"}, {"A", "B"}},
-    {"longest_only_empty_items", kLongest, 0, nullptr, {"", ""}, {}},
-    {"longest_empty_source", kLongest, 0, nullptr, {}, {}},
+    {"longest_ties", kLongest, kUnused, nullptr, {"AB", "ABC", "XYZ"}, {"ABC", "XYZ"}},
+    {"longest_counts_blanks", kLongest, kUnused, nullptr, {"CAT ", "DOG"}, {"CAT "}},
+    {"longest_single_letters", kLongest, kUnused, nullptr, {"A", "", "B"}, {"A", "B"}},
+    {"longest_only_empty_items", kLongest, kUnused, nullptr, {"", ""}, {}},
+    {"longest_empty_source", kLongest, kUnused, nullptr, {}, {}},
     // Letters.
-    {"starting_with", 0, qv::kStartingWith, "CA", {"CAT", "CA", "SCAT", "C"}, {"CAT", "CA"}},
-    {"with_anywhere", 0, qv::kWith, "AT", {"CAT", "CATAT", "ATE", "AT", "DOG"}, {"CAT", "CATAT", "ATE", "AT"}},
-    {"ending_with", 0, qv::kEndingWith, "S", {"GAS", "SEAS", "S", "SEA"}, {"GAS", "SEAS"}},
-    {"ending_with_repeated_letters", 0, qv::kEndingWith, "SS", {"SSS", "SS", "MOSS", "SSE"}, {"SSS", "MOSS"}},
-    {"case_differs", 0, qv::kWith, "at", {"CAT", "cat"}, {"cat"}},
-    {"blanks_are_letters", 0, qv::kEndingWith, "T", {"CAT ", " CAT"}, {" CAT"}},
-    {"empty_letters_start", 0, qv::kStartingWith, "", {"CAT", ""}, {}},
-    {"empty_letters_with", 0, qv::kWith, "", {"CAT", ""}, {}},
-    {"empty_letters_end", 0, qv::kEndingWith, "", {"CAT", ""}, {}},
-    {"letters_longer_than_word", 0, qv::kStartingWith, "CATS", {"CAT"}, {}},
-    {"unknown_mode", 0, 3, "CA", {"CAT"}, {}},
-    {"negative_mode", 0, -1, "CA", {"CAT"}, {}},
+    {"starting_with", 0, qv::RefineLetterMode::StartingWith, "CA", {"CAT", "CA", "SCAT", "C"}, {"CAT", "CA"}},
+    {"with_anywhere", 0, qv::RefineLetterMode::With, "AT", {"CAT", "CATAT", "ATE", "AT", "DOG"}, {"CAT", "CATAT", "ATE", "AT"}},
+    {"ending_with", 0, qv::RefineLetterMode::EndingWith, "S", {"GAS", "SEAS", "S", "SEA"}, {"GAS", "SEAS"}},
+    {"ending_with_repeated_letters", 0, qv::RefineLetterMode::EndingWith, "SS", {"SSS", "SS", "MOSS", "SSE"}, {"SSS", "MOSS"}},
+    {"case_differs", 0, qv::RefineLetterMode::With, "at", {"CAT", "cat"}, {"cat"}},
+    {"blanks_are_letters", 0, qv::RefineLetterMode::EndingWith, "T", {"CAT ", " CAT"}, {" CAT"}},
+    {"empty_letters_start", 0, qv::RefineLetterMode::StartingWith, "", {"CAT", ""}, {}},
+    {"empty_letters_with", 0, qv::RefineLetterMode::With, "", {"CAT", ""}, {}},
+    {"empty_letters_end", 0, qv::RefineLetterMode::EndingWith, "", {"CAT", ""}, {}},
+    {"letters_longer_than_word", 0, qv::RefineLetterMode::StartingWith, "CATS", {"CAT"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Refine, RefineFilterTest, testing::ValuesIn(kCases),
@@ -122,7 +122,7 @@ TEST(RefineFilters, LongestTurnsOnlyForEachNewLongestLength)
 {
     ListSource source({"A", "AB", "CD", "B", "ABC", "XYZ", "AB"});
     int turns = 0;
-    const Words result = qv::WordsOfLength(-1, source, [&turns] { ++turns; });
+    const Words result = qv::WordsOfLength(qv::kLongestWords, source, [&turns] { ++turns; });
     EXPECT_EQ(result, (Words{"ABC", "XYZ"}));
     EXPECT_EQ(turns, 2); // AB, then ABC; A only ties the starting maximum of 1
 }
@@ -132,7 +132,7 @@ TEST(RefineFilters, WordsAddedDuringTheRunAreNotRead)
     // A turn of the event loop may add to the list; the run keeps to the count
     // it took at the start.
     ListSource source({"CAT", "DOG"});
-    const Words result = qv::WordsWithLetters(qv::kWith, "O", source, [&source] { source.words.push_back("COW"); });
+    const Words result = qv::WordsWithLetters(qv::RefineLetterMode::With, "O", source, [&source] { source.words.push_back("COW"); });
     EXPECT_EQ(result, (Words{"DOG"}));
 }
 

@@ -1,4 +1,3 @@
-#include "engine/WordList.h"
 #include "settings/StoredSettings.h"
 #include "settings/WindowPlace.h"
 
@@ -46,18 +45,6 @@ TEST(PlaceWindow, KeepsWhatShowsAndMovesWhatCannot)
     }
     // No screen known at all: nothing can show, so the default.
     EXPECT_EQ(qv::PlaceWindow({10, 10}, 300, 280, {}), qv::kDefaultWindowPos);
-}
-
-TEST(DictionaryStats, DescribesTheListAndItsPath)
-{
-    qv::WordList list;
-    list.Append("CAT");
-    list.Append("");
-    list.Append("DOG");
-    const qv::DictionaryStatsTexts t = qv::DictionaryStats(list, "words/twx.txt");
-    EXPECT_EQ(t.size, "Dictionary size: 12 bytes"); // what a save would write
-    EXPECT_EQ(t.words, "Number of words (est!): 3"); // empty lines count
-    EXPECT_EQ(t.loc, "Loc.:words/twx.txt");
 }
 
 TEST(ExecutableDir, IsTheFolderOfThisProgramWithItsSeparator)

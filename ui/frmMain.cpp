@@ -402,19 +402,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormCreate()
 {
-    WordList = std::make_unique<qv::WordList>();
-    Modified = false;
+    // The document came with the window: an empty list, nothing modified.
     // AppDir came with the constructor: the executable's folder.
     LoadSettings(AppDir + qv::kSettingsFileName);
-    WordList->LoadFromFile(DictionaryPath);
+    document_.LoadDictionary();
     ShowDictionaryStats();
 }
 
 void TForm1::LoadSettings(const std::string& FileName)
 {
-    const qv::StoredSettings s = qv::ReadStoredSettings(FileName);
-    DictionaryPath = s.dictionaryPath;
-    LetterValues = s.letterValues;
+    // The dictionary path and the letter values go to the document.
+    const qv::StoredSettings s = document_.LoadSettings(FileName);
     // A window wholly off every screen could not be found again.
     std::vector<qv::ScreenRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -429,9 +427,7 @@ void TForm1::LoadSettings(const std::string& FileName)
 
 void TForm1::SaveSettings(const std::string& FileName)
 {
-    qv::StoredSettings s;
-    s.dictionaryPath = DictionaryPath;
-    s.letterValues = LetterValues;
+    qv::StoredSettings s = document_.Settings();
     s.posX = x();
     s.posY = y();
     s.stayOnTop = StayOnTop();
@@ -440,7 +436,11 @@ void TForm1::SaveSettings(const std::string& FileName)
 
 void TForm1::ShowDictionaryStats()
 {
-    const qv::DictionaryStatsTexts t = qv::DictionaryStats(*WordList, DictionaryPath);
+    ShowDictionaryStats(document_.Stats());
+}
+
+void TForm1::ShowDictionaryStats(const qv::DictionaryStatsTexts& t)
+{
     DictionarySize->setText(FromBytes(t.size));
     DictionaryWords->setText(FromBytes(t.words));
     Loc->setText(FromBytes(t.loc));
@@ -451,12 +451,12 @@ void TForm1::FormClose(TCloseAction& Action)
     StatusBar1->SetPanelText(1, tr("Closing application"));
     // A dictionary that cannot be written stops the close: the user's words
     // must not be lost.
-    if (Modified && dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save changes to dictionary?")))
-        WordList->SaveToFile(DictionaryPath);
+    if (document_.OffersSave() && dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save changes to dictionary?")))
+        document_.SaveOnClose();
     // Settings that cannot be written are reported, but the close goes on: a
     // program must never become impossible to close.
     Guard([this] { SaveSettings(AppDir + qv::kSettingsFileName); });
-    WordList.reset();
+    document_.Release();
     Action = TCloseAction::caFree;
 }
 
@@ -470,8 +470,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     // An Add or Del under way finishes first, so that the close offers to
     // save its change and releases the list only after it.
-    if (editing_ > 0) {
-        closePending_ = true;
+    if (document_.CloseMustWait()) {
         event->ignore();
         return;
     }
@@ -554,11 +553,11 @@ void TForm1::Button3Click()
     started.start();
     // Each test sees the options as they are when the search before it ends.
     if (RadioButton1->isChecked())
-        SearchRack(0);
+        SearchRack(qv::RackMode::Fit);
     if (RadioButton2->isChecked())
-        SearchRack(1);
+        SearchRack(qv::RackMode::Contains);
     if (RadioButton3->isChecked())
-        SearchPattern(12);
+        SearchPattern(qv::kPatternMaxLength);
     const qint64 ms = (started.nsecsElapsed() + 500'000) / 1'000'000;
     Time->setText(FromBytes(qv::ElapsedTimeText(ms)));
     Button3->setEnabled(true);
@@ -591,8 +590,7 @@ void TForm1::WalkWords(const std::function<void(std::string_view)>& test)
 {
     // The search walks its own snapshot: edits made meanwhile, and the close
     // releasing the list, do not reach it.
-    const std::shared_ptr<const std::string> snapshot =
-        WordList ? WordList->Snapshot() : std::make_shared<const std::string>();
+    const std::shared_ptr<const std::string> snapshot = document_.Snapshot();
     const std::string_view text = *snapshot;
     std::size_t pos = 1;
     std::string_view word = qv::NextWord(text, pos);
@@ -606,7 +604,7 @@ void TForm1::WalkWords(const std::function<void(std::string_view)>& test)
     Seiko->stop();
 }
 
-void TForm1::SearchRack(int Mode)
+void TForm1::SearchRack(qv::RackMode Mode)
 {
     const std::string rack = ToBytes(Edit1->text());
     const qv::RackTest fits(rack, Mode);
@@ -619,11 +617,11 @@ void TForm1::SearchRack(int Mode)
     });
 }
 
-void TForm1::SearchPattern(int MaxLength)
+void TForm1::SearchPattern(std::size_t MaxLength)
 {
     const std::string pattern = qv::ConvertPattern(ToBytes(Edit2->text()));
     const std::string rack(qv::TrimControlsAndSpaces(ToBytes(Edit1->text())));
-    const qv::PatternTest fits(rack, pattern, static_cast<std::size_t>(MaxLength));
+    const qv::PatternTest fits(rack, pattern, MaxLength);
     WalkWords([&](std::string_view word) {
         if (fits(word))
             ListBox1->Items().Add(std::string(word));
@@ -634,7 +632,7 @@ void TForm1::SearchPattern(int MaxLength)
 
 int64_t TForm1::WordPoints(const std::string& Word) const
 {
-    return qv::WordPoints(LetterValues, Word);
+    return document_.WordPoints(Word);
 }
 
 void TForm1::ListBox1Click(qv::SortedListBox* Sender)
@@ -742,7 +740,7 @@ void TForm1::Button4Click()
         dialogs_.Beep();
         return;
     }
-    if (matches < 13 &&
+    if (matches < qv::kMatchesWorthRefining &&
         !dialogs_.Ask(this, QStringLiteral("Quorvel"),
                       tr("There aren't that much matches to refine, do you still want to start the wizard?")))
         return;
@@ -761,13 +759,11 @@ const QString kDictionaryFilter =
 // once the last of them has returned to the event loop.
 class TForm1::EditScope {
 public:
-    explicit EditScope(TForm1& form) : form_(form) { ++form_.editing_; }
+    explicit EditScope(TForm1& form) : form_(form) { form_.document_.BeginEdit(); }
     ~EditScope()
     {
-        if (--form_.editing_ == 0 && form_.closePending_) {
-            form_.closePending_ = false;
+        if (form_.document_.EndEdit())
             QTimer::singleShot(0, &form_, [form = &form_] { form->close(); });
-        }
     }
     EditScope(const EditScope&) = delete;
     EditScope& operator=(const EditScope&) = delete;
@@ -806,113 +802,94 @@ void TForm1::CreateDictionaryGroup()
     connect(Button2, &QPushButton::clicked, this, [this] { Guard([this] { Button2Click(); }); });
 }
 
-std::string TForm1::ReadWordField()
+bool TForm1::AskWordEdit(const qv::WordEdit& edit)
 {
-    std::string word = qv::WordFromField(ToBytes(Edit4->text()));
-    if (word.empty())
+    switch (edit.next) {
+    case qv::WordEdit::Next::Nothing:
+        return false;
+    case qv::WordEdit::Next::Beep:
         dialogs_.Beep();
-    return word;
+        return false;
+    case qv::WordEdit::Next::Refuse:
+        dialogs_.Beep();
+        Warning->setText(FromBytes(edit.text));
+        return false;
+    case qv::WordEdit::Next::Ask:
+        if (dialogs_.Ask(this, QStringLiteral("Quorvel"), FromBytes(edit.text)))
+            return true;
+        Warning->setText(FromBytes(qv::DictionaryDocument::Decline(edit)));
+        return false;
+    }
+    return false;
 }
 
 // Add and Del: once the close has released the word list (while a search
 // still runs), the dictionary commands do nothing.
 void TForm1::Button1Click()
 {
-    if (!WordList)
+    if (document_.Released())
         return;
     const EditScope editing(*this);
-    const std::string Word = ReadWordField();
-    if (Word.empty())
+    const qv::WordEdit add = document_.PlanAdd(ToBytes(Edit4->text()));
+    if (!AskWordEdit(add))
         return;
-    const QString word = FromBytes(Word);
-    std::size_t index = 0;
-    if (WordList->Find(Word, index)) {
-        dialogs_.Beep();
-        Warning->setText(tr("Word %1 already in dictionary").arg(word));
-        return;
-    }
-    if (!dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Do you want to add %1?").arg(word))) {
-        Warning->setText(tr("Word %1 not added").arg(word));
-        return;
-    }
-    WordList->Append(Word);
-    Warning->setText(tr("Word %1 added. Invoking sort!").arg(word));
+    Warning->setText(FromBytes(document_.Confirm(add)));
     pump_.TurnNow(); // repaints the label before the sort
     BlinkText = tr("Sorting...");
-    SortEditedList(tr("Sorting Ready!"));
+    SortEditedList(add);
 }
 
 void TForm1::Button2Click()
 {
-    if (!WordList)
+    if (document_.Released())
         return;
     const EditScope editing(*this);
-    const std::string Word = ReadWordField();
-    if (Word.empty())
+    const qv::WordEdit del = document_.PlanDelete(ToBytes(Edit4->text()));
+    if (!AskWordEdit(del))
         return;
-    const QString word = FromBytes(Word);
-    std::size_t index = 0;
-    if (!WordList->Find(Word, index))
-        return;
-    if (!dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Do you want to delete %1?").arg(word))) {
-        Warning->setText(tr("Word %1 not deleted").arg(word));
-        return;
-    }
-    WordList->Delete(index);
-    Warning->setText(tr("Word %1 deleted. Invoking Sort!").arg(word));
+    Warning->setText(FromBytes(document_.Confirm(del)));
     BlinkText = tr("Sorting...");
     pump_.TurnNow();
-    SortEditedList(tr("Sorting finished!"));
+    SortEditedList(del);
 }
 
 // The end both Add and Del share: the sort under the blinking panel (which gets
 // no tick meanwhile), the command's own closing text, and the unsaved mark.
-void TForm1::SortEditedList(const QString& finished)
+void TForm1::SortEditedList(const qv::WordEdit& edit)
 {
     Seiko->start();
-    WordList->Sort();
-    Warning->setText(finished);
+    const std::string finished = document_.FinishEdit(edit);
+    Warning->setText(FromBytes(finished));
     Seiko->stop();
-    Modified = true;
 }
 
 void TForm1::OpenDictionary1Click()
 {
-    if (!WordList)
+    if (document_.Released())
         return;
-    if (Modified &&
-        dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save current changes to dictionary>"))) {
-        WordList->SaveToFile(DictionaryPath);
-        Modified = false;
-    }
+    if (document_.OffersSaveBeforeOpen() &&
+        dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save current changes to dictionary>")))
+        document_.Save();
     const QString chosen = dialogs_.OpenFile(this, Opener);
     if (chosen.isEmpty())
         return;
-    const std::string path = QFile::encodeName(chosen).toStdString();
-    WordList->LoadFromFile(path);
-    // The old list's changes were saved or declined, and the new list has
-    // none: the close must not offer to overwrite the file just opened.
-    Modified = false;
-    DictionaryPath = path;
-    ShowDictionaryStats();
-    WordList->UpperCaseAll();
-    WordList->Sort();
+    ShowDictionaryStats(document_.Open(QFile::encodeName(chosen).toStdString()));
+    document_.FinishOpen();
 }
 
 void TForm1::Save1Click()
 {
-    if (!WordList)
+    if (document_.Released())
         return;
-    WordList->SaveToFile(DictionaryPath);
-    Modified = false;
+    document_.Save();
 }
 
 void TForm1::Save2Click()
 {
-    if (!WordList)
+    if (document_.Released())
         return;
-    // DictionaryPath stays: a later Save writes to the file in use.
+    // The document's path stays: a later Save writes to the file in use.
     const QString chosen = dialogs_.SaveFile(this, Saver);
     if (!chosen.isEmpty())
-        WordList->SaveToFile(QFile::encodeName(chosen).toStdString());
+        document_.SaveAs(QFile::encodeName(chosen).toStdString());
 }

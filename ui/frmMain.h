@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/WordList.h"
+#include "engine/RackSearch.h"
+#include "settings/DictionaryDocument.h"
 #include "settings/StoredSettings.h"
 #include "ui/Dialogs.h"
 #include "ui/EventPump.h"
@@ -44,11 +45,10 @@ public:
 
     // Fields.
     std::string AppDir;
-    bool Modified = false;
-    std::string DictionaryPath;
-    std::string LetterValues;
     QString BlinkText;
-    std::unique_ptr<qv::WordList> WordList;
+    // The word list, its path, its unsaved mark and the letter values.
+    qv::DictionaryDocument& Document() { return document_; }
+    const qv::DictionaryDocument& Document() const { return document_; }
 
     // Find tab.
     QTabWidget* PageControl1;
@@ -125,6 +125,7 @@ public:
     void LoadSettings(const std::string& FileName);
     void SaveSettings(const std::string& FileName);
     void ShowDictionaryStats();
+    void ShowDictionaryStats(const qv::DictionaryStatsTexts& t);
 
     // Find tab and Matches tab.
     void Button3Click();
@@ -139,8 +140,8 @@ public:
     void SortAZ1Click();
     void SortZA1Click();
     void ShowMatchCounts(int Matches, int Perfect);
-    void SearchRack(int Mode);
-    void SearchPattern(int MaxLength);
+    void SearchRack(qv::RackMode Mode);
+    void SearchPattern(std::size_t MaxLength);
     int64_t WordPoints(const std::string& Word) const;
 
     // Menus, window commands and the status texts of menus and fields.
@@ -197,14 +198,15 @@ private:
     // Dictionary commands.
     class EditScope;
     void CreateDictionaryGroup();
-    // The word of the word field; empty (after the beep) when there is none.
-    std::string ReadWordField();
-    void SortEditedList(const QString& finished);
+    // Beeps, shows or asks what the plan of Add or Del says; true for Yes.
+    bool AskWordEdit(const qv::WordEdit& edit);
+    void SortEditedList(const qv::WordEdit& edit);
 
     // Runs a handler at a point where Qt calls us.
     bool Guard(const std::function<void()>& handler);
 
     qv::Dialogs& dialogs_;
+    qv::DictionaryDocument document_;
     qv::EventPump pump_;
     bool closed_ = false;
     qv::MenuShortcuts* shortcuts_ = nullptr;
@@ -212,10 +214,6 @@ private:
     // The control that last had the focus in this window: getting it back
     // from another window or a menu is not entering it.
     QPointer<QWidget> lastFocus_;
-    // Add and Del under way (they let the event loop run), and a close that
-    // waits for them to finish.
-    int editing_ = 0;
-    bool closePending_ = false;
 };
 
 extern TForm1* Form1;

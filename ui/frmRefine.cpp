@@ -27,6 +27,19 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
+// ComboBox2 lists the places in the order of the enum.
+qv::RefineLetterMode LetterModeOf(int index)
+{
+    switch (index) {
+    case 1:
+        return qv::RefineLetterMode::With;
+    case 2:
+        return qv::RefineLetterMode::EndingWith;
+    default:
+        return qv::RefineLetterMode::StartingWith;
+    }
+}
+
 std::string ToBytes(const QString& text)
 {
     return text.toStdString();
@@ -282,7 +295,7 @@ void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
     if (radHighestPoints->isChecked())
         SelectHighestPoints(Source);
     if (radLongestWord->isChecked())
-        SelectByLength(-1, Source);
+        SelectByLength(qv::kLongestWords, Source);
     if (RadLengthWord->isChecked()) {
         const std::string text = ToBytes(ComboBox1->currentText());
         if (qv::TrimControlsAndSpaces(text).empty())
@@ -291,7 +304,8 @@ void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
             SelectByLength(qv::StrToInt(text), Source);
     }
     if (RadAnyWord->isChecked())
-        SelectByLetters(ComboBox2->currentIndex(), std::string(qv::TrimControlsAndSpaces(ToBytes(Edit1->text()))), Source);
+        SelectByLetters(LetterModeOf(ComboBox2->currentIndex()),
+                        std::string(qv::TrimControlsAndSpaces(ToBytes(Edit1->text()))), Source);
 
     if (dialogs_.Ask(this, QStringLiteral("Refine Wizard"), tr("Do you want to refine your match again?"))) {
         Druid->LeaveFinished();
@@ -322,13 +336,13 @@ void TForm3::Deliver(std::vector<std::string> words)
 
 void TForm3::SelectHighestPoints(qv::SortedListBox* Source)
 {
-    // The letter values parsed once for the run; a word that uses a value that
-    // is not a number raises the same error as the main window's points.
-    const qv::LetterTable values(Form1->LetterValues);
+    // The points the main window shows, by the same routine: a value that is
+    // not a number raises the same error there and here.
+    const qv::DictionaryDocument& document = Form1->Document();
     const BusyCursor busy;
     ListSource source(Source);
     Deliver(qv::HighestPoints(
-        source, [&values](std::string_view w) { return values.WordPoints(w); }, [this] { WordTurn(); }));
+        source, [&document](std::string_view w) { return document.WordPoints(w); }, [this] { WordTurn(); }));
 }
 
 void TForm3::SelectByLength(int Length, qv::SortedListBox* Source)
@@ -336,11 +350,11 @@ void TForm3::SelectByLength(int Length, qv::SortedListBox* Source)
     const BusyCursor busy;
     ListSource source(Source);
     // The longest-word run turns only for each new longest length.
-    const qv::RefineTurn turn = [this, Length] { Length == -1 ? pump_.Turn() : WordTurn(); };
+    const qv::RefineTurn turn = [this, Length] { Length == qv::kLongestWords ? pump_.Turn() : WordTurn(); };
     Deliver(qv::WordsOfLength(Length, source, turn));
 }
 
-void TForm3::SelectByLetters(int Mode, const std::string& Letters, qv::SortedListBox* Source)
+void TForm3::SelectByLetters(qv::RefineLetterMode Mode, const std::string& Letters, qv::SortedListBox* Source)
 {
     const BusyCursor busy;
     ListSource source(Source);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/RefineFilters.h"
 #include "ui/EventPump.h"
 
 #include <QDialog>
@@ -61,10 +62,9 @@ public:
     // The filters: read Source (the main window's ListBox1 or ListBox2) and
     // deliver into its selection list, cleared first when CheckBox1 is ticked.
     void SelectHighestPoints(qv::SortedListBox* Source);
-    // Length -1: the longest words.
+    // Length qv::kLongestWords (-1, also when typed): the longest words.
     void SelectByLength(int Length, qv::SortedListBox* Source);
-    // Mode: 0 starting with, 1 with, 2 ending with.
-    void SelectByLetters(int Mode, const std::string& Letters, qv::SortedListBox* Source);
+    void SelectByLetters(qv::RefineLetterMode Mode, const std::string& Letters, qv::SortedListBox* Source);
 
 public slots:
     // Esc and the close box do nothing while a filter runs.

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers the window tests share: a file's bytes in and out, a list's words,
 // and a fresh temporary folder that is the current one for one test function.
+#include "settings/DictionaryDocument.h"
 #include "ui/SortedListBox.h"
 
 #include <QByteArray>
@@ -39,6 +40,16 @@ inline QStringList ItemsOf(const qv::SortedListModel& model)
 }
 
 inline QStringList ItemsOf(const qv::SortedListBox* list) { return ItemsOf(list->Items()); }
+
+// Adds a word the way Add answered Yes does, without the window: the
+// document then has changes for the close to offer to save.
+inline void AddUnsaved(qv::DictionaryDocument& document, const std::string& word)
+{
+    const qv::WordEdit add = document.PlanAdd(word);
+    QCOMPARE(add.next, qv::WordEdit::Next::Ask);
+    document.Confirm(add);
+    document.FinishEdit(add);
+}
 
 // The window reads and writes its settings and dictionary in the current
 // folder, so each test function gets an empty one of its own. Enter() in

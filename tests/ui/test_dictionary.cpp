@@ -34,7 +34,7 @@ using qvtest::WriteAll;
 QStringList Lines(const TForm1& form)
 {
     QStringList out;
-    for (const std::string& line : form.WordList->Lines())
+    for (const std::string& line : form.Document().Words()->Lines())
         out << QString::fromStdString(line);
     return out;
 }
@@ -111,13 +111,13 @@ class DictionaryTest : public QObject {
         form.Edit4->setText(word);
         dialogs_->ExpectAsk(QStringLiteral("Do you want to add %1?").arg(word.toUpper()), true);
         Click(form.Button1);
-        QVERIFY(form.Modified);
+        QVERIFY(form.Document().Modified());
     }
 
     // Closes the window; a changed list is not saved.
     void Close(TForm1& form)
     {
-        if (form.Modified)
+        if (form.Document().Modified())
             dialogs_->ExpectAsk(QStringLiteral("Save changes to dictionary?"), false);
         QVERIFY(form.close());
     }
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(form->Warning->text(), warning);
         QCOMPARE(Lines(*form), after);
         const bool changed = !question.isEmpty() && yes;
-        QCOMPARE(form->Modified, changed);
+        QCOMPARE(form->Document().Modified(), changed);
         QCOMPARE(form->BlinkText, changed ? QString("Sorting...") : QString());
         QVERIFY(!form->Seiko->isActive());
         // The field keeps what was typed; the labels describe the file as loaded,
@@ -306,8 +306,8 @@ private slots:
             ++turns;
             seenWarning = form->Warning->text();
             seenBlink = form->BlinkText;
-            seenCount = static_cast<int>(form->WordList->Count());
-            seenModified = form->Modified;
+            seenCount = static_cast<int>(form->Document().Words()->Count());
+            seenModified = form->Document().Modified();
             seenTimer = form->Seiko->isActive();
         });
         Click(add ? form->Button1 : form->Button2);
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(seenCount, count);
         QVERIFY(!seenModified);
         QVERIFY(!seenTimer);
-        QVERIFY(form->Modified);
+        QVERIFY(form->Document().Modified());
         Close(*form);
     }
 
@@ -345,16 +345,16 @@ private slots:
         bool closedInTurn = true;
         QTimer::singleShot(0, form.get(), [&] {
             closedInTurn = form->close() || form->close();
-            QVERIFY(form->WordList);
+            QVERIFY(!form->Document().Released());
         });
         Click(add ? form->Button1 : form->Button2);
         QVERIFY(!closedInTurn);
-        QVERIFY(form->WordList);
+        QVERIFY(!form->Document().Released());
         QVERIFY(!QFile::exists(Path("quorvel.ini")));
         QVERIFY(form->isVisible());
 
         QTRY_VERIFY(!form->isVisible());
-        QVERIFY(!form->WordList);
+        QVERIFY(form->Document().Released());
         QCOMPARE(ReadAll(Path("twx.txt")), saved);
         QVERIFY(QFile::exists(Path("quorvel.ini")));
     }
@@ -394,7 +394,7 @@ private slots:
         QTest::keyClick(form->RadioButton2, Qt::Key_D, Qt::AltModifier);
         QTest::qWait(150);
         QCOMPARE(form->Warning->text(), QString("Word CAT already in dictionary"));
-        QVERIFY(!form->Modified);
+        QVERIFY(!form->Document().Modified());
         Close(*form);
     }
 
@@ -438,16 +438,16 @@ private slots:
 
         QCOMPARE(ReadAll(Path("twx.txt")), twx);
         QCOMPARE(Lines(*form), list);
-        QCOMPARE(form->Modified, modified);
+        QCOMPARE(form->Document().Modified(), modified);
         if (choose) {
             // Upper-cased and sorted in memory only; the path is the dialog's.
             QCOMPARE(ReadAll(Path("other.txt")), lower);
-            QCOMPARE(form->DictionaryPath, Path("other.txt").toStdString());
+            QCOMPARE(form->Document().Path(), Path("other.txt").toStdString());
             QCOMPARE(form->Loc->text(), "Loc.:" + Path("other.txt"));
             QCOMPARE(form->DictionaryWords->text(), QString("Number of words (est!): 3"));
             QCOMPARE(form->DictionarySize->text(), QString("Dictionary size: 21 bytes"));
         } else {
-            QCOMPARE(form->DictionaryPath, std::string("twx.txt"));
+            QCOMPARE(form->Document().Path(), std::string("twx.txt"));
             QCOMPARE((QStringList{form->DictionarySize->text(), form->DictionaryWords->text(), form->Loc->text()}),
                      stats);
         }
@@ -466,8 +466,8 @@ private slots:
         form->Save2->trigger(); // File, Save as...
         QCOMPARE(ReadAll(Path("copy.txt")), saved);
         QCOMPARE(ReadAll(Path("twx.txt")), kFile);
-        QVERIFY(form->Modified);
-        QCOMPARE(form->DictionaryPath, std::string("twx.txt"));
+        QVERIFY(form->Document().Modified());
+        QCOMPARE(form->Document().Path(), std::string("twx.txt"));
 
         // Cancelled: nothing written.
         ExpectSave(*dialogs_, QString());
@@ -475,7 +475,7 @@ private slots:
 
         form->Save1->trigger(); // File, Save
         QCOMPARE(ReadAll(Path("twx.txt")), saved);
-        QVERIFY(!form->Modified);
+        QVERIFY(!form->Document().Modified());
         QCOMPARE((QStringList{form->DictionarySize->text(), form->DictionaryWords->text(), form->Loc->text()}), stats);
         Close(*form); // no question: nothing left to save
     }
@@ -494,7 +494,7 @@ private slots:
 
         qv::WordList again;
         again.LoadFromFile(Path("twx.txt").toStdString());
-        QCOMPARE(again.Lines(), form->WordList->Lines());
+        QCOMPARE(again.Lines(), form->Document().Words()->Lines());
         ExpectSave(*dialogs_, Path("again.txt"));
         form->Save2Click();
         QCOMPARE(ReadAll(Path("again.txt")), saved);
@@ -511,6 +511,9 @@ private slots:
         QTest::addRow("open a missing file") << "open" << "missing.txt" << false << "Cannot open file %1.";
         QTest::addRow("open a folder") << "open" << "ro" << false << "Cannot open file %1.";
         QTest::addRow("open an unreadable file") << "open" << "secret.txt" << false << "Cannot open file %1.";
+        // No settings file could keep such a path: it is refused though the file is there.
+        QTest::addRow("open a path with a line break") << "open" << "line\nbreak.txt" << true
+                                                       << "Cannot open file %1.";
         QTest::addRow("open a missing file after saving") << "open" << "missing.txt" << true
                                                           << "Cannot open file %1.";
         QTest::addRow("save into a read-only folder") << "save" << "ro/words.txt" << true
@@ -532,19 +535,21 @@ private slots:
         const QByteArray old = "OLD\r\n";
         WriteAll(Path("ro/words.txt"), old);
         WriteAll(Path("secret.txt"), "SECRET\r\n");
+        WriteAll(Path("line\nbreak.txt"), "NEW\r\n");
         QVERIFY(QFile::setPermissions(Path("ro"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                       QFile::ExeOther));
         QVERIFY(QFile::setPermissions(Path("ro/words.txt"), QFile::ReadOwner | QFile::ReadOther));
         QVERIFY(QFile::setPermissions(Path("secret.txt"), QFile::WriteOwner));
 
-        auto form = MakeForm();
+        // A save that fails is one to the file in use, which then is the target.
         const bool saveFails = command != "open" || target.startsWith("ro/");
         if (saveFails && command != "save as")
-            form->DictionaryPath = Path(target).toStdString();
+            WriteAll(Path("quorvel.ini"), "[Dictionary]\r\nDictionary=" + QFile::encodeName(Path(target)) + "\r\n");
+        auto form = MakeForm();
         if (changed)
             AddWord(*form, "eel");
         const QStringList list = Lines(*form);
-        const std::string path = form->DictionaryPath;
+        const std::string path = form->Document().Path();
         const QStringList stats{form->DictionarySize->text(), form->DictionaryWords->text(), form->Loc->text()};
         const QByteArray twxBefore = ReadAll(Path("twx.txt"));
 
@@ -577,17 +582,17 @@ private slots:
         }
 
         QCOMPARE(Lines(*form), list);
-        QCOMPARE(form->DictionaryPath, path);
+        QCOMPARE(form->Document().Path(), path);
         QCOMPARE((QStringList{form->DictionarySize->text(), form->DictionaryWords->text(), form->Loc->text()}), stats);
         QCOMPARE(ReadAll(Path("ro/words.txt")), old);
         QCOMPARE(QDir(Path("ro")).entryList(QDir::Files), QStringList{"words.txt"});
         if (command == "open" && changed && !saveFails) {
             // The save of the first step stays done.
             QCOMPARE(ReadAll(Path("twx.txt")), QByteArray("ANT\r\nBEE\r\nCAT\r\nDOG\r\nEEL\r\nquiz\r\n"));
-            QVERIFY(!form->Modified);
+            QVERIFY(!form->Document().Modified());
         } else {
             QCOMPARE(ReadAll(Path("twx.txt")), twxBefore);
-            QCOMPARE(form->Modified, changed);
+            QCOMPARE(form->Document().Modified(), changed);
         }
         Close(*form);
     }
@@ -611,9 +616,9 @@ private slots:
         auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         form->show();
         int withQ = 0;
-        for (const std::string& w : form->WordList->Lines())
+        for (const std::string& w : form->Document().Words()->Lines())
             withQ += w.find('Q') != std::string::npos ? 1 : 0;
-        const int count = static_cast<int>(form->WordList->Count());
+        const int count = static_cast<int>(form->Document().Words()->Count());
         WriteAll(Path("small.txt"), "QAT\r\nQI\r\n");
 
         form->Edit1->setText("Q");
@@ -638,7 +643,7 @@ private slots:
         QTest::mouseClick(form->Button3, Qt::LeftButton);
         QVERIFY(ran);
         QCOMPARE(form->ListBox1->Items().Count(), withQ);
-        QCOMPARE(static_cast<int>(form->WordList->Count()), command == "open" ? 2 : count + change);
+        QCOMPARE(static_cast<int>(form->Document().Words()->Count()), command == "open" ? 2 : count + change);
         // The sort stopped the blinking; the search ran on without it.
         QVERIFY(!form->Seiko->isActive());
         Close(*form);
@@ -657,7 +662,7 @@ private slots:
         QTimer::singleShot(0, form.get(), [&] {
             ran = true;
             QVERIFY(form->close());
-            QVERIFY(!form->WordList);
+            QVERIFY(form->Document().Released());
             form->Edit4->setText("qqqzzz");
             form->Button1->click();
             form->Edit4->setText("");

@@ -102,17 +102,17 @@ private slots:
         QCOMPARE(form->pos(), QPoint(285, 95));
         QVERIFY(!form->StayOnTop());
         QVERIFY(!form->AlwaysOnTop1->isChecked());
-        QCOMPARE(form->DictionaryPath, std::string("twx.txt"));
-        QCOMPARE(form->LetterValues, std::string(qv::kDefaultLetterValues));
-        QCOMPARE(form->WordList->Count(), std::size_t(3));
+        QCOMPARE(form->Document().Path(), std::string("twx.txt"));
+        QCOMPARE(form->Document().LetterValues(), std::string(qv::kDefaultLetterValues));
+        QCOMPARE(form->Document().Words()->Count(), std::size_t(3));
         QCOMPARE(form->DictionarySize->text(), QString("Dictionary size: 12 bytes"));
         QCOMPARE(form->DictionaryWords->text(), QString("Number of words (est!): 3"));
         QCOMPARE(form->Loc->text(), QString("Loc.:twx.txt"));
-        QVERIFY(!form->Modified);
+        QVERIFY(!form->Document().Modified());
 
         QVERIFY(form->close());
         QCOMPARE(form->StatusBar1->PanelText(1), QString("Closing application"));
-        QVERIFY(!form->WordList);
+        QVERIFY(form->Document().Released());
         QCOMPARE(ReadAll(Path("quorvel.ini")), kDefaultIni);
         QCOMPARE(ReadAll(Path("twx.txt")), QByteArray("CAT\r\nDOG\r\n\r\n"));
     }
@@ -173,7 +173,7 @@ private slots:
         WriteAll(Path("twx.txt"), "CAT\r\n");
         WriteAll(Path("quorvel.ini"), "; mine\r\n[Letters]\r\nLetters=edited\r\nLetterValues=2,2\r\n");
         auto form = MakeForm();
-        QCOMPARE(form->LetterValues, std::string("2,2"));
+        QCOMPARE(form->Document().LetterValues(), std::string("2,2"));
         QVERIFY(form->close());
         QCOMPARE(ReadAll(Path("quorvel.ini")),
                  QByteArray("; mine\r\n[Letters]\r\nLetters=") + qv::kLettersConstant +
@@ -201,10 +201,10 @@ private slots:
             WriteAll(Path("quorvel.ini"), ini);
         dialogs_->ExpectError(message);
         auto form = MakeForm();
-        QVERIFY(form->WordList);
-        QCOMPARE(form->WordList->Count(), std::size_t(0));
-        QCOMPARE(form->DictionaryPath, path);
-        QVERIFY(!form->Modified);
+        QVERIFY(!form->Document().Released());
+        QCOMPARE(form->Document().Words()->Count(), std::size_t(0));
+        QCOMPARE(form->Document().Path(), path);
+        QVERIFY(!form->Document().Modified());
         QCOMPARE(form->DictionarySize->text(), QString("Dictionary size:"));
         QCOMPARE(form->DictionaryWords->text(), QString("Dictionary words:"));
         QCOMPARE(form->Loc->text(), QString("Loc.:"));
@@ -226,33 +226,36 @@ private slots:
         QFETCH(QByteArray, after);
         WriteAll(Path("twx.txt"), "CAT\nDOG");
         auto form = MakeForm();
-        form->WordList->Append("EEL");
-        form->Modified = true;
+        qvtest::AddUnsaved(form->Document(), "EEL");
         dialogs_->ExpectAsk("Save changes to dictionary?", yes);
         QVERIFY(form->close());
         QCOMPARE(dialogs_->captions, QStringList{"Quorvel"});
         QCOMPARE(ReadAll(Path("twx.txt")), after);
         QCOMPARE(ReadAll(Path("quorvel.ini")), kDefaultIni);
-        QVERIFY(form->Modified); // the close leaves it as it found it
+        QVERIFY(form->Document().Modified()); // the close leaves it as it found it
     }
 
     void dictionaryThatCannotBeWrittenStopsTheClose()
     {
-        WriteAll(Path("twx.txt"), "CAT\r\n");
+        // The dictionary's folder goes away while the program runs.
+        QVERIFY(QDir().mkpath(Path("gone")));
+        WriteAll(Path("gone/words.txt"), "CAT\r\n");
+        const std::string target = Path("gone/words.txt").toStdString();
+        WriteAll(Path("quorvel.ini"), QByteArray("[Dictionary]\r\nDictionary=") + target.c_str() + "\r\n");
         auto form = MakeForm();
-        const std::string target = Path("no-such-folder/words.txt").toStdString();
-        form->DictionaryPath = target;
-        form->Modified = true;
+        QVERIFY(QDir(Path("gone")).removeRecursively());
+        QVERIFY(QFile::remove(Path("quorvel.ini")));
+        qvtest::AddUnsaved(form->Document(), "DOG");
         dialogs_->ExpectAsk("Save changes to dictionary?", true);
         dialogs_->ExpectError(QString::fromStdString("Cannot create file " + target + "."));
         QVERIFY(!form->close());
-        QVERIFY(form->WordList);
+        QVERIFY(!form->Document().Released());
         QVERIFY(!QFile::exists(Path("quorvel.ini")));
 
         // The next close asks again; No lets it finish.
         dialogs_->ExpectAsk("Save changes to dictionary?", false);
         QVERIFY(form->close());
-        QVERIFY(!form->WordList);
+        QVERIFY(form->Document().Released());
         QVERIFY(QFile::exists(Path("quorvel.ini")));
     }
 
@@ -263,7 +266,7 @@ private slots:
         dialogs_->ExpectError(QString("Unable to write to %1.").arg(Path("blocker/quorvel.ini")));
         auto form = MakeForm("blocker");
         QVERIFY(form->close());
-        QVERIFY(!form->WordList);
+        QVERIFY(form->Document().Released());
     }
 
     void goRunsTheCheckedSearch_data()
@@ -541,14 +544,14 @@ private slots:
     {
         QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
         auto form = MakeForm();
-        const int words = static_cast<int>(form->WordList->Count());
+        const int words = static_cast<int>(form->Document().Words()->Count());
         form->show();
         form->RadioButton2->setChecked(true); // empty rack: every word fits
         int closes = 0;
         QTimer::singleShot(0, form.get(), [&] {
             ++closes;
             QVERIFY(form->close());
-            QVERIFY(!form->WordList);
+            QVERIFY(form->Document().Released());
             QVERIFY(QFile::remove(Path("quorvel.ini")));
             form->close(); // a second request must not write again
         });

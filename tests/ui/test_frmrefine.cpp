@@ -474,7 +474,7 @@ private slots:
         QFETCH(QString, values);
         QFETCH(QString, error);
         if (!values.isEmpty())
-            form1_->LetterValues = values.toStdString();
+            form1_->Document().SetLetterValues(values.toStdString());
         Fill(form1_->ListBox1, matches);
         Fill(form1_->ListBox2, {"OLD", "OLDER"});
         dialogs_->ExpectError(error);

@@ -445,12 +445,13 @@ private slots:
     {
         QFETCH(bool, modified);
         ShowForm();
-        form_->Modified = modified;
+        if (modified)
+            qvtest::AddUnsaved(form_->Document(), "EEL");
         if (modified)
             dialogs_->ExpectAsk("Save changes to dictionary?", false);
         form_->Exit1->trigger();
         QVERIFY(!form_->isVisible());
-        QVERIFY(!form_->WordList);
+        QVERIFY(form_->Document().Released());
         QVERIFY(QFile::exists(Path("quorvel.ini")));
     }
 

@@ -72,11 +72,11 @@ private slots:
                                           "[Window]\r\nPosX=40\r\nPosY=30\r\n");
         for (int run = 0; run < 2; ++run) {
             auto form = MakeForm();
-            QCOMPARE(form->DictionaryPath, std::string("twx.txt"));
-            QCOMPARE(form->WordList->Count(), std::size_t(2));
+            QCOMPARE(form->Document().Path(), std::string("twx.txt"));
+            QCOMPARE(form->Document().Words()->Count(), std::size_t(2));
             QCOMPARE(form->Loc->text(), QString("Loc.:twx.txt"));
             QVERIFY(form->close());
-            QVERIFY(!form->WordList);
+            QVERIFY(form->Document().Released());
             QVERIFY2(Ini().startsWith("[Dictionary]\r\nDictionary=twx.txt\r\n[Window]\r\nPosX=40\r\nPosY=30\r\n"),
                      Ini().constData());
         }
@@ -105,9 +105,9 @@ private slots:
             HangGuard guard(30);
             form = MakeForm();
         }
-        QVERIFY(form->WordList);
-        QCOMPARE(form->WordList->Count(), std::size_t(0));
-        QCOMPARE(form->DictionaryPath, path.toStdString());
+        QVERIFY(!form->Document().Released());
+        QCOMPARE(form->Document().Words()->Count(), std::size_t(0));
+        QCOMPARE(form->Document().Path(), path.toStdString());
         QCOMPARE(form->DictionarySize->text(), QString("Dictionary size:"));
         QCOMPARE(form->DictionaryWords->text(), QString("Dictionary words:"));
         QCOMPARE(form->Loc->text(), QString("Loc.:"));
@@ -159,8 +159,7 @@ private slots:
         QVERIFY(QFile::setPermissions(Path("twx.txt"), rw));
         QVERIFY(QFile::setPermissions(Path("quorvel.ini"), rw));
         auto form = MakeForm();
-        form->WordList->Append("DOG");
-        form->Modified = true;
+        qvtest::AddUnsaved(form->Document(), "DOG");
         const auto rx = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         QVERIFY(QFile::setPermissions(folder_.path(), rx));
@@ -172,7 +171,7 @@ private slots:
             QVERIFY(!QFile(Path("probe")).open(QIODevice::WriteOnly)); // the folder does refuse new files
             QVERIFY(form->close());
         }
-        QVERIFY(!form->WordList);
+        QVERIFY(form->Document().Released());
         QCOMPARE(ReadAll(Path("twx.txt")), QByteArray("CAT\r\nDOG\r\n"));
         QVERIFY2(Ini().startsWith("; mine\r\n[Window]\r\nPosX=20\r\nPosY=10\r\nStayOnTop=0\r\n"), Ini().constData());
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), (QStringList{"quorvel.ini", "twx.txt"}));

@@ -1,0 +1,202 @@
+#include "settings/DictionaryDocument.h"
+
+#include "base/Error.h"
+#include "base/Text.h"
+#include "engine/WordField.h"
+
+#include <utility>
+
+namespace qv {
+
+DictionaryDocument::DictionaryDocument()
+    : list_(std::make_unique<WordList>()), path_(kDefaultDictionary), letterValues_(kDefaultLetterValues),
+      table_(letterValues_)
+{
+}
+
+StoredSettings DictionaryDocument::LoadSettings(const std::string& iniPath)
+{
+    StoredSettings s = ReadStoredSettings(iniPath);
+    path_ = s.dictionaryPath;
+    SetLetterValues(s.letterValues);
+    return s;
+}
+
+void DictionaryDocument::LoadDictionary()
+{
+    if (!list_)
+        return;
+    if (HasLineBreakOrNul(path_))
+        throw Error("Cannot open file " + path_);
+    list_->LoadFromFile(path_);
+}
+
+StoredSettings DictionaryDocument::Start(const std::string& iniPath)
+{
+    StoredSettings s = LoadSettings(iniPath);
+    LoadDictionary();
+    return s;
+}
+
+StoredSettings DictionaryDocument::Settings() const
+{
+    StoredSettings s;
+    s.dictionaryPath = path_;
+    s.letterValues = letterValues_;
+    return s;
+}
+
+void DictionaryDocument::SaveOnClose() const
+{
+    if (list_)
+        list_->SaveToFile(path_);
+}
+
+// ---- Add and Del
+
+WordEdit DictionaryDocument::PlanAdd(std::string_view field) const
+{
+    WordEdit edit;
+    edit.kind = WordEdit::Kind::Add;
+    if (!list_)
+        return edit;
+    edit.word = WordFromField(field);
+    if (edit.word.empty()) {
+        edit.next = WordEdit::Next::Beep;
+        return edit;
+    }
+    if (list_->Find(edit.word, edit.index)) {
+        edit.next = WordEdit::Next::Refuse;
+        edit.text = "Word " + edit.word + " already in dictionary";
+        return edit;
+    }
+    edit.next = WordEdit::Next::Ask;
+    edit.text = "Do you want to add " + edit.word + "?";
+    return edit;
+}
+
+WordEdit DictionaryDocument::PlanDelete(std::string_view field) const
+{
+    WordEdit edit;
+    edit.kind = WordEdit::Kind::Delete;
+    if (!list_)
+        return edit;
+    edit.word = WordFromField(field);
+    if (edit.word.empty()) {
+        edit.next = WordEdit::Next::Beep;
+        return edit;
+    }
+    // An absent word ends Del without a sound or a text.
+    if (!list_->Find(edit.word, edit.index))
+        return edit;
+    edit.next = WordEdit::Next::Ask;
+    edit.text = "Do you want to delete " + edit.word + "?";
+    return edit;
+}
+
+std::string DictionaryDocument::Decline(const WordEdit& edit)
+{
+    return "Word " + edit.word + (edit.kind == WordEdit::Kind::Add ? " not added" : " not deleted");
+}
+
+// Each command keeps its own texts: "sort" and "Sort", "Ready" and "finished".
+std::string DictionaryDocument::Confirm(const WordEdit& edit)
+{
+    if (!list_)
+        return {};
+    if (edit.kind == WordEdit::Kind::Add) {
+        list_->Append(edit.word);
+        return "Word " + edit.word + " added. Invoking sort!";
+    }
+    list_->Delete(edit.index);
+    return "Word " + edit.word + " deleted. Invoking Sort!";
+}
+
+std::string DictionaryDocument::FinishEdit(const WordEdit& edit)
+{
+    if (!list_)
+        return {};
+    list_->Sort();
+    modified_ = true;
+    return edit.kind == WordEdit::Kind::Add ? "Sorting Ready!" : "Sorting finished!";
+}
+
+bool DictionaryDocument::EndEdit()
+{
+    if (--editing_ > 0 || !closeWaits_)
+        return false;
+    closeWaits_ = false;
+    return true;
+}
+
+bool DictionaryDocument::CloseMustWait()
+{
+    if (editing_ == 0)
+        return false;
+    closeWaits_ = true;
+    return true;
+}
+
+// ---- Open, Save and Save as
+
+void DictionaryDocument::Save()
+{
+    if (!list_)
+        return;
+    list_->SaveToFile(path_);
+    modified_ = false;
+}
+
+void DictionaryDocument::SaveAs(const std::string& path) const
+{
+    if (!list_)
+        return;
+    // A NUL would end the name early and write another file.
+    if (path.find('\0') != std::string::npos)
+        throw Error("Cannot create file " + path);
+    list_->SaveToFile(path);
+}
+
+DictionaryStatsTexts DictionaryDocument::Open(const std::string& path)
+{
+    if (!list_)
+        return Stats();
+    if (HasLineBreakOrNul(path))
+        throw Error("Cannot open file " + path);
+    list_->LoadFromFile(path);
+    modified_ = false;
+    path_ = path;
+    return Stats();
+}
+
+void DictionaryDocument::FinishOpen()
+{
+    if (!list_)
+        return;
+    list_->UpperCaseAll();
+    list_->Sort();
+}
+
+// ---- What the windows read
+
+std::shared_ptr<const std::string> DictionaryDocument::Snapshot() const
+{
+    return list_ ? list_->Snapshot() : std::make_shared<const std::string>();
+}
+
+DictionaryStatsTexts DictionaryDocument::Stats() const
+{
+    // The size is that of the text a save would write now.
+    const std::size_t size = list_ ? list_->TextSize() : 0;
+    const std::size_t count = list_ ? list_->Count() : 0;
+    return {"Dictionary size: " + std::to_string(size) + " bytes",
+            "Number of words (est!): " + std::to_string(count), "Loc.:" + path_};
+}
+
+void DictionaryDocument::SetLetterValues(std::string values)
+{
+    table_ = LetterTable(values);
+    letterValues_ = std::move(values);
+}
+
+} // namespace qv

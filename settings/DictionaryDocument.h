@@ -1,0 +1,145 @@
+#pragma once
+#include "engine/LetterValues.h"
+#include "engine/WordList.h"
+#include "settings/StoredSettings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The statistics labels' texts for the loaded dictionary.
+struct DictionaryStatsTexts {
+    std::string size, words, loc;
+};
+
+// What Add or Del asks of the window before anything changes.
+struct WordEdit {
+    enum class Kind { Add, Delete };
+    enum class Next {
+        Nothing, // nothing to do or show: Del of an absent word, or the list released
+        Beep,    // the word field holds no word
+        Refuse,  // Add of a word already there: beep and show text
+        Ask,     // ask text, then Confirm (Yes) or Decline (No)
+    };
+    Kind kind = Kind::Add;
+    Next next = Next::Nothing;
+    std::string word;      // upper-cased and trimmed, as looked up
+    std::string text;      // the question, or the refusal
+    std::size_t index = 0; // Del: where find saw the word
+};
+
+// The dictionary the program works on: the word list, the file it came from,
+// whether it has unsaved changes, and the letter values that give a word its
+// points. No window: the main window asks, beeps and shows texts around these
+// steps; a program without a window loads it the same way.
+//
+// Every failure is a qv::Error whose message is the text to show; a failed
+// step leaves the document as it was unless its comment says otherwise.
+//
+// Re-entry (the window lets the event loop run inside its commands):
+// - A close asked for while Add or Del is under way (BeginEdit .. EndEdit)
+//   waits: CloseMustWait says so, and the EndEdit of the last one reports it,
+//   so the close offers to save their change and releases the list after them.
+// - A search walks Snapshot(), taken when it starts: later edits, an Open and
+//   the close's Release do not reach it.
+// - Once the close has released the list, every command does nothing.
+class DictionaryDocument {
+public:
+    // An empty list at the default path, the default letter values, no changes.
+    DictionaryDocument();
+
+    // ---- Start-up and shut-down
+
+    // Reads the settings file (which cannot fail) and takes the dictionary
+    // path and the letter values from it; the rest is for the window.
+    StoredSettings LoadSettings(const std::string& iniPath);
+    // Loads the list from Path() as the file holds it: file order, letter
+    // case kept. Throws qv::Error("Cannot open file <path>").
+    void LoadDictionary();
+    // Both, in that order, as the main window starts: the settings stay
+    // applied when the dictionary fails.
+    StoredSettings Start(const std::string& iniPath);
+    // Path and letter values to store; the window's fields at their defaults.
+    StoredSettings Settings() const;
+
+    // The close's offer to save: there are unsaved changes.
+    bool OffersSave() const { return list_ && modified_; }
+    // The close's save (Yes): writes the list to Path(), leaving Modified as
+    // it is, so a close stopped later still offers it again.
+    void SaveOnClose() const;
+    // The close releases the list; the document is inert from then on.
+    void Release() { list_.reset(); }
+    bool Released() const { return !list_; }
+
+    // ---- Add and Del, in the steps the window runs between its texts
+
+    // The word is the field's text upper-cased (a-z) and trimmed.
+    WordEdit PlanAdd(std::string_view field) const;
+    WordEdit PlanDelete(std::string_view field) const;
+    // No: the text to show ("Word <w> not added" / "not deleted").
+    static std::string Decline(const WordEdit& edit);
+    // Yes, first step: the word appended or deleted. Returns the text to show
+    // before the sort. The list must not have changed since the plan.
+    std::string Confirm(const WordEdit& edit);
+    // Yes, last step: the list sorted and marked modified. Returns the text
+    // to show after the sort.
+    std::string FinishEdit(const WordEdit& edit);
+
+    void BeginEdit() { ++editing_; }
+    // True when this ended the last edit under way and a close waits for it.
+    bool EndEdit();
+    // A close request: true when it must wait for the edits under way.
+    bool CloseMustWait();
+
+    // ---- Open, Save and Save as
+
+    // Open, first step: the unsaved changes to offer to save first.
+    bool OffersSaveBeforeOpen() const { return OffersSave(); }
+    // Writes the list to Path() and clears Modified. Throws qv::Error
+    // ("Cannot create file <path>", "Stream write error"); Modified stays.
+    void Save();
+    // Writes the list to another file; Path() and Modified stay, so a later
+    // Save writes to the file in use.
+    void SaveAs(const std::string& path) const;
+    // Open, second step: the file's lines replace the list, path becomes the
+    // file's, Modified is cleared (the old list's changes were saved or
+    // declined, and the new one has none). Returns the statistics to show.
+    // Throws qv::Error("Cannot open file <path>") and changes nothing when the
+    // file cannot be read, or when the path holds a line break or NUL (no
+    // settings file could keep it).
+    DictionaryStatsTexts Open(const std::string& path);
+    // Open, last step: the list upper-cased and sorted.
+    void FinishOpen();
+
+    // ---- What the windows read
+
+    // Null once released.
+    const WordList* Words() const { return list_.get(); }
+    // The list as a save would write it, shared and immutable; empty once
+    // released.
+    std::shared_ptr<const std::string> Snapshot() const;
+    DictionaryStatsTexts Stats() const;
+    const std::string& Path() const { return path_; }
+    bool Modified() const { return modified_; }
+
+    const std::string& LetterValues() const { return letterValues_; }
+    void SetLetterValues(std::string values);
+    // Points of a word by the letter values (parsed once per change). Throws
+    // qv::Error for a character whose value is not a number.
+    int64_t WordPoints(std::string_view word) const { return table_.WordPoints(word); }
+
+private:
+    std::unique_ptr<WordList> list_;
+    std::string path_;
+    bool modified_ = false;
+    std::string letterValues_;
+    LetterTable table_;
+    int editing_ = 0;
+    bool closeWaits_ = false;
+};
+
+} // namespace qv

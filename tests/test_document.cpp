@@ -1,0 +1,398 @@
+// The dictionary as a document, without a window: start-up, Add and Del in
+// their steps, Open, Save and Save as with their failures, and the re-entry
+// rules.
+#include "base/Error.h"
+#include "settings/DictionaryDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Next = qv::WordEdit::Next;
+
+// Unsorted, with a lower-case entry: a bisection would miss ANT.
+const std::string kFile = "DOG\r\nCAT\r\nquiz\r\nBEE\r\nANT\r\n";
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::temp_directory_path() / "qv_doc_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Put(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string Get(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<missing>";
+    }
+
+    // A document started from a settings file naming the dictionary.
+    void Start(qv::DictionaryDocument& doc, const std::string& words = kFile)
+    {
+        const std::string dict = Put("twx.txt", words);
+        doc.Start(Put("quorvel.ini", "[Dictionary]\r\nDictionary=" + dict + "\r\n"));
+    }
+
+    static void AddYes(qv::DictionaryDocument& doc, const std::string& word)
+    {
+        const qv::WordEdit add = doc.PlanAdd(word);
+        ASSERT_EQ(add.next, Next::Ask);
+        doc.Confirm(add);
+        doc.FinishEdit(add);
+    }
+
+    fs::path dir_;
+};
+
+Lines LinesOf(const qv::DictionaryDocument& doc) { return doc.Words()->Lines(); }
+
+// ---- Start-up
+
+TEST_F(DocumentTest, StartTakesPathAndLetterValuesThenLoadsInFileOrder)
+{
+    const std::string dict = Put("words.txt", "b\r\na\r\n");
+    const std::string ini =
+        Put("quorvel.ini", "[Dictionary]\r\nDictionary=" + dict + "\r\n[Letters]\r\nLetterValues=2,3\r\n"
+                           "[Window]\r\nPosX=7\r\n");
+    qv::DictionaryDocument doc;
+    const qv::StoredSettings s = doc.Start(ini);
+    EXPECT_EQ(s.posX, 7); // the window's part comes back to the caller
+    EXPECT_EQ(doc.Path(), dict);
+    EXPECT_EQ(doc.LetterValues(), "2,3");
+    EXPECT_EQ(LinesOf(doc), (Lines{"b", "a"}));
+    EXPECT_FALSE(doc.Modified());
+    EXPECT_EQ(doc.WordPoints("AB"), 5);
+
+    const qv::StoredSettings back = doc.Settings();
+    EXPECT_EQ(back.dictionaryPath, dict);
+    EXPECT_EQ(back.letterValues, "2,3");
+}
+
+TEST_F(DocumentTest, WithoutSettingsTheDefaultsApply)
+{
+    qv::DictionaryDocument doc;
+    doc.LoadSettings(PathOf("none.ini"));
+    EXPECT_EQ(doc.Path(), "twx.txt");
+    EXPECT_EQ(doc.LetterValues(), qv::kDefaultLetterValues);
+    EXPECT_EQ(doc.WordPoints("QUIZ"), 22);
+}
+
+// A missing dictionary: the error names it, the settings stay applied and the
+// list is empty but usable.
+TEST_F(DocumentTest, StartWithAMissingDictionaryKeepsTheSettings)
+{
+    const std::string dict = PathOf("missing.txt");
+    const std::string ini = Put("quorvel.ini", "[Dictionary]\r\nDictionary=" + dict + "\r\n");
+    qv::DictionaryDocument doc;
+    try {
+        doc.Start(ini);
+        FAIL() << "no error";
+    } catch (const qv::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file " + dict);
+    }
+    EXPECT_EQ(doc.Path(), dict);
+    ASSERT_FALSE(doc.Released());
+    EXPECT_EQ(doc.Words()->Count(), 0u);
+    EXPECT_EQ(doc.Stats().loc, "Loc.:" + dict);
+}
+
+TEST_F(DocumentTest, StatsDescribeTheListAndItsPath)
+{
+    qv::DictionaryDocument doc;
+    Start(doc, "CAT\r\n\r\nDOG");
+    const qv::DictionaryStatsTexts t = doc.Stats();
+    EXPECT_EQ(t.size, "Dictionary size: 12 bytes"); // what a save would write
+    EXPECT_EQ(t.words, "Number of words (est!): 3"); // empty lines count
+    EXPECT_EQ(t.loc, "Loc.:" + PathOf("twx.txt"));
+}
+
+// ---- Add and Del
+
+struct EditCase {
+    const char* name;
+    bool add;
+    const char* field;
+    Next next;
+    const char* text;     // the question or refusal
+    const char* declined; // Warning after No
+    const char* confirmed; // Warning after Yes, before the sort
+    const char* finished;  // Warning after the sort
+    Lines after;           // the list after Yes
+};
+
+const EditCase kEditCases[] = {
+    {"add new, trimmed and upper-cased", true, " eel\t", Next::Ask, "Do you want to add EEL?", "Word EEL not added",
+     "Word EEL added. Invoking sort!", "Sorting Ready!", {"ANT", "BEE", "CAT", "DOG", "EEL", "quiz"}},
+    {"add present in another case", true, "Quiz", Next::Refuse, "Word QUIZ already in dictionary", "", "", "", {}},
+    // Unsorted after start-up, yet a present word is never missed.
+    {"add present at the unsorted end", true, "ant", Next::Refuse, "Word ANT already in dictionary", "", "", "",
+     {}},
+    {"add empty field", true, "", Next::Beep, "", "", "", "", {}},
+    {"add only blanks", true, "   ", Next::Beep, "", "", "", "", {}},
+    {"add a line break inside", true, "A\nB", Next::Beep, "", "", "", "", {}},
+    {"del present", false, "cat", Next::Ask, "Do you want to delete CAT?", "Word CAT not deleted",
+     "Word CAT deleted. Invoking Sort!", "Sorting finished!", {"ANT", "BEE", "DOG", "quiz"}},
+    {"del absent: nothing at all", false, "eel", Next::Nothing, "", "", "", "", {}},
+    {"del empty field", false, "", Next::Beep, "", "", "", "", {}},
+};
+
+class EditTest : public DocumentTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditTest, PlanThenNoThenYes)
+{
+    const EditCase& c = GetParam();
+    qv::DictionaryDocument doc;
+    Start(doc);
+    const Lines loaded = LinesOf(doc);
+    const qv::WordEdit edit = c.add ? doc.PlanAdd(c.field) : doc.PlanDelete(c.field);
+    EXPECT_EQ(edit.next, c.next);
+    EXPECT_EQ(edit.text, c.text);
+    EXPECT_EQ(LinesOf(doc), loaded) << "a plan changes nothing";
+    if (c.next != Next::Ask)
+        return;
+
+    EXPECT_EQ(qv::DictionaryDocument::Decline(edit), c.declined);
+    EXPECT_EQ(LinesOf(doc), loaded);
+    EXPECT_FALSE(doc.Modified());
+
+    EXPECT_EQ(doc.Confirm(edit), c.confirmed);
+    EXPECT_FALSE(doc.Modified()) << "marked only once sorted";
+    EXPECT_EQ(doc.FinishEdit(edit), c.finished);
+    EXPECT_EQ(LinesOf(doc), c.after);
+    EXPECT_TRUE(doc.Modified());
+    EXPECT_EQ(Get(PathOf("twx.txt")), kFile) << "only a save writes the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, EditTest, ::testing::ValuesIn(kEditCases),
+                         [](const ::testing::TestParamInfo<EditCase>& p) {
+                             std::string name;
+                             for (const char* c = p.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+// ---- Save, Save as, the close's save
+
+struct SaveCase {
+    const char* name;
+    const char* command; // "save", "save as", "close"
+    bool folderGone;     // the target's folder is removed first
+    const char* error;   // "" when it works; else the message, %s the target
+    bool modifiedAfter;
+};
+
+const SaveCase kSaveCases[] = {
+    {"save", "save", false, "", false},
+    {"save as", "save as", false, "", true}, // Modified and path stay
+    {"close keeps the mark", "close", false, "", true},
+    {"save, folder gone", "save", true, "Cannot create file %s", true},
+    {"save as, folder gone", "save as", true, "Cannot create file %s", true},
+    {"close, folder gone", "close", true, "Cannot create file %s", true},
+};
+
+class SaveTest : public DocumentTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveTest, WritesOrFailsKeepingTheWords)
+{
+    const SaveCase& c = GetParam();
+    const bool saveAs = std::string(c.command) == "save as";
+    fs::create_directory(dir_ / "sub");
+    const std::string dict = Put("sub/twx.txt", kFile);
+    qv::DictionaryDocument doc;
+    doc.Start(Put("quorvel.ini", "[Dictionary]\r\nDictionary=" + dict + "\r\n"));
+    AddYes(doc, "EEL");
+    const Lines words = LinesOf(doc);
+    const std::string target = saveAs ? (dir_ / "sub" / "copy.txt").string() : dict;
+    if (c.folderGone)
+        fs::remove_all(dir_ / "sub");
+
+    std::string error;
+    try {
+        if (saveAs)
+            doc.SaveAs(target);
+        else if (std::string(c.command) == "save")
+            doc.Save();
+        else
+            doc.SaveOnClose();
+    } catch (const qv::Error& e) {
+        error = e.what();
+    }
+    std::string want = c.error;
+    if (const auto at = want.find("%s"); at != std::string::npos)
+        want.replace(at, 2, target);
+    EXPECT_EQ(error, want);
+    EXPECT_EQ(doc.Modified(), c.modifiedAfter);
+    EXPECT_EQ(LinesOf(doc), words);
+    EXPECT_EQ(doc.Path(), dict);
+    if (!c.folderGone) {
+        EXPECT_EQ(Get(target), "ANT\r\nBEE\r\nCAT\r\nDOG\r\nEEL\r\nquiz\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, SaveTest, ::testing::ValuesIn(kSaveCases),
+                         [](const ::testing::TestParamInfo<SaveCase>& p) {
+                             std::string name;
+                             for (const char* c = p.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST_F(DocumentTest, SaveAsToANameWithANulWritesNothing)
+{
+    qv::DictionaryDocument doc;
+    Start(doc);
+    const std::string path = PathOf("a") + std::string("\0b", 2);
+    EXPECT_THROW(doc.SaveAs(path), qv::Error);
+    EXPECT_FALSE(fs::exists(PathOf("a")));
+}
+
+// ---- Open
+
+TEST_F(DocumentTest, OpenReplacesTheListThenUpperCasesAndSortsIt)
+{
+    qv::DictionaryDocument doc;
+    Start(doc);
+    AddYes(doc, "EEL");
+    const std::string other = Put("other.txt", "zebra\r\napple\nMango");
+    const qv::DictionaryStatsTexts t = doc.Open(other);
+    EXPECT_EQ(LinesOf(doc), (Lines{"zebra", "apple", "Mango"})); // as the file holds them, until finished
+    EXPECT_EQ(doc.Path(), other);
+    EXPECT_FALSE(doc.Modified()); // the old list's changes were saved or declined
+    EXPECT_EQ(t.words, "Number of words (est!): 3");
+    EXPECT_EQ(t.size, "Dictionary size: 21 bytes");
+    EXPECT_EQ(t.loc, "Loc.:" + other);
+    doc.FinishOpen();
+    EXPECT_EQ(LinesOf(doc), (Lines{"APPLE", "MANGO", "ZEBRA"}));
+    EXPECT_EQ(Get(other), "zebra\r\napple\nMango");
+}
+
+// A path that cannot be opened, or that no settings file could keep (a line
+// break or NUL: the close would fail to write it every time), is refused
+// before anything changes, even when such a file exists.
+TEST_F(DocumentTest, OpenFailuresChangeNothing)
+{
+    fs::create_directory(dir_ / "folder");
+    Put("line\nbreak.txt", "NEW\r\n");
+    Put("carriage\rreturn.txt", "NEW\r\n");
+    const std::string withNul = PathOf("nul") + std::string("\0.txt", 5);
+    Put("nul", "NEW\r\n");
+    const std::string paths[] = {PathOf("missing.txt"), PathOf("folder"), PathOf("line\nbreak.txt"),
+                                 PathOf("carriage\rreturn.txt"), withNul};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        qv::DictionaryDocument doc;
+        Start(doc);
+        AddYes(doc, "EEL");
+        const Lines words = LinesOf(doc);
+        const std::string before = doc.Path();
+        try {
+            doc.Open(path);
+            ADD_FAILURE() << "opened";
+        } catch (const qv::Error& e) {
+            // A NUL ends the message where it ends the path.
+            EXPECT_EQ(std::string(e.what()), std::string(("Cannot open file " + path).c_str()));
+        }
+        EXPECT_EQ(LinesOf(doc), words);
+        EXPECT_EQ(doc.Path(), before);
+        EXPECT_TRUE(doc.Modified());
+        EXPECT_EQ(doc.Settings().dictionaryPath, before);
+    }
+}
+
+// ---- Re-entry
+
+TEST_F(DocumentTest, ACloseDuringEditsWaitsForTheLastOne)
+{
+    qv::DictionaryDocument doc;
+    EXPECT_FALSE(doc.CloseMustWait()); // nothing under way: close now
+
+    doc.BeginEdit();
+    doc.BeginEdit(); // a second command started from the first one's event loop turn
+    EXPECT_TRUE(doc.CloseMustWait());
+    EXPECT_TRUE(doc.CloseMustWait()); // asked twice, still one close
+    EXPECT_FALSE(doc.EndEdit());      // one still runs
+    EXPECT_TRUE(doc.EndEdit());       // the last: the close runs now
+    EXPECT_FALSE(doc.CloseMustWait());
+
+    doc.BeginEdit();
+    EXPECT_FALSE(doc.EndEdit()) << "no close asked for: nothing to run";
+}
+
+TEST_F(DocumentTest, ASearchKeepsItsSnapshotThroughEditsOpenAndRelease)
+{
+    qv::DictionaryDocument doc;
+    Start(doc);
+    const auto snapshot = doc.Snapshot();
+    AddYes(doc, "EEL");
+    EXPECT_EQ(*snapshot, kFile);
+    EXPECT_NE(*doc.Snapshot(), kFile);
+    doc.Open(Put("other.txt", "X\r\n"));
+    doc.Release();
+    EXPECT_EQ(*snapshot, kFile);
+    EXPECT_EQ(*doc.Snapshot(), ""); // a search started now finds nothing
+}
+
+TEST_F(DocumentTest, AfterReleaseTheCommandsDoNothing)
+{
+    qv::DictionaryDocument doc;
+    Start(doc);
+    AddYes(doc, "EEL");
+    doc.Release();
+    ASSERT_TRUE(doc.Released());
+    EXPECT_EQ(doc.Words(), nullptr);
+    EXPECT_FALSE(doc.OffersSave());
+    EXPECT_EQ(doc.PlanAdd("FOX").next, Next::Nothing);
+    EXPECT_EQ(doc.PlanDelete("CAT").next, Next::Nothing);
+    doc.Save();
+    doc.SaveAs(PathOf("copy.txt"));
+    doc.Open(Put("other.txt", "X\r\n"));
+    doc.FinishOpen();
+    EXPECT_EQ(Get(PathOf("twx.txt")), kFile);
+    EXPECT_FALSE(fs::exists(PathOf("copy.txt")));
+    EXPECT_EQ(doc.Path(), PathOf("twx.txt"));
+}
+
+// ---- Points
+
+TEST_F(DocumentTest, PointsFollowTheLetterValuesAsTheyChange)
+{
+    qv::DictionaryDocument doc;
+    EXPECT_EQ(doc.WordPoints("CAT"), 5);
+    doc.SetLetterValues("10,1,1");
+    EXPECT_EQ(doc.LetterValues(), "10,1,1");
+    EXPECT_EQ(doc.WordPoints("CAB"), 12);
+    EXPECT_EQ(doc.WordPoints(""), 0);
+    try {
+        doc.WordPoints("CAD"); // D has no value
+        FAIL() << "no error";
+    } catch (const qv::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value");
+    }
+}
+
+} // namespace
