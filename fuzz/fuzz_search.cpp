@@ -3,7 +3,7 @@
 #include "FuzzTemp.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
-#include "../tests/SearchReference.h"
+#include "tests/support/SearchReference.h"
 
 #include <cstddef>
 #include <cstdint>

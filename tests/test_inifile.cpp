@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "settings/IniFile.h"
-#include "AsNobody.h"
+#include "tests/support/AsNobody.h"
+#include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -229,11 +230,12 @@ TEST_F(IniFileTest, FifoIsUnreadableAndNotReplaced)
 {
     const std::string path = PathOf("quorvel.ini");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    ::alarm(20);
-    const qv::IniFile ini(path);
-    EXPECT_EQ(ini.ReadString("Dictionary", "Dictionary", "twx.txt"), "twx.txt");
-    ExpectWriteError(path, [](qv::IniFile& w) { w.WriteString("S", "k", "v"); });
-    ::alarm(0);
+    {
+        const HangGuard guard(20);
+        const qv::IniFile ini(path);
+        EXPECT_EQ(ini.ReadString("Dictionary", "Dictionary", "twx.txt"), "twx.txt");
+        ExpectWriteError(path, [](qv::IniFile& w) { w.WriteString("S", "k", "v"); });
+    }
     struct stat st {};
     ASSERT_EQ(::lstat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

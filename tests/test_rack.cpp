@@ -1,7 +1,7 @@
 #include "engine/RackSearch.h"
 #include "engine/Tokenizer.h"
-#include "BundledWords.h"
-#include "SearchReference.h"
+#include "tests/support/BundledWords.h"
+#include "tests/support/SearchReference.h"
 
 #include <gtest/gtest.h>
 

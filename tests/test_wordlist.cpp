@@ -2,7 +2,8 @@
 #include "engine/KeySort.h"
 #include "engine/WordList.h"
 #include "base/Error.h"
-#include "AsNobody.h"
+#include "tests/support/AsNobody.h"
+#include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST_F(WordListFiles, LoadRefusesWhatIsNotARegularFile)
         "/dev/zero",
         "/dev/null",
     };
-    ::alarm(20);
+    const HangGuard guard(20);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         qv::WordList list = ListOf({"KEEP"});
@@ -220,7 +221,6 @@ TEST_F(WordListFiles, LoadRefusesWhatIsNotARegularFile)
     qv::WordList list;
     list.LoadFromFile(Path("link.txt").string());
     EXPECT_EQ(list.Lines(), Lines{"REAL"});
-    ::alarm(0);
 }
 
 // A writable dictionary in a folder where no file can be made is written in

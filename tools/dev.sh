@@ -41,7 +41,7 @@ if [ "$what" = run ]; then
 fi
 
 build="$root/build-test"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
@@ -60,13 +60,13 @@ if [ -n "$clangxx" ]; then
     cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
     scratch="$(mktemp -d)"
     trap 'rm -rf "$scratch"' EXIT
-    for target in wordlist tokenizer search intconv inifile; do
+    while read -r target; do
       echo "Fuzzing $target for 5 seconds"
       mkdir -p "$scratch/$target"
       "$fuzz/fuzz/fuzz_$target" -max_total_time=5 -print_final_stats=0 \
-        "$scratch/$target" "$root/fuzz/$target/corpus" 2>"$scratch/$target.log" ||
+        "$scratch/$target" "$root/fuzz/$target/corpus" </dev/null 2>"$scratch/$target.log" ||
         { cat "$scratch/$target.log" >&2; exit 1; }
-    done
+    done <"$root/fuzz/targets"
   fi
 else
   echo "clang++ is not installed: the fuzz targets are not built."

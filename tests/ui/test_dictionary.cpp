@@ -3,6 +3,7 @@
 // dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "tests/support/AsNobody.h"
 
 #include "ui/Dialogs.h"
 #include "ui/SortedListBox.h"
@@ -56,32 +57,6 @@ void ExpectSave(ScriptedDialogs& d, const QString& file)
 {
     d.script.push_back({ScriptedDialogs::Step::Save, kSaveTitle, false, file});
 }
-
-// Root writes into any folder and reads any file, whatever their permission
-// bits: run the command as an ordinary user so that the bits count.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser()
-    {
-        if (::geteuid() == 0)
-            dropped_ = ::seteuid(65534) == 0; // nobody
-        else
-            ok_ = true;
-        ok_ = ok_ || dropped_;
-    }
-    ~AsOrdinaryUser()
-    {
-        if (dropped_ && ::seteuid(0) != 0)
-            qFatal("cannot return to root");
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    bool dropped_ = false;
-    bool ok_ = false;
-};
 
 } // namespace
 
@@ -565,9 +540,9 @@ private slots:
         {
             // Where the failure comes from permission bits, root must not bypass them.
             const bool bitsMatter = target == "secret.txt" || target.startsWith("ro/");
-            std::unique_ptr<AsOrdinaryUser> user;
+            std::unique_ptr<AsNobody> user;
             if (bitsMatter)
-                user = std::make_unique<AsOrdinaryUser>();
+                user = std::make_unique<AsNobody>();
             if (user && !user->ok())
                 QSKIP("running as root without the right to act as an ordinary user");
             // As the menu runs them: a failure reaches the error box.

@@ -2,7 +2,8 @@
 // user can get wrong, offscreen, with every dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
-#include "../AsNobody.h"
+#include "tests/support/AsNobody.h"
+#include "tests/support/HangGuard.h"
 
 #include "settings/StoredSettings.h"
 #include "ui/SortedListBox.h"
@@ -27,14 +28,6 @@ namespace {
 using qvtest::ItemsOf;
 using qvtest::ReadAll;
 using qvtest::WriteAll;
-
-// A start-up that hangs would block the whole test run; the alarm ends the
-// process instead, which fails the test.
-class HangGuard {
-public:
-    explicit HangGuard(unsigned seconds) { ::alarm(seconds); }
-    ~HangGuard() { ::alarm(0); }
-};
 
 } // namespace
 

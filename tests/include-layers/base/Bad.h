@@ -1,0 +1,3 @@
+#pragma once
+// breaks: base includes engine
+#include "engine/Word.h"

@@ -1,0 +1,3 @@
+#include "settings/Store.h"
+// breaks: settings includes ui
+#include "ui/Window.h"
