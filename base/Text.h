@@ -5,18 +5,14 @@
 
 namespace qv {
 
-// Only a-z change, to A-Z; every other byte stays.
-inline char AsciiUpper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// The text with a-z changed to A-Z, every other byte as it is.
+// The text with a-z changed to A-Z, every other byte as it is: the one
+// upper-casing of the program (fields, dictionary lines, settings names).
 inline std::string UpperCase(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
-        c = AsciiUpper(c);
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
 

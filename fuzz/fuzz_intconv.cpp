@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     } catch (const qv::Error& e) {
         FUZZ_CHECK(!ok);
         // what() is a C string: a NUL in the text ends both.
-        const std::string want = "'" + std::string(text) + "' is not a valid integer value";
-        FUZZ_CHECK(std::strcmp(e.what(), want.c_str()) == 0);
+        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
+        FUZZ_CHECK(std::strcmp(e.what(), message.c_str()) == 0);
     }
     // Whatever reads back is written in a form that reads back the same.
     if (ok) {

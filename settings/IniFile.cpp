@@ -29,12 +29,7 @@ std::string_view TrimSpacesAndTabs(std::string_view s)
 
 bool SameName(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
-            return false;
-    return true;
+    return a.size() == b.size() && UpperCase(a) == UpperCase(b);
 }
 
 // One line of the file with its own line end ("\r\n", "\n", "\r" or nothing

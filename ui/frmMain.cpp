@@ -1,11 +1,9 @@
 #include "ui/frmMain.h"
 
-#include "engine/LetterValues.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
-#include "engine/WordField.h"
 #include "settings/WindowPlace.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"

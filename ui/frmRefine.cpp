@@ -1,7 +1,6 @@
 #include "ui/frmRefine.h"
 
 #include "base/IntConv.h"
-#include "engine/LetterValues.h"
 #include "engine/RefineFilters.h"
 #include "engine/StrUtil.h"
 #include "ui/Controls.h"
