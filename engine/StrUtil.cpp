@@ -52,8 +52,6 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i, uint32_t& codePoint)
     return n;
 }
 
-namespace {
-
 bool IsUtf8(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
@@ -69,8 +67,6 @@ bool IsUtf8(std::string_view s)
     }
     return true;
 }
-
-} // namespace
 
 std::string BytesToUtf8(std::string_view bytes)
 {

@@ -16,6 +16,8 @@ std::size_t CountChar(std::string_view text, char c);
 // code point; 0 when there is none. The one definition of valid UTF-8 that
 // display and collation share.
 std::size_t Utf8Sequence(std::string_view s, std::size_t i, uint32_t& codePoint);
+// True when the bytes are valid UTF-8 (by Utf8Sequence's rule).
+bool IsUtf8(std::string_view s);
 // Dictionary bytes as UTF-8 for display and collation: valid UTF-8 stays as it
 // is, anything else is taken as Latin-1.
 std::string BytesToUtf8(std::string_view bytes);
