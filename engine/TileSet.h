@@ -62,6 +62,10 @@ public:
     char CodeOf(std::size_t tile) const { return code_[tile]; }
     std::string_view LettersOf(char code) const;
 
+    // The coding below always follows the tiles (upper-casing, folds, longest
+    // tile); for a set that plays bytes the searches of TileSearch.h use the
+    // bytes instead and never call it.
+    //
     // A word of a list read in `encoding`, as tile codes; false when it has
     // anything no tile or fold covers (or is empty).
     bool CodeWord(std::string_view bytes, TextEncoding encoding, std::string& codes) const;
