@@ -72,6 +72,8 @@ struct SpellCase {
     int points;
 };
 
+void PrintTo(const SpellCase& c, std::ostream* os) { *os << c.set << " " << c.word; }
+
 const qv::TileSet& SetOf(const char* id) { return std::string(id) == "es" ? *Spanish() : *Catalan(); }
 
 class SpellTest : public testing::TestWithParam<SpellCase> {};
@@ -155,6 +157,11 @@ struct RackCase {
     bool perfect; // as many tiles as the rack
 };
 
+void PrintTo(const RackCase& c, std::ostream* os)
+{
+    *os << c.set << " rack '" << c.rack << "' mode " << c.mode << " " << c.word;
+}
+
 class TileRackCase : public testing::TestWithParam<RackCase> {};
 
 TEST_P(TileRackCase, CountsTilesNotBytes)
@@ -221,6 +228,11 @@ struct PatternCase {
     const char* word;
     bool fits;
 };
+
+void PrintTo(const PatternCase& c, std::ostream* os)
+{
+    *os << c.set << " pattern '" << c.pattern << "' rack '" << c.rack << "' " << c.word;
+}
 
 class TilePatternCase : public testing::TestWithParam<PatternCase> {};
 
@@ -573,6 +585,8 @@ struct ParseCase {
     const char* text;
     const char* error; // empty: reads
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseTest : public testing::TestWithParam<ParseCase> {};
 
