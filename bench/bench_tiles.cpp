@@ -10,21 +10,35 @@
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-// The Spanish list as a search takes it: loaded and joined with CR LF.
+// The Spanish list as a search takes it: loaded and joined with CR LF; empty
+// when the list is not installed.
 const std::shared_ptr<const std::string>& SpanishText()
 {
     static const std::shared_ptr<const std::string> text = [] {
         qv::WordList list;
-        list.LoadFromFile("/usr/share/dict/spanish");
+        try {
+            list.LoadFromFile("/usr/share/dict/spanish");
+        } catch (const std::exception&) {
+        }
         return list.Snapshot();
     }();
     return text;
+}
+
+// False, with the benchmark marked, when there is no Spanish list.
+bool HaveSpanish(benchmark::State& state)
+{
+    if (!SpanishText()->empty())
+        return true;
+    state.SkipWithError("/usr/share/dict/spanish is missing: install wspanish");
+    return false;
 }
 
 // The bundled list, repeated or cut at a line end, to the Spanish text's size.
@@ -97,6 +111,8 @@ void ByteLoop(benchmark::State& state, const std::string& text, const Test& test
 
 void BM_Tiles_SpanishRack0(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     const auto test = qv::TileRackTest::Make(SpanishCoded(), "AEROS#L", 0);
     CodedLoop(state, SpanishCoded(), *test);
 }
@@ -104,6 +120,8 @@ BENCHMARK(BM_Tiles_SpanishRack0)->Unit(benchmark::kMillisecond);
 
 void BM_Tiles_SpanishRack0WithCH(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     const auto test = qv::TileRackTest::Make(SpanishCoded(), "CHAORS#", 0);
     CodedLoop(state, SpanishCoded(), *test);
 }
@@ -111,6 +129,8 @@ BENCHMARK(BM_Tiles_SpanishRack0WithCH)->Unit(benchmark::kMillisecond);
 
 void BM_Tiles_EnglishSameSizeRack0(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     ByteLoop(state, *EnglishSameSize(), qv::RackTest("AERST#L", 0));
 }
 BENCHMARK(BM_Tiles_EnglishSameSizeRack0)->Unit(benchmark::kMillisecond);
@@ -118,6 +138,8 @@ BENCHMARK(BM_Tiles_EnglishSameSizeRack0)->Unit(benchmark::kMillisecond);
 // The English set through the tile-set API: the same byte search.
 void BM_Tiles_EnglishSetRack0(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     static const qv::CodedWords words(EnglishSameSize(), std::make_shared<const qv::TileSet>(qv::TileSet::English()));
     const auto test = qv::TileRackTest::Make(words, "AERST#L", 0);
     CodedLoop(state, words, *test);
@@ -126,6 +148,8 @@ BENCHMARK(BM_Tiles_EnglishSetRack0)->Unit(benchmark::kMillisecond);
 
 void BM_Tiles_SpanishRack1(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     const auto test = qv::TileRackTest::Make(SpanishCoded(), "QU", 1);
     CodedLoop(state, SpanishCoded(), *test);
 }
@@ -133,12 +157,16 @@ BENCHMARK(BM_Tiles_SpanishRack1)->Unit(benchmark::kMillisecond);
 
 void BM_Tiles_EnglishSameSizeRack1(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     ByteLoop(state, *EnglishSameSize(), qv::RackTest("QU", 1));
 }
 BENCHMARK(BM_Tiles_EnglishSameSizeRack1)->Unit(benchmark::kMillisecond);
 
 void BM_Tiles_SpanishPattern(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     const auto test = qv::TilePatternTest::Make(SpanishCoded(), "AEROS#L", "..A.E", 12);
     CodedLoop(state, SpanishCoded(), *test);
 }
@@ -146,6 +174,8 @@ BENCHMARK(BM_Tiles_SpanishPattern)->Unit(benchmark::kMillisecond);
 
 void BM_Tiles_EnglishSameSizePattern(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     ByteLoop(state, *EnglishSameSize(), qv::PatternTest("AERST#L", qv::ConvertPattern("..A.E"), 12));
 }
 BENCHMARK(BM_Tiles_EnglishSameSizePattern)->Unit(benchmark::kMillisecond);
@@ -153,6 +183,8 @@ BENCHMARK(BM_Tiles_EnglishSameSizePattern)->Unit(benchmark::kMillisecond);
 // Coding the whole list once (after Open, Add or Del), and what it keeps.
 void BM_Tiles_CodeSpanishList(benchmark::State& state)
 {
+    if (!HaveSpanish(state))
+        return;
     std::size_t extra = 0;
     for (auto _ : state) {
         const qv::CodedWords coded(SpanishText(), Spanish());
