@@ -135,6 +135,11 @@ const Collation& Collation::User()
     return user;
 }
 
+std::shared_ptr<const Collation> Collation::ForLocale(const std::string& locale)
+{
+    return std::shared_ptr<const Collation>(new Collation(locale.c_str()));
+}
+
 int Collation::Compare(std::string_view a, std::string_view b) const
 {
     UErrorCode status = U_ZERO_ERROR;

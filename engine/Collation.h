@@ -12,6 +12,9 @@ class Collation {
 public:
     // The collation of the user's locale, made on first use.
     static const Collation& User();
+    // The collation of an ICU locale ("es", "ca"), same strength as User();
+    // the root order when ICU has nothing for it.
+    static std::shared_ptr<const Collation> ForLocale(const std::string& locale);
 
     // <0, 0, >0 like strcmp.
     int Compare(std::string_view a, std::string_view b) const;

@@ -1,0 +1,676 @@
+#include "base/Error.h"
+#include "engine/Collation.h"
+#include "engine/LetterValues.h"
+#include "engine/TileSearch.h"
+#include "engine/TileSet.h"
+#include "engine/WordList.h"
+#include "tests/support/BundledWords.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Words = std::vector<std::string>;
+const std::string kTiles = QV_DATA_DIR "/tiles";
+
+std::shared_ptr<const qv::TileSet> Set(const char* file)
+{
+    return std::make_shared<const qv::TileSet>(qv::LoadTileSet(kTiles + "/" + file));
+}
+
+const std::shared_ptr<const qv::TileSet>& Spanish()
+{
+    static const auto set = Set("spanish.tiles");
+    return set;
+}
+
+const std::shared_ptr<const qv::TileSet>& Catalan()
+{
+    static const auto set = Set("catalan.tiles");
+    return set;
+}
+
+// The tiles of a word as their letters joined by '-'; empty when no tiles
+// cover it.
+std::string Spelled(const qv::TileSet& set, std::string_view word,
+                    qv::TextEncoding enc = qv::TextEncoding::Utf8)
+{
+    std::string codes;
+    if (!set.CodeWord(word, enc, codes))
+        return {};
+    std::string out;
+    for (char c : codes) {
+        if (!out.empty())
+            out += '-';
+        out += set.LettersOf(c);
+    }
+    return out;
+}
+
+// A word list text as a snapshot holds it: each word followed by CR LF.
+std::shared_ptr<const std::string> Text(const Words& words)
+{
+    std::string text;
+    for (const std::string& w : words)
+        text += w + "\r\n";
+    return std::make_shared<const std::string>(text);
+}
+
+// ---- Reading words: upper-casing, folds, longest tile first ----
+
+struct SpellCase {
+    const char* set; // "es" or "ca"
+    const char* word;
+    const char* tiles; // "" when no tiles cover the word
+    int points;
+};
+
+void PrintTo(const SpellCase& c, std::ostream* os) { *os << c.set << " " << c.word; }
+
+const qv::TileSet& SetOf(const char* id) { return std::string(id) == "es" ? *Spanish() : *Catalan(); }
+
+class SpellTest : public testing::TestWithParam<SpellCase> {};
+
+TEST_P(SpellTest, WordIsSplitLongestTileFirst)
+{
+    const SpellCase& c = GetParam();
+    const qv::TileSet& set = SetOf(c.set);
+    EXPECT_EQ(Spelled(set, c.word), c.tiles);
+    std::string codes;
+    if (set.CodeWord(c.word, qv::TextEncoding::Utf8, codes)) {
+        EXPECT_EQ(set.Points(codes), c.points);
+    }
+}
+
+const SpellCase kSpellCases[] = {
+    {"es", "CHICO", "CH-I-C-O", 10},
+    {"es", "chico", "CH-I-C-O", 10},
+    {"es", "LLAMA", "LL-A-M-A", 13},
+    {"es", "CARRO", "C-A-RR-O", 13},
+    {"es", "NIÑO", "N-I-Ñ-O", 11},
+    {"es", "niño", "N-I-Ñ-O", 11},
+    {"es", "CANCIÓN", "C-A-N-C-I-O-N", 11},
+    {"es", "pingüino", "P-I-N-G-U-I-N-O", 11},
+    {"es", "QUE", "Q-U-E", 7},
+    {"es", "KILO", "", 0},     // no K tile
+    {"es", "WEB", "", 0},      // no W tile
+    {"es", "CAÑ'ON", "", 0},   // an apostrophe
+    {"es", "R2D2", "", 0},     // digits
+    {"es", "", "", 0},
+    {"es", "CHLL", "CH-LL", 13},
+    {"es", "CCHH", "C-CH-H", 12}, // the longest tile at each position, left to right
+    {"es", "RRR", "RR-R", 9},
+    {"ca", "COL·LEGI", "C-O-L·L-E-G-I", 18},
+    {"ca", "col·legi", "C-O-L·L-E-G-I", 18},
+    {"ca", "COĿLEGI", "C-O-L·L-E-G-I", 18}, // the one-character ela geminada
+    {"ca", "COLLEGI", "C-O-L-L-E-G-I", 10},
+    {"ca", "ANY", "A-NY", 11},
+    {"ca", "NYN", "NY-N", 11},
+    {"ca", "CANYA", "C-A-NY-A", 14},
+    {"ca", "QUE", "QU-E", 9},
+    {"ca", "qüestió", "QU-E-S-T-I-O", 13},
+    {"ca", "PLAÇA", "P-L-A-Ç-A", 16},
+    {"ca", "LLAMA", "L-L-A-M-A", 6}, // LL is no tile in Catalan
+    {"ca", "QATAR", "", 0},           // Q only as QU
+    {"ca", "YOGA", "", 0},            // Y only in NY
+    {"ca", "L·", "", 0},              // a middle dot alone
+};
+
+INSTANTIATE_TEST_SUITE_P(Tiles, SpellTest, testing::ValuesIn(kSpellCases));
+
+TEST(TileWords, Latin1ListIsReadAsLatin1)
+{
+    EXPECT_EQ(Spelled(*Spanish(), "NI\xD1O", qv::TextEncoding::Latin1), "N-I-Ñ-O");
+    EXPECT_EQ(Spelled(*Spanish(), "ni\xF1o", qv::TextEncoding::Latin1), "N-I-Ñ-O");
+    // One encoding for the whole list: beside a Latin-1 word, UTF-8 bytes are
+    // read as Latin-1 too (Ã and a control character, no tiles).
+    const qv::CodedWords words(Text({"NI\xD1O", "NIÑO"}), Spanish());
+    EXPECT_EQ(words.Encoding(), qv::TextEncoding::Latin1);
+    EXPECT_EQ(qv::SearchRackTiles(words, "NIÑO", qv::RackMode::Fit).words, Words{"NI\xD1O"});
+}
+
+TEST(TileWords, GermanSharpSIsTwoTiles)
+{
+    const auto german = Set("german.tiles");
+    EXPECT_EQ(Spelled(*german, "Straße"), "S-T-R-A-S-S-E");
+    EXPECT_EQ(Spelled(*german, "GRÜẞE"), "G-R-Ü-S-S-E");
+    const auto french = Set("french.tiles");
+    EXPECT_EQ(Spelled(*french, "cœur"), "C-O-E-U-R");
+    EXPECT_EQ(Spelled(*french, "garçon"), "G-A-R-C-O-N");
+}
+
+// ---- Racks: tiles, blanks, perfect matches ----
+
+// The tables write the rack mode as 0 (fit) or 1 (contains).
+qv::RackMode ModeOf(int mode)
+{
+    return mode == 0 ? qv::RackMode::Fit : qv::RackMode::Contains;
+}
+
+struct RackCase {
+    const char* set;
+    const char* rack;
+    int mode;
+    const char* word;
+    bool fits;
+    bool perfect; // as many tiles as the rack
+};
+
+void PrintTo(const RackCase& c, std::ostream* os)
+{
+    *os << c.set << " rack '" << c.rack << "' mode " << c.mode << " " << c.word;
+}
+
+class TileRackCase : public testing::TestWithParam<RackCase> {};
+
+TEST_P(TileRackCase, CountsTilesNotBytes)
+{
+    const RackCase& c = GetParam();
+    const qv::CodedWords words(Text({c.word}), std::string(c.set) == "es" ? Spanish() : Catalan());
+    const qv::TileMatches m = qv::SearchRackTiles(words, c.rack, ModeOf(c.mode));
+    EXPECT_EQ(m.words, c.fits ? Words{c.word} : Words{});
+    EXPECT_EQ(m.perfect, c.perfect ? Words{c.word} : Words{});
+}
+
+const RackCase kRackCases[] = {
+    // A rack is split as words are; a space separates tiles.
+    {"es", "CHICO", 0, "CHICO", true, true},
+    {"es", "chico", 0, "CHICO", true, true},
+    {"es", "CH I C O", 0, "CHICO", true, true},
+    {"es", "C H I C O", 0, "CHICO", false, false}, // C and H are not the CH tile
+    {"es", "CHICOS", 0, "CHICO", true, false},
+    {"es", "#ICO", 0, "CHICO", true, true},          // the blank covers CH
+    {"es", "#ICO", 0, "CHICOS", false, false},
+    {"es", "##", 0, "CHLL", true, true},              // one blank a tile, however many letters
+    {"es", "LLAMA", 0, "LLAMA", true, true},
+    {"es", "L L A M A", 0, "LLAMA", false, false},
+    {"es", "CARRO", 0, "CARRO", true, true},
+    {"es", "CAR R O", 0, "CARRO", false, false},
+    {"es", "NIÑO", 0, "niño", true, true},
+    {"es", "ÑOIN", 0, "NIÑO", true, true},
+    {"es", "NINO", 0, "NIÑO", false, false},
+    {"es", "CANCION", 0, "CANCIÓN", true, true},     // accents fold away
+    {"es", "CANCIÓN", 0, "CANCION", true, true},
+    {"es", "QUE", 0, "QUE", true, true},
+    {"es", "KILO###", 0, "KILO", false, false},      // never a match: no K tile
+    {"es", "K#LO", 0, "LIO", true, false},           // K is a tile no word uses
+    // Mode 1: every rack tile in the word.
+    {"es", "CH", 1, "COCHE", true, false},
+    {"es", "C H", 1, "CHICO", false, false},
+    {"es", "C H", 1, "HACER", true, false},
+    {"es", "RR", 1, "CARRO", true, false},
+    {"es", "R", 1, "CARRO", false, false},
+    {"es", "", 1, "CHICO", true, false},
+    {"es", "K", 1, "KILO", false, false},
+    {"ca", "COL·LEGI", 0, "COL·LEGI", true, true},
+    {"ca", "COLLEGI", 0, "COL·LEGI", false, false},
+    {"ca", "C O L·L E G I", 0, "col·legi", true, true},
+    {"ca", "ANY", 0, "ANY", true, true},
+    {"ca", "A#", 0, "ANY", true, true},               // the blank covers NY
+    {"ca", "ANNY", 0, "ANY", true, false},
+    {"ca", "A N", 0, "ANY", false, false},
+    {"ca", "QUE", 0, "QUE", true, true},
+    {"ca", "Q U E", 0, "QUE", false, false},
+    {"ca", "NY", 1, "CANYA", true, false},
+    {"ca", "N", 1, "CANYA", false, false},
+    {"ca", "L·L", 1, "COL·LEGI", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tiles, TileRackCase, testing::ValuesIn(kRackCases));
+
+// ---- Patterns over tiles ----
+
+struct PatternCase {
+    const char* set;
+    const char* pattern;
+    const char* rack;
+    const char* word;
+    bool fits;
+};
+
+void PrintTo(const PatternCase& c, std::ostream* os)
+{
+    *os << c.set << " pattern '" << c.pattern << "' rack '" << c.rack << "' " << c.word;
+}
+
+class TilePatternCase : public testing::TestWithParam<PatternCase> {};
+
+TEST_P(TilePatternCase, DotIsOneTile)
+{
+    const PatternCase& c = GetParam();
+    const qv::CodedWords words(Text({c.word}), std::string(c.set) == "es" ? Spanish() : Catalan());
+    const qv::TileMatches m = qv::SearchPatternTiles(words, c.rack, c.pattern, 12);
+    EXPECT_EQ(m.words, c.fits ? Words{c.word} : Words{});
+}
+
+const PatternCase kPatternCases[] = {
+    {"es", ".ICO", "CH", "CHICO", true},     // '.' is the CH tile
+    {"es", "?ICO", "CH", "CHICO", true},
+    {"es", ".ICO", "C H", "CHICO", false},   // the C and H tiles are not CH
+    {"es", ".ICO", "#", "CHICO", true},
+    {"es", "..ICO", "CH", "CHICO", false},   // CHICO has four tiles
+    {"es", "C.ICO", "H", "CHICO", false},
+    {"es", "CH_", "ICO", "CHICO", true},
+    {"es", "CH_", "IC", "CHICO", false},
+    {"es", "C", "HICO", "CHICO", false},     // C is no tile of CHICO
+    {"es", "CH", "ICO", "CHICO", true},
+    {"es", "@ICO", "", "CHICO", true},       // a class keeps its meaning on letter tiles
+    {"es", "@", "", "Ñ", true},
+    {"es", "#ICO", "CH", "CHICO", false},    // '#' is a digit
+    {"es", "~ICO", "CH", "CHICO", false},
+    {"es", "$ICO", "", "CHICO", true},
+    {"es", "NI.O", "Ñ", "NIÑO", true},
+    {"es", "NI.O", "N", "NIÑO", false},
+    {"es", "ni.o", "ñ", "niño", true},
+    {"es", "CA.O", "RR", "CARRO", true},
+    {"es", "CA.O", "R", "CARRO", false},
+    {"es", "CANCION", "", "CANCIÓN", true},
+    {"es", "K", "ILO", "KILO", false},
+    {"ca", "CO.EGI", "L·L", "COL·LEGI", true},
+    {"ca", "CO..EGI", "LL", "COL·LEGI", false},
+    {"ca", "A.", "NY", "ANY", true},
+    {"ca", ".E", "QU", "QUE", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tiles, TilePatternCase, testing::ValuesIn(kPatternCases));
+
+TEST(TilePattern, TwelveTileLimitCountsTiles)
+{
+    // 13 letters, 12 tiles (CH is one); then 13 tiles.
+    const Words list = {"CHABDEFGIJLMN", "CHABDEFGIJLMNO"};
+    const qv::CodedWords words(Text(list), Spanish());
+    EXPECT_EQ(qv::SearchPatternTiles(words, "############", "CH", 12).words, Words{"CHABDEFGIJLMN"});
+    EXPECT_EQ(qv::SearchPatternTiles(words, "############", "CH", 13).words, list);
+}
+
+// ---- The coded list and its cursor ----
+
+TEST(CodedWords, CursorGivesEveryCoveredWordWithItsBytes)
+{
+    // Several words a line, uncovered ones between, more than one stretch of
+    // stored positions, and a word of more than 255 tiles.
+    Words list;
+    std::string expected;
+    for (int i = 0; i < 300; ++i)
+        list.push_back(i % 3 == 0 ? "KIWI" + std::to_string(i) : (i % 3 == 1 ? "CHICO LLAMA" : "niño"));
+    list.push_back(std::string(300, 'A'));
+    const qv::CodedWords words(Text(list), Spanish());
+    Words seen;
+    qv::CodedWords::Cursor cursor(words);
+    while (cursor.Next())
+        seen.emplace_back(cursor.Word());
+    Words want;
+    for (const std::string& l : list) {
+        if (l.rfind("KIWI", 0) == 0)
+            continue;
+        if (l == "CHICO LLAMA") {
+            want.push_back("CHICO");
+            want.push_back("LLAMA");
+        } else {
+            want.push_back(l);
+        }
+    }
+    EXPECT_EQ(seen, want);
+    // Only every second word asked for: found from the stored positions.
+    qv::CodedWords::Cursor sparse(words);
+    std::size_t k = 0;
+    while (sparse.Next()) {
+        if (k % 37 == 5) {
+            EXPECT_EQ(sparse.Word(), want[k]) << k;
+        }
+        ++k;
+    }
+    EXPECT_EQ(qv::SearchRackTiles(words, std::string(300, '#'), qv::RackMode::Fit).perfect, Words{std::string(300, 'A')});
+}
+
+TEST(CodedWords, CacheBuildsAgainOnlyForANewSnapshotOrSet)
+{
+    qv::WordList list;
+    list.Append("CHICO");
+    qv::CodedWordsCache cache;
+    const auto first = cache.For(list.Snapshot(), Spanish());
+    EXPECT_EQ(cache.For(list.Snapshot(), Spanish()), first);
+    list.Append("CARRO");
+    const auto second = cache.For(list.Snapshot(), Spanish());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(qv::SearchRackTiles(*second, "CARRO", qv::RackMode::Fit).words, Words{"CARRO"});
+    EXPECT_NE(cache.For(list.Snapshot(), Catalan()), second);
+}
+
+// ---- English: the byte searches, word for word ----
+
+TEST(EnglishSet, PlaysBytesAsWithoutTileSets)
+{
+    const auto english = std::make_shared<const qv::TileSet>(qv::TileSet::English());
+    EXPECT_TRUE(english->PlaysBytes());
+    const auto file = Set("english.tiles");
+    EXPECT_TRUE(file->PlaysBytes());
+    EXPECT_EQ(file->OwnName(), "English");
+    ASSERT_EQ(file->Tiles().size(), english->Tiles().size());
+
+    // Lower-case entries, a space tile, '#' in an entry: all as bytes.
+    const qv::CodedWords words(Text({"cat", "CAT", "A#", "TACT", "CATS"}), english);
+    EXPECT_EQ(qv::SearchRackTiles(words, "CAT#", qv::RackMode::Fit).words, (Words{"CAT", "A#", "TACT", "CATS"}));
+    EXPECT_EQ(qv::SearchRackTiles(words, "CAT#", qv::RackMode::Fit).perfect, (Words{"TACT", "CATS"}));
+    EXPECT_EQ(qv::SearchRackTiles(words, "C AT", qv::RackMode::Fit).perfect, Words{});
+    EXPECT_EQ(qv::SearchPatternTiles(words, " S ", "CAT.", 12).words, (Words{"CATS"}));
+}
+
+// A rack drawn from the bundled list's letters, so that it finds words.
+std::string RandomRack(std::mt19937& rng)
+{
+    const auto& all = BundledWords();
+    std::string rack;
+    const int blanks = std::uniform_int_distribution<int>(0, 2)(rng);
+    for (int i = 0; i < 7 - blanks; ++i) {
+        const std::string_view w = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(rng)];
+        rack += w[std::uniform_int_distribution<std::size_t>(0, w.size() - 1)(rng)];
+    }
+    rack.append(static_cast<std::size_t>(blanks), '#');
+    return rack;
+}
+
+TEST(EnglishSet, SameWordsAsTheByteSearchesOnTheBundledList)
+{
+    const std::string& text = [] {
+        static std::string t;
+        std::ifstream in(QV_DATA_DIR "/twx.txt", std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        t = ss.str();
+        return t;
+    }();
+    const auto snapshot = std::make_shared<const std::string>(text);
+    // The English set, and A to Z played as tiles with the default values:
+    // over an upper-case A-Z list both must give the byte searches' words.
+    std::string atoz = "set Tiles | Tiles | en\n";
+    for (char c = 'A'; c <= 'Z'; ++c)
+        atoz += std::string(1, c) + " " +
+                std::to_string(qv::LetterValue(qv::kDefaultLetterValues, c)) + "\n";
+    const auto tiles = std::make_shared<const qv::TileSet>(qv::ParseTileSet(atoz, "test"));
+    const auto english = std::make_shared<const qv::TileSet>(qv::TileSet::English());
+    const qv::CodedWords byEnglish(snapshot, english), byTiles(snapshot, tiles);
+    const qv::LetterTable values(qv::kDefaultLetterValues);
+
+    std::mt19937 rng(16);
+    for (int round = 0; round < 10; ++round) {
+        const std::string rack = RandomRack(rng);
+        for (int mode : {0, 1}) {
+            const std::string r = mode == 0 ? rack : rack.substr(0, 2);
+            const qv::RackTest test(r, ModeOf(mode));
+            qv::TileMatches want;
+            for (std::string_view w : BundledWords()) {
+                if (!test(w))
+                    continue;
+                want.words.emplace_back(w);
+                if (w.size() == r.size())
+                    want.perfect.emplace_back(w);
+            }
+            for (const qv::CodedWords* words : {&byEnglish, &byTiles}) {
+                const qv::TileMatches got = qv::SearchRackTiles(*words, r, ModeOf(mode));
+                EXPECT_EQ(got.words, want.words) << r << " mode " << mode;
+                EXPECT_EQ(got.perfect, want.perfect) << r << " mode " << mode;
+            }
+        }
+        const std::string w(BundledWords()[rng() % BundledWords().size()]);
+        const std::string pattern = w.size() > 3 ? "." + w.substr(1, 2) + "_" : "@" + w;
+        const qv::PatternTest test(rack, qv::ConvertPattern(pattern), 12);
+        Words want;
+        for (std::string_view word : BundledWords())
+            if (test(word))
+                want.emplace_back(word);
+        EXPECT_EQ(qv::SearchPatternTiles(byEnglish, rack, pattern, 12).words, want) << pattern << " " << rack;
+        EXPECT_EQ(qv::SearchPatternTiles(byTiles, rack, pattern, 12).words, want) << pattern << " " << rack;
+        for (const std::string& m : want) {
+            EXPECT_EQ(qv::TilePoints(tiles, byTiles.Encoding(), "")(m), values.WordPoints(m)) << m;
+        }
+    }
+}
+
+// ---- One encoding per file ----
+
+TEST(Encoding, TypedTextTakesTheListsEncoding)
+{
+    std::string out;
+    EXPECT_TRUE(qv::TypedToListBytes("CAFÉ", qv::TextEncoding::Latin1, out));
+    EXPECT_EQ(out, "CAF\xC9");
+    EXPECT_FALSE(qv::TypedToListBytes("ŁÓDŹ", qv::TextEncoding::Latin1, out)); // Ł is beyond Latin-1
+    EXPECT_TRUE(qv::TypedToListBytes("ŁÓDŹ", qv::TextEncoding::Utf8, out));
+    EXPECT_EQ(out, "ŁÓDŹ");
+    EXPECT_FALSE(qv::TypedToListBytes("\xC9", qv::TextEncoding::Latin1, out)); // not typed text
+
+    qv::WordList list;
+    EXPECT_EQ(qv::EncodingOf(list), qv::TextEncoding::Utf8);
+    list.Append("CAT");
+    list.Append("CAFÉ");
+    EXPECT_EQ(qv::EncodingOf(list), qv::TextEncoding::Utf8);
+    list.Append("CAF\xC9");
+    EXPECT_EQ(qv::EncodingOf(list), qv::TextEncoding::Latin1);
+}
+
+TEST(Encoding, EnglishRackAndPatternAreComparedInLatin1)
+{
+    const auto english = std::make_shared<const qv::TileSet>(qv::TileSet::English());
+    const qv::CodedWords latin1(Text({"CAF\xC9", "CAFE"}), english);
+    EXPECT_EQ(qv::SearchRackTiles(latin1, "ÉFAC", qv::RackMode::Fit).perfect, Words{"CAF\xC9"});
+    EXPECT_EQ(qv::SearchPatternTiles(latin1, "", "CAFÉ", 12).words, Words{"CAF\xC9"});
+    EXPECT_TRUE(qv::SearchRackTiles(latin1, "ŁA", qv::RackMode::Fit).refused);
+    EXPECT_TRUE(qv::SearchPatternTiles(latin1, "", "Ł", 12).refused);
+    // A UTF-8 list keeps today's bytes: É is two tiles of bytes.
+    const qv::CodedWords utf8(Text({"CAFÉ"}), english);
+    EXPECT_EQ(qv::SearchRackTiles(utf8, "ÉFAC", qv::RackMode::Fit).perfect, Words{"CAFÉ"});
+    EXPECT_EQ(qv::SearchRackTiles(utf8, "EFAC#", qv::RackMode::Fit).words, Words{});
+}
+
+// ---- Points, order, upper-casing ----
+
+TEST(TilePoints, SumOfTileValues)
+{
+    const qv::TilePoints points(Spanish(), qv::TextEncoding::Utf8, qv::kDefaultLetterValues);
+    EXPECT_EQ(points("CHICO"), 10);
+    EXPECT_EQ(points("niño"), 11);
+    EXPECT_EQ(points("ZORRO"), 10 + 1 + 8 + 1);
+    EXPECT_THROW(points("KILO"), qv::Error);
+    const qv::TilePoints english(std::make_shared<const qv::TileSet>(qv::TileSet::English()),
+                                 qv::TextEncoding::Utf8, qv::kDefaultLetterValues);
+    EXPECT_EQ(english("QUIZ"), 22);
+    EXPECT_THROW(english("quiz"), qv::Error); // today's conversion error
+}
+
+TEST(TileOrder, EachSetSortsByItsLanguage)
+{
+    // Spanish: Ñ is a letter after N; the root order takes it for an N.
+    EXPECT_GT(Spanish()->Order().Compare("ÑU", "NZ"), 0);
+    EXPECT_LT(Spanish()->Order().Compare("ÑU", "OSO"), 0);
+    EXPECT_LT(qv::Collation::User().Compare("ÑU", "NZ"), 0);
+    EXPECT_EQ(&qv::TileSet::English().Order(), &qv::Collation::User());
+    EXPECT_EQ(Spanish()->Order().Compare("niño", "NIÑO"), 0); // case ignored
+}
+
+TEST(TileUpperCase, LettersOfTheSetsAlphabet)
+{
+    EXPECT_EQ(Spanish()->UpperCaseField("niño canción #."), "NIÑO CANCIÓN #.");
+    EXPECT_EQ(Spanish()->UpperCaseField("çkw"), "çKW"); // a-z always; ç is no Spanish letter
+    EXPECT_EQ(Catalan()->UpperCaseField("col·legi plaça ŀl"), "COL·LEGI PLAÇA ĿL");
+    EXPECT_EQ(Set("polish.tiles")->UpperCaseField("źdźbło"), "ŹDŹBŁO");
+    EXPECT_EQ(qv::TileSet::English().UpperCaseField("niño"), "NIñO"); // as without tile sets
+}
+
+// ---- Refine filters in tiles ----
+
+class ListSource : public qv::WordSource {
+public:
+    explicit ListSource(Words items) : words(std::move(items)) {}
+    int Count() override { return static_cast<int>(words.size()); }
+    std::string_view Item(int index) override { return words.at(static_cast<std::size_t>(index)); }
+    Words words;
+};
+
+TEST(TileRefine, LengthInTilesAndLettersTileByTile)
+{
+    const Words source = {"CHICO", "CASA", "LLAMAS", "CARRO", "COCHE", "KILO", " LLAMA "};
+    const qv::TileSet& es = *Spanish();
+    const auto enc = qv::TextEncoding::Utf8;
+    int turns = 0;
+    const qv::RefineTurn turn = [&turns] { ++turns; };
+    const auto length = [&](int n) {
+        ListSource s(source);
+        return qv::TileWordsOfLength(es, enc, n, s, turn);
+    };
+    const auto letters = [&](qv::RefineLetterMode mode, const char* l) {
+        ListSource s(source);
+        return qv::TileWordsWithLetters(es, enc, mode, l, s, turn);
+    };
+    EXPECT_EQ(length(4), (Words{"CHICO", "CASA", "CARRO", "COCHE", " LLAMA "}));
+    EXPECT_EQ(length(5), Words{"LLAMAS"});
+    EXPECT_EQ(length(-1), Words{"LLAMAS"});
+    EXPECT_EQ(length(0), Words{});
+    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, "C"), (Words{"CASA", "CARRO", "COCHE"}));
+    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, "CH"), Words{"CHICO"});
+    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, "c"), (Words{"CASA", "CARRO", "COCHE"}));
+    EXPECT_EQ(letters(qv::RefineLetterMode::With, "H"), Words{});
+    EXPECT_EQ(letters(qv::RefineLetterMode::With, "CH"), (Words{"CHICO", "COCHE"}));
+    EXPECT_EQ(letters(qv::RefineLetterMode::EndingWith, "RO"), Words{}); // CARRO ends RR-O
+    EXPECT_EQ(letters(qv::RefineLetterMode::EndingWith, "RRO"), Words{"CARRO"});
+    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, "K"), Words{});
+    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, ""), Words{});
+    EXPECT_GT(turns, 0);
+    // English: the byte filters unchanged.
+    ListSource s(source);
+    EXPECT_EQ(qv::TileWordsWithLetters(qv::TileSet::English(), enc, qv::RefineLetterMode::With, "H", s, turn),
+              (Words{"CHICO", "COCHE"}));
+}
+
+// ---- The files ----
+
+TEST(TileSetFiles, SpanishValuesAreTheStandardOnes)
+{
+    const std::vector<std::pair<std::string, int>> want = {
+        {"A", 1},  {"B", 3}, {"C", 3}, {"CH", 5}, {"D", 2}, {"E", 1}, {"F", 4}, {"G", 2}, {"H", 4},  {"I", 1},
+        {"J", 8},  {"L", 1}, {"LL", 8}, {"M", 3}, {"N", 1}, {"Ñ", 8}, {"O", 1}, {"P", 3}, {"Q", 5},  {"R", 1},
+        {"RR", 8}, {"S", 1}, {"T", 1}, {"U", 1},  {"V", 4}, {"X", 8}, {"Y", 4}, {"Z", 10}};
+    std::vector<std::pair<std::string, int>> got;
+    for (const qv::Tile& t : Spanish()->Tiles())
+        got.emplace_back(t.letters, t.points);
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(Spanish()->OwnName(), "Español");
+    EXPECT_EQ(Spanish()->Locale(), "es");
+}
+
+TEST(TileSetFiles, MenuListsTheBuiltInSetsInOrder)
+{
+    std::vector<std::string> names;
+    for (const qv::TileSetEntry& e : qv::ListTileSets(kTiles))
+        names.push_back(e.ownName);
+    EXPECT_EQ(names, (std::vector<std::string>{"English", "Español", "Català", "Français", "Deutsch", "Italiano",
+                                               "Polski", "Português", "Nederlands"}));
+    EXPECT_TRUE(qv::ListTileSets("/nonexistent-folder").empty());
+}
+
+TEST(TileSetFiles, FoundByEitherNameInAnyCaseOrByPath)
+{
+    EXPECT_EQ(qv::FindTileSet("spanish", kTiles).OwnName(), "Español");
+    EXPECT_EQ(qv::FindTileSet("ESPAÑOL", kTiles).OwnName(), "Español");
+    EXPECT_EQ(qv::FindTileSet("català", kTiles).EnglishName(), "Catalan");
+    EXPECT_EQ(qv::FindTileSet(kTiles + "/polish.tiles", kTiles).OwnName(), "Polski");
+    EXPECT_THROW(qv::FindTileSet("Klingon", kTiles), qv::Error);
+    EXPECT_TRUE(qv::TileSetForSetting("", kTiles).PlaysBytes());
+    EXPECT_TRUE(qv::TileSetForSetting("Klingon", kTiles).PlaysBytes());
+    EXPECT_EQ(qv::TileSetForSetting("Deutsch", kTiles).EnglishName(), "German");
+}
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    const char* error; // empty: reads
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
+class ParseTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTest, ErrorsNameTheLine)
+{
+    const ParseCase& c = GetParam();
+    if (*c.error == '\0') {
+        EXPECT_NO_THROW(qv::ParseTileSet(c.text, "my.tiles"));
+        return;
+    }
+    try {
+        qv::ParseTileSet(c.text, "my.tiles");
+        ADD_FAILURE() << "no error";
+    } catch (const qv::Error& e) {
+        EXPECT_EQ(std::string(e.what()), c.error);
+    }
+}
+
+const ParseCase kParseCases[] = {
+    {"minimal", "set X | Y | es\nA 1\n", ""},
+    {"comments_blanks_crlf_bom", "\xEF\xBB\xBF# c\r\n\r\n  set X | Y | es  \r\n\tA\t1 \r\n# A 2\r\n", ""},
+    {"lower_case_tile_is_upper_cased", "set X | Y | es\nch 5\nC 3\nH 4\n", ""},
+    {"no_set_line", "A 1\n", "my.tiles: no set line (set English name | own name | ICU locale)"},
+    {"set_twice", "set X | Y | es\nset X | Y | es\nA 1\n", "my.tiles, line 2: the set is named twice"},
+    {"set_missing_part", "set X | es\nA 1\n",
+     "my.tiles, line 1: write the set line as: set English name | own name | ICU locale"},
+    {"set_empty_part", "set X | | es\nA 1\n",
+     "my.tiles, line 1: write the set line as: set English name | own name | ICU locale"},
+    {"bad_locale", "set X | Y | e s\nA 1\n", "my.tiles, line 1: 'e s' is not an ICU locale name"},
+    {"no_tiles", "set X | Y | es\n", "my.tiles: the set has no tiles"},
+    {"bad_points", "set X | Y | es\nA 1\nB x3\n", "my.tiles, line 3: 'x3' is not a number of points (0 to 9999)"},
+    {"negative_points", "set X | Y | es\nA -1\n", "my.tiles, line 2: '-1' is not a number of points (0 to 9999)"},
+    {"extra_field", "set X | Y | es\nA 1 2\n", "my.tiles, line 2: write a tile as: letters points"},
+    {"duplicate_tile", "set X | Y | es\nCH 1\nA 1\nch 2\n", "my.tiles, line 4: the tile CH is listed twice (line 2)"},
+    {"blank_tile", "set X | Y | es\nA#B 1\n", "my.tiles, line 2: the tile holds '#', which racks and patterns use"},
+    {"dot_in_tile", "set X | Y | es\nL.L 1\n", "my.tiles, line 2: the tile holds '.', which racks and patterns use"},
+    {"missing_points", "set X | Y | es\nA 1\nB\n", "my.tiles, line 3: the tile B has no points"},
+    {"no_points_not_a_to_z", "set X | Y | es\nA\nB\n",
+     "my.tiles: tiles without points must be the letters A to Z in order, without folds (their points are the "
+     "letter values)"},
+    {"mixed_tile", "set X | Y | es\nA1 1\n", "my.tiles, line 2: the tile A1 mixes letters and digits"},
+    {"fold_uncovered", "set X | Y | es\nA 1\nfold Á K\n", "my.tiles, line 3: no tiles spell K"},
+    {"fold_of_a_tile", "set X | Y | es\nA 1\nfold A A\n", "my.tiles, line 3: the fold of A would change the tile A"},
+    {"fold_inside_a_tile", "set X | Y | ca\nL·L 1\nL 1\nfold · L\n",
+     "my.tiles, line 4: the fold of · would change the tile L·L"},
+    {"fold_twice", "set X | Y | es\nA 1\nfold Á A\nfold á A\n", "my.tiles, line 4: the fold of Á is given twice"},
+    {"fold_fields", "set X | Y | es\nA 1\nfold Á\n", "my.tiles, line 3: write a fold as: fold letter letters"},
+    {"not_utf8", "set X | Y | es\nA 1\n\xD1 1\n", "my.tiles, line 3: the line is not UTF-8 text"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tiles, ParseTest, testing::ValuesIn(kParseCases),
+                         [](const testing::TestParamInfo<ParseCase>& p) { return p.param.name; });
+
+TEST(TileSetFiles, TooManyLetterTiles)
+{
+    std::string text = "set X | Y | es\n";
+    int n = 0;
+    for (char32_t cp = 0x4E00; n < 53; ++cp, ++n) { // letters without case
+        std::string tile;
+        qv::AppendUtf8(tile, cp);
+        text += tile + " 1\n";
+    }
+    try {
+        qv::ParseTileSet(text, "big");
+        ADD_FAILURE() << "no error";
+    } catch (const qv::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "big, line 54: too many tiles of letters (at most 52)");
+    }
+}
+
+TEST(TileSetFiles, UnreadableFile)
+{
+    EXPECT_THROW(qv::LoadTileSet(kTiles + "/missing.tiles"), qv::Error);
+    try {
+        qv::LoadTileSet("/nonexistent/x.tiles");
+    } catch (const qv::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file /nonexistent/x.tiles");
+    }
+}
+
+} // namespace
