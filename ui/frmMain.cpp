@@ -6,6 +6,7 @@
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
 #include "engine/WordField.h"
+#include "settings/Locations.h"
 #include "settings/WindowPlace.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -404,9 +405,11 @@ void TForm1::FormCreate()
 {
     WordList = std::make_unique<qv::WordList>();
     Modified = false;
-    // AppDir came with the constructor: the executable's folder.
-    LoadSettings(AppDir + qv::kSettingsFileName);
-    WordList->LoadFromFile(DictionaryPath);
+    // AppDir came with the constructor: the executable's folder. The close
+    // writes the same file that is read here.
+    SettingsFile = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
+    LoadSettings(SettingsFile);
+    WordList->LoadFromFile(DictionaryFile());
     ShowDictionaryStats();
 }
 
@@ -438,9 +441,16 @@ void TForm1::SaveSettings(const std::string& FileName)
     qv::WriteStoredSettings(FileName, s);
 }
 
+// The file DictionaryPath stands for: a relative name missing from the current
+// folder is the bundled file of that name. The settings keep the name as is.
+std::string TForm1::DictionaryFile() const
+{
+    return qv::FindDataFile(DictionaryPath, qv::DataDir(AppDir));
+}
+
 void TForm1::ShowDictionaryStats()
 {
-    const qv::DictionaryStatsTexts t = qv::DictionaryStats(*WordList, DictionaryPath);
+    const qv::DictionaryStatsTexts t = qv::DictionaryStats(*WordList, DictionaryFile());
     DictionarySize->setText(FromBytes(t.size));
     DictionaryWords->setText(FromBytes(t.words));
     Loc->setText(FromBytes(t.loc));
@@ -452,10 +462,10 @@ void TForm1::FormClose(TCloseAction& Action)
     // A dictionary that cannot be written stops the close: the user's words
     // must not be lost.
     if (Modified && dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save changes to dictionary?")))
-        WordList->SaveToFile(DictionaryPath);
+        WordList->SaveToFile(DictionaryFile());
     // Settings that cannot be written are reported, but the close goes on: a
     // program must never become impossible to close.
-    Guard([this] { SaveSettings(AppDir + qv::kSettingsFileName); });
+    Guard([this] { SaveSettings(SettingsFile); });
     WordList.reset();
     Action = TCloseAction::caFree;
 }
@@ -882,7 +892,7 @@ void TForm1::OpenDictionary1Click()
         return;
     if (Modified &&
         dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save current changes to dictionary>"))) {
-        WordList->SaveToFile(DictionaryPath);
+        WordList->SaveToFile(DictionaryFile());
         Modified = false;
     }
     const QString chosen = dialogs_.OpenFile(this, Opener);
@@ -903,7 +913,7 @@ void TForm1::Save1Click()
 {
     if (!WordList)
         return;
-    WordList->SaveToFile(DictionaryPath);
+    WordList->SaveToFile(DictionaryFile());
     Modified = false;
 }
 

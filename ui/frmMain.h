@@ -38,12 +38,15 @@ enum class TCloseAction { caNone = 0, caHide = 1, caFree = 2, caMinimize = 3 };
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // appDir: where the settings file lives (the executable's folder).
+    // appDir: the executable's folder; the settings file and the bundled
+    // files are looked up from it.
     explicit TForm1(qv::Dialogs& dialogs, std::string appDir = qv::ExecutableDir(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Fields.
     std::string AppDir;
+    // The settings file read at start-up and written at close (one file).
+    std::string SettingsFile;
     bool Modified = false;
     std::string DictionaryPath;
     std::string LetterValues;
@@ -125,6 +128,8 @@ public:
     void LoadSettings(const std::string& FileName);
     void SaveSettings(const std::string& FileName);
     void ShowDictionaryStats();
+    // The file that DictionaryPath names: loaded, saved and shown from here.
+    std::string DictionaryFile() const;
 
     // Find tab and Matches tab.
     void Button3Click();
