@@ -5,7 +5,6 @@
 #include "base/FileRead.h"
 #include "base/IntConv.h"
 #include "base/Text.h"
-#include "settings/Locations.h"
 
 #include <string_view>
 #include <utility>
@@ -180,15 +179,8 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         throw failure;
 
     std::string data;
-    const ReadResult read = ReadWholeFile(path_, data);
-    if (read == ReadResult::Unreadable)
+    if (ReadWholeFile(path_, data) == ReadResult::Unreadable)
         throw failure;
-    // A file under the user's config folder may be the first one there.
-    if (read == ReadResult::Missing) {
-        const auto slash = path_.find_last_of('/');
-        if (slash != std::string::npos && slash > 0)
-            CreateFolders(path_.substr(0, slash));
-    }
     std::vector<Line> lines = SplitLines(data);
     const Location loc = Find(lines, section, key);
 

@@ -26,8 +26,7 @@ public:
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
 
     // Replace the value where the key stands; add a missing key at the end of its
-    // section, a missing section at the end of the file; create a missing file
-    // and the folders on its way.
+    // section, a missing section at the end of the file; create a missing file.
     // Throws qv::Error("Unable to write to <path>").
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int32_t value);
