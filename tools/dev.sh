@@ -43,10 +43,11 @@ if [ "$what" = run ]; then
 fi
 
 if [ "$what" = package ]; then
-  # A release build of the program alone; CPack installs it under /usr and
-  # asks dpkg-shlibdeps for the libraries it needs.
+  # A release build of the program alone; CPack installs it under /usr (the
+  # program in /usr/games, as Debian places games) and asks dpkg-shlibdeps for
+  # the libraries it needs.
   build="$root/build-package"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
         -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF -DQUORVEL_SANITIZE=OFF -DQUORVEL_FUZZ=OFF >/dev/null
   cmake --build "$build" -j "$jobs"
   rm -f "$build"/quorvel_*.deb

@@ -34,6 +34,7 @@ problem() { echo "install: $*" >&2; fail=1; }
 expected="$(cat <<LIST
 ./bin/quorvel
 ./share/applications/$id.desktop
+./share/doc/quorvel/changelog.gz
 ./share/doc/quorvel/copyright
 ./share/icons/hicolor/128x128/apps/$id.png
 ./share/icons/hicolor/16x16/apps/$id.png
