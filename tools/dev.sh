@@ -46,8 +46,12 @@ if [ "$what" = package ]; then
   # A release build of the program alone; CPack installs it under /usr (the
   # program in /usr/games, as Debian places games) and asks dpkg-shlibdeps for
   # the libraries it needs.
+  # Debian's hardening flags, as its own package builds get them.
   build="$root/build-package"
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
         -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF -DQUORVEL_SANITIZE=OFF -DQUORVEL_FUZZ=OFF >/dev/null
   cmake --build "$build" -j "$jobs"
   rm -f "$build"/quorvel_*.deb
