@@ -86,6 +86,15 @@ meta="share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$meta" >&2 || problem "appstreamcli refuses $meta"
 grep -q "<release version=\"$version\"" "$meta" || problem "$meta does not release version $version"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || problem "$meta launches another entry"
+# The screenshots are the README's, under the project's web address.
+shots="$(sed -n 's#.*<image>.*/\(docs/[^/<]*\)</image>.*#\1#p' "$meta")"
+[ -n "$shots" ] || problem "$meta shows no screenshot"
+[ "$(grep -c '<image>' "$meta")" = "$(printf '%s\n' "$shots" | grep -c .)" ] ||
+  problem "$meta shows screenshots from outside docs/"
+for shot in $shots; do
+  [ -f "$src/$shot" ] || problem "$meta shows $shot, which is not in the source tree"
+  grep -q "($shot)" "$src/README.md" || problem "$meta shows $shot, which the README does not"
+done
 
 man="share/man/man1/quorvel.1.gz"
 gzip -dc "$man" | grep -q "\"Quorvel $version\"" || problem "$man is not for version $version"
