@@ -93,10 +93,17 @@ Env CurrentEnv()
     return env;
 }
 
+bool InstalledLayout(const std::string& exeDir)
+{
+    return IsFolder(WithSlash(exeDir) + QV_INSTALLED_DATA_FROM_BIN);
+}
+
 std::string SettingsFilePath(const std::string& exeDir, const Env& env)
 {
     const std::string beside = WithSlash(exeDir) + kSettingsFileName;
-    if (Exists(beside) || CanCreateFilesIn(exeDir))
+    // An installed program's folder is writable to root alone; a file left
+    // there by one root run would become every user's unwritable settings.
+    if (Exists(beside) || (CanCreateFilesIn(exeDir) && !InstalledLayout(exeDir)))
         return beside;
     std::string base;
     if (!env.xdgConfigHome.empty() && env.xdgConfigHome.front() == '/')
@@ -110,9 +117,8 @@ std::string SettingsFilePath(const std::string& exeDir, const Env& env)
 
 std::string DataDir(const std::string& exeDir)
 {
-    const std::string installed = WithSlash(exeDir) + QV_INSTALLED_DATA_FROM_BIN;
-    if (IsFolder(installed))
-        return Canonical(installed);
+    if (InstalledLayout(exeDir))
+        return Canonical(WithSlash(exeDir) + QV_INSTALLED_DATA_FROM_BIN);
     if (SameFolder(exeDir, QV_BUILD_DIR) && IsFolder(QV_SOURCE_DATA_DIR))
         return QV_SOURCE_DATA_DIR;
     return {};

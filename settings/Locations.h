@@ -13,12 +13,17 @@ struct Env {
 Env CurrentEnv();
 
 // Where quorvel.ini is read from and written to. Beside the executable
-// (exeDir ends with '/') when the file is already there or the folder can be
-// written: portable copies and the build tree keep their file. Otherwise
-// $XDG_CONFIG_HOME/quorvel/quorvel.ini, with ~/.config standing in for a
-// variable that is unset, empty or not an absolute path. The file and its
-// folder need not exist yet: the writer creates them.
+// (exeDir ends with '/') when the file is already there, or when the folder
+// can be written and is not an installed program's (one with its bundled
+// files in <prefix>/share/quorvel): portable copies and the build tree keep
+// their file. Otherwise $XDG_CONFIG_HOME/quorvel/quorvel.ini, with ~/.config
+// standing in for a variable that is unset, empty or not an absolute path.
+// The file and its folder need not exist yet: the writer creates them.
 std::string SettingsFilePath(const std::string& exeDir, const Env& env);
+
+// Whether exeDir is the bin folder of an installed program: its bundled files
+// are in <prefix>/share/quorvel beside it.
+bool InstalledLayout(const std::string& exeDir);
 
 // The folder of the bundled files (word list, help file), without a trailing
 // '/'. Installed: <prefix>/share/quorvel, found relative to the executable.

@@ -63,25 +63,35 @@ TEST_F(Locations, SettingsFileBesideTheExecutableOrUnderTheConfigFolder)
     const struct {
         const char* name;
         bool writable;      // may the executable's folder be written
+        bool installed;     // are the bundled files installed beside it
         bool iniThere;      // is quorvel.ini already beside the executable
         const char* xdg;    // XDG_CONFIG_HOME ("" = unset)
         const char* home;   // HOME
         const char* expect; // relative to the scratch tree
     } cases[] = {
-        {"portable folder", true, false, "", "home", "bin/quorvel.ini"},
-        {"portable folder, file there, XDG set", true, true, "@/xdg", "home", "bin/quorvel.ini"},
-        {"read-only folder with the file", false, true, "@/xdg", "home", "bin/quorvel.ini"},
-        {"read-only folder, XDG_CONFIG_HOME set", false, false, "@/xdg", "home", "xdg/quorvel/quorvel.ini"},
-        {"read-only folder, XDG_CONFIG_HOME with slash", false, false, "@/xdg/", "home", "xdg/quorvel/quorvel.ini"},
-        {"read-only folder, XDG_CONFIG_HOME unset", false, false, "", "home", "home/.config/quorvel/quorvel.ini"},
-        {"read-only folder, XDG_CONFIG_HOME relative", false, false, "xdg", "home",
+        {"portable folder", true, false, false, "", "home", "bin/quorvel.ini"},
+        {"portable folder, file there, XDG set", true, false, true, "@/xdg", "home", "bin/quorvel.ini"},
+        {"read-only folder with the file", false, false, true, "@/xdg", "home", "bin/quorvel.ini"},
+        {"read-only folder, XDG_CONFIG_HOME set", false, false, false, "@/xdg", "home", "xdg/quorvel/quorvel.ini"},
+        {"read-only folder, XDG_CONFIG_HOME with slash", false, false, false, "@/xdg/", "home",
+         "xdg/quorvel/quorvel.ini"},
+        {"read-only folder, XDG_CONFIG_HOME unset", false, false, false, "", "home",
          "home/.config/quorvel/quorvel.ini"},
-        {"read-only folder, no home at all", false, false, "", "", "bin/quorvel.ini"},
+        {"read-only folder, XDG_CONFIG_HOME relative", false, false, false, "xdg", "home",
+         "home/.config/quorvel/quorvel.ini"},
+        {"read-only folder, no home at all", false, false, false, "", "", "bin/quorvel.ini"},
+        {"installed, folder writable (root)", true, true, false, "", "home", "home/.config/quorvel/quorvel.ini"},
+        {"installed, read-only", false, true, false, "@/xdg", "home", "xdg/quorvel/quorvel.ini"},
+        {"installed, with the file", false, true, true, "", "home", "bin/quorvel.ini"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path bin = Dir("bin", fs::perms(0755));
         fs::remove(bin / "quorvel.ini");
+        std::error_code ec;
+        fs::remove_all(root_ / "share", ec);
+        if (c.installed)
+            Dir("bin/" QV_INSTALLED_DATA_FROM_BIN);
         if (c.iniThere)
             Touch(bin / "quorvel.ini");
         fs::permissions(bin, c.writable ? fs::perms(0777) : fs::perms(0555));
@@ -144,10 +154,12 @@ TEST_F(Locations, SettingsWriterCreatesTheConfigFolder)
 TEST_F(Locations, DataFolderOfAnInstalledOrBuiltExecutable)
 {
     Dir("usr/bin");
-    Dir("usr/share/quorvel");
+    const fs::path data = Dir("usr/bin/" QV_INSTALLED_DATA_FROM_BIN); // usr/share/quorvel
     Dir("opt/bin");
-    EXPECT_EQ(qv::DataDir(P("usr/bin") + "/"), fs::canonical(root_ / "usr/share/quorvel").string());
-    EXPECT_EQ(qv::DataDir(P("usr/bin")), fs::canonical(root_ / "usr/share/quorvel").string());
+    EXPECT_EQ(qv::DataDir(P("usr/bin") + "/"), fs::canonical(data).string());
+    EXPECT_EQ(qv::DataDir(P("usr/bin")), fs::canonical(data).string());
+    EXPECT_TRUE(qv::InstalledLayout(P("usr/bin")));
+    EXPECT_FALSE(qv::InstalledLayout(P("opt/bin")));
     // A copy of the program anywhere else has no bundled files.
     EXPECT_EQ(qv::DataDir(P("opt/bin") + "/"), "");
     // The executable in the build tree uses the source tree's files.
