@@ -38,9 +38,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
     qv::UseProgramStyle();
-    // Help, Contents and F1 open this file, relative to the current folder.
+    // Help, Contents and F1 open this file, relative to the current folder
+    // (else the bundled one).
     qv::SetApplicationHelpFile(QStringLiteral("./QUORVEL.HLP"));
 
     qv::QtDialogs dialogs;

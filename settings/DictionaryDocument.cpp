@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Text.h"
 #include "engine/WordField.h"
+#include "settings/Locations.h"
 
 #include <utility>
 
@@ -28,7 +29,7 @@ void DictionaryDocument::LoadDictionary()
         return;
     if (HasLineBreakOrNul(path_))
         throw Error("Cannot open file " + path_);
-    list_->LoadFromFile(path_);
+    list_->LoadFromFile(File());
 }
 
 StoredSettings DictionaryDocument::Start(const std::string& iniPath)
@@ -49,7 +50,7 @@ StoredSettings DictionaryDocument::Settings() const
 void DictionaryDocument::SaveOnClose() const
 {
     if (list_)
-        list_->SaveToFile(path_);
+        list_->SaveToFile(File());
 }
 
 // ---- Add and Del
@@ -143,7 +144,7 @@ void DictionaryDocument::Save()
 {
     if (!list_)
         return;
-    list_->SaveToFile(path_);
+    list_->SaveToFile(File());
     modified_ = false;
 }
 
@@ -179,6 +180,11 @@ void DictionaryDocument::FinishOpen()
 
 // ---- What the windows read
 
+std::string DictionaryDocument::File() const
+{
+    return FindDataFile(path_, dataDir_);
+}
+
 std::shared_ptr<const std::string> DictionaryDocument::Snapshot() const
 {
     return list_ ? list_->Snapshot() : std::make_shared<const std::string>();
@@ -190,7 +196,7 @@ DictionaryStatsTexts DictionaryDocument::Stats() const
     const std::size_t size = list_ ? list_->TextSize() : 0;
     const std::size_t count = list_ ? list_->Count() : 0;
     return {"Dictionary size: " + std::to_string(size) + " bytes",
-            "Number of words (est!): " + std::to_string(count), "Loc.:" + path_};
+            "Number of words (est!): " + std::to_string(count), "Loc.:" + File()};
 }
 
 void DictionaryDocument::SetLetterValues(std::string values)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qv {
 
@@ -123,7 +124,13 @@ public:
     // released.
     std::shared_ptr<const std::string> Snapshot() const;
     DictionaryStatsTexts Stats() const;
+    // The path as the settings keep it.
     const std::string& Path() const { return path_; }
+    // The file Path() stands for: a relative name missing from the current
+    // folder is the bundled file of that name. Looked up at each use.
+    std::string File() const;
+    // Where the bundled files are; "" for none.
+    void SetDataDir(std::string dataDir) { dataDir_ = std::move(dataDir); }
     bool Modified() const { return modified_; }
 
     const std::string& LetterValues() const { return letterValues_; }
@@ -135,6 +142,7 @@ public:
 private:
     std::unique_ptr<WordList> list_;
     std::string path_;
+    std::string dataDir_;
     bool modified_ = false;
     std::string letterValues_;
     LetterTable table_;

@@ -2,6 +2,7 @@
 
 #include "engine/LetterValues.h"
 #include "settings/IniFile.h"
+#include "settings/Locations.h"
 
 #include <climits>
 #include <unistd.h>
@@ -23,6 +24,10 @@ StoredSettings ReadStoredSettings(const std::string& iniPath)
 
 void WriteStoredSettings(const std::string& iniPath, const StoredSettings& s)
 {
+    // Under the user's config folder the first close makes the folder; where
+    // it cannot be made, the first write reports the file.
+    if (const auto slash = iniPath.find_last_of('/'); slash != std::string::npos && slash > 0)
+        CreateFolders(iniPath.substr(0, slash));
     IniFile ini(iniPath);
     ini.WriteString("Dictionary", "Dictionary", s.dictionaryPath);
     ini.WriteString("Letters", "Letters", kLettersConstant);

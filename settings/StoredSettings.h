@@ -24,8 +24,9 @@ inline constexpr const char* kSettingsFileName = "quorvel.ini";
 
 // Reads every key, with its default where absent or unreadable. Cannot fail.
 StoredSettings ReadStoredSettings(const std::string& iniPath);
-// Writes the keys in their fixed order; keys written before a failing one stay
-// written. Throws qv::Error("Unable to write to <iniPath>").
+// Writes the keys in their fixed order, making the file's folder when missing;
+// keys written before a failing one stay written. Throws
+// qv::Error("Unable to write to <iniPath>").
 void WriteStoredSettings(const std::string& iniPath, const StoredSettings& s);
 
 // Directory of the running executable, with its trailing separator.

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quorvel, builds it, and then either starts the
-# program on the bundled dictionary (run) or runs every test (test).
+# program on the bundled dictionary (run), runs every test (test), or builds
+# the Debian package quorvel_<version>_<arch>.deb in this folder (package).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 what="${1:-}"
 case "$what" in
-  run|test) ;;
-  *) echo "usage: tools/dev.sh run|test" >&2; exit 2 ;;
+  run|test|package) ;;
+  *) echo "usage: tools/dev.sh run|test|package" >&2; exit 2 ;;
 esac
 
 packages=(cmake make g++ pkg-config qt6-base-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth clang-14 libclang-rt-14-dev wspanish)
+          fonts-liberation2 xvfb xauth clang-14 libclang-rt-14-dev
+          desktop-file-utils appstream dpkg-dev file wspanish)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -38,6 +40,28 @@ if [ "$what" = run ]; then
   # The default dictionary twx.txt is found in the current folder.
   cd "$root/data"
   exec "$build/quorvel"
+fi
+
+if [ "$what" = package ]; then
+  # A release build of the program alone; CPack installs it under /usr (the
+  # program in /usr/games, as Debian places games) and asks dpkg-shlibdeps for
+  # the libraries it needs.
+  # Debian's hardening flags, as its own package builds get them.
+  build="$root/build-package"
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+        -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF -DQUORVEL_SANITIZE=OFF -DQUORVEL_FUZZ=OFF >/dev/null
+  cmake --build "$build" -j "$jobs"
+  rm -f "$build"/quorvel_*.deb
+  (cd "$build" && cpack -G DEB >/dev/null)
+  for deb in "$build"/quorvel_*.deb; do
+    cp "$deb" "$root/"
+    echo "Built $root/$(basename "$deb")"
+    echo "Install it with:  sudo apt-get install $root/$(basename "$deb")"
+  done
+  exit 0
 fi
 
 build="$root/build-test"

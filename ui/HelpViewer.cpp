@@ -1,6 +1,7 @@
 #include "ui/HelpViewer.h"
 
 #include "base/Error.h"
+#include "settings/Locations.h"
 #include "ui/Dialogs.h"
 
 #include <QFile>
@@ -64,7 +65,13 @@ QString InlineHtml(const QString& line)
 } // namespace
 
 void SetApplicationHelpFile(const QString& path) { HelpFilePath() = path; }
-QString ApplicationHelpFile() { return HelpFilePath(); }
+// Looked up anew at each use, in the current folder first, then among the
+// bundled files.
+QString ApplicationHelpFile()
+{
+    const std::string path = QFile::encodeName(HelpFilePath()).toStdString();
+    return QFile::decodeName(qv::FindDataFile(path, qv::DataDir()).c_str());
+}
 
 void SetHelpContext(QWidget* control, int context)
 {

@@ -12,7 +12,8 @@ namespace qv {
 class Dialogs;
 
 // The application's help file, opened by Help, Contents and F1. A relative
-// path is taken from the current folder when the help is opened.
+// path is taken from the current folder when the help is opened, or from the
+// bundled files when the current folder has no such file.
 void SetApplicationHelpFile(const QString& path);
 QString ApplicationHelpFile();
 

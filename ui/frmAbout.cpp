@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include "base/Version.h"
 #include "ui/Controls.h"
 
 #include <QFrame>
@@ -46,7 +47,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Image1->move(16, 8);
     Image1->adjustSize();
 
-    Label1 = new QLabel(tr("Quorvel 1.6"), Panel1);
+    Label1 = new QLabel(tr("Quorvel %1").arg(QString::fromLatin1(qv::kVersion)), Panel1);
     qv::Named(Label1, "Label1", Label1->text());
     Label1->setFont(qv::SansFont(24));
     Label1->setGeometry(78, 11, 166, 29);

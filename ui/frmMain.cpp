@@ -4,6 +4,7 @@
 #include "engine/RackSearch.h"
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
+#include "settings/Locations.h"
 #include "settings/WindowPlace.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -401,8 +402,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::FormCreate()
 {
     // The document came with the window: an empty list, nothing modified.
-    // AppDir came with the constructor: the executable's folder.
-    LoadSettings(AppDir + qv::kSettingsFileName);
+    // AppDir came with the constructor: the executable's folder. The close
+    // writes the same file that is read here.
+    SettingsFile = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
+    document_.SetDataDir(qv::DataDir(AppDir));
+    LoadSettings(SettingsFile);
     document_.LoadDictionary();
     ShowDictionaryStats();
 }
@@ -453,7 +457,7 @@ void TForm1::FormClose(TCloseAction& Action)
         document_.SaveOnClose();
     // Settings that cannot be written are reported, but the close goes on: a
     // program must never become impossible to close.
-    Guard([this] { SaveSettings(AppDir + qv::kSettingsFileName); });
+    Guard([this] { SaveSettings(SettingsFile); });
     document_.Release();
     Action = TCloseAction::caFree;
 }

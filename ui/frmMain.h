@@ -39,12 +39,15 @@ enum class TCloseAction { caNone = 0, caHide = 1, caFree = 2, caMinimize = 3 };
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // appDir: where the settings file lives (the executable's folder).
+    // appDir: the executable's folder; the settings file and the bundled
+    // files are looked up from it.
     explicit TForm1(qv::Dialogs& dialogs, std::string appDir = qv::ExecutableDir(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Fields.
     std::string AppDir;
+    // The settings file read at start-up and written at close (one file).
+    std::string SettingsFile;
     QString BlinkText;
     // The word list, its path, its unsaved mark and the letter values.
     qv::DictionaryDocument& Document() { return document_; }

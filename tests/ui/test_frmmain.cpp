@@ -263,9 +263,13 @@ private slots:
     {
         WriteAll(Path("twx.txt"), "CAT\r\n");
         WriteAll(Path("blocker"), "a file where the folder should be");
-        dialogs_->ExpectError(QString("Unable to write to %1.").arg(Path("blocker/quorvel.ini")));
+        // Neither beside the program nor in the config folder.
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path("blocker")));
+        dialogs_->ExpectError(QString("Unable to write to %1.").arg(Path("blocker/quorvel/quorvel.ini")));
         auto form = MakeForm("blocker");
         QVERIFY(form->close());
+        qputenv("XDG_CONFIG_HOME", oldConfig);
         QVERIFY(form->Document().Released());
     }
 

@@ -1,0 +1,222 @@
+// Where the settings file and the bundled files are found: beside a portable
+// executable, under the user's config folder for an installed one, and the
+// bundled word list and help file behind a relative name.
+#include "tests/support/AsNobody.h"
+
+#include "base/Error.h"
+#include "settings/IniFile.h"
+#include "settings/StoredSettings.h"
+#include "settings/Locations.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Touch(const fs::path& p)
+{
+    std::ofstream(p, std::ios::binary) << "x\r\n";
+}
+
+// A scratch tree that the user nobody can walk: tests drop to it to make the
+// permission bits count.
+class Locations : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::path(::testing::TempDir()) / "qvloc.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        root_ = tmpl;
+        fs::permissions(root_, fs::perms(0755));
+        oldCwd_ = fs::current_path();
+    }
+    void TearDown() override
+    {
+        fs::current_path(oldCwd_);
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(root_, ec))
+            if (e.is_directory(ec))
+                fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root_, ec);
+    }
+    std::string P(const std::string& rel) const { return (root_ / rel).string(); }
+    fs::path Dir(const std::string& rel, fs::perms perms = fs::perms(0755)) const
+    {
+        fs::create_directories(root_ / rel);
+        fs::permissions(root_ / rel, perms);
+        return root_ / rel;
+    }
+
+    fs::path root_;
+    fs::path oldCwd_;
+};
+
+TEST_F(Locations, SettingsFileBesideTheExecutableOrUnderTheConfigFolder)
+{
+    const struct {
+        const char* name;
+        bool writable;      // may the executable's folder be written
+        bool installed;     // are the bundled files installed beside it
+        bool iniThere;      // is quorvel.ini already beside the executable
+        const char* xdg;    // XDG_CONFIG_HOME ("" = unset)
+        const char* home;   // HOME
+        const char* expect; // relative to the scratch tree
+    } cases[] = {
+        {"portable folder", true, false, false, "", "home", "bin/quorvel.ini"},
+        {"portable folder, file there, XDG set", true, false, true, "@/xdg", "home", "bin/quorvel.ini"},
+        {"read-only folder with the file", false, false, true, "@/xdg", "home", "bin/quorvel.ini"},
+        {"read-only folder, XDG_CONFIG_HOME set", false, false, false, "@/xdg", "home", "xdg/quorvel/quorvel.ini"},
+        {"read-only folder, XDG_CONFIG_HOME with slash", false, false, false, "@/xdg/", "home",
+         "xdg/quorvel/quorvel.ini"},
+        {"read-only folder, XDG_CONFIG_HOME unset", false, false, false, "", "home",
+         "home/.config/quorvel/quorvel.ini"},
+        {"read-only folder, XDG_CONFIG_HOME relative", false, false, false, "xdg", "home",
+         "home/.config/quorvel/quorvel.ini"},
+        {"read-only folder, no home at all", false, false, false, "", "", "bin/quorvel.ini"},
+        {"installed, folder writable (root)", true, true, false, "", "home", "home/.config/quorvel/quorvel.ini"},
+        {"installed, read-only", false, true, false, "@/xdg", "home", "xdg/quorvel/quorvel.ini"},
+        {"installed, with the file", false, true, true, "", "home", "bin/quorvel.ini"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path bin = Dir("bin", fs::perms(0755));
+        fs::remove(bin / "quorvel.ini");
+        std::error_code ec;
+        fs::remove_all(root_ / "share", ec);
+        if (c.installed)
+            Dir("bin/" QV_INSTALLED_DATA_FROM_BIN);
+        if (c.iniThere)
+            Touch(bin / "quorvel.ini");
+        fs::permissions(bin, c.writable ? fs::perms(0777) : fs::perms(0555));
+        qv::Env env;
+        env.home = *c.home ? P(c.home) : "";
+        env.xdgConfigHome = c.xdg;
+        if (env.xdgConfigHome.rfind("@/", 0) == 0)
+            env.xdgConfigHome = P(env.xdgConfigHome.substr(2));
+        std::string got;
+        {
+            AsNobody nobody;
+            if (!nobody.ok())
+                GTEST_SKIP() << "running as root without the right to change user: permissions are not enforced";
+            got = qv::SettingsFilePath(bin.string() + "/", env);
+        }
+        EXPECT_EQ(got, P(c.expect));
+        fs::permissions(bin, fs::perms(0755));
+    }
+}
+
+// The first close creates the config folder (private to the user) with the
+// file, and the next start reads what it wrote.
+TEST_F(Locations, SettingsWriterCreatesTheConfigFolder)
+{
+    Dir("home", fs::perms(0777));
+    const std::string ini = P("home/.config/quorvel/quorvel.ini");
+    qv::StoredSettings s;
+    s.dictionaryPath = "twx.txt";
+    s.letterValues = "1,2";
+    s.posX = 40;
+    s.posY = 30;
+    s.stayOnTop = true;
+    {
+        AsNobody nobody;
+        if (!nobody.ok())
+            GTEST_SKIP() << "running as root without the right to change user";
+        qv::WriteStoredSettings(ini, s);
+        const qv::StoredSettings back = qv::ReadStoredSettings(ini);
+        EXPECT_EQ(back.dictionaryPath, "twx.txt");
+        EXPECT_EQ(back.letterValues, "1,2");
+        EXPECT_EQ(back.posX, 40);
+        EXPECT_EQ(back.posY, 30);
+        EXPECT_TRUE(back.stayOnTop);
+    }
+    EXPECT_EQ(fs::status(P("home/.config")).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(P("home/.config/quorvel")).permissions(), fs::perms(0700));
+
+    // A folder that cannot be made is the writer's usual failure.
+    Dir("locked", fs::perms(0555));
+    AsNobody nobody;
+    try {
+        qv::WriteStoredSettings(P("locked/.config/quorvel/quorvel.ini"), s);
+        ADD_FAILURE() << "no error";
+    } catch (const qv::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + P("locked/.config/quorvel/quorvel.ini"));
+    }
+    EXPECT_FALSE(fs::exists(P("locked/.config")));
+}
+
+TEST_F(Locations, DataFolderOfAnInstalledOrBuiltExecutable)
+{
+    Dir("usr/bin");
+    const fs::path data = Dir("usr/bin/" QV_INSTALLED_DATA_FROM_BIN); // usr/share/quorvel
+    Dir("opt/bin");
+    EXPECT_EQ(qv::DataDir(P("usr/bin") + "/"), fs::canonical(data).string());
+    EXPECT_EQ(qv::DataDir(P("usr/bin")), fs::canonical(data).string());
+    EXPECT_TRUE(qv::InstalledLayout(P("usr/bin")));
+    EXPECT_FALSE(qv::InstalledLayout(P("opt/bin")));
+    // A copy of the program anywhere else has no bundled files.
+    EXPECT_EQ(qv::DataDir(P("opt/bin") + "/"), "");
+    // The executable in the build tree uses the source tree's files.
+    EXPECT_EQ(qv::DataDir(std::string(QV_BUILD_DIR) + "/"), QV_DATA_DIR);
+}
+
+TEST_F(Locations, BundledFileBehindARelativeName)
+{
+    const fs::path data = Dir("data");
+    Dir("data/sub");
+    Touch(data / "twx.txt");
+    Touch(data / "QUORVEL.HLP");
+    Touch(data / "sub/words.txt");
+    Touch(data / "only-bundled.txt");
+    Dir("cwd");
+    Touch(root_ / "cwd/twx.txt");
+    fs::current_path(root_ / "cwd");
+    const std::string d = data.string();
+    const struct {
+        const char* name;
+        std::string path;
+        std::string dataDir;
+        std::string expect;
+    } cases[] = {
+        {"in the current folder (and bundled)", "twx.txt", d, "twx.txt"},
+        {"in the data folder only", "only-bundled.txt", d, d + "/only-bundled.txt"},
+        {"in neither", "missing.txt", d, "missing.txt"},
+        {"dot-slash name", "./QUORVEL.HLP", d, d + "/QUORVEL.HLP"},
+        {"relative with a folder", "sub/words.txt", d, d + "/sub/words.txt"},
+        {"data folder with a trailing slash", "only-bundled.txt", d + "/", d + "/only-bundled.txt"},
+        {"absolute path, missing", P("nowhere/only-bundled.txt"), d, P("nowhere/only-bundled.txt")},
+        {"absolute path, present", P("cwd/twx.txt"), d, P("cwd/twx.txt")},
+        {"no data folder", "only-bundled.txt", "", "only-bundled.txt"},
+        {"empty path", "", d, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(qv::FindDataFile(c.path, c.dataDir), c.expect);
+    }
+}
+
+TEST(CurrentEnv, TakesHomeAndConfigFromTheEnvironment)
+{
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    ::setenv("HOME", "/home/someone", 1);
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    qv::Env env = qv::CurrentEnv();
+    EXPECT_EQ(env.home, "/home/someone");
+    EXPECT_EQ(env.xdgConfigHome, "/cfg");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME"); // then the password database's home folder
+    env = qv::CurrentEnv();
+    EXPECT_EQ(env.xdgConfigHome, "");
+    EXPECT_FALSE(env.home.empty());
+    if (oldHome)
+        ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+} // namespace
