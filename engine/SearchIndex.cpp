@@ -1,0 +1,184 @@
+#include "engine/SearchIndex.h"
+
+#include "engine/Tokenizer.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+// Pattern characters that match a class of characters rather than themselves
+// ('?' and '*' cover squares filled from the rack and are not among them).
+inline bool IsClass(char p) { return p == '#' || p == '@' || p == '$' || p == '~'; }
+inline bool IsLiteral(char p) { return p != '?' && p != '*' && !IsClass(p); }
+
+uint32_t Capped(std::size_t n) { return static_cast<uint32_t>(std::min<std::size_t>(n, 32)); }
+
+} // namespace
+
+uint32_t CharBits(std::string_view text)
+{
+    uint32_t bits = 0;
+    for (char c : text)
+        bits |= CharBit(Byte(c));
+    return bits;
+}
+
+WordFilter WordFilter::ForRack(std::string_view rack, int mode)
+{
+    WordFilter f;
+    std::size_t blanks = 0, letters = 0;
+    uint32_t tiles = 0;
+    for (char c : rack) {
+        if (c == '#') {
+            ++blanks;
+            continue;
+        }
+        tiles |= CharBit(Byte(c));
+        if (c != ' ')
+            ++letters;
+    }
+    if (mode == 0) {
+        // A tile is used once, so a word longer than the rack cannot fit; a
+        // character with no tile of its own takes a blank.
+        f.maxLength = rack.size();
+        f.allowed = tiles;
+        f.spare = Capped(blanks);
+    } else {
+        // Each '#' of the rack uses up one blank, so a rack character missing
+        // from the word, which needs one more, always fails. A character other
+        // than a space is needed as often as the rack holds it.
+        f.minLength = std::max<std::size_t>(1, letters);
+        f.required = tiles;
+    }
+    return f;
+}
+
+WordFilter WordFilter::ForPattern(std::string_view rack, std::string_view pattern, std::size_t maxLength)
+{
+    WordFilter f;
+    const std::size_t fixed = pattern.size() - static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '*'));
+    if (fixed == 0) {
+        // Empty or only runs: never a match.
+        f.minLength = 1;
+        f.maxLength = 0;
+        return f;
+    }
+    f.minLength = fixed;
+    f.maxLength = maxLength;
+    std::size_t classes = 0;
+    for (char p : pattern) {
+        if (IsLiteral(p))
+            f.required |= CharBit(Byte(p));
+        else if (IsClass(p))
+            ++classes;
+    }
+    std::size_t blanks = 0;
+    uint32_t tiles = CharBit(' ');
+    for (char c : rack) {
+        if (c == '#')
+            ++blanks;
+        else
+            tiles |= CharBit(Byte(c));
+    }
+    f.allowed = tiles | f.required;
+    f.spare = Capped(blanks + classes);
+    return f;
+}
+
+SearchIndex::SearchIndex(std::shared_ptr<const std::string> text, std::size_t maxIndexedText)
+    : text_(text ? std::move(text) : std::make_shared<const std::string>())
+{
+    const std::string_view t = *text_;
+    indexed_ = t.size() <= maxIndexedText && t.size() <= kMaxIndexedText;
+    std::size_t pos = 1;
+    for (std::string_view w = NextWord(t, pos); !w.empty(); w = NextWord(t, pos)) {
+        ++words_;
+        if (!indexed_)
+            continue;
+        const std::size_t bucket = w.size() < kBuckets ? w.size() : 0;
+        buckets_[bucket].push_back({static_cast<uint32_t>(w.data() - t.data()), CharBits(w)});
+    }
+    for (auto& b : buckets_)
+        b.shrink_to_fit();
+}
+
+std::size_t SearchIndex::ExtraBytes() const
+{
+    std::size_t bytes = sizeof(*this);
+    for (const auto& b : buckets_)
+        bytes += b.capacity() * sizeof(Entry);
+    return bytes;
+}
+
+SearchIndex::Walk SearchIndex::Words(const WordFilter& filter) const
+{
+    Walk w;
+    w.index_ = this;
+    w.filter_ = filter;
+    if (!indexed_ || filter.minLength > filter.maxLength)
+        return w;
+    // Bucket 0 last: on equal offsets (none occur) the exact lengths win.
+    for (std::size_t b = 1; b <= kBuckets; ++b) {
+        const std::size_t bucket = b % kBuckets;
+        const std::size_t length = bucket;
+        if (bucket != 0 && (length < filter.minLength || length > filter.maxLength))
+            continue;
+        if (bucket == 0 && filter.maxLength < kBuckets)
+            continue;
+        const auto& entries = buckets_[bucket];
+        if (entries.empty())
+            continue;
+        Walk::Cursor c{entries.data(), entries.data() + entries.size(), length};
+        w.Skip(c);
+        if (c.at != c.end)
+            w.cursors_[w.live_++] = c;
+    }
+    return w;
+}
+
+void SearchIndex::Walk::Skip(Cursor& c) const
+{
+    while (c.at != c.end && !filter_.PassesBits(c.at->bits))
+        ++c.at;
+}
+
+std::string_view SearchIndex::Walk::Next()
+{
+    if (index_ == nullptr)
+        return {};
+    const std::string_view text = index_->Text();
+    if (!index_->indexed_) {
+        // No index: every word, as the tokenizer gives them.
+        if (pos_ == 0 || filter_.minLength > filter_.maxLength)
+            return {};
+        return NextWord(text, pos_);
+    }
+    if (live_ == 0)
+        return {};
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < live_; ++i)
+        if (cursors_[i].at->offset < cursors_[best].at->offset)
+            best = i;
+    Cursor& c = cursors_[best];
+    const std::size_t offset = c.at->offset;
+    std::string_view word;
+    if (c.length != 0) {
+        word = text.substr(offset, c.length);
+    } else {
+        // A long word is cut again; the tokenizer's quoted state starts off at
+        // every word, so starting at its first character gives the same word.
+        std::size_t pos = offset + 1;
+        word = NextWord(text, pos);
+    }
+    ++c.at;
+    Skip(c);
+    if (c.at == c.end)
+        c = cursors_[--live_];
+    return word;
+}
+
+} // namespace qv
