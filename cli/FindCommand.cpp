@@ -313,10 +313,8 @@ Query QueryFromLine(std::string_view line, const Options& options)
 Finder::Finder(std::shared_ptr<const SearchIndex> index, const std::string& letterValues, const Options& options,
                bool rankOnce)
     : index_(std::move(index)), values_(std::make_unique<LetterTable>(options.values.value_or(letterValues))),
-      options_(options)
+      options_(options), rankOnce_(rankOnce)
 {
-    if (rankOnce && options_.order != Order::Dictionary)
-        ranks_ = std::make_unique<CollationRanks>(*index_, Collation::User());
 }
 
 Finder::~Finder() = default;
@@ -393,10 +391,16 @@ void Finder::Sort(std::vector<std::string_view>& words) const
 {
     if (options_.order == Order::Dictionary)
         return;
-    if (ranks_)
+    // Ranking every word costs about a sort key per word: worth it once the
+    // answers have needed that many keys, so a short batch never pays for it.
+    if (rankOnce_ && !ranks_ && keysMade_ >= 2 * index_->WordCount())
+        ranks_ = std::make_unique<CollationRanks>(*index_, Collation::User());
+    if (ranks_) {
         ranks_->Sort(words);
-    else
+    } else {
         SortAsMatchList(words, Collation::User());
+        keysMade_ += words.size();
+    }
     if (options_.order == Order::Points) {
         std::vector<std::pair<int64_t, std::string_view>> scored;
         scored.reserve(words.size());

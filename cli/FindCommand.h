@@ -77,7 +77,8 @@ struct Answer {
 // Runs queries over one loaded word list.
 class Finder {
 public:
-    // rankOnce: rank every word by collation once, for many queries.
+    // rankOnce: many queries will follow, so ranking every word by collation
+    // once may pay (done when the answers' sort keys would have cost as much).
     Finder(std::shared_ptr<const SearchIndex> index, const std::string& letterValues, const Options& options,
            bool rankOnce);
     ~Finder();
@@ -85,7 +86,7 @@ public:
     Finder& operator=(const Finder&) = delete;
 
     // The words found, refined and ordered. Throws qv::Error when points are
-    // needed and a letter has no value.
+    // needed and a letter has no value. Not for callers that interleave.
     Answer Run(const Query& query) const;
     // The output of one query, line end included (empty for a single text
     // query that found nothing). Throws as Run does.
@@ -99,7 +100,10 @@ private:
     std::shared_ptr<const SearchIndex> index_;
     std::unique_ptr<LetterTable> values_;
     const Options& options_;
-    std::unique_ptr<CollationRanks> ranks_;
+    bool rankOnce_;
+    // Made when the sort keys of the answers so far add up to the list's size.
+    mutable std::unique_ptr<CollationRanks> ranks_;
+    mutable std::size_t keysMade_ = 0;
 };
 
 // JSON string contents: quotes, backslashes and control characters escaped,
