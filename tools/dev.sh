@@ -60,7 +60,7 @@ if [ -n "$clangxx" ]; then
     cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
     scratch="$(mktemp -d)"
     trap 'rm -rf "$scratch"' EXIT
-    for target in wordlist tokenizer search intconv inifile; do
+    for target in wordlist tokenizer search intconv inifile find; do
       echo "Fuzzing $target for 5 seconds"
       mkdir -p "$scratch/$target"
       "$fuzz/fuzz/fuzz_$target" -max_total_time=5 -print_final_stats=0 \
