@@ -94,13 +94,43 @@ SearchIndex::SearchIndex(std::shared_ptr<const std::string> text, std::size_t ma
 {
     const std::string_view t = *text_;
     indexed_ = t.size() <= maxIndexedText && t.size() <= kMaxIndexedText;
-    std::size_t pos = 1;
-    for (std::string_view w = NextWord(t, pos); !w.empty(); w = NextWord(t, pos)) {
+    if (!indexed_) {
+        std::size_t pos = 1;
+        while (!NextWord(t, pos).empty())
+            ++words_;
+        return;
+    }
+    // One pass that cuts the words exactly as NextWord does (delimiters LF, CR
+    // and space, a quote switching them off until the next quote) and takes
+    // each word's bits on the way: the first Go after a change waits for it.
+    static const auto kBit = [] {
+        std::array<uint32_t, 256> bits{};
+        for (std::size_t c = 0; c < 256; ++c)
+            bits[c] = CharBit(static_cast<unsigned char>(c));
+        return bits;
+    }();
+    const auto isDelimiter = [](char c) { return c == '\n' || c == '\r' || c == ' '; };
+    const std::size_t n = t.size();
+    std::size_t i = 0;
+    for (;;) {
+        while (i < n && isDelimiter(t[i]))
+            ++i;
+        if (i == n)
+            break;
+        const std::size_t start = i;
+        uint32_t bits = 0;
+        bool quoted = false;
+        for (; i < n; ++i) {
+            const char c = t[i];
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && isDelimiter(c))
+                break;
+            bits |= kBit[Byte(c)];
+        }
+        const std::size_t length = i - start;
+        buckets_[length < kBuckets ? length : 0].push_back({static_cast<uint32_t>(start), bits});
         ++words_;
-        if (!indexed_)
-            continue;
-        const std::size_t bucket = w.size() < kBuckets ? w.size() : 0;
-        buckets_[bucket].push_back({static_cast<uint32_t>(w.data() - t.data()), CharBits(w)});
     }
     for (auto& b : buckets_)
         b.shrink_to_fit();
