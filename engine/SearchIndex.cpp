@@ -151,16 +151,13 @@ SearchIndex::Walk SearchIndex::Words(const WordFilter& filter) const
     w.filter_ = filter;
     if (!indexed_ || filter.minLength > filter.maxLength)
         return w;
-    // Bucket 0 last: on equal offsets (none occur) the exact lengths win.
-    for (std::size_t b = 1; b <= kBuckets; ++b) {
-        const std::size_t bucket = b % kBuckets;
-        const std::size_t length = bucket;
-        if (bucket != 0 && (length < filter.minLength || length > filter.maxLength))
-            continue;
-        if (bucket == 0 && filter.maxLength < kBuckets)
-            continue;
-        const auto& entries = buckets_[bucket];
-        if (entries.empty())
+    // Bucket 0 (the long words, length 0: looked up) may hold any length
+    // from kBuckets on; the others exactly their own.
+    for (std::size_t length = 0; length < kBuckets; ++length) {
+        const bool fits = length == 0 ? filter.maxLength >= kBuckets
+                                      : length >= filter.minLength && length <= filter.maxLength;
+        const auto& entries = buckets_[length];
+        if (!fits || entries.empty())
             continue;
         Walk::Cursor c{entries.data(), entries.data() + entries.size(), length};
         w.Skip(c);

@@ -73,6 +73,8 @@ public:
         uint32_t offset; // where the word starts in the text
         uint32_t bits;   // CharBits of the word
     };
+    // Buckets 1-15 hold the words of that length, bucket 0 the longer ones.
+    static constexpr std::size_t kBuckets = 16;
 
     // The words a filter lets through, in text order. Holds pointers into its
     // index, which must outlive it.
@@ -92,7 +94,7 @@ public:
 
         const SearchIndex* index_ = nullptr;
         WordFilter filter_;
-        std::array<Cursor, 16> cursors_{};
+        std::array<Cursor, kBuckets> cursors_{};
         std::size_t live_ = 0;
         std::size_t pos_ = 1; // without an index: the tokenizer position
     };
@@ -100,9 +102,6 @@ public:
     Walk Words(const WordFilter& filter) const;
 
 private:
-    // Buckets 1-15 hold the words of that length, bucket 0 the longer ones.
-    static constexpr std::size_t kBuckets = 16;
-
     std::shared_ptr<const std::string> text_;
     bool indexed_ = false;
     std::size_t words_ = 0;
