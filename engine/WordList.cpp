@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/Collation.h"
 #include "engine/KeySort.h"
+#include "engine/SearchIndex.h"
 
 #include <algorithm>
 
@@ -57,6 +58,13 @@ std::shared_ptr<const std::string> WordList::Snapshot() const
     if (!snapshot_)
         snapshot_ = std::make_shared<const std::string>(Text());
     return snapshot_;
+}
+
+std::shared_ptr<const SearchIndex> WordList::Index() const
+{
+    if (!index_)
+        index_ = std::make_shared<const SearchIndex>(Snapshot());
+    return index_;
 }
 
 std::size_t WordList::TextSize() const

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+class SearchIndex;
+
 // The dictionary in memory: its lines as bytes, in file order until sorted.
 class WordList {
 public:
@@ -24,6 +26,9 @@ public:
     // search holds its own without copying, and an edit meanwhile makes a new
     // one instead of changing the one the search walks.
     std::shared_ptr<const std::string> Snapshot() const;
+    // The index of Snapshot(), made on first use after a change like it: a
+    // search that holds it keeps its text and sees no later edit.
+    std::shared_ptr<const SearchIndex> Index() const;
     // Size of Text() without building it.
     std::size_t TextSize() const;
 
@@ -43,11 +48,16 @@ public:
 
 private:
     // Every change of lines_ calls this first.
-    void Changed() { snapshot_.reset(); }
+    void Changed()
+    {
+        snapshot_.reset();
+        index_.reset();
+    }
 
     std::vector<std::string> lines_;
     bool sorted_ = true; // known to be in ascending order
     mutable std::shared_ptr<const std::string> snapshot_;
+    mutable std::shared_ptr<const SearchIndex> index_;
 };
 
 } // namespace qv

@@ -190,6 +190,11 @@ std::shared_ptr<const std::string> DictionaryDocument::Snapshot() const
     return list_ ? list_->Snapshot() : std::make_shared<const std::string>();
 }
 
+std::shared_ptr<const SearchIndex> DictionaryDocument::Index() const
+{
+    return list_ ? list_->Index() : std::make_shared<const SearchIndex>(nullptr);
+}
+
 DictionaryStatsTexts DictionaryDocument::Stats() const
 {
     // The size is that of the text a save would write now.

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/LetterValues.h"
+#include "engine/SearchIndex.h"
 #include "engine/WordList.h"
 #include "settings/StoredSettings.h"
 
@@ -123,6 +124,9 @@ public:
     // The list as a save would write it, shared and immutable; empty once
     // released.
     std::shared_ptr<const std::string> Snapshot() const;
+    // The search index of Snapshot(), made once per change of the list; a
+    // search that holds it keeps its text.
+    std::shared_ptr<const SearchIndex> Index() const;
     DictionaryStatsTexts Stats() const;
     // The path as the settings keep it.
     const std::string& Path() const { return path_; }

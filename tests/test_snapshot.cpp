@@ -1,3 +1,4 @@
+#include "engine/SearchIndex.h"
 #include "engine/WordList.h"
 
 #include <gtest/gtest.h>
@@ -40,11 +41,17 @@ TEST_P(SnapshotAfterEdit, RunningSearchKeepsItsText)
 {
     qv::WordList list = Small();
     const auto held = list.Snapshot();
+    const auto heldIndex = list.Index();
     GetParam().edit(list);
     EXPECT_EQ(*held, "dog\r\nCAT\r\nant\r\n");
+    EXPECT_EQ(heldIndex->Text(), "dog\r\nCAT\r\nant\r\n");
+    EXPECT_EQ(heldIndex->WordCount(), 3u);
     const auto next = list.Snapshot();
     EXPECT_NE(next.get(), held.get());
     EXPECT_EQ(*next, list.Text());
+    // The index is made anew from the new text.
+    EXPECT_NE(list.Index().get(), heldIndex.get());
+    EXPECT_EQ(list.Index()->SharedText().get(), next.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that #include "..." lines point down the layers only:
 #   base -> engine -> settings -> ui -> quorvel.cpp
+# cli (quorvel-find) stands beside ui, on settings, and neither includes the other.
 # A folder includes its own files and those of the layers below it. tests,
 # bench and fuzz may include every layer and the shared helpers in
 # tests/support, but not one another. Quoted includes that name no file of the
@@ -19,7 +20,7 @@ layer_of() {
     base/*) echo 0 ;;
     engine/*) echo 1 ;;
     settings/*) echo 2 ;;
-    ui/*) echo 3 ;;
+    ui/* | cli/*) echo 3 ;;
     quorvel.cpp) echo 4 ;;
     tests/support/*) echo 5 ;;
     tests/* | bench/* | fuzz/*) echo 6 ;;

@@ -31,7 +31,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 if [ "$what" = run ]; then
   build="$root/build"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$build" -j "$jobs" --target quorvel
+  cmake --build "$build" -j "$jobs" --target quorvel quorvel-find
   if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
     echo "There is no display to open Quorvel's window on (DISPLAY is not set)." >&2
     echo "Start it under a virtual display instead:  xvfb-run -a tools/dev.sh run" >&2

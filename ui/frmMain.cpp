@@ -2,8 +2,8 @@
 
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
+#include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
-#include "engine/Tokenizer.h"
 #include "settings/Locations.h"
 #include "settings/WindowPlace.h"
 #include "ui/Controls.h"
@@ -588,19 +588,20 @@ void TForm1::SeikoTimer()
     }
 }
 
-void TForm1::WalkWords(const std::function<void(std::string_view)>& test)
+void TForm1::WalkWords(const qv::WordFilter& filter, const std::function<void(std::string_view)>& test)
 {
-    // The search walks its own snapshot: edits made meanwhile, and the close
-    // releasing the list, do not reach it.
-    const std::shared_ptr<const std::string> snapshot = document_.Snapshot();
-    const std::string_view text = *snapshot;
-    std::size_t pos = 1;
-    std::string_view word = qv::NextWord(text, pos);
+    // The search walks its own index of its own snapshot: edits made
+    // meanwhile, and the close releasing the list, do not reach it. The index
+    // skips only words the filter proves cannot fit, so the test sees every
+    // word that can, in list order.
+    const std::shared_ptr<const qv::SearchIndex> index = document_.Index();
+    qv::SearchIndex::Walk walk = index->Words(filter);
+    std::string_view word = walk.Next();
     BlinkText = tr("Searching...");
     Seiko->start();
     while (!word.empty()) {
         test(word);
-        word = qv::NextWord(text, pos);
+        word = walk.Next();
         pump_.Turn();
     }
     Seiko->stop();
@@ -610,7 +611,7 @@ void TForm1::SearchRack(qv::RackMode Mode)
 {
     const std::string rack = ToBytes(Edit1->text());
     const qv::RackTest fits(rack, Mode);
-    WalkWords([&](std::string_view word) {
+    WalkWords(qv::WordFilter::ForRack(rack, Mode), [&](std::string_view word) {
         if (!fits(word))
             return;
         ListBox1->Items().Add(std::string(word));
@@ -624,7 +625,7 @@ void TForm1::SearchPattern(std::size_t MaxLength)
     const std::string pattern = qv::ConvertPattern(ToBytes(Edit2->text()));
     const std::string rack(qv::TrimControlsAndSpaces(ToBytes(Edit1->text())));
     const qv::PatternTest fits(rack, pattern, MaxLength);
-    WalkWords([&](std::string_view word) {
+    WalkWords(qv::WordFilter::ForPattern(rack, pattern, MaxLength), [&](std::string_view word) {
         if (fits(word))
             ListBox1->Items().Add(std::string(word));
     });

@@ -25,6 +25,7 @@ class QTabWidget;
 class QTimer;
 
 namespace qv {
+struct WordFilter;
 class Dialogs;
 class HelpViewer;
 class MenuShortcuts;
@@ -195,9 +196,10 @@ private:
     void HelpKey();
     void CreateSortPop();
     void ShowSortPop(const QPoint& globalPos);
-    // Walks the word list once, word by word, with the blinking status and a
-    // turn of the event loop between words.
-    void WalkWords(const std::function<void(std::string_view)>& test);
+    // Walks the words of the list that the filter lets through, in list
+    // order, with the blinking status and a turn of the event loop between
+    // words.
+    void WalkWords(const qv::WordFilter& filter, const std::function<void(std::string_view)>& test);
     // Dictionary commands.
     class EditScope;
     void CreateDictionaryGroup();

@@ -33,6 +33,7 @@ problem() { echo "install: $*" >&2; fail=1; }
 
 expected="$(cat <<LIST
 ./bin/quorvel
+./bin/quorvel-find
 ./share/applications/$id.desktop
 ./share/doc/quorvel/changelog.gz
 ./share/doc/quorvel/copyright
@@ -45,9 +46,19 @@ expected="$(cat <<LIST
 ./share/icons/hicolor/48x48/apps/$id.png
 ./share/icons/hicolor/64x64/apps/$id.png
 ./share/icons/hicolor/scalable/apps/$id.svg
+./share/man/man1/quorvel-find.1.gz
 ./share/man/man1/quorvel.1.gz
 ./share/metainfo/$id.metainfo.xml
 ./share/quorvel/QUORVEL.HLP
+./share/quorvel/tiles/catalan.tiles
+./share/quorvel/tiles/dutch.tiles
+./share/quorvel/tiles/english.tiles
+./share/quorvel/tiles/french.tiles
+./share/quorvel/tiles/german.tiles
+./share/quorvel/tiles/italian.tiles
+./share/quorvel/tiles/polish.tiles
+./share/quorvel/tiles/portuguese.tiles
+./share/quorvel/tiles/spanish.tiles
 ./share/quorvel/twx.txt
 ./share/quorvel/word-list-LICENSE
 LIST
@@ -61,10 +72,10 @@ if [ "$actual" != "$expected" ]; then
 fi
 
 [ -x bin/quorvel ] || problem "bin/quorvel is not executable"
-for f in twx.txt QUORVEL.HLP word-list-LICENSE; do
+for f in twx.txt QUORVEL.HLP word-list-LICENSE tiles/spanish.tiles; do
   cmp -s "share/quorvel/$f" "$src/data/$f" || problem "share/quorvel/$f differs from data/$f"
 done
-for f in share/quorvel/* share/applications/* share/metainfo/* share/man/man1/*; do
+for f in share/quorvel/twx.txt share/quorvel/QUORVEL.HLP share/quorvel/word-list-LICENSE share/quorvel/tiles/* share/applications/* share/metainfo/* share/man/man1/*; do
   [ "$(stat -c %a "$f")" = 644 ] || problem "$f is not mode 644"
 done
 

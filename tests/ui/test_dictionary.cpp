@@ -590,14 +590,12 @@ private slots:
         QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
         auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         form->show();
-        int withQ = 0;
-        for (const std::string& w : form->Document().Words()->Lines())
-            withQ += w.find('Q') != std::string::npos ? 1 : 0;
         const int count = static_cast<int>(form->Document().Words()->Count());
         WriteAll(Path("small.txt"), "QAT\r\nQI\r\n");
 
-        form->Edit1->setText("Q");
-        form->RadioButton2->setChecked(true); // every word with a Q
+        // Every word: a search long enough for the timer to fire during it.
+        form->Edit1->setText("");
+        form->RadioButton2->setChecked(true);
         bool ran = false;
         QTimer::singleShot(0, form.get(), [&] {
             ran = true;
@@ -617,7 +615,7 @@ private slots:
         });
         QTest::mouseClick(form->Button3, Qt::LeftButton);
         QVERIFY(ran);
-        QCOMPARE(form->ListBox1->Items().Count(), withQ);
+        QCOMPARE(form->ListBox1->Items().Count(), count);
         QCOMPARE(static_cast<int>(form->Document().Words()->Count()), command == "open" ? 2 : count + change);
         // The sort stopped the blinking; the search ran on without it.
         QVERIFY(!form->Seiko->isActive());
@@ -631,7 +629,7 @@ private slots:
         QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
         auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         form->show();
-        form->Edit1->setText("Q");
+        form->Edit1->setText(""); // every word: long enough for the timer
         form->RadioButton2->setChecked(true);
         bool ran = false;
         QTimer::singleShot(0, form.get(), [&] {

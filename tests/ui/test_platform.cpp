@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 
 #include "base/Error.h"
+#include "engine/Collation.h"
+#include "engine/MatchOrder.h"
 #include "ui/Dialogs.h"
 #include "ui/SortedListBox.h"
 
@@ -220,6 +222,32 @@ private slots:
         QCOMPARE(model.rowCount(), static_cast<int>(words.size()));
         for (int r = 0; r < model.rowCount(); ++r)
             QCOMPARE(model.index(r, 0).data().toString().toStdString(), expected[static_cast<std::size_t>(r)]);
+    }
+
+    // The command-line program sorts its answers with the engine's routine:
+    // the same order as the match list, equal words in the order they came.
+    void matchListOrderIsTheEngines()
+    {
+        std::vector<std::string> words;
+        std::mt19937 rng(11);
+        const char* pieces[] = {"A", "a", "B", "\xC9", "\xC3\x89", "E", "e", "-", "'", "1", " ", "Z", "\xE9"};
+        for (int i = 0; i < 4000; ++i) {
+            std::string w;
+            const int len = std::uniform_int_distribution<int>(1, 4)(rng);
+            for (int k = 0; k < len; ++k)
+                w += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(rng)];
+            words.push_back(w);
+        }
+        qv::SortedListModel model;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            model.Add(words[i]);
+            if (i % 300 == 299)
+                QCoreApplication::processEvents();
+        }
+        model.Flush();
+        std::vector<std::string_view> views(words.begin(), words.end());
+        qv::SortAsMatchList(views, qv::Collation::User());
+        QCOMPARE(model.Items(), std::vector<std::string>(views.begin(), views.end()));
     }
 
     void guardedShowsFailuresWithTheFullStopRule_data()

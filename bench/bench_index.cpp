@@ -1,0 +1,275 @@
+// The search index beside the plain scan, over a fixed set of queries, and
+// quorvel-find's batch: racks and patterns reported apart, as queries a
+// second (items_per_second). Also what the index costs: its build time and
+// its memory next to the list's size, for the bundled list and a 50 MB one.
+#include "BenchData.h"
+#include "tests/support/QuerySet.h"
+#include "cli/FindCommand.h"
+#include "engine/Collation.h"
+#include "engine/LetterValues.h"
+#include "engine/MatchOrder.h"
+#include "engine/PatternSearch.h"
+#include "engine/RackSearch.h"
+#include "engine/SearchIndex.h"
+#include "engine/Tokenizer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const std::shared_ptr<const std::string>& Bundled()
+{
+    static const auto text = std::make_shared<const std::string>(BundledText());
+    return text;
+}
+
+const qv::SearchIndex& BundledIndex()
+{
+    static const qv::SearchIndex index(Bundled());
+    return index;
+}
+
+const std::vector<std::string_view>& Words()
+{
+    static const std::vector<std::string_view> words = [] {
+        std::vector<std::string_view> out;
+        const std::string_view text = *Bundled();
+        std::size_t pos = 1;
+        for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos))
+            out.push_back(w);
+        return out;
+    }();
+    return words;
+}
+
+const std::vector<std::string>& Racks()
+{
+    static const auto racks = queryset::Racks(Words(), queryset::kRacks);
+    return racks;
+}
+
+const std::vector<queryset::PatternQuery>& Patterns()
+{
+    static const auto patterns = queryset::Patterns(Words(), queryset::kPatterns);
+    return patterns;
+}
+
+// The window's loop without its event-loop turns: cut every word, test it.
+template <typename Test>
+std::size_t PlainScan(const Test& test)
+{
+    const std::string_view text = *Bundled();
+    std::size_t found = 0;
+    std::size_t pos = 1;
+    for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos))
+        found += test(w) ? 1 : 0;
+    return found;
+}
+
+template <typename Test>
+std::size_t IndexedScan(const qv::WordFilter& filter, const Test& test)
+{
+    std::size_t found = 0;
+    qv::SearchIndex::Walk walk = BundledIndex().Words(filter);
+    for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next())
+        found += test(w) ? 1 : 0;
+    return found;
+}
+
+void Racks(benchmark::State& state, bool indexed, qv::RackMode mode)
+{
+    BundledIndex();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const std::string& rack : Racks()) {
+            const qv::RackTest test(rack, mode);
+            found += indexed ? IndexedScan(qv::WordFilter::ForRack(rack, mode), test) : PlainScan(test);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Racks().size()));
+    state.counters["found"] = static_cast<double>(found);
+}
+
+void Patterns(benchmark::State& state, bool indexed)
+{
+    BundledIndex();
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const auto& q : Patterns()) {
+            const qv::PatternTest test(q.rack, q.pattern, 12);
+            found += indexed ? IndexedScan(qv::WordFilter::ForPattern(q.rack, q.pattern, 12), test) : PlainScan(test);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Patterns().size()));
+    state.counters["found"] = static_cast<double>(found);
+}
+
+void BM_Racks_Plain(benchmark::State& s) { Racks(s, false, qv::RackMode::Fit); }
+void BM_Racks_Indexed(benchmark::State& s) { Racks(s, true, qv::RackMode::Fit); }
+void BM_RacksAll_Plain(benchmark::State& s) { Racks(s, false, qv::RackMode::Contains); }
+void BM_RacksAll_Indexed(benchmark::State& s) { Racks(s, true, qv::RackMode::Contains); }
+void BM_Patterns_Plain(benchmark::State& s) { Patterns(s, false); }
+void BM_Patterns_Indexed(benchmark::State& s) { Patterns(s, true); }
+BENCHMARK(BM_Racks_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Racks_Indexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RacksAll_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RacksAll_Indexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Patterns_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Patterns_Indexed)->Unit(benchmark::kMillisecond);
+
+// quorvel-find --batch after loading: each rack searched, refined, put in
+// A-Z order and formatted. ranks=1 as --batch: sort keys for each answer until
+// ranking every word once pays; ranks=0 sort keys for every answer.
+void BM_Batch(benchmark::State& state)
+{
+    qv::find::Options options;
+    options.batch = true;
+    options.score = state.range(1) != 0;
+    auto index = std::make_shared<const qv::SearchIndex>(Bundled());
+    const qv::find::Finder finder(index, qv::kDefaultLetterValues, options, state.range(0) != 0);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const std::string& rack : Racks()) {
+            const qv::find::Query q = qv::find::QueryFromLine(rack, options);
+            bytes += finder.Format(q, finder.Run(q)).size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Racks().size()));
+    state.counters["out_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Batch)->ArgNames({"ranks", "score"})->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMillisecond);
+
+void BM_BatchPatterns(benchmark::State& state)
+{
+    qv::find::Options options;
+    options.batch = true;
+    options.mode = qv::find::Mode::Pattern;
+    options.pattern = "-";
+    options.patternPerLine = true;
+    auto index = std::make_shared<const qv::SearchIndex>(Bundled());
+    const qv::find::Finder finder(index, qv::kDefaultLetterValues, options, true);
+    std::vector<std::string> lines;
+    for (const auto& q : Patterns()) {
+        std::string typed = q.pattern;
+        for (char& c : typed)
+            c = c == '?' ? '.' : (c == '*' ? '_' : c);
+        lines.push_back(typed + " " + q.rack);
+    }
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        for (const std::string& line : lines) {
+            const qv::find::Query q = qv::find::QueryFromLine(line, options);
+            bytes += finder.Format(q, finder.Run(q)).size();
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * lines.size()));
+}
+BENCHMARK(BM_BatchPatterns)->Unit(benchmark::kMillisecond);
+
+// The whole program's work for a batch of the 200 racks, from the command
+// line on: settings, loading the list, the index, the ranks, every answer.
+void BM_BatchWholeRun(benchmark::State& state)
+{
+    std::string input;
+    for (const std::string& rack : Racks())
+        input += rack + "\n";
+    const qv::find::Environment env{"/nonexistent/quorvel.ini", ""};
+    for (auto _ : state) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int status = qv::find::Main({"--batch", "-d", QV_DATA_DIR "/twx.txt"}, in, out, err, env);
+        if (status != 0)
+            state.SkipWithError("batch failed");
+        benchmark::DoNotOptimize(out.str().size());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Racks().size()));
+}
+BENCHMARK(BM_BatchWholeRun)->Unit(benchmark::kMillisecond);
+
+// ---- What the index costs ----
+
+// Words of 2-15 letters drawn as the bundled list's letters occur, one a
+// line with CR LF, to about 50 MB.
+const std::shared_ptr<const std::string>& Synthetic50MB()
+{
+    static const auto text = [] {
+        std::mt19937 rng(50);
+        std::string t;
+        t.reserve(50u << 20);
+        while (t.size() < (50u << 20)) {
+            const int len = std::uniform_int_distribution<int>(2, 15)(rng);
+            for (int i = 0; i < len; ++i)
+                t += queryset::LetterOf(Words(), rng);
+            t += "\r\n";
+        }
+        return std::make_shared<const std::string>(std::move(t));
+    }();
+    return text;
+}
+
+void Costs(benchmark::State& state, const qv::SearchIndex& index)
+{
+    state.counters["words"] = static_cast<double>(index.WordCount());
+    state.counters["list_MB"] = static_cast<double>(index.Text().size()) / (1 << 20);
+    state.counters["index_MB"] = static_cast<double>(index.ExtraBytes()) / (1 << 20);
+    state.counters["index_per_list"] =
+        static_cast<double>(index.ExtraBytes()) / static_cast<double>(std::max<std::size_t>(1, index.Text().size()));
+}
+
+void BM_IndexBuild(benchmark::State& state)
+{
+    const auto& text = state.range(0) == 0 ? Bundled() : Synthetic50MB();
+    for (auto _ : state) {
+        const qv::SearchIndex index(text);
+        benchmark::DoNotOptimize(index.WordCount());
+        state.PauseTiming();
+        Costs(state, index);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
+}
+BENCHMARK(BM_IndexBuild)->ArgName("synthetic50MB")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The plain scan of one rack over the same text, to set the build time against.
+void BM_OnePlainScan(benchmark::State& state)
+{
+    const auto& text = state.range(0) == 0 ? Bundled() : Synthetic50MB();
+    const qv::RackTest test("AERST#L", qv::RackMode::Fit);
+    for (auto _ : state) {
+        std::size_t found = 0, pos = 1;
+        for (std::string_view w = qv::NextWord(*text, pos); !w.empty(); w = qv::NextWord(*text, pos))
+            found += test(w) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_OnePlainScan)->ArgName("synthetic50MB")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// --batch ranks every word once, unless the order is the list's own.
+void BM_RanksBuild(benchmark::State& state)
+{
+    const qv::SearchIndex& index = BundledIndex();
+    for (auto _ : state) {
+        const qv::CollationRanks ranks(index, qv::Collation::User());
+        benchmark::DoNotOptimize(ranks.ExtraBytes());
+        state.counters["ranks_MB"] = static_cast<double>(ranks.ExtraBytes()) / (1 << 20);
+    }
+}
+BENCHMARK(BM_RanksBuild)->Unit(benchmark::kMillisecond);
+
+} // namespace

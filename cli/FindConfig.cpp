@@ -1,0 +1,26 @@
+#include "cli/FindConfig.h"
+
+#include "settings/DictionaryDocument.h"
+#include "settings/Locations.h"
+#include "settings/StoredSettings.h"
+
+namespace qv::find {
+
+Environment Environment::Default()
+{
+    const std::string exeDir = ExecutableDir();
+    return {SettingsFilePath(exeDir, CurrentEnv()), DataDir(exeDir)};
+}
+
+void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path, const Environment& env)
+{
+    document.SetDataDir(env.dataDir);
+    document.LoadSettings(env.settingsFile);
+    // A file named on the command line is the user's own: used as given.
+    if (path)
+        document.Open(*path);
+    else
+        document.LoadDictionary();
+}
+
+} // namespace qv::find

@@ -1,0 +1,91 @@
+#include "engine/MatchOrder.h"
+
+#include "engine/Collation.h"
+#include "engine/SearchIndex.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qv {
+
+void SortAsMatchList(std::vector<std::string_view>& words, const Collation& coll)
+{
+    struct Keyed {
+        std::string key;
+        std::string_view word;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(words.size());
+    for (std::string_view w : words)
+        keyed.push_back({coll.SortKey(w), w});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = keyed[i].word;
+}
+
+CollationRanks::CollationRanks(const SearchIndex& index, const Collation& coll)
+    : coll_(coll), text_(&index.Text())
+{
+    if (!index.Indexed())
+        return; // offsets would not fit: Sort falls back to keys
+    // Keys back to back in one buffer: a whole list of small strings costs
+    // more in allocations than in collation.
+    std::string keys;
+    std::vector<std::size_t> keyEnd;
+    keyEnd.reserve(index.WordCount());
+    offsets_.reserve(index.WordCount());
+    SearchIndex::Walk walk = index.Words(WordFilter{});
+    for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next()) {
+        offsets_.push_back(static_cast<uint32_t>(w.data() - text_->data()));
+        keys += coll.SortKey(w);
+        keyEnd.push_back(keys.size());
+    }
+    const auto key = [&](std::size_t i) {
+        const std::size_t begin = i == 0 ? 0 : keyEnd[i - 1];
+        return std::string_view(keys).substr(begin, keyEnd[i] - begin);
+    };
+    std::vector<uint32_t> order(offsets_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    ranks_.resize(order.size());
+    uint32_t rank = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && key(order[i - 1]) != key(order[i]))
+            ++rank;
+        ranks_[order[i]] = rank;
+    }
+}
+
+void CollationRanks::Sort(std::vector<std::string_view>& words) const
+{
+    std::vector<std::pair<uint32_t, std::size_t>> ranked;
+    ranked.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view w = words[i];
+        const auto base = reinterpret_cast<std::uintptr_t>(text_->data());
+        const auto start = reinterpret_cast<std::uintptr_t>(w.data());
+        const bool inside = !offsets_.empty() && start >= base && start - base < text_->size();
+        const auto offset = static_cast<uint32_t>(inside ? start - base : 0);
+        const auto at = inside ? std::lower_bound(offsets_.begin(), offsets_.end(), offset) : offsets_.end();
+        if (at == offsets_.end() || *at != offset) {
+            SortAsMatchList(words, coll_);
+            return;
+        }
+        ranked.emplace_back(ranks_[static_cast<std::size_t>(at - offsets_.begin())], i);
+    }
+    // Equal ranks keep the order the words came in.
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string_view> sorted;
+    sorted.reserve(words.size());
+    for (const auto& r : ranked)
+        sorted.push_back(words[r.second]);
+    words.swap(sorted);
+}
+
+std::size_t CollationRanks::ExtraBytes() const
+{
+    return sizeof(*this) + offsets_.capacity() * sizeof(uint32_t) + ranks_.capacity() * sizeof(uint32_t);
+}
+
+} // namespace qv

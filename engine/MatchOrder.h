@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class Collation;
+class SearchIndex;
+
+// The order of the match list in its sorted mode: ascending by collation key,
+// words with equal keys (equal but for case, say) in the order they came.
+void SortAsMatchList(std::vector<std::string_view>& words, const Collation& coll);
+
+// Every word of an index ranked by collation key once, so that many results
+// of the same list sort by comparing numbers. Sort gives what SortAsMatchList
+// gives for the same words.
+class CollationRanks {
+public:
+    CollationRanks(const SearchIndex& index, const Collation& coll);
+    // The words must be views into the index's text, as its walks give them;
+    // a word from elsewhere is ranked by its key.
+    void Sort(std::vector<std::string_view>& words) const;
+    std::size_t ExtraBytes() const;
+
+private:
+    const Collation& coll_;
+    const std::string* text_;
+    std::vector<uint32_t> offsets_; // ascending: each word's start in the text
+    std::vector<uint32_t> ranks_;   // equal keys, equal ranks
+};
+
+} // namespace qv

@@ -1,0 +1,426 @@
+#include "base/Version.h"
+#include "cli/FindCommand.h"
+#include "engine/Collation.h"
+#include "engine/MatchOrder.h"
+#include "engine/PatternSearch.h"
+#include "engine/RackSearch.h"
+#include "tests/support/AsNobody.h"
+#include "tests/support/BundledWords.h"
+#include "tests/support/QuerySet.h"
+#include "tests/support/SearchReference.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using qv::find::Main;
+
+struct Result {
+    std::string out, err;
+    int status;
+};
+
+// A small dictionary and a settings file that names it, in a folder of their own.
+class Fixture {
+public:
+    Fixture()
+    {
+        char tmpl[] = "/tmp/quorvel-find-XXXXXX";
+        dir_ = ::mkdtemp(tmpl);
+        // Others may pass through, so a test run as another user meets the
+        // file's own permission bits.
+        ::chmod(dir_.c_str(), 0711);
+        Write("words.txt", "CAT\r\nACT\r\nTAC\r\nCATS\r\nSCAT\r\nTACT\r\nQI\r\nQUIZ\r\nZA\r\nDOG\r\nSTARE\r\nSTARS\r\n"
+                           "STAR\r\ncat\r\nAA\r\nA\r\n");
+        Write("quorvel.ini", "[Dictionary]\r\nDictionary=" + Path("words.txt") +
+                                 "\r\n[Letters]\r\nLetterValues=1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10\r\n");
+    }
+    ~Fixture() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Path(name);
+    }
+    Result Run(const std::vector<std::string>& args, const std::string& input = "",
+               const std::string& settings = "quorvel.ini") const
+    {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int status = Main(args, in, out, err, {Path(settings), ""});
+        return {out.str(), err.str(), status};
+    }
+
+private:
+    std::string dir_;
+};
+
+const Fixture& Fx()
+{
+    static const Fixture fixture;
+    return fixture;
+}
+
+struct CommandCase {
+    std::vector<std::string> args;
+    const char* out;
+    int status;
+};
+
+// Every option on the small list, from the settings file's dictionary.
+const CommandCase kCommandCases[] = {
+    // Mode 0, A-Z; '#' is a blank; the rack is upper-cased; lower-case
+    // entries never fit.
+    {{"CAT#"}, "A\nAA\nACT\nCAT\nCATS\nSCAT\nTAC\nTACT\nZA\n", 0},
+    {{"cat#"}, "A\nAA\nACT\nCAT\nCATS\nSCAT\nTAC\nTACT\nZA\n", 0},
+    {{"CAT"}, "A\nACT\nCAT\nTAC\n", 0},
+    {{"XYZ"}, "", 1},
+    {{""}, "", 1},
+    // Mode 1: every tile of the rack; an empty rack, every upper-case word too.
+    {{"-a", "CAT"}, "ACT\nCAT\nCATS\nSCAT\nTAC\nTACT\n", 0},
+    {{"--all", "QU#"}, "QUIZ\n", 0},
+    {{"-a", "TT"}, "TACT\n", 0},
+    // Only the words as long as the rack.
+    {{"--perfect", "CAT#"}, "CATS\nSCAT\nTACT\n", 0},
+    {{"--perfect", "CAT"}, "ACT\nCAT\nTAC\n", 0},
+    // Patterns: '.' a square, '_' a run, the rack trimmed and optional.
+    {{"-p", "ST.R.", "AE#"}, "STARE\nSTARS\n", 0},
+    {{"--pattern=st.r.", " ae# "}, "STARE\nSTARS\n", 0},
+    {{"-p", "ST_E", "AR"}, "STARE\n", 0},
+    {{"-p", "CAT"}, "CAT\n", 0},
+    {{"-p", "", "CAT"}, "", 1},
+    {{"-pCAT", "S"}, "CAT\nCATS\nSCAT\n", 0},
+    // Points after a tab, from the settings' values or --values.
+    {{"-s", "QI#"}, "A\t1\nQI\t11\n", 0},
+    {{"--score", "--values", "2,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", "QI#"}, "A\t2\nQI\t2\n", 0},
+    {{"-as", "QI"}, "QI\t11\nQUIZ\t22\n", 0},
+    // Order.
+    {{"--order", "dictionary", "CAT#"}, "CAT\nACT\nTAC\nCATS\nSCAT\nTACT\nZA\nAA\nA\n", 0},
+    {{"--order=points", "CAT#"}, "ZA\nCATS\nSCAT\nTACT\nACT\nCAT\nTAC\nAA\nA\n", 0},
+    {{"--order", "az", "-s", "AT"}, "A\t1\n", 0},
+    // Refine, in the order given.
+    {{"--highest", "CAT#"}, "ZA\n", 0},
+    {{"--longest", "CAT#"}, "CATS\nSCAT\nTACT\n", 0},
+    {{"--length", "3", "CAT#"}, "ACT\nCAT\nTAC\n", 0},
+    {{"--length", "-1", "CAT#"}, "CATS\nSCAT\nTACT\n", 0},
+    {{"--length", "9", "CAT#"}, "", 1},
+    {{"--starts", "ca", "CAT#"}, "CAT\nCATS\n", 0},
+    {{"--contains", " AT ", "CAT#"}, "CAT\nCATS\nSCAT\n", 0},
+    {{"--ends", "S", "CAT#"}, "CATS\n", 0},
+    {{"--ends", "A", "A#"}, "AA\nZA\n", 0}, // A alone does not end with A
+    {{"--starts", "", "CAT#"}, "", 1},
+    {{"--length", "4", "--starts", "S", "CAT#"}, "SCAT\n", 0},
+    {{"--perfect", "--highest", "-s", "CAT#"}, "CATS\t6\nSCAT\t6\nTACT\t6\n", 0},
+    // Operands after "--" are racks, even when they start with a dash.
+    {{"--", "-A"}, "A\n", 0},
+};
+
+TEST(FindCommand, EachOptionOnTheSmallList)
+{
+    for (const CommandCase& c : kCommandCases) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += "'" + a + "' ";
+        SCOPED_TRACE(line);
+        const Result r = Fx().Run(c.args);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, c.status);
+    }
+}
+
+struct ErrorCase {
+    std::vector<std::string> args;
+    std::string err;
+};
+
+TEST(FindCommand, UsageErrorsAreOneLineAndStatusTwo)
+{
+    const ErrorCase cases[] = {
+        {{}, "quorvel-find: missing RACK (try --help)\n"},
+        {{"--batch", "CAT"}, "quorvel-find: --batch reads its queries from standard input, not 'CAT'\n"},
+        {{"CAT", "DOG"}, "quorvel-find: extra operand 'DOG'\n"},
+        {{"--frobnicate", "CAT"}, "quorvel-find: unrecognized option '--frobnicate'\n"},
+        {{"-x", "CAT"}, "quorvel-find: invalid option -- 'x'\n"},
+        {{"CAT", "-d"}, "quorvel-find: option requires an argument -- 'd'\n"},
+        {{"CAT", "--pattern"}, "quorvel-find: option '--pattern' requires an argument\n"},
+        {{"--json=yes", "CAT"}, "quorvel-find: option '--json' doesn't allow an argument\n"},
+        {{"--perfect", "-p", "C.T", "A"}, "quorvel-find: --perfect applies to rack searches, not to --pattern\n"},
+        {{"-a", "-p", "C.T", "A"}, "quorvel-find: --all and --pattern cannot be combined\n"},
+        {{"-p", "C.T", "-a", "A"}, "quorvel-find: --all and --pattern cannot be combined\n"},
+        {{"--order", "zyx", "CAT"}, "quorvel-find: invalid order 'zyx' (az, dictionary or points)\n"},
+        // The wizard's length box: blank refused, the rest converted.
+        {{"--length", " ", "CAT"}, "quorvel-find: --length needs a number\n"},
+        {{"--length", "3 ", "CAT"}, "quorvel-find: '3 ' is not a valid integer value\n"},
+        {{"--length=three", "CAT"}, "quorvel-find: 'three' is not a valid integer value\n"},
+        // A line break in an argument stays on the one line.
+        {{"--order", "a\nb", "CAT"}, "quorvel-find: invalid order 'a?b' (az, dictionary or points)\n"},
+    };
+    for (const ErrorCase& c : cases) {
+        const Result r = Fx().Run(c.args);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.status, 2);
+    }
+}
+
+// The points rules of the window: a letter whose value is not a number, or a
+// character outside A-Z, is the conversion error, raised only when a word
+// needs it; nothing of that query is printed.
+TEST(FindCommand, PointsThatCannotBeReadStopWithTheWindowsText)
+{
+    const std::string list = Fx().Write("points.txt", "CAT\r\nCAB\r\nc-t\r\n");
+    const std::string noB = "1,,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10";
+    EXPECT_EQ(Fx().Run({"-d", list, "-s", "--values", noB, "CAT"}).out, "CAT\t5\n") << "no B needed";
+    for (const auto& args : {std::vector<std::string>{"-d", list, "-s", "--values", noB, "CAT#"},
+                             std::vector<std::string>{"-d", list, "--order", "points", "--values", noB, "CA#"},
+                             std::vector<std::string>{"-d", list, "--highest", "-a", ""},
+                             std::vector<std::string>{"-d", list, "-s", "--values", "1,2,3", "CAT"}}) {
+        const Result r = Fx().Run(args);
+        EXPECT_EQ(r.err, "quorvel-find: '' is not a valid integer value\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.status, 2);
+    }
+    const Result spaced = Fx().Run({"-d", list, "-s", "--values", "1 ,2,3", "CAT"});
+    EXPECT_EQ(spaced.err, "quorvel-find: '1 ' is not a valid integer value\n");
+    // Without points nothing is converted. (The hyphen sorts before letters.)
+    EXPECT_EQ(Fx().Run({"-d", list, "--values", "x", "-a", ""}).out, "c-t\nCAB\nCAT\n");
+}
+
+TEST(FindCommand, HelpAndVersion)
+{
+    const Result help = Fx().Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: quorvel-find [OPTION]... RACK\n", 0), 0u);
+    for (const char* option : {"--all", "--pattern", "--perfect", "--dictionary", "--score", "--values", "--highest",
+                               "--longest", "--length", "--starts", "--contains", "--ends", "--order", "--batch",
+                               "--json", "--help", "--version", "Exit status:"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 79u) << line;
+    EXPECT_EQ(Fx().Run({"-h", "--frobnicate"}).status, 2);
+    EXPECT_EQ(Fx().Run({"CAT", "-h"}).out, help.out);
+    const Result version = Fx().Run({"--version"});
+    EXPECT_EQ(version.out, std::string("quorvel-find (Quorvel) ") + qv::kVersion + "\n");
+    EXPECT_EQ(version.status, 0);
+}
+
+TEST(FindCommand, BatchAnswersEveryLine)
+{
+    // Blank lines give empty answers; CR LF input; a rack of spaces is blank.
+    const Result r = Fx().Run({"--batch"}, "CAT#\n\nqi\r\n   \nXYZ\nAT");
+    EXPECT_EQ(r.out, "CAT#: A AA ACT CAT CATS SCAT TAC TACT ZA\n: \nQI: QI\n: \nXYZ: \nAT: A\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Fx().Run({"--batch", "--score", "--perfect"}, "QI#\nCAT\n").out, "QI#: \nCAT: ACT=5 CAT=5 TAC=5\n");
+    EXPECT_EQ(Fx().Run({"--batch", "-a", "--order", "points"}, "T\n").out, "T: CATS SCAT TACT ACT CAT STARE STARS TAC STAR\n");
+    // A fixed pattern, each line a rack; or each line PATTERN RACK.
+    EXPECT_EQ(Fx().Run({"--batch", "-p", "ST.R."}, "AE#\nE\n").out, "AE#: STARE STARS\nE: \n");
+    EXPECT_EQ(Fx().Run({"--batch", "-p", "-"}, "st.r. ae#\nCAT\nC_T  A \n\n").out,
+              "ST.R. AE#: STARE STARS\nCAT: CAT\nC_T  A : ACT CAT\n: \n");
+    EXPECT_EQ(Fx().Run({"--batch"}, "").out, "");
+    EXPECT_EQ(Fx().Run({"--batch"}, "").status, 0);
+}
+
+TEST(FindCommand, JsonLines)
+{
+    EXPECT_EQ(Fx().Run({"--json", "CAT"}).out,
+              "{\"query\":\"CAT\",\"mode\":\"rack\",\"words\":[\"A\",\"ACT\",\"CAT\",\"TAC\"],"
+              "\"perfect\":[\"ACT\",\"CAT\",\"TAC\"]}\n");
+    const Result none = Fx().Run({"--json", "XYZ"});
+    EXPECT_EQ(none.out, "{\"query\":\"XYZ\",\"mode\":\"rack\",\"words\":[],\"perfect\":[]}\n");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(Fx().Run({"--json", "-s", "-a", "QI"}).out,
+              "{\"query\":\"QI\",\"mode\":\"all\",\"words\":[{\"word\":\"QI\",\"points\":11},"
+              "{\"word\":\"QUIZ\",\"points\":22}],"
+              "\"perfect\":[{\"word\":\"QI\",\"points\":11}]}\n");
+    EXPECT_EQ(Fx().Run({"--json", "--batch", "-p", "-"}, "st.r. ae#\n\n").out,
+              "{\"query\":\"ST.R. AE#\",\"mode\":\"pattern\",\"pattern\":\"ST.R.\",\"rack\":\"AE#\","
+              "\"words\":[\"STARE\",\"STARS\"],\"perfect\":[]}\n"
+              "{\"query\":\"\",\"mode\":\"pattern\",\"words\":[],\"perfect\":[]}\n");
+    // Quotes, backslashes and control characters escaped; Latin-1 bytes
+    // shown as U+FFFD, UTF-8 kept.
+    const std::string odd = Fx().Write("odd.txt", "\"Q\\\"\r\nA\x01Z\r\n\xC9T\xC9\r\n\xC3\x89T\xC3\x89\r\n");
+    EXPECT_EQ(Fx().Run({"--json", "-d", odd, "--order", "dictionary", "-a", ""}).out,
+              "{\"query\":\"\",\"mode\":\"all\",\"words\":[\"\\\"Q\\\\\\\"\",\"A\\u0001Z\","
+              "\"\xEF\xBF\xBDT\xEF\xBF\xBD\",\"\xC3\x89T\xC3\x89\"],\"perfect\":[]}\n");
+}
+
+TEST(FindCommand, JsonEscapeCases)
+{
+    EXPECT_EQ(qv::find::JsonEscape("plain"), "plain");
+    EXPECT_EQ(qv::find::JsonEscape("\t\n\r\x1F\x7F"), "\\t\\n\\r\\u001f\x7F");
+    EXPECT_EQ(qv::find::JsonEscape(std::string("a\0b", 3)), "a\\u0000b");
+    EXPECT_EQ(qv::find::JsonEscape("\xE2\x82"), "\xEF\xBF\xBD\xEF\xBF\xBD"); // cut short
+    EXPECT_EQ(qv::find::JsonEscape("\xE2\x82\xAC"), "\xE2\x82\xAC");
+    EXPECT_EQ(qv::find::JsonEscape("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"); // a surrogate
+}
+
+// The word list: the settings' dictionary, or -d; every file the window
+// refuses is refused with its text, and nothing hangs.
+TEST(FindCommand, WordListsThatCannotBeRead)
+{
+    const std::string fifo = Fx().Path("fifo.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string locked = Fx().Write("locked.txt", "CAT\r\n");
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    for (const std::string& path : {Fx().Path("missing.txt"), Fx().Path(""), std::string("/dev/zero"), fifo,
+                                    std::string(""), Fx().Path("missing/x.txt")}) {
+        const Result r = Fx().Run({"-d", path, "CAT"});
+        EXPECT_EQ(r.err, "quorvel-find: cannot open file " + path + "\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.status, 2);
+    }
+    {
+        const AsNobody nobody;
+        ASSERT_TRUE(nobody.ok());
+        EXPECT_EQ(Fx().Run({"-d", locked, "CAT"}).err, "quorvel-find: cannot open file " + locked + "\n");
+    }
+    // A settings file naming a dictionary that is not there.
+    Fx().Write("gone.ini", "[Dictionary]\r\nDictionary=" + Fx().Path("gone.txt") + "\r\n");
+    const Result gone = Fx().Run({"--batch"}, "CAT\n", "gone.ini");
+    EXPECT_EQ(gone.err, "quorvel-find: cannot open file " + Fx().Path("gone.txt") + "\n");
+    EXPECT_EQ(gone.status, 2);
+}
+
+TEST(FindCommand, WordListsReadAsTheWindowReadsThem)
+{
+    // A NUL ends the text; lone CR and LF end lines; a quoted entry is one word.
+    const std::string nul = Fx().Write("nul.txt", std::string("CAT\rTAC\nDOG\0ACT\r\n", 18));
+    EXPECT_EQ(Fx().Run({"-d", nul, "--order", "dictionary", "CAT"}).out, "CAT\nTAC\n");
+    const std::string quoted = Fx().Write("quoted.txt", "\"A T\"\r\nAT\r\n");
+    EXPECT_EQ(Fx().Run({"-d", quoted, "--batch", "--json"}, "\"A T\"\n").out,
+              "{\"query\":\"\\\"A T\\\"\",\"mode\":\"rack\",\"words\":[\"\\\"A T\\\"\",\"AT\"],\"perfect\":[\"\\\"A T\\\"\"]}\n");
+    // Without a dictionary in the settings: twx.txt in the current folder.
+    Fx().Write("empty.ini", "");
+    const std::string folder = Fx().Path("here");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    std::ofstream(folder + "/twx.txt", std::ios::binary) << "ZAX\r\n";
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(folder.c_str()), 0);
+    const Result r = Fx().Run({"ZAX"}, "", "empty.ini");
+    const Result noSettings = Fx().Run({"ZAX"}, "", "no-such.ini");
+    ASSERT_EQ(::chdir(cwd), 0);
+    EXPECT_EQ(r.out, "ZAX\n");
+    EXPECT_EQ(noSettings.out, "ZAX\n");
+}
+
+// A line of 100 MB is a word like any other: loaded, walked, never matched by
+// a short rack, and matched by a rack that asks for every word.
+TEST(FindCommand, HundredMegabyteLine)
+{
+    std::string text(100u << 20, 'A');
+    text += "\r\nCAT\r\n";
+    const std::string path = Fx().Write("huge.txt", text);
+    text.clear();
+    text.shrink_to_fit();
+    EXPECT_EQ(Fx().Run({"-d", path, "CAT"}).out, "CAT\n");
+    // (In the list's order: a collation key of 100 MB takes a while.)
+    const Result all = Fx().Run({"-d", path, "--order", "dictionary", "--longest", "-a", "AA"});
+    EXPECT_EQ(all.out.size(), (100u << 20) + 1);
+    EXPECT_EQ(all.status, 0);
+    std::remove(path.c_str());
+}
+
+// On the bundled list, random racks through --batch give what the engine's
+// plain scan gives, in A-Z order, perfect matches among them; the engine's
+// answers agree with the step-by-step reference.
+TEST(FindCommand, BatchEqualsTheEngineOnRandomRacks)
+{
+    const auto& words = BundledWords();
+    const auto racks = queryset::Racks(words, 40, 77);
+    const auto patterns = queryset::Patterns(words, 12, 78);
+    std::string rackInput, patternInput;
+    for (const std::string& r : racks)
+        rackInput += r + "\n";
+    for (const auto& p : patterns) {
+        std::string typed = p.pattern;
+        for (char& c : typed)
+            c = c == '?' ? '.' : (c == '*' ? '_' : c);
+        patternInput += typed + " " + p.rack + "\n";
+    }
+    const std::string twx = QV_DATA_DIR "/twx.txt";
+    const auto lines = [](const std::string& out) {
+        std::vector<std::string> v;
+        std::istringstream in(out);
+        for (std::string l; std::getline(in, l);)
+            v.push_back(l);
+        return v;
+    };
+    const auto expected = [](std::string shown, std::vector<std::string_view> found) {
+        qv::SortAsMatchList(found, qv::Collation::User());
+        shown += ": ";
+        for (std::size_t i = 0; i < found.size(); ++i)
+            shown += (i ? " " : "") + std::string(found[i]);
+        return shown;
+    };
+    for (int mode : {0, 1}) {
+        const Result r = Fx().Run({"--batch", "-d", twx, mode == 0 ? "--order=az" : "-a"}, rackInput);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto got = lines(r.out);
+        ASSERT_EQ(got.size(), racks.size());
+        std::size_t found = 0;
+        for (std::size_t k = 0; k < racks.size(); ++k) {
+            std::vector<std::string_view> fits;
+            const qv::RackTest test(racks[k], mode == 0 ? qv::RackMode::Fit : qv::RackMode::Contains);
+            for (std::string_view w : words) {
+                const bool want = mode == 0 ? ref::MultisetFits(w, racks[k]) : ref::Mode1Steps(w, racks[k]);
+                ASSERT_EQ(test(w), want) << racks[k] << " " << w;
+                if (want)
+                    fits.push_back(w);
+            }
+            found += fits.size();
+            EXPECT_EQ(got[k], expected(racks[k], fits)) << "mode " << mode;
+        }
+        EXPECT_GT(found, 1000u);
+    }
+    const Result r = Fx().Run({"--batch", "-d", twx, "-p", "-"}, patternInput);
+    const auto got = lines(r.out);
+    ASSERT_EQ(got.size(), patterns.size());
+    for (std::size_t k = 0; k < patterns.size(); ++k) {
+        std::vector<std::string_view> fits;
+        for (std::string_view w : words)
+            if (ref::RefFitsPattern(w, patterns[k].rack, patterns[k].pattern, 12))
+                fits.push_back(w);
+        const std::string shown = got[k].substr(0, got[k].find(':'));
+        EXPECT_EQ(got[k], expected(shown, fits));
+    }
+}
+
+// Many queries rank every word once; the answers stay those of few queries.
+TEST(FindCommand, LongBatchKeepsTheOrderOfShortOnes)
+{
+    const std::string twx = QV_DATA_DIR "/twx.txt";
+    // Ten times every word of up to 7 letters: more sort keys than twice the
+    // list's words, so the ranks take over from the eighth answer on.
+    constexpr int kRounds = 10;
+    std::string input;
+    for (int round = 0; round < kRounds; ++round)
+        input += "#######\n";
+    std::string racks;
+    for (const std::string& rack : queryset::Racks(BundledWords(), 8, 5))
+        racks += rack + "\n";
+    for (const auto& order : {"az", "points"}) {
+        const Result batch = Fx().Run({"--batch", "-d", twx, "--order", order}, input + racks + input.substr(0, 8));
+        ASSERT_EQ(batch.status, 0);
+        const Result first = Fx().Run({"--batch", "-d", twx, "--order", order}, input.substr(0, 8));
+        const Result shortOne = Fx().Run({"--batch", "-d", twx, "--order", order}, racks);
+        std::string expected;
+        for (int round = 0; round < kRounds; ++round)
+            expected += first.out;
+        EXPECT_TRUE(batch.out == expected + shortOne.out + first.out) << order;
+    }
+}
+
+} // namespace
