@@ -6,7 +6,6 @@
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
 #include "engine/WordField.h"
-#include "settings/WindowPlace.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/EditCommands.h"
@@ -15,6 +14,7 @@
 #include "ui/SearchTexts.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
+#include "ui/WindowFrame.h"
 #include "ui/frmAbout.h"
 #include "ui/frmRefine.h"
 
@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -35,12 +34,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -415,15 +412,9 @@ void TForm1::LoadSettings(const std::string& FileName)
     const qv::StoredSettings s = qv::ReadStoredSettings(FileName);
     DictionaryPath = s.dictionaryPath;
     LetterValues = s.letterValues;
-    // A window wholly off every screen could not be found again.
-    std::vector<qv::ScreenRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        screens.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    const qv::WindowPos at = qv::PlaceWindow({s.posX, s.posY}, size.width(), size.height(), screens);
-    move(at.x, at.y);
+    // The stored corner is the window's outer one, frame included, as
+    // SaveSettings writes it; a title bar out of reach is brought back.
+    qv::PlaceOuterCorner(this, QPoint(s.posX, s.posY));
     SetStayOnTop(s.stayOnTop);
 }
 
@@ -496,7 +487,7 @@ void TForm1::SetStayOnTop(bool on)
         const bool shown = isVisible();
         const QPoint at = pos();
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        move(at);
+        qv::PlaceOuterCorner(this, at);
         if (shown)
             show();
     }
