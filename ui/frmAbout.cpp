@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 // Raised inside a lowered edge: an engraved frame.
@@ -27,7 +25,6 @@ QFrame* EngravedPanel(QWidget* parent, const char* name, const QString& accessib
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
-    Form2 = this;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About:"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -39,8 +39,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 QString FromBytes(const std::string& bytes)
@@ -88,7 +86,6 @@ QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QR
 TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     : QMainWindow(parent), AppDir(std::move(appDir)), dialogs_(dialogs)
 {
-    Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
@@ -103,14 +100,14 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     move(294, 134);
 
     Guard([this] { FormCreate(); });
+    AboutDialog = new TForm2(this);
+    RefineDialog = new TForm3(dialogs_, *this, this);
 }
 
 TForm1::~TForm1()
 {
     // Controls deleted from here on move the focus; this window no longer listens.
     disconnect(qApp, nullptr, this, nullptr);
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 void TForm1::CreateMenu()
@@ -628,6 +625,10 @@ int64_t TForm1::WordPoints(const std::string& Word) const
     return qv::WordPoints(LetterValues, Word);
 }
 
+qv::SortedListBox* TForm1::MatchList() const { return ListBox1; }
+qv::SortedListBox* TForm1::SelectionList() const { return ListBox2; }
+qv::LetterTable TForm1::LetterPoints() const { return qv::LetterTable(LetterValues); }
+
 void TForm1::ListBox1Click(qv::SortedListBox* Sender)
 {
     const int index = Sender->ItemIndex();
@@ -722,7 +723,7 @@ void TForm1::HelpKey()
 
 void TForm1::About1Click()
 {
-    Form2->exec();
+    AboutDialog->exec();
 }
 
 void TForm1::Button4Click()
@@ -737,8 +738,7 @@ void TForm1::Button4Click()
         !dialogs_.Ask(this, QStringLiteral("Quorvel"),
                       tr("There aren't that much matches to refine, do you still want to start the wizard?")))
         return;
-    if (Form3)
-        Form3->exec();
+    RefineDialog->exec();
 }
 
 // ---- Dictionary commands ----

@@ -3,6 +3,7 @@
 #include "settings/Lifecycle.h"
 #include "ui/Dialogs.h"
 #include "ui/EventPump.h"
+#include "ui/RefineTarget.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,6 +23,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class TForm2;
+class TForm3;
 
 namespace qv {
 class Dialogs;
@@ -35,7 +38,9 @@ class StatusPanels;
 enum class TCloseAction { caNone = 0, caHide = 1, caFree = 2, caMinimize = 3 };
 
 // The main window: Find, Matches and Statistics tabs, the status bar, the menu.
-class TForm1 : public QMainWindow {
+// It makes its About dialog and its Refine Wizard after itself, and they live
+// as long as it does.
+class TForm1 : public QMainWindow, public qv::RefineTarget {
     Q_OBJECT
 public:
     // appDir: where the settings file lives (the executable's folder).
@@ -95,6 +100,9 @@ public:
     QFrame* Bevel1;
     QLabel* Time;
     QLabel* Found;
+    // The windows it opens: hidden until their commands show them.
+    TForm2* AboutDialog = nullptr;
+    TForm3* RefineDialog = nullptr;
     // Outside the tabs.
     qv::StatusPanels* StatusBar1;
     QTimer* Seiko;
@@ -142,6 +150,10 @@ public:
     void SearchRack(int Mode);
     void SearchPattern(int MaxLength);
     int64_t WordPoints(const std::string& Word) const;
+    // What the Refine Wizard works on.
+    qv::SortedListBox* MatchList() const override;
+    qv::SortedListBox* SelectionList() const override;
+    qv::LetterTable LetterPoints() const override;
 
     // Menus, window commands and the status texts of menus and fields.
     void File1Click();
@@ -217,5 +229,3 @@ private:
     int editing_ = 0;
     bool closePending_ = false;
 };
-
-extern TForm1* Form1;

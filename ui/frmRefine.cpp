@@ -8,7 +8,6 @@
 #include "ui/Dialogs.h"
 #include "ui/SortedListBox.h"
 #include "ui/Wizard.h"
-#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,8 +21,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <type_traits>
-
-TForm3* Form3 = nullptr;
 
 namespace {
 
@@ -85,9 +82,9 @@ struct BusyCursor {
 
 } // namespace
 
-TForm3::TForm3(qv::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs)
+TForm3::TForm3(qv::Dialogs& dialogs, qv::RefineTarget& target, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), target_(target)
 {
-    Form3 = this;
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Refine Wizard"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -98,12 +95,6 @@ TForm3::TForm3(qv::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs
 
     CreateControls();
     Guard([this] { FormCreate(); });
-}
-
-TForm3::~TForm3()
-{
-    if (Form3 == this)
-        Form3 = nullptr;
 }
 
 void TForm3::CreateControls()
@@ -278,7 +269,7 @@ void TForm3::Edit1Exit()
 
 void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
 {
-    qv::SortedListBox* Source = CheckBox2->isChecked() ? Form1->ListBox2 : Form1->ListBox1;
+    qv::SortedListBox* Source = CheckBox2->isChecked() ? target_.SelectionList() : target_.MatchList();
     if (radHighestPoints->isChecked())
         SelectHighestPoints(Source);
     if (radLongestWord->isChecked())
@@ -313,7 +304,7 @@ void TForm3::WordTurn()
 
 void TForm3::Deliver(std::vector<std::string> words)
 {
-    qv::SortedListModel& selection = Form1->ListBox2->Items();
+    qv::SortedListModel& selection = target_.SelectionList()->Items();
     if (CheckBox1->isChecked())
         selection.Clear();
     for (std::string& w : words)
@@ -324,7 +315,7 @@ void TForm3::SelectHighestPoints(qv::SortedListBox* Source)
 {
     // The letter values parsed once for the run; a word that uses a value that
     // is not a number raises the same error as the main window's points.
-    const qv::LetterTable values(Form1->LetterValues);
+    const qv::LetterTable values = target_.LetterPoints();
     const BusyCursor busy;
     ListSource source(Source);
     Deliver(qv::HighestPoints(

@@ -756,8 +756,10 @@ private slots:
         WriteAll(Path("quorvel.ini"), "[Dictionary]\r\nDictionary=" + name.toUtf8() + "\r\n");
         auto form = MakeForm();
         QCOMPARE(form->Loc->text(), "Loc.:" + name);
+        // The windows it opens have their own tests.
         for (QLabel* label : form->findChildren<QLabel*>())
-            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            if (label->window() == form.get())
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
         form->StatusBar1->SetPanelText(1, name);
         QCOMPARE(form->StatusBar1->PanelText(1), name);
         QVERIFY(form->close());

@@ -69,7 +69,7 @@ class FrmRefineTest : public QObject {
     qvtest::TempCurrentFolder folder_;
     std::unique_ptr<HookedDialogs> dialogs_;
     std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm3> form3_;
+    TForm3* form3_ = nullptr;
 
     TForm3& W() { return *form3_; }
     qv::Wizard& Druid() { return *form3_->Druid; }
@@ -160,8 +160,9 @@ private slots:
         qvtest::WriteAll(folder_.Path("twx.txt"), "CAT\r\nDOG\r\n");
         dialogs_ = std::make_unique<HookedDialogs>();
         form1_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
-        form3_ = std::make_unique<TForm3>(*dialogs_, form1_.get());
-        QCOMPARE(Form3, form3_.get());
+        form3_ = form1_->RefineDialog;
+        QVERIFY(form3_);
+        QCOMPARE(form3_->parentWidget(), form1_.get());
         form1_->show();
         form1_->PageControl1->setCurrentWidget(form1_->TabSheet2);
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
@@ -171,7 +172,7 @@ private slots:
     void cleanup()
     {
         const QStringList problems = dialogs_->Problems();
-        form3_.reset();
+        form3_ = nullptr;
         form1_.reset();
         folder_.Leave();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -239,6 +240,25 @@ private slots:
         if (asked >= 0)
             QCOMPARE(dialogs_->captions, QStringList{"Quorvel"});
         QCOMPARE(ItemsOf(form1_->ListBox2), Sorted(kMatches));
+    }
+
+    // The wizard fills the window that made it, whatever other main windows
+    // come and go.
+    void refinesTheWindowThatMadeIt()
+    {
+        auto other = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        Fill(other->ListBox1, {"ZZZ", "QUIZZES"});
+        QVERIFY(other->RefineDialog != form3_);
+        dialogs_->ExpectAsk(kAgain, false);
+        Open();
+        Next();
+        Next();
+        Next();
+        QVERIFY(Druid().Finished());
+        QCOMPARE(ItemsOf(form1_->ListBox2), Words{"QUIZ"});
+        QCOMPARE(ItemsOf(other->ListBox2), Words{});
+        other.reset();
+        W().close();
     }
 
     void nextNextFinishWithStartValuesThenNo()

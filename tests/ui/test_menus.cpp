@@ -66,7 +66,6 @@ class MenusTest : public QObject {
     void ShowForm()
     {
         form_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
-        new TForm2(form_.get());
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -614,7 +613,7 @@ private slots:
     {
         QFETCH(QString, how);
         ShowForm();
-        TForm2* about = Form2;
+        TForm2* about = form_->AboutDialog;
         QVERIFY(about);
         bool wasModal = false;
         bool active = false;
@@ -639,10 +638,28 @@ private slots:
         QVERIFY(form_->isVisible());
     }
 
+    // Each main window opens its own About dialog, and one that is gone
+    // leaves the others working.
+    void aboutBelongsToItsWindow()
+    {
+        ShowForm();
+        auto other = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        QVERIFY(other->AboutDialog && other->AboutDialog != form_->AboutDialog);
+        other.reset();
+        QWidget* shown = nullptr;
+        QTimer::singleShot(0, form_.get(), [&] {
+            shown = QApplication::activeModalWidget();
+            if (shown)
+                shown->close();
+        });
+        form_->About1->trigger();
+        QCOMPARE(shown, static_cast<QWidget*>(form_->AboutDialog));
+    }
+
     void aboutDialogContent()
     {
         ShowForm();
-        TForm2* about = Form2;
+        TForm2* about = form_->AboutDialog;
         QCOMPARE(about->windowTitle(), QString("About:"));
         QCOMPARE(about->size(), QSize(268, 173));
         QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
