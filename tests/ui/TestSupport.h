@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace qvtest {
 
@@ -39,6 +40,16 @@ inline QStringList ItemsOf(const qv::SortedListModel& model)
 }
 
 inline QStringList ItemsOf(const qv::SortedListBox* list) { return ItemsOf(list->Items()); }
+
+// Something that hangs (a FIFO opened for reading, say) would block the whole
+// test run; the alarm ends the process instead, which fails the test.
+class HangGuard {
+public:
+    explicit HangGuard(unsigned seconds) { ::alarm(seconds); }
+    ~HangGuard() { ::alarm(0); }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+};
 
 // The window reads and writes its settings and dictionary in the current
 // folder, so each test function gets an empty one of its own. Enter() in

@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -540,6 +541,11 @@ private slots:
         QTest::addRow("Contents, no help file") << "Contents" << QByteArray("-") << ""
                                                 << "Cannot open help file %1.";
         QTest::addRow("F1, no help file") << "F1 Edit1" << QByteArray("-") << "" << "Cannot open help file %1.";
+        // Only a regular file is read: nothing here may freeze the program.
+        QTest::addRow("Contents, a FIFO") << "Contents" << QByteArray("fifo") << "" << "Cannot open help file %1.";
+        QTest::addRow("F1, a folder") << "F1 Edit1" << QByteArray("folder") << "" << "Cannot open help file %1.";
+        QTest::addRow("Contents, /dev/zero") << "Contents" << QByteArray("/dev/zero") << ""
+                                             << "Cannot open help file %1.";
         QTest::addRow("Contents, not a help file") << "Contents" << QByteArray("?_\x01\x02 binary") << ""
                                                    << "%1, line 1: text before the first topic.";
         // The contents show; only the jump fails.
@@ -556,11 +562,19 @@ private slots:
         QFETCH(QString, topic);
         QFETCH(QString, error);
         QString path = kShippedHelp;
-        if (!file.isEmpty()) {
+        if (file == "/dev/zero") {
+            path = file;
+        } else if (!file.isEmpty()) {
             path = Path("QUORVEL.HLP");
-            if (file != "-")
+            if (file == "fifo")
+                QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+            else if (file == "folder")
+                QVERIFY(QDir().mkdir(path));
+            else if (file != "-")
                 WriteAll(path, file);
         }
+        // A help file that blocks would hang the test run: the alarm ends it.
+        const qvtest::HangGuard guard(30);
         qv::SetApplicationHelpFile(path);
         if (!error.isEmpty())
             dialogs_->ExpectError(error.arg(path));

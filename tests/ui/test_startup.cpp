@@ -33,14 +33,6 @@ using qvtest::WriteAll;
 // title bar's height.
 const QPoint kBroughtIn(INT_MIN, INT_MIN);
 
-// A start-up that hangs would block the whole test run; the alarm ends the
-// process instead, which fails the test.
-class HangGuard {
-public:
-    explicit HangGuard(unsigned seconds) { ::alarm(seconds); }
-    ~HangGuard() { ::alarm(0); }
-};
-
 } // namespace
 
 class StartupTest : public QObject {
@@ -107,7 +99,7 @@ private slots:
         dialogs_->ExpectError("Cannot open file " + path + ".");
         std::unique_ptr<TForm1> form;
         {
-            HangGuard guard(30);
+            qvtest::HangGuard guard(30);
             form = MakeForm();
         }
         QVERIFY(form->WordList);
