@@ -5,7 +5,6 @@
 #include "ui/frmMain.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,9 +32,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
+    qv::UseProgramIdentity();
     qv::UseProgramStyle();
     // Help, Contents and F1 open this file, relative to the current folder.
     qv::SetApplicationHelpFile(QStringLiteral("./QUORVEL.HLP"));

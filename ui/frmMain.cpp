@@ -300,6 +300,9 @@ void TForm1::CreateControls()
                     tr("Start Refine Wizard"));
     Button4->setGeometry(5, 16, 127, 22);
     QWidget::setTabOrder(ListBox2, Button4);
+    // Enter presses it when it has the focus, as Add and Del; it is no
+    // default button.
+    Button4->setAutoDefault(true);
 
     // Statistics tab.
     TabSheet4 = Named(new QWidget, "TabSheet4", tr("Statistics"));

@@ -110,12 +110,15 @@ class FrmRefineTest : public QObject {
     // Presses Button4 and runs script inside the modal loop once the wizard
     // shows; a script that leaves it open is a failure, and the wizard is
     // closed so the test goes on. True when the wizard showed.
-    bool PressButton4(std::function<void()> script = {})
+    bool PressButton4(std::function<void()> script = {}, const std::function<void()>& press = {})
     {
         auto p = std::make_shared<Pending>();
         p->script = std::move(script);
         QTimer::singleShot(0, &W(), [this, p] { RunWhenShown(p); });
-        Click(form1_->Button4);
+        if (press)
+            press();
+        else
+            Click(form1_->Button4);
         p->over = true;
         return p->shown;
     }
@@ -240,6 +243,21 @@ private slots:
         if (asked >= 0)
             QCOMPARE(dialogs_->captions, QStringList{"Quorvel"});
         QCOMPARE(ItemsOf(form1_->ListBox2), Sorted(kMatches));
+    }
+
+    // Enter on the focused button presses it, as on Add and Del, and it
+    // stays no default button.
+    void enterOnTheFocusedButtonPressesIt()
+    {
+        const bool opened = PressButton4([this] { Click(Druid().CancelButton); }, [this] {
+            form1_->Button4->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form1_->Button4, Qt::Key_Return);
+        });
+        QVERIFY(opened);
+        QVERIFY(!form1_->Button4->isDefault());
+        Fill(form1_->ListBox1, {});
+        QTest::keyClick(form1_->Button4, Qt::Key_Enter);
+        QCOMPARE(dialogs_->beeps, 1);
     }
 
     // The wizard fills the window that made it, whatever other main windows
