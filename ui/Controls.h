@@ -1,7 +1,9 @@
 #pragma once
 #include <QFont>
+#include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace qv {
@@ -16,6 +18,24 @@ W* Named(W* widget, const char* name, const QString& accessible, const QString& 
         widget->setAccessibleDescription(description);
     return widget;
 }
+
+enum class LabelSize { Fixed, Auto };
+
+// A label with a fixed text, named for the code and read out by its text. An
+// auto-sized one grows to its text from its top-left corner. Labels show
+// paths and words, so never as rich text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
+                  LabelSize size = LabelSize::Fixed);
+
+// A label whose text changes: with no accessible name of its own, a screen
+// reader reads its current text and hears when it changes; the description
+// says what it shows.
+QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
+                      const QString& description);
+
+// Moves a window, frame included, to the middle of the screen it belongs on
+// (its parent's, else its own).
+void CentreOnScreen(QWidget* window);
 
 // The forms' layouts are in fixed pixels, made for a small sans face: this
 // prefers faces with Arial's metrics, which fit them, at the given size and

@@ -1,7 +1,7 @@
 #include "ui/Dialogs.h"
 
-#include "engine/StrUtil.h"
 #include "base/Error.h"
+#include "ui/Bytes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,7 +130,7 @@ QString QtDialogs::SaveFile(QWidget* parent, FileDialogState& state)
 
 QString ErrorText(const char* what)
 {
-    return QString::fromStdString(BytesToUtf8(ErrorBoxText(what)));
+    return FromBytes(ErrorBoxText(what));
 }
 
 bool Guarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler)

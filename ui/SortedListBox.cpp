@@ -1,7 +1,7 @@
 #include "ui/SortedListBox.h"
 
 #include "engine/Collation.h"
-#include "engine/StrUtil.h"
+#include "ui/Bytes.h"
 
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>
@@ -278,7 +278,7 @@ QVariant SortedListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()))
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return QString::fromStdString(BytesToUtf8(EntryAt(rows_[static_cast<std::size_t>(index.row())]).word));
+        return FromBytes(EntryAt(rows_[static_cast<std::size_t>(index.row())]).word);
     return {};
 }
 

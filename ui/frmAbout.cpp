@@ -3,11 +3,9 @@
 #include "ui/Controls.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -68,11 +66,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
 void TForm2::showEvent(QShowEvent* event)
 {
     // Centred on the screen, not on the main window.
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    qv::CentreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
 #include "engine/WordField.h"
+#include "ui/Bytes.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/EditCommands.h"
@@ -41,45 +42,12 @@
 
 namespace {
 
-QString FromBytes(const std::string& bytes)
-{
-    return QString::fromStdString(qv::BytesToUtf8(bytes));
-}
-
-std::string ToBytes(const QString& text)
-{
-    return text.toStdString();
-}
-
+using qv::FromBytes;
+using qv::LabelSize;
+using qv::MakeLabel;
+using qv::MakeLiveLabel;
 using qv::Named;
-
-enum class LabelSize { Auto, Fixed };
-
-// An auto-sized label grows to its text from its top-left corner. Labels show
-// paths and words, so never as rich text.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
-                  LabelSize size = LabelSize::Fixed)
-{
-    auto* label = Named(new QLabel(text, parent), name, text);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(bounds);
-    if (size == LabelSize::Auto)
-        label->adjustSize();
-    return label;
-}
-
-// A label whose text changes: with no accessible name of its own, a screen
-// reader reads its current text and hears when it changes.
-QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
-                      const QString& description)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleDescription(description);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(bounds);
-    return label;
-}
+using qv::ToBytes;
 
 } // namespace
 
@@ -386,12 +354,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // Leaving a field for another control upper-cases it; losing the focus to
     // another window, a popup or the menu bar worked by keyboard is not
     // leaving it (a menu opened by mouse takes no focus at all).
-    if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Edit2)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            reason != Qt::MenuBarFocusReason)
-            Guard([this, watched] { watched == Edit1 ? Edit1Exit() : Edit2Exit(); });
-    }
+    if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Edit2) &&
+        qv::LeavesField(static_cast<QFocusEvent*>(event)))
+        Guard([this, watched] { watched == Edit1 ? Edit1Exit() : Edit2Exit(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -501,31 +466,14 @@ void TForm1::AlwaysOnTop1Click()
 
 // ---- Find tab ----
 
-namespace {
-
-// Replacing a field's text empties its undo history and puts the cursor at
-// the end: only a text that changes is replaced, and the cursor stays where
-// it was (upper-casing keeps the length).
-void UpperCaseField(QLineEdit* field)
-{
-    const QString upper = FromBytes(qv::UpperCase(ToBytes(field->text())));
-    if (upper == field->text())
-        return;
-    const int cursor = field->cursorPosition();
-    field->setText(upper);
-    field->setCursorPosition(cursor);
-}
-
-} // namespace
-
 void TForm1::Edit1Exit()
 {
-    UpperCaseField(Edit1);
+    qv::UpperCaseField(Edit1);
 }
 
 void TForm1::Edit2Exit()
 {
-    UpperCaseField(Edit2);
+    qv::UpperCaseField(Edit2);
 }
 
 void TForm1::RadioButton1Click() { Edit2->setEnabled(false); }

@@ -619,6 +619,35 @@ private slots:
         QCOMPARE(ItemsOf(form1_->ListBox2), (Words{"ATE", "CAT", "CATS", "SCAT"}));
     }
 
+    // Leaving the letters field upper-cases it as the main window's fields
+    // are: the cursor stays, and letters already in upper case keep their
+    // undo history.
+    void leavingTheLettersKeepsCursorAndUndo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("undo");
+        QTest::addRow("already upper case") << "ATE" << true;
+        QTest::addRow("lower case") << "ate" << false;
+    }
+
+    void leavingTheLettersKeepsCursorAndUndo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, undo);
+        Open();
+        Next();
+        Click(W().RadAnyWord);
+        QTest::mouseClick(W().Edit1, Qt::LeftButton);
+        QTest::keyClicks(W().Edit1, typed);
+        W().Edit1->setCursorPosition(1);
+        QTest::keyClick(W().Edit1, Qt::Key_Tab);
+        QVERIFY(!W().Edit1->hasFocus());
+        QCOMPARE(W().Edit1->text(), QString("ATE"));
+        QCOMPARE(W().Edit1->cursorPosition(), 1);
+        QCOMPARE(W().Edit1->isUndoAvailable(), undo);
+        W().close();
+    }
+
     void methodControlsFollowTheRadioButtons()
     {
         Open();
