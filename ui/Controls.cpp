@@ -2,8 +2,11 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace qv {
@@ -40,6 +43,48 @@ QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QR
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(bounds);
     return label;
+}
+
+namespace {
+
+// The focus goes to the tabs before Qt switches the page, so that Qt finds
+// it outside the page it hides and leaves it where it is.
+class TabFocusKeeper : public QObject {
+public:
+    explicit TabFocusKeeper(QTabWidget* pages) : QObject(pages), pages_(pages)
+    {
+        pages->tabBar()->setFocusPolicy(Qt::StrongFocus); // a click on a tab focuses the tabs
+        pages->installEventFilter(this);
+        pages->tabBar()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QTabBar* tabs = pages_->tabBar();
+        bool switching = false;
+        if (watched == pages_ && event->type() == QEvent::KeyPress) {
+            // The keys that QTabWidget takes from any control of its pages.
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            switching = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                        key->modifiers().testFlag(Qt::ControlModifier) && pages_->count() > 1;
+        } else if (watched == tabs && event->type() == QEvent::Shortcut) {
+            switching = true;
+        }
+        if (switching && tabs->isEnabled() && !tabs->hasFocus())
+            tabs->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+
+private:
+    QTabWidget* pages_;
+};
+
+} // namespace
+
+void KeepFocusOnTabs(QTabWidget* pages)
+{
+    new TabFocusKeeper(pages);
 }
 
 void CentreOnScreen(QWidget* window)

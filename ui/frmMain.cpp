@@ -145,6 +145,8 @@ void TForm1::BindCommands()
     for (QLineEdit* field : {Edit1, Edit2, Edit4})
         qv::KeepSelectionThroughMenuBar(field);
 
+    qv::KeepFocusOnTabs(PageControl1);
+
     // The rack field carries help context 10; F1 elsewhere finds none.
     qv::SetHelpContext(Edit1, 10);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
