@@ -11,7 +11,7 @@ case "$what" in
 esac
 
 packages=(cmake make g++ pkg-config qt6-base-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth clang-14 libclang-rt-14-dev)
+          fonts-liberation2 xvfb xauth openbox x11-utils libxcb1-dev clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

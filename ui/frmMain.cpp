@@ -390,8 +390,9 @@ void TForm1::SaveSettings(const std::string& FileName)
     qv::StoredSettings s;
     s.dictionaryPath = DictionaryPath;
     s.letterValues = LetterValues;
-    s.posX = x();
-    s.posY = y();
+    const QPoint corner = qv::OuterCorner(this);
+    s.posX = corner.x();
+    s.posY = corner.y();
     s.stayOnTop = StayOnTop();
     qv::WriteStoredSettings(FileName, s);
 }
@@ -452,7 +453,7 @@ void TForm1::SetStayOnTop(bool on)
     if (StayOnTop() != on) {
         // Changing a window flag hides the window; bring it back where it was.
         const bool shown = isVisible();
-        const QPoint at = pos();
+        const QPoint at = qv::OuterCorner(this);
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         qv::PlaceOuterCorner(this, at);
         if (shown)
