@@ -3,6 +3,11 @@
 // and a fresh temporary folder that is the current one for one test function.
 #include "ui/SortedListBox.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -40,6 +45,26 @@ inline QStringList ItemsOf(const qv::SortedListModel& model)
 }
 
 inline QStringList ItemsOf(const qv::SortedListBox* list) { return ItemsOf(list->Items()); }
+
+// Runs `inside` on the next modal window once it shows, then closes that
+// window if it is still open. Checks belong after the modal call returns:
+// `inside` only records what it sees, so that nothing in it can leave the
+// window open and the test waiting in it. Gives up after about five seconds.
+inline void WhenModalShows(std::function<void(QWidget*)> inside, int tries = 500, int delayMs = 0)
+{
+    // The first look comes with the modal loop's first turn.
+    QTimer::singleShot(delayMs, [inside = std::move(inside), tries]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (tries > 0)
+                WhenModalShows(std::move(inside), tries - 1, 10);
+            return;
+        }
+        inside(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
+}
 
 // Something that hangs (a FIFO opened for reading, say) would block the whole
 // test run; the alarm ends the process instead, which fails the test.

@@ -661,11 +661,7 @@ private slots:
         QVERIFY(other->AboutDialog && other->AboutDialog != form_->AboutDialog);
         other.reset();
         QWidget* shown = nullptr;
-        QTimer::singleShot(0, form_.get(), [&] {
-            shown = QApplication::activeModalWidget();
-            if (shown)
-                shown->close();
-        });
+        qvtest::WhenModalShows([&](QWidget* modal) { shown = modal; });
         form_->About1->trigger();
         QCOMPARE(shown, static_cast<QWidget*>(form_->AboutDialog));
     }

@@ -25,6 +25,7 @@
 
 namespace {
 
+using qvtest::WhenModalShows;
 using qvtest::WriteAll;
 
 // The caption the window manager reads: the window's _NET_WM_NAME.
@@ -93,27 +94,6 @@ Shown Settled(QWidget* window)
         return same >= 4;
     }, 10000);
     return same >= 4 ? last : Shown{};
-}
-
-// Runs `inside` once the next modal window shows, then closes it whatever
-// happened, so that no test is left waiting in it.
-void WhenModalShows(std::function<void(QWidget*)> inside, int tries = 500)
-{
-    QTimer::singleShot(10, [inside = std::move(inside), tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (tries > 0)
-                WhenModalShows(inside, tries - 1);
-            return;
-        }
-        inside(modal);
-        if (modal->isVisible()) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::No))
-                box->button(QMessageBox::No)->click();
-            else if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-        }
-    });
 }
 
 } // namespace
