@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -48,36 +49,40 @@ QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QR
 namespace {
 
 // The focus goes to the tabs before Qt switches the page, so that Qt finds
-// it outside the page it hides and leaves it where it is.
+// it outside the page it hides and leaves it where it is. The filter sees the
+// tab widget's events while it is being destroyed too: it only compares its
+// address and asks the tab bar, which it follows with a QPointer.
 class TabFocusKeeper : public QObject {
 public:
-    explicit TabFocusKeeper(QTabWidget* pages) : QObject(pages), pages_(pages)
+    explicit TabFocusKeeper(QTabWidget* pages) : QObject(pages), pages_(pages), tabs_(pages->tabBar())
     {
-        pages->tabBar()->setFocusPolicy(Qt::StrongFocus); // a click on a tab focuses the tabs
+        tabs_->setFocusPolicy(Qt::StrongFocus); // a click on a tab focuses the tabs
         pages->installEventFilter(this);
-        pages->tabBar()->installEventFilter(this);
+        tabs_->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        QTabBar* tabs = pages_->tabBar();
+        if (!tabs_)
+            return false;
         bool switching = false;
         if (watched == pages_ && event->type() == QEvent::KeyPress) {
             // The keys that QTabWidget takes from any control of its pages.
             const auto* key = static_cast<const QKeyEvent*>(event);
             switching = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-                        key->modifiers().testFlag(Qt::ControlModifier) && pages_->count() > 1;
-        } else if (watched == tabs && event->type() == QEvent::Shortcut) {
+                        key->modifiers().testFlag(Qt::ControlModifier) && tabs_->count() > 1;
+        } else if (watched == tabs_ && event->type() == QEvent::Shortcut) {
             switching = true;
         }
-        if (switching && tabs->isEnabled() && !tabs->hasFocus())
-            tabs->setFocus(Qt::TabFocusReason);
+        if (switching && tabs_->isEnabled() && !tabs_->hasFocus())
+            tabs_->setFocus(Qt::TabFocusReason);
         return false;
     }
 
 private:
-    QTabWidget* pages_;
+    const QObject* pages_;
+    QPointer<QTabBar> tabs_;
 };
 
 } // namespace
