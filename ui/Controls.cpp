@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QPointer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,9 +48,10 @@ QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QR
 namespace {
 
 // The focus goes to the tabs before Qt switches the page, so that Qt finds
-// it outside the page it hides and leaves it where it is. The filter sees the
-// tab widget's events while it is being destroyed too: it only compares its
-// address and asks the tab bar, which it follows with a QPointer.
+// it outside the page it hides and leaves it where it is. The filter sees
+// the tab widget's and the tab bar's events while they are being destroyed
+// too: it compares addresses, and calls on the tab bar (which lives as long
+// as the tab widget) only for the keys that switch pages.
 class TabFocusKeeper : public QObject {
 public:
     explicit TabFocusKeeper(QTabWidget* pages) : QObject(pages), pages_(pages), tabs_(pages->tabBar())
@@ -64,8 +64,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!tabs_)
-            return false;
         bool switching = false;
         if (watched == pages_ && event->type() == QEvent::KeyPress) {
             // The keys that QTabWidget takes from any control of its pages.
@@ -82,7 +80,7 @@ protected:
 
 private:
     const QObject* pages_;
-    QPointer<QTabBar> tabs_;
+    QTabBar* tabs_;
 };
 
 } // namespace
