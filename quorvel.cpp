@@ -2,15 +2,11 @@
 #include "ui/Dialogs.h"
 #include "ui/HelpViewer.h"
 #include "ui/ProgramStyle.h"
-#include "ui/frmAbout.h"
 #include "ui/frmMain.h"
-#include "ui/frmRefine.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -36,25 +32,16 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
+    qv::UseProgramIdentity();
     qv::UseProgramStyle();
     // Help, Contents and F1 open this file, relative to the current folder
     // (else the bundled one).
     qv::SetApplicationHelpFile(QStringLiteral("./QUORVEL.HLP"));
 
     qv::QtDialogs dialogs;
-    // The main window first: closing it ends the program.
-    auto form1 = std::make_unique<TForm1>(dialogs);
-    auto form2 = std::make_unique<TForm2>(form1.get());
-    auto form3 = std::make_unique<TForm3>(dialogs, form1.get());
-    form1->show();
-    const int rc = QApplication::exec();
-    form3.reset();
-    form2.reset();
-    form1.reset();
-    return rc;
+    // The main window, which makes the About dialog and the Refine Wizard;
+    // closing it ends the program.
+    TForm1 form1(dialogs);
+    form1.show();
+    return QApplication::exec();
 }

@@ -40,6 +40,7 @@ public:
 };
 
 SilentDialogs* g_dialogs = nullptr;
+TForm1* g_form1 = nullptr;
 
 void BM_TokenizerPass(benchmark::State& state)
 {
@@ -53,37 +54,37 @@ template <typename Filter>
 void RunFilter(benchmark::State& state, Filter filter)
 {
     for (auto _ : state) {
-        filter(Form1->ListBox1);
-        benchmark::DoNotOptimize(Form1->ListBox2->Items().Count());
+        filter(g_form1->ListBox1);
+        benchmark::DoNotOptimize(g_form1->ListBox2->Items().Count());
         QCoreApplication::processEvents();
     }
-    state.counters["source"] = Form1->ListBox1->Items().Count();
-    state.counters["selected"] = Form1->ListBox2->Items().Count();
+    state.counters["source"] = g_form1->ListBox1->Items().Count();
+    state.counters["selected"] = g_form1->ListBox2->Items().Count();
     if (g_dialogs->errors)
         state.SkipWithError("the filter failed");
 }
 
 void BM_RefineHighestPoints(benchmark::State& state)
 {
-    RunFilter(state, [](qv::SortedListBox* source) { Form3->SelectHighestPoints(source); });
+    RunFilter(state, [](qv::SortedListBox* source) { g_form1->RefineDialog->SelectHighestPoints(source); });
 }
 BENCHMARK(BM_RefineHighestPoints)->Unit(benchmark::kMillisecond);
 
 void BM_RefineLongest(benchmark::State& state)
 {
-    RunFilter(state, [](qv::SortedListBox* source) { Form3->SelectByLength(qv::kLongestWords, source); });
+    RunFilter(state, [](qv::SortedListBox* source) { g_form1->RefineDialog->SelectByLength(qv::kLongestWords, source); });
 }
 BENCHMARK(BM_RefineLongest)->Unit(benchmark::kMillisecond);
 
 void BM_RefineLength7(benchmark::State& state)
 {
-    RunFilter(state, [](qv::SortedListBox* source) { Form3->SelectByLength(7, source); });
+    RunFilter(state, [](qv::SortedListBox* source) { g_form1->RefineDialog->SelectByLength(7, source); });
 }
 BENCHMARK(BM_RefineLength7)->Unit(benchmark::kMillisecond);
 
 void BM_RefineWithAT(benchmark::State& state)
 {
-    RunFilter(state, [](qv::SortedListBox* source) { Form3->SelectByLetters(qv::RefineLetterMode::With, "AT", source); });
+    RunFilter(state, [](qv::SortedListBox* source) { g_form1->RefineDialog->SelectByLetters(qv::RefineLetterMode::With, "AT", source); });
 }
 BENCHMARK(BM_RefineWithAT)->Unit(benchmark::kMillisecond);
 
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
     SilentDialogs dialogs;
     g_dialogs = &dialogs;
     TForm1 form1(dialogs, appDir.path().toStdString() + "/");
-    TForm3 form3(dialogs, &form1);
+    g_form1 = &form1;
     form1.PageControl1->setCurrentWidget(form1.TabSheet2);
     form1.show();
 

@@ -8,10 +8,12 @@
 
 namespace {
 
-// The window (300 x 280) keeps a stored position while any corner of it shows
-// on some screen; otherwise, or when the position overflows, it opens at the
+// The window (300 x 280, title bar 20 high) keeps a stored position while its
+// whole title bar can be reached on some screen; a window that still shows
+// moves just far enough for its title bar to show on the screen it covers
+// most; one that shows nowhere, or whose position overflows, opens at the
 // default.
-TEST(PlaceWindow, KeepsWhatShowsAndMovesWhatCannot)
+TEST(PlaceWindow, KeepsWhatCanBeDraggedAndMovesWhatCannot)
 {
     const std::vector<qv::ScreenRect> one{{0, 0, 1024, 768}};
     // A second screen to the left of the first, taller.
@@ -24,13 +26,23 @@ TEST(PlaceWindow, KeepsWhatShowsAndMovesWhatCannot)
     } cases[] = {
         {"default", {285, 95}, one, {285, 95}},
         {"origin", {0, 0}, one, {0, 0}},
-        {"bottom-right corner shows", {-299, -279}, one, {-299, -279}},
+        {"title bar one pixel above the top", {285, -1}, one, {285, 0}},
+        {"title bar above the top, the rest shows", {285, -200}, one, {285, 0}},
+        {"bottom-right corner shows, title bar above", {-299, -279}, one, {0, 0}},
+        {"title bar on the bottom edge", {285, 748}, one, {285, 748}},
+        {"title bar partly below the bottom", {285, 760}, one, {285, 748}},
+        {"grip of the title bar left of the screen", {-260, 95}, one, {-260, 95}},
+        {"less than the grip left", {-261, 95}, one, {0, 95}},
+        {"grip of the title bar right of the screen", {984, 95}, one, {984, 95}},
+        {"less than the grip right", {985, 95}, one, {724, 95}},
+        {"top-left corner shows", {1023, 767}, one, {724, 748}},
         {"one pixel too far left", {-300, 0}, one, {285, 95}},
         {"one pixel too far up", {0, -280}, one, {285, 95}},
-        {"top-left corner shows", {1023, 767}, one, {1023, 767}},
         {"just past the right edge", {1024, 0}, one, {285, 95}},
         {"just below the bottom", {0, 768}, one, {285, 95}},
         {"on the second screen", {-1000, -150}, two, {-1000, -150}},
+        // Mostly on the first screen, title bar in the gap above it.
+        {"title bar above the shorter screen", {100, -100}, two, {100, 0}},
         {"in the gap above the first", {100, -500}, two, {285, 95}},
         {"largest x", {INT32_MAX, 95}, one, {285, 95}},
         {"smallest y", {285, INT32_MIN}, one, {285, 95}},
@@ -39,12 +51,16 @@ TEST(PlaceWindow, KeepsWhatShowsAndMovesWhatCannot)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const qv::WindowPos got = qv::PlaceWindow(c.stored, 300, 280, c.screens);
+        const qv::WindowPos got = qv::PlaceWindow(c.stored, 300, 280, 20, c.screens);
         EXPECT_EQ(got.x, c.placed.x);
         EXPECT_EQ(got.y, c.placed.y);
     }
     // No screen known at all: nothing can show, so the default.
-    EXPECT_EQ(qv::PlaceWindow({10, 10}, 300, 280, {}), qv::kDefaultWindowPos);
+    EXPECT_EQ(qv::PlaceWindow({10, 10}, 300, 280, 20, {}), qv::kDefaultWindowPos);
+    // A window wider than its screen keeps its left edge on it.
+    EXPECT_EQ(qv::PlaceWindow({-50, -10}, 2000, 280, 20, one), (qv::WindowPos{0, 0}));
+    // A narrow window needs its whole title bar side to side.
+    EXPECT_EQ(qv::PlaceWindow({-1, 10}, 30, 280, 20, one), (qv::WindowPos{0, 10}));
 }
 
 TEST(ExecutableDir, IsTheFolderOfThisProgramWithItsSeparator)

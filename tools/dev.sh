@@ -12,7 +12,7 @@ case "$what" in
 esac
 
 packages=(cmake make g++ pkg-config qt6-base-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth clang-14 libclang-rt-14-dev
+          fonts-liberation2 xvfb xauth openbox x11-utils libxcb1-dev clang-14 libclang-rt-14-dev
           desktop-file-utils appstream dpkg-dev file wspanish)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,12 @@
 #include "ui/Controls.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace qv {
@@ -16,6 +22,84 @@ QFont SansFont(int pixels, QFont base)
 void UseFormFont(QWidget* form)
 {
     form->setFont(SansFont(11, form->font()));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds, LabelSize size)
+{
+    auto* label = Named(new QLabel(text, parent), name, text);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(bounds);
+    if (size == LabelSize::Auto)
+        label->adjustSize();
+    return label;
+}
+
+QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
+                      const QString& description)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleDescription(description);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(bounds);
+    return label;
+}
+
+namespace {
+
+// The focus goes to the tabs before Qt switches the page, so that Qt finds
+// it outside the page it hides and leaves it where it is. The filter sees
+// the tab widget's and the tab bar's events while they are being destroyed
+// too: it compares addresses, and calls on the tab bar (which lives as long
+// as the tab widget) only for the keys that switch pages.
+class TabFocusKeeper : public QObject {
+public:
+    explicit TabFocusKeeper(QTabWidget* pages) : QObject(pages), pages_(pages), tabs_(pages->tabBar())
+    {
+        tabs_->setFocusPolicy(Qt::StrongFocus); // a click on a tab focuses the tabs
+        pages->installEventFilter(this);
+        tabs_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        bool switching = false;
+        if (watched == pages_ && event->type() == QEvent::KeyPress) {
+            // The keys that QTabWidget takes from any control of its pages.
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            switching = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                        key->modifiers().testFlag(Qt::ControlModifier) && tabs_->count() > 1;
+        } else if (watched == tabs_ && event->type() == QEvent::Shortcut) {
+            switching = true;
+        }
+        if (switching && tabs_->isEnabled() && !tabs_->hasFocus())
+            tabs_->setFocus(Qt::TabFocusReason);
+        return false;
+    }
+
+private:
+    const QObject* pages_;
+    QTabBar* tabs_;
+};
+
+} // namespace
+
+void KeepFocusOnTabs(QTabWidget* pages)
+{
+    new TabFocusKeeper(pages);
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->parentWidget() ? window->parentWidget()->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 void UseFormBackground(QWidget* form)

@@ -1,7 +1,10 @@
 #pragma once
 #include <QFont>
+#include <QRect>
 #include <QString>
 
+class QLabel;
+class QTabWidget;
 class QWidget;
 
 namespace qv {
@@ -16,6 +19,29 @@ W* Named(W* widget, const char* name, const QString& accessible, const QString& 
         widget->setAccessibleDescription(description);
     return widget;
 }
+
+enum class LabelSize { Fixed, Auto };
+
+// A label with a fixed text, named for the code and read out by its text. An
+// auto-sized one grows to its text from its top-left corner. Labels show
+// paths and words, so never as rich text.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
+                  LabelSize size = LabelSize::Fixed);
+
+// A label whose text changes: with no accessible name of its own, a screen
+// reader reads its current text and hears when it changes; the description
+// says what it shows.
+QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
+                      const QString& description);
+
+// Switching pages (a click on a tab, Ctrl+Tab, a tab's Alt+mnemonic) leaves
+// the focus on the tabs, as on the platform the program comes from: Qt would
+// move it into the page shown, and so enter a control the user never chose.
+void KeepFocusOnTabs(QTabWidget* pages);
+
+// Moves a window, frame included, to the middle of the screen it belongs on
+// (its parent's, else its own).
+void CentreOnScreen(QWidget* window);
 
 // The forms' layouts are in fixed pixels, made for a small sans face: this
 // prefers faces with Arial's metrics, which fit them, at the given size and

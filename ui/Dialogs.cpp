@@ -1,13 +1,16 @@
 #include "ui/Dialogs.h"
 
-#include "engine/StrUtil.h"
 #include "base/Error.h"
+#include "ui/Bytes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <exception>
+#include <memory>
 
 namespace qv {
 
@@ -60,12 +63,40 @@ QString RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::Acce
 
 namespace {
 
+// A question that only its buttons answer: Esc and the close box do nothing,
+// so a stray key cannot pick No. QMessageBox would take No for both.
+class ButtonsOnlyBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
 // Messages quote paths and words: shown as plain text, never as markup.
 QMessageBox::StandardButton RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                    const QString& text, QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton byDefault)
 {
-    QMessageBox box(icon, caption, text, buttons, parent);
+    const bool question = buttons == (QMessageBox::Yes | QMessageBox::No);
+    std::unique_ptr<QMessageBox> owned = question ? std::make_unique<ButtonsOnlyBox>(icon, caption, text, buttons, parent)
+                                                  : std::make_unique<QMessageBox>(icon, caption, text, buttons, parent);
+    QMessageBox& box = *owned;
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(byDefault);
     box.exec();
@@ -99,7 +130,7 @@ QString QtDialogs::SaveFile(QWidget* parent, FileDialogState& state)
 
 QString ErrorText(const char* what)
 {
-    return QString::fromStdString(BytesToUtf8(ErrorBoxText(what)));
+    return FromBytes(ErrorBoxText(what));
 }
 
 bool Guarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler)

@@ -20,7 +20,8 @@ struct FileDialogState {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Yes/No question with the question icon; true for Yes.
+    // Yes/No question with the question icon; true for Yes. Only the buttons
+    // answer it: Esc and the close box do nothing.
     virtual bool Ask(QWidget* parent, const QString& caption, const QString& text) = 0;
     virtual void Beep() = 0;
     // The error box: caption "Quorvel", OK, stop icon. Text is shown as given.

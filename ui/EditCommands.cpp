@@ -1,5 +1,8 @@
 #include "ui/EditCommands.h"
 
+#include "engine/StrUtil.h"
+#include "ui/Bytes.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -85,6 +88,24 @@ void PasteText(QWidget* focused)
 {
     if (auto* line = qobject_cast<QLineEdit*>(focused))
         line->paste();
+}
+
+void UpperCaseField(QLineEdit* field)
+{
+    const QString upper = FromBytes(UpperCase(ToBytes(field->text())));
+    if (upper == field->text())
+        return;
+    // Upper-casing keeps the length, so the cursor can stay.
+    const int cursor = field->cursorPosition();
+    field->setText(upper);
+    field->setCursorPosition(cursor);
+}
+
+bool LeavesField(const QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+class QFocusEvent;
 class QLineEdit;
 class QWidget;
 
@@ -12,6 +13,15 @@ namespace qv {
 void CopySelection(QWidget* focused);
 void CutSelection(QWidget* focused);
 void PasteText(QWidget* focused);
+
+// Upper-cases a field's letters a to z. Only a text that changes is replaced
+// (replacing empties the undo history), and the cursor stays where it was.
+void UpperCaseField(QLineEdit* field);
+
+// Whether losing the focus is leaving the field for another control of its
+// window: losing it to another window, a popup or the menu bar worked by
+// keyboard is not.
+bool LeavesField(const QFocusEvent* event);
 
 // A menu opened from the keyboard takes the focus to the menu bar, and a line
 // edit drops its selection when it loses the focus: the field gets its

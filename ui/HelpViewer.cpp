@@ -1,6 +1,7 @@
 #include "ui/HelpViewer.h"
 
 #include "base/Error.h"
+#include "base/FileRead.h"
 #include "settings/Locations.h"
 #include "ui/Dialogs.h"
 
@@ -92,10 +93,12 @@ int HelpContextOf(const QWidget* control)
 
 HelpFile HelpFile::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The whole-file reader refuses what is not a regular file: a FIFO would
+    // wait for a writer and /dev/zero would never end.
+    std::string bytes;
+    if (ReadWholeFile(QFile::encodeName(path).toStdString(), bytes) != ReadResult::Ok)
         Fail(QStringLiteral("Cannot open help file %1").arg(path));
-    return Parse(QString::fromUtf8(file.readAll()), path);
+    return Parse(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), path);
 }
 
 HelpFile HelpFile::Parse(const QString& text, const QString& name)

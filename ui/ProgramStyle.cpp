@@ -1,6 +1,7 @@
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <qdrawutil.h>
@@ -83,6 +84,14 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         proxy()->drawItemText(painter, label, flags, box->palette, box->state & State_Enabled, box->text,
                               QPalette::WindowText);
     }
+}
+
+void UseProgramIdentity()
+{
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
 }
 
 void UseProgramStyle()

@@ -17,6 +17,10 @@ public:
                             const QWidget* widget = nullptr) const override;
 };
 
+// The program's name and icon for every window. Qt's display name is left
+// unset: Qt would append it to the caption of every other window.
+void UseProgramIdentity();
+
 // Makes ProgramStyle the style of every window of the application; call once
 // after the QApplication exists.
 void UseProgramStyle();

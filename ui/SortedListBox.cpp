@@ -4,6 +4,7 @@
 #include "engine/Collation.h"
 #include "engine/KeySort.h"
 #include "engine/StrUtil.h"
+#include "ui/Bytes.h"
 
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>
@@ -273,7 +274,7 @@ QVariant SortedListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size()))
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return QString::fromStdString(BytesToUtf8(EntryAt(rows_[static_cast<std::size_t>(index.row())]).word));
+        return FromBytes(EntryAt(rows_[static_cast<std::size_t>(index.row())]).word);
     return {};
 }
 

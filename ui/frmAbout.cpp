@@ -4,13 +4,9 @@
 #include "ui/Controls.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-
-TForm2* Form2 = nullptr;
 
 namespace {
 
@@ -28,7 +24,6 @@ QFrame* EngravedPanel(QWidget* parent, const char* name, const QString& accessib
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
-    Form2 = this;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About:"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -72,11 +67,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
 void TForm2::showEvent(QShowEvent* event)
 {
     // Centred on the screen, not on the main window.
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    qv::CentreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -22,5 +22,3 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
-
-extern TForm2* Form2;

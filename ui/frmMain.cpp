@@ -5,7 +5,7 @@
 #include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
 #include "settings/Locations.h"
-#include "settings/WindowPlace.h"
+#include "ui/Bytes.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/EditCommands.h"
@@ -14,6 +14,7 @@
 #include "ui/SearchTexts.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
+#include "ui/WindowFrame.h"
 #include "ui/frmAbout.h"
 #include "ui/frmRefine.h"
 
@@ -23,7 +24,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -34,63 +34,25 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <vector>
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
-QString FromBytes(const std::string& bytes)
-{
-    return QString::fromStdString(qv::BytesToUtf8(bytes));
-}
-
-std::string ToBytes(const QString& text)
-{
-    return text.toStdString();
-}
-
+using qv::FromBytes;
+using qv::LabelSize;
+using qv::MakeLabel;
+using qv::MakeLiveLabel;
 using qv::Named;
-
-enum class LabelSize { Auto, Fixed };
-
-// An auto-sized label grows to its text from its top-left corner. Labels show
-// paths and words, so never as rich text.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
-                  LabelSize size = LabelSize::Fixed)
-{
-    auto* label = Named(new QLabel(text, parent), name, text);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(bounds);
-    if (size == LabelSize::Auto)
-        label->adjustSize();
-    return label;
-}
-
-// A label whose text changes: with no accessible name of its own, a screen
-// reader reads its current text and hears when it changes.
-QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
-                      const QString& description)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleDescription(description);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(bounds);
-    return label;
-}
+using qv::ToBytes;
 
 } // namespace
 
 TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     : QMainWindow(parent), AppDir(std::move(appDir)), dialogs_(dialogs)
 {
-    Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(QIcon(QStringLiteral(":/quorvel/icon32.png")));
@@ -105,14 +67,14 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     move(294, 134);
 
     Guard([this] { FormCreate(); });
+    AboutDialog = new TForm2(this);
+    RefineDialog = new TForm3(dialogs_, *this, this);
 }
 
 TForm1::~TForm1()
 {
     // Controls deleted from here on move the focus; this window no longer listens.
     disconnect(qApp, nullptr, this, nullptr);
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 void TForm1::CreateMenu()
@@ -181,6 +143,8 @@ void TForm1::BindCommands()
 
     for (QLineEdit* field : {Edit1, Edit2, Edit4})
         qv::KeepSelectionThroughMenuBar(field);
+
+    qv::KeepFocusOnTabs(PageControl1);
 
     // The rack field carries help context 10; F1 elsewhere finds none.
     qv::SetHelpContext(Edit1, 10);
@@ -305,6 +269,9 @@ void TForm1::CreateControls()
                     tr("Start Refine Wizard"));
     Button4->setGeometry(5, 16, 127, 22);
     QWidget::setTabOrder(ListBox2, Button4);
+    // Enter presses it when it has the focus, as Add and Del; it is no
+    // default button.
+    Button4->setAutoDefault(true);
 
     // Statistics tab.
     TabSheet4 = Named(new QWidget, "TabSheet4", tr("Statistics"));
@@ -388,12 +355,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // Leaving a field for another control upper-cases it; losing the focus to
     // another window, a popup or the menu bar worked by keyboard is not
     // leaving it (a menu opened by mouse takes no focus at all).
-    if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Edit2)) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            reason != Qt::MenuBarFocusReason)
-            Guard([this, watched] { watched == Edit1 ? Edit1Exit() : Edit2Exit(); });
-    }
+    if (event->type() == QEvent::FocusOut && (watched == Edit1 || watched == Edit2) &&
+        qv::LeavesField(static_cast<QFocusEvent*>(event)))
+        Guard([this, watched] { watched == Edit1 ? Edit1Exit() : Edit2Exit(); });
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -415,23 +379,18 @@ void TForm1::LoadSettings(const std::string& FileName)
 {
     // The dictionary path and the letter values go to the document.
     const qv::StoredSettings s = document_.LoadSettings(FileName);
-    // A window wholly off every screen could not be found again.
-    std::vector<qv::ScreenRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        screens.push_back({g.x(), g.y(), g.width(), g.height()});
-    }
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    const qv::WindowPos at = qv::PlaceWindow({s.posX, s.posY}, size.width(), size.height(), screens);
-    move(at.x, at.y);
+    // The stored corner is the window's outer one, frame included, as
+    // SaveSettings writes it; a title bar out of reach is brought back.
+    qv::PlaceOuterCorner(this, QPoint(s.posX, s.posY));
     SetStayOnTop(s.stayOnTop);
 }
 
 void TForm1::SaveSettings(const std::string& FileName)
 {
     qv::StoredSettings s = document_.Settings();
-    s.posX = x();
-    s.posY = y();
+    const QPoint corner = qv::OuterCorner(this);
+    s.posX = corner.x();
+    s.posY = corner.y();
     s.stayOnTop = StayOnTop();
     qv::WriteStoredSettings(FileName, s);
 }
@@ -495,9 +454,9 @@ void TForm1::SetStayOnTop(bool on)
     if (StayOnTop() != on) {
         // Changing a window flag hides the window; bring it back where it was.
         const bool shown = isVisible();
-        const QPoint at = pos();
+        const QPoint at = qv::OuterCorner(this);
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        move(at);
+        qv::PlaceOuterCorner(this, at);
         if (shown)
             show();
     }
@@ -511,31 +470,14 @@ void TForm1::AlwaysOnTop1Click()
 
 // ---- Find tab ----
 
-namespace {
-
-// Replacing a field's text empties its undo history and puts the cursor at
-// the end: only a text that changes is replaced, and the cursor stays where
-// it was (upper-casing keeps the length).
-void UpperCaseField(QLineEdit* field)
-{
-    const QString upper = FromBytes(qv::UpperCase(ToBytes(field->text())));
-    if (upper == field->text())
-        return;
-    const int cursor = field->cursorPosition();
-    field->setText(upper);
-    field->setCursorPosition(cursor);
-}
-
-} // namespace
-
 void TForm1::Edit1Exit()
 {
-    UpperCaseField(Edit1);
+    qv::UpperCaseField(Edit1);
 }
 
 void TForm1::Edit2Exit()
 {
-    UpperCaseField(Edit2);
+    qv::UpperCaseField(Edit2);
 }
 
 void TForm1::RadioButton1Click() { Edit2->setEnabled(false); }
@@ -638,6 +580,10 @@ int64_t TForm1::WordPoints(const std::string& Word) const
     return document_.WordPoints(Word);
 }
 
+qv::SortedListBox* TForm1::MatchList() const { return ListBox1; }
+qv::SortedListBox* TForm1::SelectionList() const { return ListBox2; }
+int64_t TForm1::PointsOf(std::string_view word) const { return document_.WordPoints(word); }
+
 void TForm1::ListBox1Click(qv::SortedListBox* Sender)
 {
     const int index = Sender->ItemIndex();
@@ -732,7 +678,7 @@ void TForm1::HelpKey()
 
 void TForm1::About1Click()
 {
-    Form2->exec();
+    AboutDialog->exec();
 }
 
 void TForm1::Button4Click()
@@ -747,8 +693,7 @@ void TForm1::Button4Click()
         !dialogs_.Ask(this, QStringLiteral("Quorvel"),
                       tr("There aren't that much matches to refine, do you still want to start the wizard?")))
         return;
-    if (Form3)
-        Form3->exec();
+    RefineDialog->exec();
 }
 
 // ---- Dictionary commands ----

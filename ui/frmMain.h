@@ -4,6 +4,7 @@
 #include "settings/StoredSettings.h"
 #include "ui/Dialogs.h"
 #include "ui/EventPump.h"
+#include "ui/RefineTarget.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,6 +24,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class TForm2;
+class TForm3;
 
 namespace qv {
 struct WordFilter;
@@ -37,7 +40,9 @@ class StatusPanels;
 enum class TCloseAction { caNone = 0, caHide = 1, caFree = 2, caMinimize = 3 };
 
 // The main window: Find, Matches and Statistics tabs, the status bar, the menu.
-class TForm1 : public QMainWindow {
+// It makes its About dialog and its Refine Wizard after itself, and they live
+// as long as it does.
+class TForm1 : public QMainWindow, public qv::RefineTarget {
     Q_OBJECT
 public:
     // appDir: the executable's folder; the settings file and the bundled
@@ -99,6 +104,9 @@ public:
     QFrame* Bevel1;
     QLabel* Time;
     QLabel* Found;
+    // The windows it opens: hidden until their commands show them.
+    TForm2* AboutDialog = nullptr;
+    TForm3* RefineDialog = nullptr;
     // Outside the tabs.
     qv::StatusPanels* StatusBar1;
     QTimer* Seiko;
@@ -147,6 +155,10 @@ public:
     void SearchRack(qv::RackMode Mode);
     void SearchPattern(std::size_t MaxLength);
     int64_t WordPoints(const std::string& Word) const;
+    // What the Refine Wizard works on.
+    qv::SortedListBox* MatchList() const override;
+    qv::SortedListBox* SelectionList() const override;
+    int64_t PointsOf(std::string_view word) const override;
 
     // Menus, window commands and the status texts of menus and fields.
     void File1Click();
@@ -220,5 +232,3 @@ private:
     // from another window or a menu is not entering it.
     QPointer<QWidget> lastFocus_;
 };
-
-extern TForm1* Form1;

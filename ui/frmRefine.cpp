@@ -3,11 +3,12 @@
 #include "base/IntConv.h"
 #include "engine/RefineFilters.h"
 #include "engine/StrUtil.h"
+#include "ui/Bytes.h"
 #include "ui/Controls.h"
+#include "ui/EditCommands.h"
 #include "ui/Dialogs.h"
 #include "ui/SortedListBox.h"
 #include "ui/Wizard.h"
-#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,11 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <type_traits>
-
-TForm3* Form3 = nullptr;
 
 namespace {
 
@@ -39,21 +37,14 @@ qv::RefineLetterMode LetterModeOf(int index)
     }
 }
 
-std::string ToBytes(const QString& text)
-{
-    return text.toStdString();
-}
-
 using qv::Named;
+using qv::ToBytes;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect bounds, const QFont* font = nullptr)
+QLabel* PageLabel(QWidget* parent, const char* name, const QString& text, QRect bounds, const QFont* font = nullptr)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = qv::MakeLabel(parent, name, text, bounds);
     if (font)
         label->setFont(*font);
-    label->setGeometry(bounds);
     return label;
 }
 
@@ -97,9 +88,9 @@ struct BusyCursor {
 
 } // namespace
 
-TForm3::TForm3(qv::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs)
+TForm3::TForm3(qv::Dialogs& dialogs, qv::RefineTarget& target, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), target_(target)
 {
-    Form3 = this;
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Refine Wizard"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -110,12 +101,6 @@ TForm3::TForm3(qv::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs
 
     CreateControls();
     Guard([this] { FormCreate(); });
-}
-
-TForm3::~TForm3()
-{
-    if (Form3 == this)
-        Form3 = nullptr;
 }
 
 void TForm3::CreateControls()
@@ -132,13 +117,13 @@ void TForm3::CreateControls()
     title.setBold(true);
 
     LMDAssistPage1 = Druid->AddPage("LMDAssistPage1", tr("Welcome"));
-    Label1 = MakeLabel(LMDAssistPage1, "Label1", tr("Welcome!"), {88, 16, 117, 29}, &title);
-    Label2 = MakeLabel(LMDAssistPage1, "Label2",
+    Label1 = PageLabel(LMDAssistPage1, "Label1", tr("Welcome!"), {88, 16, 117, 29}, &title);
+    Label2 = PageLabel(LMDAssistPage1, "Label2",
                        tr("This Wizard will help you refining the found matches.\n\nPress Next to continue..."),
                        {16, 64, 273, 49});
 
     LMDAssistPage2 = Druid->AddPage("LMDAssistPage2", tr("Choose Method"));
-    Label3 = MakeLabel(LMDAssistPage2, "Label3", tr("Choose Method"), {59, 16, 185, 29}, &title);
+    Label3 = PageLabel(LMDAssistPage2, "Label3", tr("Choose Method"), {59, 16, 185, 29}, &title);
     radHighestPoints = Named(new QRadioButton(tr("Look for &highest points"), LMDAssistPage2), "radHighestPoints",
                              tr("Look for highest points"));
     radHighestPoints->setGeometry(32, 60, 149, 17);
@@ -170,8 +155,8 @@ void TForm3::CreateControls()
     Edit1->setEnabled(false);
 
     LMDAssistPage3 = Druid->AddPage("LMDAssistPage3", tr("Selection"));
-    Label4 = MakeLabel(LMDAssistPage3, "Label4", tr("Selection"), {96, 16, 111, 29}, &title);
-    Label5 = MakeLabel(LMDAssistPage3, "Label5",
+    Label4 = PageLabel(LMDAssistPage3, "Label4", tr("Selection"), {96, 16, 111, 29}, &title);
+    Label5 = PageLabel(LMDAssistPage3, "Label5",
                        tr("If you want to clear the selection list, click\nthe box below.\n"
                           "You may also want to refine your search\non the Selection instead of the found matches!"),
                        {16, 64, 273, 65});
@@ -217,11 +202,8 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving the field for another control upper-cases it; losing the focus
     // to another window or a popup is not leaving it.
-    if (event->type() == QEvent::FocusOut && watched == Edit1) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            Guard([this] { Edit1Exit(); });
-    }
+    if (event->type() == QEvent::FocusOut && watched == Edit1 && qv::LeavesField(static_cast<QFocusEvent*>(event)))
+        Guard([this] { Edit1Exit(); });
     return QDialog::eventFilter(watched, event);
 }
 
@@ -231,9 +213,7 @@ void TForm3::showEvent(QShowEvent* event)
         // Centred on the screen the first time; afterwards where it last stood.
         if (!placed_) {
             placed_ = true;
-            QScreen* on = parentWidget() ? parentWidget()->screen() : screen();
-            if (on)
-                move(on->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+            qv::CentreOnScreen(this);
         }
         Guard([this] { FormShow(); });
     }
@@ -285,12 +265,12 @@ void TForm3::UpdateMethodControls(QObject* Sender)
 
 void TForm3::Edit1Exit()
 {
-    Edit1->setText(QString::fromStdString(qv::UpperCase(ToBytes(Edit1->text()))));
+    qv::UpperCaseField(Edit1);
 }
 
 void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
 {
-    qv::SortedListBox* Source = CheckBox2->isChecked() ? Form1->ListBox2 : Form1->ListBox1;
+    qv::SortedListBox* Source = CheckBox2->isChecked() ? target_.SelectionList() : target_.MatchList();
     if (radHighestPoints->isChecked())
         SelectHighestPoints(Source);
     if (radLongestWord->isChecked())
@@ -326,7 +306,7 @@ void TForm3::WordTurn()
 
 void TForm3::Deliver(std::vector<std::string> words)
 {
-    qv::SortedListModel& selection = Form1->ListBox2->Items();
+    qv::SortedListModel& selection = target_.SelectionList()->Items();
     if (CheckBox1->isChecked())
         selection.Clear();
     for (std::string& w : words)
@@ -337,11 +317,10 @@ void TForm3::SelectHighestPoints(qv::SortedListBox* Source)
 {
     // The points the main window shows, by the same routine: a value that is
     // not a number raises the same error there and here.
-    const qv::DictionaryDocument& document = Form1->Document();
     const BusyCursor busy;
     ListSource source(Source);
     Deliver(qv::HighestPoints(
-        source, [&document](std::string_view w) { return document.WordPoints(w); }, [this] { WordTurn(); }));
+        source, [this](std::string_view w) { return target_.PointsOf(w); }, [this] { WordTurn(); }));
 }
 
 void TForm3::SelectByLength(int Length, qv::SortedListBox* Source)

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/RefineFilters.h"
 #include "ui/EventPump.h"
+#include "ui/RefineTarget.h"
 
 #include <QDialog>
 #include <functional>
@@ -21,13 +22,12 @@ class WizardPage;
 } // namespace qv
 
 // The Refine Wizard: created hidden at start-up and kept, so every choice
-// survives closing and reopening. Finish runs one filter over the main
-// window's match or selection list into its selection list.
+// survives closing and reopening. Finish runs one filter over the target's
+// (the main window's) match or selection list into its selection list.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(qv::Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TForm3() override;
+    TForm3(qv::Dialogs& dialogs, qv::RefineTarget& target, QWidget* parent = nullptr);
 
     QLabel* Image1;
     qv::Wizard* Druid;
@@ -59,7 +59,7 @@ public:
     void Edit1Exit();
     void DruidCompleted(QObject* Sender, bool& Cancel);
 
-    // The filters: read Source (the main window's ListBox1 or ListBox2) and
+    // The filters: read Source (the target's match or selection list) and
     // deliver into its selection list, cleared first when CheckBox1 is ticked.
     void SelectHighestPoints(qv::SortedListBox* Source);
     // Length qv::kLongestWords (-1, also when typed): the longest words.
@@ -83,9 +83,8 @@ private:
     bool Guard(const std::function<void()>& handler);
 
     qv::Dialogs& dialogs_;
+    qv::RefineTarget& target_;
     qv::EventPump pump_;
     unsigned words_ = 0;
     bool placed_ = false;
 };
-
-extern TForm3* Form3;

@@ -4,6 +4,11 @@
 #include "settings/DictionaryDocument.h"
 #include "ui/SortedListBox.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -13,6 +18,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace qvtest {
 
@@ -49,6 +55,26 @@ inline void AddUnsaved(qv::DictionaryDocument& document, const std::string& word
     QCOMPARE(add.next, qv::WordEdit::Next::Ask);
     document.Confirm(add);
     document.FinishEdit(add);
+}
+
+// Runs `inside` on the next modal window once it shows, then closes that
+// window if it is still open. Checks belong after the modal call returns:
+// `inside` only records what it sees, so that nothing in it can leave the
+// window open and the test waiting in it. Gives up after about five seconds.
+inline void WhenModalShows(std::function<void(QWidget*)> inside, int tries = 500, int delayMs = 0)
+{
+    // The first look comes with the modal loop's first turn.
+    QTimer::singleShot(delayMs, [inside = std::move(inside), tries]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (tries > 0)
+                WhenModalShows(std::move(inside), tries - 1, 10);
+            return;
+        }
+        inside(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    });
 }
 
 // The window reads and writes its settings and dictionary in the current

@@ -663,10 +663,15 @@ private slots:
             QStringList filters, selected;
             bool overwriteQuestion = true, sizeGrip = false, anyFile = false;
         };
+        // Only records what the dialog shows: WhenModalShows closes whatever
+        // is left open, so a wrong window cannot keep the test waiting.
         const auto answer = [](Seen* seen, const QString& name, int filter) {
-            QTimer::singleShot(0, [=] {
-                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                QVERIFY(d);
+            qvtest::WhenModalShows([=](QWidget* modal) {
+                auto* d = qobject_cast<QFileDialog*>(modal);
+                if (!d) {
+                    seen->title = QStringLiteral("<not a file dialog: %1>").arg(modal->windowTitle());
+                    return;
+                }
                 seen->title = d->windowTitle();
                 seen->suffix = d->defaultSuffix();
                 seen->filters = d->nameFilters();

@@ -422,6 +422,71 @@ private slots:
         QVERIFY(form->close());
     }
 
+    // Switching pages leaves the focus on the tabs: the counts of the last Go
+    // stay in the status bar, no control is entered, and Enter on the tabs is
+    // still Go while they show the Find tab.
+    void switchingPagesKeepsTheCounts_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("click") << "click";
+        QTest::addRow("Ctrl+Tab") << "ctrl+tab";
+        QTest::addRow("Ctrl+Shift+Tab") << "ctrl+shift+tab";
+        QTest::addRow("Alt+mnemonic") << "alt";
+    }
+
+    void switchingPagesKeepsTheCounts()
+    {
+        QFETCH(QString, how);
+        WriteAll(Path("twx.txt"), kWords);
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTabWidget* pages = form->PageControl1;
+        QTabBar* tabs = pages->tabBar();
+        pages->setTabText(0, "F&ind:");
+        pages->setTabText(1, "&Matches:");
+        form->Edit1->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(form->Edit1, "cat#");
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        const QString counts = "Matches: 9 Perfect: 4";
+        QCOMPARE(form->StatusBar1->PanelText(1), counts);
+        const auto switchTo = [&](int page) {
+            QWidget* focused = QApplication::focusWidget();
+            if (how == "click")
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            else if (how == "ctrl+tab")
+                QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
+            else if (how == "ctrl+shift+tab")
+                QTest::keyClick(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                QTest::keyClick(focused, page == 0 ? Qt::Key_I : Qt::Key_M, Qt::AltModifier);
+        };
+        // Ctrl+Shift+Tab goes backwards: Find, Statistics, Matches.
+        const QList<int> there = how == "ctrl+shift+tab" ? QList<int>{2, 1} : QList<int>{1};
+        for (int page : there) {
+            switchTo(page);
+            QCOMPARE(pages->currentIndex(), page);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs));
+            QCOMPARE(form->StatusBar1->PanelText(1), counts);
+        }
+        // Back on Find, leaving the field on the way upper-cased it.
+        const QList<int> back = how == "ctrl+shift+tab" ? QList<int>{0} : how == "ctrl+tab" ? QList<int>{2, 0} : QList<int>{0};
+        for (int page : back)
+            switchTo(page);
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs));
+        QCOMPARE(form->StatusBar1->PanelText(1), counts);
+        QCOMPARE(form->Edit1->text(), QString("CAT#"));
+        form->Edit1->setText("DOG");
+        QTest::keyClick(tabs, Qt::Key_Return);
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("Matches: 1 Perfect: 1"));
+        // Entering a control still shows its guide.
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form->Edit1));
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("Enter Rack letters. # = blank"));
+        QVERIFY(form->close());
+    }
+
     void enterOnAnotherTabIsNotGo()
     {
         WriteAll(Path("twx.txt"), kWords);
@@ -763,8 +828,10 @@ private slots:
         WriteAll(Path("quorvel.ini"), "[Dictionary]\r\nDictionary=" + name.toUtf8() + "\r\n");
         auto form = MakeForm();
         QCOMPARE(form->Loc->text(), "Loc.:" + name);
+        // The windows it opens have their own tests.
         for (QLabel* label : form->findChildren<QLabel*>())
-            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+            if (label->window() == form.get())
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
         form->StatusBar1->SetPanelText(1, name);
         QCOMPARE(form->StatusBar1->PanelText(1), name);
         QVERIFY(form->close());

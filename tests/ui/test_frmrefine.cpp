@@ -69,7 +69,7 @@ class FrmRefineTest : public QObject {
     qvtest::TempCurrentFolder folder_;
     std::unique_ptr<HookedDialogs> dialogs_;
     std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm3> form3_;
+    TForm3* form3_ = nullptr;
 
     TForm3& W() { return *form3_; }
     qv::Wizard& Druid() { return *form3_->Druid; }
@@ -110,12 +110,15 @@ class FrmRefineTest : public QObject {
     // Presses Button4 and runs script inside the modal loop once the wizard
     // shows; a script that leaves it open is a failure, and the wizard is
     // closed so the test goes on. True when the wizard showed.
-    bool PressButton4(std::function<void()> script = {})
+    bool PressButton4(std::function<void()> script = {}, const std::function<void()>& press = {})
     {
         auto p = std::make_shared<Pending>();
         p->script = std::move(script);
         QTimer::singleShot(0, &W(), [this, p] { RunWhenShown(p); });
-        Click(form1_->Button4);
+        if (press)
+            press();
+        else
+            Click(form1_->Button4);
         p->over = true;
         return p->shown;
     }
@@ -160,8 +163,9 @@ private slots:
         qvtest::WriteAll(folder_.Path("twx.txt"), "CAT\r\nDOG\r\n");
         dialogs_ = std::make_unique<HookedDialogs>();
         form1_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
-        form3_ = std::make_unique<TForm3>(*dialogs_, form1_.get());
-        QCOMPARE(Form3, form3_.get());
+        form3_ = form1_->RefineDialog;
+        QVERIFY(form3_);
+        QCOMPARE(form3_->parentWidget(), form1_.get());
         form1_->show();
         form1_->PageControl1->setCurrentWidget(form1_->TabSheet2);
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
@@ -171,7 +175,7 @@ private slots:
     void cleanup()
     {
         const QStringList problems = dialogs_->Problems();
-        form3_.reset();
+        form3_ = nullptr;
         form1_.reset();
         folder_.Leave();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -239,6 +243,40 @@ private slots:
         if (asked >= 0)
             QCOMPARE(dialogs_->captions, QStringList{"Quorvel"});
         QCOMPARE(ItemsOf(form1_->ListBox2), Sorted(kMatches));
+    }
+
+    // Enter on the focused button presses it, as on Add and Del, and it
+    // stays no default button.
+    void enterOnTheFocusedButtonPressesIt()
+    {
+        const bool opened = PressButton4([this] { Click(Druid().CancelButton); }, [this] {
+            form1_->Button4->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form1_->Button4, Qt::Key_Return);
+        });
+        QVERIFY(opened);
+        QVERIFY(!form1_->Button4->isDefault());
+        Fill(form1_->ListBox1, {});
+        QTest::keyClick(form1_->Button4, Qt::Key_Enter);
+        QCOMPARE(dialogs_->beeps, 1);
+    }
+
+    // The wizard fills the window that made it, whatever other main windows
+    // come and go.
+    void refinesTheWindowThatMadeIt()
+    {
+        auto other = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        Fill(other->ListBox1, {"ZZZ", "QUIZZES"});
+        QVERIFY(other->RefineDialog != form3_);
+        dialogs_->ExpectAsk(kAgain, false);
+        Open();
+        Next();
+        Next();
+        Next();
+        QVERIFY(Druid().Finished());
+        QCOMPARE(ItemsOf(form1_->ListBox2), Words{"QUIZ"});
+        QCOMPARE(ItemsOf(other->ListBox2), Words{});
+        other.reset();
+        W().close();
     }
 
     void nextNextFinishWithStartValuesThenNo()
@@ -579,6 +617,35 @@ private slots:
         Next();
         Next();
         QCOMPARE(ItemsOf(form1_->ListBox2), (Words{"ATE", "CAT", "CATS", "SCAT"}));
+    }
+
+    // Leaving the letters field upper-cases it as the main window's fields
+    // are: the cursor stays, and letters already in upper case keep their
+    // undo history.
+    void leavingTheLettersKeepsCursorAndUndo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("undo");
+        QTest::addRow("already upper case") << "ATE" << true;
+        QTest::addRow("lower case") << "ate" << false;
+    }
+
+    void leavingTheLettersKeepsCursorAndUndo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, undo);
+        Open();
+        Next();
+        Click(W().RadAnyWord);
+        QTest::mouseClick(W().Edit1, Qt::LeftButton);
+        QTest::keyClicks(W().Edit1, typed);
+        W().Edit1->setCursorPosition(1);
+        QTest::keyClick(W().Edit1, Qt::Key_Tab);
+        QVERIFY(!W().Edit1->hasFocus());
+        QCOMPARE(W().Edit1->text(), QString("ATE"));
+        QCOMPARE(W().Edit1->cursorPosition(), 1);
+        QCOMPARE(W().Edit1->isUndoAvailable(), undo);
+        W().close();
     }
 
     void methodControlsFollowTheRadioButtons()

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "base/Error.h"
+#include "tests/support/HangGuard.h"
 #include "ui/HelpViewer.h"
 #include "ui/SortedListBox.h"
 #include "ui/StatusPanels.h"
@@ -29,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,7 +68,6 @@ class MenusTest : public QObject {
     void ShowForm()
     {
         form_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
-        new TForm2(form_.get());
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -542,6 +543,11 @@ private slots:
         QTest::addRow("Contents, no help file") << "Contents" << QByteArray("-") << ""
                                                 << "Cannot open help file %1.";
         QTest::addRow("F1, no help file") << "F1 Edit1" << QByteArray("-") << "" << "Cannot open help file %1.";
+        // Only a regular file is read: nothing here may freeze the program.
+        QTest::addRow("Contents, a FIFO") << "Contents" << QByteArray("fifo") << "" << "Cannot open help file %1.";
+        QTest::addRow("F1, a folder") << "F1 Edit1" << QByteArray("folder") << "" << "Cannot open help file %1.";
+        QTest::addRow("Contents, /dev/zero") << "Contents" << QByteArray("/dev/zero") << ""
+                                             << "Cannot open help file %1.";
         QTest::addRow("Contents, not a help file") << "Contents" << QByteArray("?_\x01\x02 binary") << ""
                                                    << "%1, line 1: text before the first topic.";
         // The contents show; only the jump fails.
@@ -558,11 +564,19 @@ private slots:
         QFETCH(QString, topic);
         QFETCH(QString, error);
         QString path = kShippedHelp;
-        if (!file.isEmpty()) {
+        if (file == "/dev/zero") {
+            path = file;
+        } else if (!file.isEmpty()) {
             path = Path("QUORVEL.HLP");
-            if (file != "-")
+            if (file == "fifo")
+                QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+            else if (file == "folder")
+                QVERIFY(QDir().mkdir(path));
+            else if (file != "-")
                 WriteAll(path, file);
         }
+        // A help file that blocks would hang the test run: the alarm ends it.
+        const HangGuard guard(30);
         qv::SetApplicationHelpFile(path);
         if (!error.isEmpty())
             dialogs_->ExpectError(error.arg(path));
@@ -615,7 +629,7 @@ private slots:
     {
         QFETCH(QString, how);
         ShowForm();
-        TForm2* about = Form2;
+        TForm2* about = form_->AboutDialog;
         QVERIFY(about);
         bool wasModal = false;
         bool active = false;
@@ -640,10 +654,24 @@ private slots:
         QVERIFY(form_->isVisible());
     }
 
+    // Each main window opens its own About dialog, and one that is gone
+    // leaves the others working.
+    void aboutBelongsToItsWindow()
+    {
+        ShowForm();
+        auto other = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        QVERIFY(other->AboutDialog && other->AboutDialog != form_->AboutDialog);
+        other.reset();
+        QWidget* shown = nullptr;
+        qvtest::WhenModalShows([&](QWidget* modal) { shown = modal; });
+        form_->About1->trigger();
+        QCOMPARE(shown, static_cast<QWidget*>(form_->AboutDialog));
+    }
+
     void aboutDialogContent()
     {
         ShowForm();
-        TForm2* about = Form2;
+        TForm2* about = form_->AboutDialog;
         QCOMPARE(about->windowTitle(), QString("About:"));
         QCOMPARE(about->size(), QSize(268, 173));
         QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

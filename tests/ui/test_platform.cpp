@@ -30,15 +30,28 @@ struct BoxAnswer {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
     Qt::TextFormat format = Qt::AutoText;
+    // With tryEscape: whether the box was still open after Esc, and after a
+    // close as the close box asks for one.
+    bool openAfterEscape = false, openAfterClose = false;
 };
 
-void AnswerNextBox(QMessageBox::StandardButton press, BoxAnswer* seen)
+// Whatever the box did, it is answered in the end, so no test is left
+// waiting in it; what it did is for the test to check afterwards.
+void AnswerNextBox(QMessageBox::StandardButton press, BoxAnswer* seen, bool tryEscape = false)
 {
     QTimer::singleShot(0, [=] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            AnswerNextBox(press, seen);
+            AnswerNextBox(press, seen, tryEscape);
             return;
+        }
+        if (tryEscape) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            seen->openAfterEscape = box->isVisible();
+            box->close();
+            seen->openAfterClose = box->isVisible();
+            if (!box->isVisible())
+                return;
         }
         seen->caption = box->windowTitle();
         seen->text = box->text();
@@ -46,7 +59,10 @@ void AnswerNextBox(QMessageBox::StandardButton press, BoxAnswer* seen)
         seen->format = box->textFormat();
         for (QAbstractButton* b : box->buttons())
             seen->buttons << box->standardButton(b);
-        box->button(press)->click();
+        if (QAbstractButton* b = box->button(press))
+            b->click();
+        else
+            box->done(-1);
     });
 }
 
@@ -304,6 +320,36 @@ private slots:
         QCOMPARE(error.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QCOMPARE(error.text, QString("Cannot open file <b>bold<b>.txt."));
         QCOMPARE(error.format, Qt::PlainText);
+    }
+
+    // A question can only be answered with its buttons: a stray Esc or the
+    // close box must not answer No for the user.
+    void questionIgnoresEscapeAndTheCloseBox_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addRow("then Yes") << true;
+        QTest::addRow("then No") << false;
+    }
+
+    void questionIgnoresEscapeAndTheCloseBox()
+    {
+        QFETCH(bool, yes);
+        QWidget parent;
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        qv::QtDialogs dialogs;
+        BoxAnswer seen;
+        AnswerNextBox(yes ? QMessageBox::Yes : QMessageBox::No, &seen, true);
+        QCOMPARE(dialogs.Ask(&parent, "Quorvel", "Save changes to dictionary?"), yes);
+        QVERIFY(seen.openAfterEscape);
+        QVERIFY(seen.openAfterClose);
+        QCOMPARE(seen.text, QString("Save changes to dictionary?"));
+
+        // The error box keeps Esc: its one button is OK.
+        BoxAnswer error;
+        AnswerNextBox(QMessageBox::Ok, &error, true);
+        dialogs.ShowError(&parent, "Cannot open file x.");
+        QVERIFY(!error.openAfterEscape);
     }
 };
 

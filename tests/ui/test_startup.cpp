@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <climits>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +29,10 @@ namespace {
 using qvtest::ItemsOf;
 using qvtest::ReadAll;
 using qvtest::WriteAll;
+
+// A stored position the window cannot keep, where it lands depends on the
+// title bar's height.
+const QPoint kBroughtIn(INT_MIN, INT_MIN);
 
 } // namespace
 
@@ -120,11 +125,13 @@ private slots:
         QTest::addRow("hex patterns") << QByteArray("PosX=$7FFFFFFF\r\nPosY=$80000000\r\n") << QPoint(285, 95);
         QTest::addRow("past the screen's right edge")
             << QByteArray("PosX=" + QByteArray::number(screen.right() + 1) + "\r\nPosY=10\r\n") << QPoint(285, 95);
-        QTest::addRow("partly off the top-left") << QByteArray("PosX=-100\r\nPosY=-50\r\n") << QPoint(-100, -50);
+        QTest::addRow("partly off the left") << QByteArray("PosX=-100\r\nPosY=50\r\n") << QPoint(-100, 50);
+        // The title bar must show: the window comes down and right onto the screen.
+        QTest::addRow("title bar above the top-left") << QByteArray("PosX=-100\r\nPosY=-50\r\n") << QPoint(0, 0);
         QTest::addRow("corner at the bottom-right")
             << QByteArray("PosX=" + QByteArray::number(screen.right() - 10) + "\r\nPosY=" +
                           QByteArray::number(screen.bottom() - 10) + "\r\n")
-            << QPoint(screen.right() - 10, screen.bottom() - 10);
+            << kBroughtIn;
     }
 
     void storedPositionSurvivesCloseAndRestart()
@@ -133,8 +140,15 @@ private slots:
         QFETCH(QPoint, pos);
         WriteAll(Path("twx.txt"), "CAT\r\n");
         WriteAll(Path("quorvel.ini"), "[Window]\r\n" + window);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
         for (int run = 0; run < 2; ++run) {
             auto form = MakeForm();
+            if (pos == kBroughtIn) {
+                // Its right edge on the screen's, its title bar just above the bottom.
+                QCOMPARE(form->frameGeometry().right(), screen.right());
+                QVERIFY(form->y() > screen.bottom() - 60 && form->y() < screen.bottom() - 10);
+                pos = form->pos();
+            }
             QCOMPARE(form->pos(), pos);
             QVERIFY(form->close());
             const qv::StoredSettings s = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());

@@ -1,0 +1,55 @@
+#!/bin/sh
+# Runs a command on a virtual X display of its own, under the openbox window
+# manager, which draws frames and title bars as a desktop does.
+# Exit 77 (skipped) when Xvfb, openbox or xprop is not installed.
+set -u
+for tool in Xvfb openbox xprop; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (Debian packages xvfb, openbox, x11-utils)"
+    exit 77
+  fi
+done
+
+scratch="$(mktemp -d)"
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# Xvfb picks a free display number and writes it to the descriptor.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+i=0
+while [ ! -s "$scratch/display" ]; do
+  i=$((i + 1))
+  if [ "$i" -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "Xvfb did not start:" >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+DISPLAY=":$(head -n 1 "$scratch/display")"
+export DISPLAY
+
+# A private configuration folder: the user's openbox settings do not count.
+HOME="$scratch" XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+wm_pid=$!
+i=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  i=$((i + 1))
+  if [ "$i" -gt 100 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+    echo "openbox did not start:" >&2
+    cat "$scratch/openbox.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb timeout 300 "$@"

@@ -1,0 +1,235 @@
+// The main window and the dialogs on a real X display under a window manager
+// that frames windows (openbox, started by run_under_wm.sh): where the window
+// opens run after run, and the captions the window manager shows.
+#include "ScriptedDialogs.h"
+#include "TestSupport.h"
+
+#include "settings/StoredSettings.h"
+#include "ui/Dialogs.h"
+#include "ui/ProgramStyle.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/frmRefine.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+using qvtest::WhenModalShows;
+using qvtest::WriteAll;
+
+// The caption the window manager reads: the window's _NET_WM_NAME.
+QString ShownCaption(const QWidget* window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->windowHandle()->winId()),
+                                          QStringLiteral("-notype"), QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(10000))
+        return QStringLiteral("<xprop did not answer>");
+    // _NET_WM_NAME = "Quorvel"
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype quote = out.indexOf('"');
+    if (quote < 0 || !out.endsWith('"'))
+        return QStringLiteral("<%1>").arg(out);
+    return out.mid(quote + 1, out.size() - quote - 2);
+}
+
+QString Run(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    return p.waitForFinished(10000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+// Where the window manager shows the window, asked of the X server by the
+// X tools rather than through Qt: the outer corner and the title bar's height.
+struct Shown {
+    QPoint corner;
+    int title = 0;
+    bool framed = false;
+};
+
+Shown AskX(const QWidget* window)
+{
+    const QString id = QString::number(window->windowHandle()->winId());
+    Shown out;
+    const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    static const QRegularExpression absX(QStringLiteral(R"(Absolute upper-left X:\s*(-?\d+))"));
+    static const QRegularExpression absY(QStringLiteral(R"(Absolute upper-left Y:\s*(-?\d+))"));
+    const auto x = absX.match(info), y = absY.match(info);
+    const QString extents = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("-notype"),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    static const QRegularExpression four(QStringLiteral(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))"));
+    const auto m = four.match(extents);
+    if (!x.hasMatch() || !y.hasMatch() || !m.hasMatch())
+        return out;
+    out.title = m.captured(3).toInt();
+    out.corner = QPoint(x.captured(1).toInt() - m.captured(1).toInt(), y.captured(1).toInt() - out.title);
+    out.framed = true;
+    return out;
+}
+
+// Waits until the window manager has framed the window and the window has
+// settled where it goes: the same place four times in a row.
+Shown Settled(QWidget* window)
+{
+    Shown last;
+    int same = 0;
+    (void)QTest::qWaitFor([&] {
+        if (!window->isVisible() || window->findChild<QObject*>(QStringLiteral("qvOuterCornerKeeper")))
+            return false;
+        const Shown now = AskX(window);
+        same = now.framed && now.corner == last.corner ? same + 1 : 0;
+        last = now;
+        return same >= 4;
+    }, 10000);
+    return same >= 4 ? last : Shown{};
+}
+
+} // namespace
+
+class UnderWmTest : public QObject {
+    Q_OBJECT
+
+    qvtest::TempCurrentFolder folder_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+
+    QString Path(const QString& name) const { return folder_.Path(name); }
+
+private slots:
+    void initTestCase()
+    {
+        // As the program starts: its name and icon, and its style.
+        qv::UseProgramIdentity();
+        qv::UseProgramStyle();
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs a real X display");
+    }
+
+    void init()
+    {
+        QVERIFY(folder_.Enter());
+        WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+    }
+
+    void cleanup()
+    {
+        const QStringList problems = dialogs_->Problems();
+        folder_.Leave();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The stored corner is the window's outer one: a window nobody moves
+    // stays put run after run, its title bar where the user can reach it.
+    void positionStaysPutRunAfterRun_data()
+    {
+        QTest::addColumn<QByteArray>("window"); // the [Window] lines, "" = no settings file
+        QTest::addColumn<QPoint>("opens");
+        QTest::addRow("no settings file") << QByteArray() << QPoint(285, 95);
+        QTest::addRow("stored") << QByteArray("PosX=40\r\nPosY=30\r\n") << QPoint(40, 30);
+        QTest::addRow("top-left corner") << QByteArray("PosX=0\r\nPosY=0\r\n") << QPoint(0, 0);
+        // Stored by an older version that crept up the screen.
+        QTest::addRow("title bar above the screen") << QByteArray("PosX=279\r\nPosY=-25\r\n") << QPoint(279, 0);
+        QTest::addRow("out of reach on the left") << QByteArray("PosX=-290\r\nPosY=95\r\n") << QPoint(0, 95);
+    }
+
+    void positionStaysPutRunAfterRun()
+    {
+        QFETCH(QByteArray, window);
+        QFETCH(QPoint, opens);
+        if (!window.isEmpty())
+            WriteAll(Path("quorvel.ini"), "[Window]\r\n" + window);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        for (int run = 1; run <= 5; ++run) {
+            auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+            form->show();
+            const Shown shown = Settled(form.get());
+            QVERIFY2(shown.framed, qPrintable(QStringLiteral("run %1: never settled").arg(run)));
+            QVERIFY2(shown.title >= 10, "openbox draws a title bar");
+            QCOMPARE(shown.corner, opens);
+            QVERIFY(screen.contains(QRect(shown.corner, QSize(form->width(), shown.title))));
+            QVERIFY(form->close());
+            const qv::StoredSettings s = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());
+            QCOMPARE(QPoint(s.posX, s.posY), opens);
+        }
+    }
+
+    // Always On Top makes the window anew; it comes back where it stood.
+    void alwaysOnTopKeepsThePosition()
+    {
+        WriteAll(Path("quorvel.ini"), "[Window]\r\nPosX=200\r\nPosY=150\r\n");
+        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        form->show();
+        QCOMPARE(Settled(form.get()).corner, QPoint(200, 150));
+        for (int toggle = 0; toggle < 2; ++toggle) {
+            form->AlwaysOnTop1->trigger();
+            QCOMPARE(Settled(form.get()).corner, QPoint(200, 150));
+        }
+        QVERIFY(form->close());
+        const qv::StoredSettings s = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());
+        QCOMPARE(QPoint(s.posX, s.posY), QPoint(200, 150));
+    }
+
+    // Every window shows exactly its own caption, with nothing appended.
+    void captionsAreExactlyTheirOwn()
+    {
+        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        form->show();
+        QVERIFY(Settled(form.get()).framed);
+        QCOMPARE(ShownCaption(form.get()), QString("Quorvel"));
+
+        QString about;
+        WhenModalShows([&](QWidget* w) {
+            if (QTest::qWaitForWindowExposed(w))
+                about = ShownCaption(w);
+        });
+        form->About1->trigger();
+        QCOMPARE(about, QString("About:"));
+
+        TForm3* wizard = form->RefineDialog;
+        wizard->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        QCOMPARE(ShownCaption(wizard), QString("Refine Wizard"));
+        wizard->close();
+
+        qv::QtDialogs real;
+        QString question;
+        WhenModalShows([&](QWidget* w) {
+            if (QTest::qWaitForWindowExposed(w))
+                question = ShownCaption(w);
+        });
+        QVERIFY(!real.Ask(form.get(), "Quorvel", "Save changes to dictionary?"));
+        QCOMPARE(question, QString("Quorvel"));
+
+        QString error;
+        WhenModalShows([&](QWidget* w) {
+            if (QTest::qWaitForWindowExposed(w))
+                error = ShownCaption(w);
+        });
+        real.ShowError(form.get(), "Cannot open file x.");
+        QCOMPARE(error, QString("Quorvel"));
+
+        QString open;
+        WhenModalShows([&](QWidget* w) {
+            if (QTest::qWaitForWindowExposed(w))
+                open = ShownCaption(w);
+        });
+        QVERIFY(real.OpenFile(form.get(), form->Opener).isEmpty());
+        QCOMPARE(open, QString("Open a dictionary file"));
+
+        QVERIFY(form->close());
+    }
+};
+
+QTEST_MAIN(UnderWmTest)
+#include "test_underwm.moc"

@@ -1,0 +1,18 @@
+#pragma once
+#include <QPoint>
+
+class QWidget;
+
+namespace qv {
+
+// Puts a top-level window's outer top-left corner (its frame's, where the
+// window manager draws one) at `corner`, moved as PlaceWindow decides so that
+// its title bar can be reached. A window manager that frames the window only
+// once it shows gets the corner set again as soon as the frame is known.
+void PlaceOuterCorner(QWidget* window, QPoint corner);
+
+// The window's outer top-left corner as it stands, the one PlaceOuterCorner
+// takes.
+QPoint OuterCorner(const QWidget* window);
+
+} // namespace qv
