@@ -3,6 +3,7 @@
 // rules.
 #include "base/Error.h"
 #include "settings/DictionaryDocument.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +27,8 @@ const std::string kFile = "DOG\r\nCAT\r\nquiz\r\nBEE\r\nANT\r\n";
 
 class DocumentTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::temp_directory_path() / "qv_doc_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-    std::string Put(const std::string& name, const std::string& bytes) const
-    {
-        const std::string path = PathOf(name);
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
+    std::string PathOf(const std::string& name) const { return scratch_.PathOf(name); }
+    std::string Put(const std::string& name, const std::string& bytes) const { return scratch_.Put(name, bytes); }
     static std::string Get(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -66,7 +50,8 @@ protected:
         doc.FinishEdit(add);
     }
 
-    fs::path dir_;
+    qvtest::ScratchFolder scratch_{"qv_doc"};
+    const fs::path& dir_ = scratch_.Root();
 };
 
 Lines LinesOf(const qv::DictionaryDocument& doc) { return doc.Words()->Lines(); }

@@ -2,6 +2,7 @@
 #include "settings/IniFile.h"
 #include "tests/support/AsNobody.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,27 +25,8 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::temp_directory_path() / "qv_ini_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-
-    std::string Put(const std::string& name, const std::string& bytes) const
-    {
-        const std::string path = PathOf(name);
-        std::ofstream out(path, std::ios::binary);
-        out << bytes;
-        return path;
-    }
+    std::string PathOf(const std::string& name) const { return scratch_.PathOf(name); }
+    std::string Put(const std::string& name, const std::string& bytes) const { return scratch_.Put(name, bytes); }
 
     static std::string Get(const std::string& path)
     {
@@ -63,7 +45,8 @@ protected:
         }
     }
 
-    fs::path dir_;
+    qvtest::ScratchFolder scratch_{"qv_ini"};
+    const fs::path& dir_ = scratch_.Root();
 };
 
 // ---------------------------------------------------------------- reading

@@ -1,6 +1,7 @@
 #include "engine/PatternSearch.h"
 #include "engine/Tokenizer.h"
 #include "tests/support/BundledWords.h"
+#include "tests/support/QuerySet.h"
 #include "tests/support/SearchReference.h"
 
 #include <gtest/gtest.h>
@@ -264,32 +265,13 @@ TEST(PatternSearch, PreparedTestKeepsNoStateBetweenWords)
 TEST(PatternSearch, MatchesStepByStepReferenceOverBundledList)
 {
     const auto& words = BundledWords();
-    std::mt19937 rng(4321);
-    auto randomWord = [&] { return words[std::uniform_int_distribution<std::size_t>(0, words.size() - 1)(rng)]; };
     std::size_t found = 0;
-    for (int r = 0; r < 24; ++r) {
-        // A piece of a real word with some squares and, at times, a run.
-        const std::string_view source = randomWord();
-        const std::size_t len = std::min<std::size_t>(source.size(), std::uniform_int_distribution<std::size_t>(1, 4)(rng));
-        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, source.size() - len)(rng);
-        std::string pattern(source.substr(at, len));
-        for (char& c : pattern)
-            if (std::uniform_int_distribution<int>(0, 2)(rng) == 0)
-                c = '?';
-        if (r % 3 == 0)
-            pattern.insert(std::uniform_int_distribution<std::size_t>(0, pattern.size())(rng), "*");
-        std::string rack;
-        const int tiles = std::uniform_int_distribution<int>(3, 7)(rng);
-        for (int i = 0; i < tiles; ++i) {
-            const std::string_view w = randomWord();
-            rack += w[std::uniform_int_distribution<std::size_t>(0, w.size() - 1)(rng)];
-        }
-        if (r % 2 == 0)
-            rack.insert(std::uniform_int_distribution<std::size_t>(0, rack.size())(rng), "#");
-        const qv::PatternTest test(rack, pattern, 12);
+    // Pieces of real words with some squares and, at times, a run.
+    for (const queryset::PatternQuery& q : queryset::Patterns(words, 24)) {
+        const qv::PatternTest test(q.rack, q.pattern, 12);
         for (std::string_view w : words) {
-            const bool want = RefFitsPattern(w, rack, pattern, 12);
-            ASSERT_EQ(test(w), want) << "pattern '" << pattern << "' rack '" << rack << "' word " << w;
+            const bool want = RefFitsPattern(w, q.rack, q.pattern, 12);
+            ASSERT_EQ(test(w), want) << "pattern '" << q.pattern << "' rack '" << q.rack << "' word " << w;
             found += want;
         }
     }

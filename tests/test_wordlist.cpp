@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "tests/support/AsNobody.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -62,18 +63,6 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 
 class WordListFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "qvwl.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
     fs::path Path(const std::string& name) const { return dir_ / name; }
     std::vector<std::string> DirEntries() const
     {
@@ -84,7 +73,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    qvtest::ScratchFolder scratch_{"qvwl"};
+    const fs::path& dir_ = scratch_.Root();
 };
 
 // ---- Loading and saving -------------------------------------------------
