@@ -265,7 +265,7 @@ void TForm1::CreateControls()
     // Under the rack field, in the gap above the options.
     TileSetLabel = Named(new QLabel(Panel1), "TileSetLabel", tr("Tile set"), tr("The tile set the words are played with"));
     TileSetLabel->setTextFormat(Qt::PlainText);
-    TileSetLabel->setGeometry(56, 42, 214, 13);
+    TileSetLabel->setGeometry(56, 42, 145, 13);
 
     // Matches tab.
     TabSheet2 = Named(new QWidget, "TabSheet2", tr("Matches"));
