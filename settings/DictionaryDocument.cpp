@@ -60,7 +60,10 @@ void DictionaryDocument::SaveOnClose() const
 bool DictionaryDocument::ListWord(std::string_view field, std::string& word) const
 {
     const std::string typed = WordFromField(tiles_->UpperCaseField(field));
-    return !typed.empty() && TypedToListBytes(typed, Encoding(), word);
+    if (!typed.empty() && TypedToListBytes(typed, Encoding(), word))
+        return true;
+    word.clear();
+    return false;
 }
 
 WordEdit DictionaryDocument::PlanAdd(std::string_view field) const
@@ -94,10 +97,8 @@ WordEdit DictionaryDocument::PlanDelete(std::string_view field) const
         return edit;
     }
     // A word the list's encoding cannot hold is not in the list.
-    if (!ListWord(field, edit.word)) {
-        edit.word.clear();
+    if (!ListWord(field, edit.word))
         return edit;
-    }
     // An absent word ends Del without a sound or a text.
     if (!list_->Find(edit.word, edit.index))
         return edit;
