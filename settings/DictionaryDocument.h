@@ -77,7 +77,12 @@ public:
     // it is, so a close stopped later still offers it again.
     void SaveOnClose() const;
     // The close releases the list; the document is inert from then on.
-    void Release() { list_.reset(); }
+    void Release()
+    {
+        list_.reset();
+        coded_.Clear();
+        pointsFor_.reset();
+    }
     bool Released() const { return !list_; }
 
     // ---- Add and Del, in the steps the window runs between its texts
