@@ -11,6 +11,9 @@
 #include "engine/RefineFilters.h"
 #include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
+#include "engine/TextEncoding.h"
+#include "engine/TileSearch.h"
+#include "engine/TileSet.h"
 #include "engine/WordList.h"
 #include "settings/DictionaryDocument.h"
 
@@ -41,7 +44,7 @@ const OptionSpec kOptions[] = {
     {"highest", 0, Takes::Nothing},     {"longest", 0, Takes::Nothing},   {"length", 0, Takes::Value},
     {"starts", 0, Takes::Value},        {"contains", 0, Takes::Value},    {"ends", 0, Takes::Value},
     {"order", 0, Takes::Value},         {"batch", 0, Takes::Nothing},     {"json", 0, Takes::Nothing},
-    {"help", 'h', Takes::Nothing},      {"version", 0, Takes::Nothing},
+    {"help", 'h', Takes::Nothing},      {"version", 0, Takes::Nothing},   {"tiles", 0, Takes::Value},
 };
 
 const OptionSpec* FindLong(std::string_view name)
@@ -97,6 +100,8 @@ void Apply(Options& o, const OptionSpec& spec, const std::string& value)
         o.score = true;
     } else if (name == "values") {
         o.values = value;
+    } else if (name == "tiles") {
+        o.tiles = value;
     } else if (name == "highest") {
         o.refines.push_back({RefineKind::Highest, 0, {}});
     } else if (name == "longest") {
@@ -260,12 +265,19 @@ Options ParseArguments(const std::vector<std::string>& args)
     return o;
 }
 
-Query QueryFromArguments(const Options& options)
+namespace {
+std::string UpperField(std::string_view text, const TileSet* tiles)
+{
+    return tiles ? tiles->UpperCaseField(text) : UpperCase(text);
+}
+} // namespace
+
+Query QueryFromArguments(const Options& options, const TileSet* tiles)
 {
     Query q;
-    const std::string rack = UpperCase(options.rack.value_or(std::string()));
+    const std::string rack = UpperField(options.rack.value_or(std::string()), tiles);
     if (options.mode == Mode::Pattern) {
-        const std::string pattern = UpperCase(options.pattern);
+        const std::string pattern = UpperField(options.pattern, tiles);
         q.pattern = ConvertPattern(pattern);
         q.rack = std::string(TrimControlsAndSpaces(rack));
         q.shown = options.rack ? pattern + " " + rack : pattern;
@@ -276,12 +288,12 @@ Query QueryFromArguments(const Options& options)
     return q;
 }
 
-Query QueryFromLine(std::string_view line, const Options& options)
+Query QueryFromLine(std::string_view line, const Options& options, const TileSet* tiles)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     Query q;
-    q.shown = UpperCase(line);
+    q.shown = UpperField(line, tiles);
     if (TrimControlsAndSpaces(line).empty()) {
         q.blank = true;
         q.shown.clear();
@@ -300,7 +312,7 @@ Query QueryFromLine(std::string_view line, const Options& options)
         pattern = text.substr(0, cut);
         rack = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
     }
-    q.pattern = ConvertPattern(UpperCase(pattern));
+    q.pattern = ConvertPattern(UpperField(pattern, tiles));
     q.rack = std::string(TrimControlsAndSpaces(rack));
     return q;
 }
@@ -314,19 +326,64 @@ Finder::Finder(std::shared_ptr<const SearchIndex> index, const std::string& lett
 {
 }
 
+Finder::Finder(std::shared_ptr<const SearchIndex> index, std::shared_ptr<const CodedWords> coded,
+               const std::string& letterValues, const Options& options, bool rankOnce)
+    : Finder(std::move(index), letterValues, options, rankOnce)
+{
+    coded_ = std::move(coded);
+    if (PlaysTiles())
+        tilePoints_ = std::make_unique<TilePoints>(coded_->SetPtr(), coded_->Encoding(), letterValues);
+}
+
 Finder::~Finder() = default;
+
+bool Finder::PlaysTiles() const
+{
+    return coded_ && !coded_->Set().PlaysBytes();
+}
 
 int64_t Finder::Points(std::string_view word) const
 {
-    return values_->WordPoints(word);
+    return tilePoints_ ? (*tilePoints_)(word) : values_->WordPoints(word);
 }
 
-Answer Finder::Run(const Query& query) const
+Answer Finder::RunTiles(const Query& query) const
 {
     Answer a;
-    if (query.blank)
-        return a;
+    CodedWords::Cursor word(*coded_);
     if (options_.mode == Mode::Pattern) {
+        const std::optional<TilePatternTest> fits =
+            TilePatternTest::Make(*coded_, query.rack, query.pattern, kPatternMaxLength);
+        while (fits && word.Next())
+            if ((*fits)(word.Codes()))
+                a.words.push_back(word.Word());
+        return a;
+    }
+    const RackMode mode = options_.mode == Mode::Rack ? RackMode::Fit : RackMode::Contains;
+    const std::optional<TileRackTest> fits = TileRackTest::Make(*coded_, query.rack, mode);
+    while (fits && word.Next()) {
+        if (!(*fits)(word.Codes()))
+            continue;
+        a.words.push_back(word.Word());
+        // Perfect: as many tiles as the rack, a tile of several letters once.
+        if (word.Codes().size() == fits->RackTiles())
+            a.perfect.push_back(word.Word());
+    }
+    return a;
+}
+
+Answer Finder::Run(const Query& typed) const
+{
+    Answer a;
+    if (typed.blank)
+        return a;
+    Query query = typed;
+    if (PlaysTiles()) {
+        a = RunTiles(query);
+    } else if (coded_ && (!TypedToListBytes(typed.rack, coded_->Encoding(), query.rack) ||
+                          !TypedToListBytes(typed.pattern, coded_->Encoding(), query.pattern))) {
+        // A letter a Latin-1 list cannot hold: no word has it.
+    } else if (options_.mode == Mode::Pattern) {
         const PatternTest fits(query.rack, query.pattern, kPatternMaxLength);
         SearchIndex::Walk walk = index_->Words(WordFilter::ForPattern(query.rack, query.pattern, kPatternMaxLength));
         for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next())
@@ -356,6 +413,16 @@ Answer Finder::Run(const Query& query) const
 std::vector<std::string_view> Finder::Refined(std::vector<std::string_view> words) const
 {
     const RefineTurn noTurn = [] {};
+    // Lengths and letters in tiles for a set other than English.
+    const auto ofLength = [&](int length, WordSource& source) {
+        return PlaysTiles() ? TileWordsOfLength(coded_->Set(), coded_->Encoding(), length, source, noTurn)
+                            : WordsOfLength(length, source, noTurn);
+    };
+    const auto withLetters = [&](RefineLetterMode mode, const std::string& letters, WordSource& source) {
+        return PlaysTiles()
+                   ? TileWordsWithLetters(coded_->Set(), coded_->Encoding(), mode, letters, source, noTurn)
+                   : WordsWithLetters(mode, letters, source, noTurn);
+    };
     for (const Refine& r : options_.refines) {
         ViewSource source(words);
         std::vector<std::string> picked;
@@ -364,19 +431,19 @@ std::vector<std::string_view> Finder::Refined(std::vector<std::string_view> word
             picked = HighestPoints(source, [this](std::string_view w) { return Points(w); }, noTurn);
             break;
         case RefineKind::Longest:
-            picked = WordsOfLength(kLongestWords, source, noTurn);
+            picked = ofLength(kLongestWords, source);
             break;
         case RefineKind::Length:
-            picked = WordsOfLength(r.length, source, noTurn);
+            picked = ofLength(r.length, source);
             break;
         case RefineKind::Starts:
-            picked = WordsWithLetters(RefineLetterMode::StartingWith, r.letters, source, noTurn);
+            picked = withLetters(RefineLetterMode::StartingWith, r.letters, source);
             break;
         case RefineKind::Contains:
-            picked = WordsWithLetters(RefineLetterMode::With, r.letters, source, noTurn);
+            picked = withLetters(RefineLetterMode::With, r.letters, source);
             break;
         case RefineKind::Ends:
-            picked = WordsWithLetters(RefineLetterMode::EndingWith, r.letters, source, noTurn);
+            picked = withLetters(RefineLetterMode::EndingWith, r.letters, source);
             break;
         }
         words = BackToViews(picked, words);
@@ -388,6 +455,10 @@ void Finder::Sort(std::vector<std::string_view>& words) const
 {
     if (options_.order == Order::Dictionary)
         return;
+    if (PlaysTiles()) {
+        // The set's language orders its words (Ñ after N in Spanish).
+        SortAsMatchList(words, coded_->Set().Order());
+    } else {
     // Ranking every word costs about a sort key per word: worth it once the
     // answers have needed that many keys, so a short batch never pays for it.
     if (rankOnce_ && !ranks_ && keysMade_ >= 2 * index_->WordCount())
@@ -397,6 +468,7 @@ void Finder::Sort(std::vector<std::string_view>& words) const
     } else {
         SortAsMatchList(words, Collation::User());
         keysMade_ += words.size();
+    }
     }
     if (options_.order == Order::Points) {
         std::vector<std::pair<int64_t, std::string_view>> scored;
@@ -523,7 +595,12 @@ Search:
 Points:
   -s, --score               each word's points after a tab
       --values=LIST         26 comma-separated letter values, A to Z; default:
-                              those of Quorvel's settings
+                              those of Quorvel's settings (English tiles)
+      --tiles=SET           play with the tiles of SET: a set's English or own
+                              name in any case (spanish, Español, Català,
+                              ...) or a tile-set file; default: the set
+                              Quorvel plays. Other sets count tiles, not
+                              letters (CH is one tile in Spanish)
 
 Refine, in the order given:
       --highest             the words with the most points
@@ -553,6 +630,8 @@ Examples:
   quorvel-find 'CAT#'                 words from the tiles C, A, T and a blank
   quorvel-find -p ST.R. AE#           STARE, STARS, ...
   printf 'QI#\nZAX#\n' | quorvel-find --batch --score
+  quorvel-find --tiles spanish -d /usr/share/dict/spanish CHICO#
+                                      Spanish words from CH, I, C, O, a blank
 )";
 }
 
@@ -571,9 +650,13 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         }
         DictionaryDocument document;
         LoadDictionary(document, options.dictionary, env);
-        const Finder finder(document.Index(), document.LetterValues(), options, options.batch);
+        // The set the window plays unless one is named.
+        if (options.tiles)
+            document.ChooseTiles(*options.tiles);
+        const TileSet& tiles = document.Tiles();
+        const Finder finder(document.Index(), document.Coded(), document.LetterValues(), options, options.batch);
         if (!options.batch) {
-            const Query query = QueryFromArguments(options);
+            const Query query = QueryFromArguments(options, &tiles);
             const Answer answer = finder.Run(query);
             out << finder.Format(query, answer);
             if (!out.flush())
@@ -582,7 +665,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         }
         std::string line;
         while (std::getline(in, line)) {
-            const Query query = QueryFromLine(line, options);
+            const Query query = QueryFromLine(line, options, &tiles);
             out << finder.Format(query, finder.Run(query));
             // A script that waits for each answer gets it at once.
             if (!out.flush())

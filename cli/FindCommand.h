@@ -12,9 +12,12 @@
 
 namespace qv {
 
+class CodedWords;
 class CollationRanks;
 class LetterTable;
 class SearchIndex;
+class TileSet;
+class TilePoints;
 
 namespace find {
 
@@ -38,6 +41,7 @@ struct Options {
     std::optional<std::string> dictionary;
     bool score = false;
     std::optional<std::string> values;
+    std::optional<std::string> tiles; // a set's name or a tile-set file
     std::vector<Refine> refines;  // applied in this order
     Order order = Order::AZ;
     bool batch = false;
@@ -56,18 +60,19 @@ public:
 // for a length that is not a whole number (the wizard's text).
 Options ParseArguments(const std::vector<std::string>& args);
 
-// One search, made ready as Go makes it: upper-cased, the pattern converted
-// and its rack trimmed.
+// One search, made ready as Go makes it: upper-cased (a-z, and the letters of
+// the tile set when one is given), the pattern converted and its rack
+// trimmed.
 struct Query {
     std::string shown;   // as the output names it
     std::string rack;
     std::string pattern; // converted
     bool blank = false;  // a blank batch line: an empty answer
 };
-Query QueryFromArguments(const Options& options);
+Query QueryFromArguments(const Options& options, const TileSet* tiles = nullptr);
 // One line of --batch input, its line end already cut off (a CR before it
 // goes too).
-Query QueryFromLine(std::string_view line, const Options& options);
+Query QueryFromLine(std::string_view line, const Options& options, const TileSet* tiles = nullptr);
 
 struct Answer {
     std::vector<std::string_view> words;   // the list printed
@@ -81,6 +86,11 @@ public:
     // once may pay (done when the answers' sort keys would have cost as much).
     Finder(std::shared_ptr<const SearchIndex> index, const std::string& letterValues, const Options& options,
            bool rankOnce);
+    // The same under a tile set: the words as `coded` plays them (the index
+    // still serves English, whose rack and pattern are compared in the
+    // list's encoding).
+    Finder(std::shared_ptr<const SearchIndex> index, std::shared_ptr<const CodedWords> coded,
+           const std::string& letterValues, const Options& options, bool rankOnce);
     ~Finder();
     Finder(const Finder&) = delete;
     Finder& operator=(const Finder&) = delete;
@@ -97,8 +107,14 @@ private:
     void Sort(std::vector<std::string_view>& words) const;
     int64_t Points(std::string_view word) const;
 
+    // Searches over tile codes: a set other than English.
+    bool PlaysTiles() const;
+    Answer RunTiles(const Query& query) const;
+
     std::shared_ptr<const SearchIndex> index_;
+    std::shared_ptr<const CodedWords> coded_; // null: English, bytes as typed
     std::unique_ptr<LetterTable> values_;
+    std::unique_ptr<TilePoints> tilePoints_;
     const Options& options_;
     bool rankOnce_;
     // Made when the sort keys of the answers so far add up to the list's size.

@@ -11,7 +11,7 @@ namespace qv {
 
 DictionaryDocument::DictionaryDocument()
     : list_(std::make_unique<WordList>()), path_(kDefaultDictionary), letterValues_(kDefaultLetterValues),
-      table_(letterValues_)
+      table_(letterValues_), tiles_(std::make_shared<const TileSet>(TileSet::English()))
 {
 }
 
@@ -20,6 +20,7 @@ StoredSettings DictionaryDocument::LoadSettings(const std::string& iniPath)
     StoredSettings s = ReadStoredSettings(iniPath);
     path_ = s.dictionaryPath;
     SetLetterValues(s.letterValues);
+    SetTiles(std::make_shared<const TileSet>(TileSetForSetting(s.tileSet, TilesDir())));
     return s;
 }
 
@@ -44,6 +45,7 @@ StoredSettings DictionaryDocument::Settings() const
     StoredSettings s;
     s.dictionaryPath = path_;
     s.letterValues = letterValues_;
+    s.tileSet = TilesSetting();
     return s;
 }
 
@@ -55,14 +57,22 @@ void DictionaryDocument::SaveOnClose() const
 
 // ---- Add and Del
 
+bool DictionaryDocument::ListWord(std::string_view field, std::string& word) const
+{
+    const std::string typed = WordFromField(tiles_->UpperCaseField(field));
+    if (!typed.empty() && TypedToListBytes(typed, Encoding(), word))
+        return true;
+    word.clear();
+    return false;
+}
+
 WordEdit DictionaryDocument::PlanAdd(std::string_view field) const
 {
     WordEdit edit;
     edit.kind = WordEdit::Kind::Add;
     if (!list_)
         return edit;
-    edit.word = WordFromField(field);
-    if (edit.word.empty()) {
+    if (!ListWord(field, edit.word)) {
         edit.next = WordEdit::Next::Beep;
         return edit;
     }
@@ -82,11 +92,13 @@ WordEdit DictionaryDocument::PlanDelete(std::string_view field) const
     edit.kind = WordEdit::Kind::Delete;
     if (!list_)
         return edit;
-    edit.word = WordFromField(field);
-    if (edit.word.empty()) {
+    if (WordFromField(field).empty()) {
         edit.next = WordEdit::Next::Beep;
         return edit;
     }
+    // A word the list's encoding cannot hold is not in the list.
+    if (!ListWord(field, edit.word))
+        return edit;
     // An absent word ends Del without a sound or a text.
     if (!list_->Find(edit.word, edit.index))
         return edit;
@@ -208,6 +220,82 @@ void DictionaryDocument::SetLetterValues(std::string values)
 {
     table_ = LetterTable(values);
     letterValues_ = std::move(values);
+    tilePoints_.reset();
+}
+
+int64_t DictionaryDocument::WordPoints(std::string_view word) const
+{
+    if (tiles_->PlaysBytes())
+        return table_.WordPoints(word);
+    const std::shared_ptr<const CodedWords> coded = Coded();
+    if (!tilePoints_ || pointsFor_ != coded) {
+        tilePoints_.emplace(tiles_, coded->Encoding(), letterValues_);
+        pointsFor_ = coded;
+    }
+    return (*tilePoints_)(word);
+}
+
+// ---- Tile sets
+
+namespace {
+std::string LowerAscii(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+} // namespace
+
+void DictionaryDocument::SetTiles(std::shared_ptr<const TileSet> set)
+{
+    tiles_ = set ? std::move(set) : std::make_shared<const TileSet>(TileSet::English());
+    coded_.Clear();
+    tilePoints_.reset();
+    pointsFor_.reset();
+}
+
+void DictionaryDocument::ChooseTiles(const std::string& nameOrPath)
+{
+    // English needs no file: it is there even without the bundled sets.
+    if (LowerAscii(nameOrPath) == "english") {
+        SetTiles(nullptr);
+        return;
+    }
+    SetTiles(std::make_shared<const TileSet>(FindTileSet(nameOrPath, TilesDir())));
+}
+
+void DictionaryDocument::OpenTiles(const std::string& path)
+{
+    if (HasLineBreakOrNul(path))
+        throw Error("Cannot open file " + path);
+    SetTiles(std::make_shared<const TileSet>(LoadTileSet(path)));
+}
+
+std::string DictionaryDocument::TilesDir() const
+{
+    return dataDir_.empty() ? std::string("tiles") : dataDir_ + "/tiles";
+}
+
+std::string DictionaryDocument::TilesSetting() const
+{
+    if (tiles_->Path().empty())
+        return tiles_->PlaysBytes() ? kEnglishTileSet : tiles_->EnglishName();
+    // A bundled set is kept by name, so it survives a move of the program.
+    for (const TileSetEntry& e : ListTileSets(TilesDir()))
+        if (e.path == tiles_->Path())
+            return e.englishName;
+    return tiles_->Path();
+}
+
+std::shared_ptr<const CodedWords> DictionaryDocument::Coded() const
+{
+    return coded_.For(Snapshot(), tiles_);
+}
+
+TextEncoding DictionaryDocument::Encoding() const
+{
+    return list_ ? EncodingOf(*list_) : TextEncoding::Utf8;
 }
 
 } // namespace qv

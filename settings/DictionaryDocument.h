@@ -1,12 +1,15 @@
 #pragma once
 #include "engine/LetterValues.h"
 #include "engine/SearchIndex.h"
+#include "engine/TileSearch.h"
+#include "engine/TileSet.h"
 #include "engine/WordList.h"
 #include "settings/StoredSettings.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,12 +77,19 @@ public:
     // it is, so a close stopped later still offers it again.
     void SaveOnClose() const;
     // The close releases the list; the document is inert from then on.
-    void Release() { list_.reset(); }
+    void Release()
+    {
+        list_.reset();
+        coded_.Clear();
+        pointsFor_.reset();
+    }
     bool Released() const { return !list_; }
 
     // ---- Add and Del, in the steps the window runs between its texts
 
-    // The word is the field's text upper-cased (a-z) and trimmed.
+    // The word is the field's text upper-cased (a-z, and the letters of the
+    // tile set) and trimmed, in the list's own encoding: a word a Latin-1
+    // list cannot hold is no word (Beep for Add, Nothing for Del).
     WordEdit PlanAdd(std::string_view field) const;
     WordEdit PlanDelete(std::string_view field) const;
     // No: the text to show ("Word <w> not added" / "not deleted").
@@ -139,9 +149,35 @@ public:
 
     const std::string& LetterValues() const { return letterValues_; }
     void SetLetterValues(std::string values);
-    // Points of a word by the letter values (parsed once per change). Throws
-    // qv::Error for a character whose value is not a number.
-    int64_t WordPoints(std::string_view word) const { return table_.WordPoints(word); }
+    // Points of a word: English by the letter values (parsed once per
+    // change), throwing qv::Error for a character whose value is not a
+    // number; any other set by its tiles' values.
+    int64_t WordPoints(std::string_view word) const;
+
+    // ---- The tile set the words are played with
+
+    // English until the settings or the user choose another.
+    const TileSet& Tiles() const { return *tiles_; }
+    const std::shared_ptr<const TileSet>& TilesPtr() const { return tiles_; }
+    void SetTiles(std::shared_ptr<const TileSet> set);
+    // A set by its English or own name (any case) among the bundled sets, or
+    // a tile-set file; throws qv::Error as FindTileSet does and keeps the set
+    // in use.
+    void ChooseTiles(const std::string& nameOrPath);
+    // A tile-set file of the user's; throws qv::Error as LoadTileSet does
+    // (and "Cannot open file <path>" for a path no settings file can keep)
+    // and keeps the set in use.
+    void OpenTiles(const std::string& path);
+    // The folder of the bundled sets.
+    std::string TilesDir() const;
+    // The set as the settings keep it: a bundled set's English name, another
+    // file's path.
+    std::string TilesSetting() const;
+    // Snapshot() as the set plays it, coded once per change of the list or
+    // the set.
+    std::shared_ptr<const CodedWords> Coded() const;
+    // How the list's words are read (UTF-8 unless some line is not).
+    TextEncoding Encoding() const;
 
 private:
     std::unique_ptr<WordList> list_;
@@ -152,6 +188,14 @@ private:
     LetterTable table_;
     int editing_ = 0;
     bool closeWaits_ = false;
+    std::shared_ptr<const TileSet> tiles_;
+    mutable CodedWordsCache coded_;
+    // The points of the set in use, for the coded list they were made for.
+    mutable std::optional<TilePoints> tilePoints_;
+    mutable std::shared_ptr<const CodedWords> pointsFor_;
+    // Plans Add and Del: the field's word upper-cased, trimmed and in the
+    // list's encoding; false when the list cannot hold it.
+    bool ListWord(std::string_view field, std::string& word) const;
 };
 
 } // namespace qv

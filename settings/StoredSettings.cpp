@@ -19,6 +19,7 @@ StoredSettings ReadStoredSettings(const std::string& iniPath)
     s.posX = ini.ReadInteger("Window", "PosX", kDefaultWindowPos.x);
     s.posY = ini.ReadInteger("Window", "PosY", kDefaultWindowPos.y);
     s.stayOnTop = ini.ReadBool("Window", "StayOnTop", false);
+    s.tileSet = ini.ReadString("Letters", kTileSetKey, "");
     return s;
 }
 
@@ -35,6 +36,9 @@ void WriteStoredSettings(const std::string& iniPath, const StoredSettings& s)
     ini.WriteInteger("Window", "PosX", s.posX);
     ini.WriteInteger("Window", "PosY", s.posY);
     ini.WriteBool("Window", "StayOnTop", s.stayOnTop);
+    const bool english = s.tileSet.empty() || s.tileSet == kEnglishTileSet;
+    if (!english || ini.ReadString("Letters", kTileSetKey, "") != "")
+        ini.WriteString("Letters", kTileSetKey, english ? std::string(kEnglishTileSet) : s.tileSet);
 }
 
 std::string ExecutableDir()

@@ -15,16 +15,24 @@ struct StoredSettings {
     int32_t posX = kDefaultWindowPos.x;
     int32_t posY = kDefaultWindowPos.y;
     bool stayOnTop = false;
+    // The tile set: a built-in set's English name or a file's path; empty
+    // (the key absent) plays English.
+    std::string tileSet;
 };
 
 // Written at every close and never read: S and Z follow a blank on purpose.
 inline constexpr const char* kLettersConstant =
     "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R, S,T,U,V,W,X,Y, Z";
 inline constexpr const char* kSettingsFileName = "quorvel.ini";
+// The key of the tile set in the Letters section, and its value for English.
+inline constexpr const char* kTileSetKey = "TileSet";
+inline constexpr const char* kEnglishTileSet = "English";
 
 // Reads every key, with its default where absent or unreadable. Cannot fail.
 StoredSettings ReadStoredSettings(const std::string& iniPath);
 // Writes the keys in their fixed order, making the file's folder when missing;
+// the tile set last, and only when a set other than English was chosen or the
+// file already names one, so a file of an English player stays as it was;
 // keys written before a failing one stay written. Throws
 // qv::Error("Unable to write to <iniPath>").
 void WriteStoredSettings(const std::string& iniPath, const StoredSettings& s);

@@ -380,4 +380,150 @@ TEST_F(DocumentTest, PointsFollowTheLetterValuesAsTheyChange)
     }
 }
 
+// ---- Tile sets
+
+class TilesTest : public DocumentTest {
+protected:
+    // A document on the bundled sets, started from a settings file that
+    // names the set (or has no key at all for nullptr).
+    void StartWith(qv::DictionaryDocument& doc, const char* tileSet, const std::string& words = kFile)
+    {
+        doc.SetDataDir(QV_DATA_DIR);
+        const std::string dict = Put("twx.txt", words);
+        std::string ini = "[Dictionary]\r\nDictionary=" + dict + "\r\n";
+        if (tileSet)
+            ini += std::string("[Letters]\r\nTileSet=") + tileSet + "\r\n";
+        doc.Start(Put("quorvel.ini", ini));
+    }
+};
+
+TEST_F(TilesTest, TheSettingNamesTheSetAndComesBackAsItsEnglishName)
+{
+    const std::string mine = Put("mine.tiles", "set Mine | Mío | es\nCH 1\nI 1\n");
+    const std::string bad = Put("bad.tiles", "set Bad | Mala | es\nCH five\n");
+    const struct {
+        const char* value; // nullptr: no key
+        const char* englishName;
+        std::string stored; // Settings().tileSet
+    } cases[] = {
+        {nullptr, "English", "English"},
+        {"", "English", "English"},
+        {"Spanish", "Spanish", "Spanish"},
+        {"español", "Spanish", "Spanish"},
+        {"CATALÀ", "Catalan", "Catalan"},
+        {"english", "English", "English"},
+        {"Klingon", "English", "English"}, // unknown: plays as before
+        {mine.c_str(), "Mine", mine},      // a file of the user's: kept by its path
+        {bad.c_str(), "English", "English"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(no key)");
+        qv::DictionaryDocument doc;
+        StartWith(doc, c.value);
+        EXPECT_EQ(doc.Tiles().EnglishName(), c.englishName);
+        EXPECT_EQ(doc.Settings().tileSet, c.stored);
+    }
+}
+
+TEST_F(TilesTest, TheKeyIsWrittenOnlyOnceASetWasChosen)
+{
+    const std::string ini = PathOf("w.ini");
+    qv::StoredSettings s;
+    s.letterValues = "1,3";
+    qv::WriteStoredSettings(ini, s);
+    EXPECT_EQ(Get(ini).find("TileSet"), std::string::npos) << "an English player's file stays as it was";
+    s.tileSet = "English";
+    qv::WriteStoredSettings(ini, s);
+    EXPECT_EQ(Get(ini).find("TileSet"), std::string::npos);
+
+    s.tileSet = "Spanish";
+    qv::WriteStoredSettings(ini, s);
+    EXPECT_NE(Get(ini).find("[Letters]\r\nLetters="), std::string::npos);
+    EXPECT_NE(Get(ini).find("\r\nLetterValues=1,3\r\nTileSet=Spanish\r\n[Window]"), std::string::npos) << Get(ini);
+    EXPECT_EQ(qv::ReadStoredSettings(ini).tileSet, "Spanish");
+    // Back to English: the key names it, so the choice is not lost to the old one.
+    s.tileSet.clear();
+    qv::WriteStoredSettings(ini, s);
+    EXPECT_EQ(qv::ReadStoredSettings(ini).tileSet, "English");
+}
+
+TEST_F(TilesTest, ChoosingASetThatDoesNotReadKeepsTheOneInUse)
+{
+    qv::DictionaryDocument doc;
+    StartWith(doc, "Spanish");
+    try {
+        doc.ChooseTiles("Klingon");
+        FAIL() << "no error";
+    } catch (const qv::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Unknown tile set Klingon");
+    }
+    EXPECT_THROW(doc.OpenTiles(PathOf("missing.tiles")), qv::Error);
+    EXPECT_THROW(doc.OpenTiles(PathOf("a\nb.tiles")), qv::Error);
+    EXPECT_EQ(doc.Tiles().EnglishName(), "Spanish");
+    doc.ChooseTiles("ENGLISH");
+    EXPECT_TRUE(doc.Tiles().PlaysBytes());
+}
+
+TEST_F(TilesTest, PointsAreTheTilesValuesInTheListsEncoding)
+{
+    qv::DictionaryDocument doc;
+    StartWith(doc, "Spanish", "ni\xF1o\r\n"); // a Latin-1 list
+    EXPECT_EQ(doc.WordPoints("chico"), 10); // CH 5, I 1, C 3, O 1
+    EXPECT_EQ(doc.WordPoints("CARRO"), 13); // C 3, A 1, RR 8, O 1
+    EXPECT_EQ(doc.WordPoints("ni\xF1o"), 11);
+    EXPECT_THROW(doc.WordPoints("KILO"), qv::Error); // no K tile: never a match
+    // The letter values still belong to English.
+    doc.SetLetterValues("10,1,1");
+    EXPECT_EQ(doc.WordPoints("chico"), 10);
+    doc.ChooseTiles("English");
+    EXPECT_EQ(doc.WordPoints("CAB"), 12);
+}
+
+struct TypedEdit {
+    const char* name;
+    const char* tileSet;
+    std::string file;
+    bool add;
+    const char* field; // UTF-8, as typed
+    Next next;
+    std::string word; // as the list holds it
+};
+
+const TypedEdit kTypedEdits[] = {
+    {"Latin-1 list takes Latin-1", "English", "ANT\r\nNI\xD1O\r\n", true, "CAFÉ", Next::Ask, "CAF\xC9"},
+    {"UTF-8 list takes UTF-8", "English", "ANT\r\nNI\xC3\x91O\r\n", true, "CAFÉ", Next::Ask, "CAF\xC3\x89"},
+    {"beyond Latin-1 is no word", "English", "ANT\r\nNI\xD1O\r\n", true, "ŒUF", Next::Beep, ""},
+    {"Spanish upper-cases its letters", "Spanish", "ANT\r\n", true, "cañón", Next::Ask, "CAÑÓN"},
+    {"English upper-cases a to z only", "English", "ANT\r\n", true, "cañón", Next::Ask, "CAñóN"},
+    {"present in the other encoding", "English", "ANT\r\nNI\xD1O\r\n", true, "NIÑO", Next::Refuse, "NI\xD1O"},
+    {"del finds a Latin-1 word", "Spanish", "ANT\r\nNI\xD1O\r\n", false, "niño", Next::Ask, "NI\xD1O"},
+    {"del of a word Latin-1 cannot hold", "English", "ANT\r\nNI\xD1O\r\n", false, "ŒUF", Next::Nothing, ""},
+};
+
+class TypedEditTest : public TilesTest, public ::testing::WithParamInterface<TypedEdit> {};
+
+TEST_P(TypedEditTest, TheWordIsInTheListsEncoding)
+{
+    const TypedEdit& c = GetParam();
+    qv::DictionaryDocument doc;
+    StartWith(doc, c.tileSet, c.file);
+    const qv::WordEdit edit = c.add ? doc.PlanAdd(c.field) : doc.PlanDelete(c.field);
+    EXPECT_EQ(edit.next, c.next);
+    EXPECT_EQ(edit.word, c.word);
+    if (edit.next != Next::Ask || !c.add)
+        return;
+    doc.Confirm(edit);
+    doc.FinishEdit(edit);
+    doc.Save();
+    EXPECT_NE(Get(PathOf("twx.txt")).find("\r\n" + c.word + "\r\n"), std::string::npos) << Get(PathOf("twx.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Document, TypedEditTest, ::testing::ValuesIn(kTypedEdits),
+                         [](const ::testing::TestParamInfo<TypedEdit>& p) {
+                             std::string name;
+                             for (const char* c = p.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
 } // namespace

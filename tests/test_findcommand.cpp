@@ -53,11 +53,11 @@ public:
         return Path(name);
     }
     Result Run(const std::vector<std::string>& args, const std::string& input = "",
-               const std::string& settings = "quorvel.ini") const
+               const std::string& settings = "quorvel.ini", const std::string& dataDir = "") const
     {
         std::istringstream in(input);
         std::ostringstream out, err;
-        const int status = Main(args, in, out, err, {Path(settings), ""});
+        const int status = Main(args, in, out, err, {Path(settings), dataDir});
         return {out.str(), err.str(), status};
     }
 
@@ -197,6 +197,55 @@ TEST(FindCommand, PointsThatCannotBeReadStopWithTheWindowsText)
     EXPECT_EQ(Fx().Run({"-d", list, "--values", "x", "-a", ""}).out, "c-t\nCAB\nCAT\n");
 }
 
+// --tiles, or the set the settings name, on small Spanish lists with the
+// bundled sets: tiles counted, not letters.
+TEST(FindCommand, TileSets)
+{
+    const std::string es = Fx().Write("es.txt", "chico\r\ncarro\r\nni\xC3\xB1o\r\nnino\r\ncanci\xC3\xB3n\r\nkilo\r\n"
+                                                "o\xC3\xAD\r\nhico\r\n");
+    const std::string latin1 = Fx().Write("es1.txt", "chico\r\nni\xF1o\r\nnino\r\no\xED\r\n");
+    const std::string bad = Fx().Write("bad.tiles", "set Bad | Mala | es\nCH five\n");
+    Fx().Write("es.ini", "[Dictionary]\r\nDictionary=" + es + "\r\n[Letters]\r\nTileSet=Spanish\r\n");
+    const struct {
+        std::vector<std::string> args;
+        const char* settings;
+        std::string out, err;
+        int status;
+    } cases[] = {
+        {{"--tiles", "spanish", "-d", es, "chico"}, "quorvel.ini", "chico\no\xC3\xAD\n", "", 0},
+        {{"--tiles=Español", "-d", es, "C H I C O"}, "quorvel.ini", "hico\no\xC3\xAD\n", "", 0},
+        {{"--tiles", "ESPAÑOL", "-d", es, "--perfect", "ni#o"}, "quorvel.ini", "nino\nni\xC3\xB1o\n", "", 0},
+        {{"--tiles", "spanish", "-d", es, "-s", "chico"}, "quorvel.ini", "chico\t10\no\xC3\xAD\t2\n", "", 0},
+        {{"--tiles", "spanish", "-d", es, "-p", ".ico", "ch"}, "quorvel.ini", "chico\n", "", 0},
+        {{"--tiles", "spanish", "-d", es, "-p", "cancion"}, "quorvel.ini", "canci\xC3\xB3n\n", "", 0},
+        {{"--tiles", "spanish", "-d", es, "-p", "kilo", "k"}, "quorvel.ini", "", "", 1},
+        {{"--tiles", "spanish", "-d", es, "--length", "4", "chicarroniño"}, "quorvel.ini",
+         "carro\nchico\nni\xC3\xB1o\n", "", 0},
+        {{"--tiles", "spanish", "-d", es, "--starts", "c", "chicarroniño"}, "quorvel.ini", "carro\n", "", 0},
+        {{"--tiles", "spanish", "-d", es, "--order=points", "-s", "chicarroniño"}, "quorvel.ini",
+         "carro\t13\nni\xC3\xB1o\t11\nchico\t10\no\xC3\xAD\t2\n", "", 0},
+        // A Latin-1 list: its own bytes come out.
+        {{"--tiles", "spanish", "-d", latin1, "ñino"}, "quorvel.ini", "ni\xF1o\no\xED\n", "", 0},
+        // The window's set by default; English by name over it.
+        {{"chico"}, "es.ini", "chico\no\xC3\xAD\n", "", 0},
+        {{"--tiles", "English", "CHICO"}, "es.ini", "", "", 1},
+        {{"--tiles", "klingon", "CAT"}, "quorvel.ini", "", "quorvel-find: unknown tile set klingon\n", 2},
+        {{"--tiles", bad, "CAT"}, "quorvel.ini", "",
+         "quorvel-find: " + bad + ", line 2: 'five' is not a number of points (0 to 9999)\n", 2},
+        {{"CAT", "--tiles"}, "quorvel.ini", "", "quorvel-find: option '--tiles' requires an argument\n", 2},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += "'" + a + "' ";
+        SCOPED_TRACE(line);
+        const Result r = Fx().Run(c.args, "", c.settings, QV_DATA_DIR);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.status);
+    }
+}
+
 TEST(FindCommand, HelpAndVersion)
 {
     const Result help = Fx().Run({"--help"});
@@ -204,7 +253,7 @@ TEST(FindCommand, HelpAndVersion)
     EXPECT_EQ(help.out.rfind("Usage: quorvel-find [OPTION]... RACK\n", 0), 0u);
     for (const char* option : {"--all", "--pattern", "--perfect", "--dictionary", "--score", "--values", "--highest",
                                "--longest", "--length", "--starts", "--contains", "--ends", "--order", "--batch",
-                               "--json", "--help", "--version", "Exit status:"})
+                               "--json", "--help", "--version", "--tiles", "Exit status:"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);)

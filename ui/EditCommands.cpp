@@ -1,6 +1,7 @@
 #include "ui/EditCommands.h"
 
 #include "engine/StrUtil.h"
+#include "engine/TileSet.h"
 #include "ui/Bytes.h"
 
 #include <QEvent>
@@ -90,15 +91,26 @@ void PasteText(QWidget* focused)
         line->paste();
 }
 
-void UpperCaseField(QLineEdit* field)
+namespace {
+void ReplaceFieldText(QLineEdit* field, const QString& upper)
 {
-    const QString upper = FromBytes(UpperCase(ToBytes(field->text())));
     if (upper == field->text())
         return;
     // Upper-casing keeps the length, so the cursor can stay.
     const int cursor = field->cursorPosition();
     field->setText(upper);
     field->setCursorPosition(cursor);
+}
+} // namespace
+
+void UpperCaseField(QLineEdit* field)
+{
+    ReplaceFieldText(field, FromBytes(UpperCase(ToBytes(field->text()))));
+}
+
+void UpperCaseField(QLineEdit* field, const TileSet& tiles)
+{
+    ReplaceFieldText(field, QString::fromStdString(tiles.UpperCaseField(ToBytes(field->text()))));
 }
 
 bool LeavesField(const QFocusEvent* event)

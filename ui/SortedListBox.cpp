@@ -43,9 +43,21 @@ SortedListModel::Row SortedListModel::MakeRow(std::size_t entry) const
     return {SortKeyHead(store_[entry].key, 0, 8), static_cast<std::uint32_t>(entry)};
 }
 
+const Collation& SortedListModel::Order() const
+{
+    return order_ ? *order_ : Collation::User();
+}
+
+void SortedListModel::SetOrder(std::shared_ptr<const Collation> order)
+{
+    order_ = std::move(order);
+    if (!store_.empty())
+        Assign(Items());
+}
+
 void SortedListModel::Add(std::string word)
 {
-    std::string key = Collation::User().SortKey(word);
+    std::string key = Order().SortKey(word);
     Changed();
     store_.push_back({std::move(word), std::move(key)});
     pending_.push_back(MakeRow(store_.size() - 1));
@@ -147,7 +159,7 @@ void SortedListModel::Assign(std::vector<std::string> words)
     store_.reserve(words.size());
     rows_.reserve(words.size());
     for (std::string& w : words) {
-        std::string key = Collation::User().SortKey(w);
+        std::string key = Order().SortKey(w);
         store_.push_back({std::move(w), std::move(key)});
         rows_.push_back(MakeRow(store_.size() - 1));
     }

@@ -3,10 +3,13 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace qv {
+
+class Collation;
 
 // The items of a list box: words as bytes, in ascending case-insensitive order
 // while sorted (duplicates kept, a word added after its equals), in the order
@@ -42,6 +45,10 @@ public:
     void Assign(std::vector<std::string> words);
     // Reverses the order of the items; sorted mode must be off.
     void Reverse();
+
+    // The collation of the sorted mode; null for the user's. The items are
+    // put in the new order at once.
+    void SetOrder(std::shared_ptr<const Collation> order);
 
     // Hands every waiting word to the view now.
     void Flush();
@@ -81,6 +88,8 @@ private:
     // Every item in list order, built on a read while words wait.
     const std::vector<Row>& Complete() const;
 
+    const Collation& Order() const;
+    std::shared_ptr<const Collation> order_;
     std::vector<Entry> store_; // every item, in the order added; never reordered
     std::vector<Row> rows_;    // the rows the view shows
     std::vector<Row> pending_; // added, not shown yet, in the order added

@@ -4,6 +4,8 @@
 #include "engine/RackSearch.h"
 #include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
+#include "engine/TextEncoding.h"
+#include "engine/TileSet.h"
 #include "settings/Locations.h"
 #include "ui/Bytes.h"
 #include "ui/Controls.h"
@@ -18,6 +20,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmRefine.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -38,6 +41,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -118,6 +123,13 @@ void TForm1::CreateMenu()
     N2 = separator(Tools1, "N2");
     AlwaysOnTop1 = item(Tools1, "AlwaysOnTop1", tr("&Always On Top"));
     AlwaysOnTop1->setCheckable(true);
+    // The bundled sets are listed once the data folder is known (FormCreate).
+    TileSet1 = Named(Tools1->addMenu(tr("Tile Set")), "TileSet1", tr("Tile Set"));
+    TileSet1->setFont(Tools1->font());
+    TileSets = new QActionGroup(this);
+    TileSets->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    N5 = separator(TileSet1, "N5");
+    OpenTileSet1 = item(TileSet1, "OpenTileSet1", tr("Open tile set\u2026"));
 
     Help1 = top("Help1", tr("&Help"), tr("Help"), &TForm1::Help1Click);
     Contents1 = item(Help1, "Contents1", tr("&Contents"));
@@ -140,6 +152,7 @@ void TForm1::BindCommands()
     bind(Save1, &TForm1::Save1Click);
     bind(Save2, &TForm1::Save2Click);
     bind(RefineWizard1, &TForm1::Button4Click);
+    bind(OpenTileSet1, &TForm1::OpenTileSet1Click);
 
     for (QLineEdit* field : {Edit1, Edit2, Edit4})
         qv::KeepSelectionThroughMenuBar(field);
@@ -249,6 +262,10 @@ void TForm1::CreateControls()
     // Go was made before the options but comes after them in the tab order.
     QWidget::setTabOrder(Edit2, Button3);
     Label3 = MakeLabel(GroupBox1, "Label3", tr("(use  . for unknown letters. example: ST.R.)"), {40, 128, 204, 13}, LabelSize::Auto);
+    // Under the rack field, in the gap above the options.
+    TileSetLabel = Named(new QLabel(Panel1), "TileSetLabel", tr("Tile set"), tr("The tile set the words are played with"));
+    TileSetLabel->setTextFormat(Qt::PlainText);
+    TileSetLabel->setGeometry(56, 42, 145, 13);
 
     // Matches tab.
     TabSheet2 = Named(new QWidget, "TabSheet2", tr("Matches"));
@@ -371,6 +388,8 @@ void TForm1::FormCreate()
     SettingsFile = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
     document_.SetDataDir(qv::DataDir(AppDir));
     LoadSettings(SettingsFile);
+    FillTileSetMenu();
+    ShowTileSet();
     document_.LoadDictionary();
     ShowDictionaryStats();
 }
@@ -472,12 +491,12 @@ void TForm1::AlwaysOnTop1Click()
 
 void TForm1::Edit1Exit()
 {
-    qv::UpperCaseField(Edit1);
+    qv::UpperCaseField(Edit1, document_.Tiles());
 }
 
 void TForm1::Edit2Exit()
 {
-    qv::UpperCaseField(Edit2);
+    qv::UpperCaseField(Edit2, document_.Tiles());
 }
 
 void TForm1::RadioButton1Click() { Edit2->setEnabled(false); }
@@ -549,9 +568,45 @@ void TForm1::WalkWords(const qv::WordFilter& filter, const std::function<void(st
     Seiko->stop();
 }
 
+void TForm1::WalkTiles(const qv::CodedWords& words, const std::function<void(qv::CodedWords::Cursor&)>& test)
+{
+    // The caller holds the coded words: a change of list or set meanwhile
+    // does not reach them.
+    qv::CodedWords::Cursor word(words);
+    BlinkText = tr("Searching...");
+    Seiko->start();
+    while (word.Next()) {
+        test(word);
+        pump_.Turn();
+    }
+    Seiko->stop();
+}
+
 void TForm1::SearchRack(qv::RackMode Mode)
 {
-    const std::string rack = ToBytes(Edit1->text());
+    const std::shared_ptr<const qv::CodedWords> coded = document_.Coded();
+    if (!coded->Set().PlaysBytes()) {
+        const std::optional<qv::TileRackTest> fits = qv::TileRackTest::Make(*coded, ToBytes(Edit1->text()), Mode);
+        if (!fits) {
+            dialogs_.Beep();
+            return;
+        }
+        WalkTiles(*coded, [&](qv::CodedWords::Cursor& word) {
+            if (!(*fits)(word.Codes()))
+                return;
+            ListBox1->Items().Add(std::string(word.Word()));
+            // Perfect matches use every tile, multi-letter ones counted once.
+            if (word.Codes().size() == fits->RackTiles())
+                ListBox2->Items().Add(std::string(word.Word()));
+        });
+        return;
+    }
+    // A Latin-1 list is searched with the rack in Latin-1.
+    std::string rack;
+    if (!qv::TypedToListBytes(ToBytes(Edit1->text()), coded->Encoding(), rack)) {
+        dialogs_.Beep();
+        return;
+    }
     const qv::RackTest fits(rack, Mode);
     WalkWords(qv::WordFilter::ForRack(rack, Mode), [&](std::string_view word) {
         if (!fits(word))
@@ -564,8 +619,28 @@ void TForm1::SearchRack(qv::RackMode Mode)
 
 void TForm1::SearchPattern(std::size_t MaxLength)
 {
-    const std::string pattern = qv::ConvertPattern(ToBytes(Edit2->text()));
-    const std::string rack(qv::TrimControlsAndSpaces(ToBytes(Edit1->text())));
+    const std::shared_ptr<const qv::CodedWords> coded = document_.Coded();
+    if (!coded->Set().PlaysBytes()) {
+        const std::optional<qv::TilePatternTest> fits =
+            qv::TilePatternTest::Make(*coded, ToBytes(Edit1->text()), ToBytes(Edit2->text()), MaxLength);
+        if (!fits) {
+            dialogs_.Beep();
+            return;
+        }
+        WalkTiles(*coded, [&](qv::CodedWords::Cursor& word) {
+            if ((*fits)(word.Codes()))
+                ListBox1->Items().Add(std::string(word.Word()));
+        });
+        return;
+    }
+    std::string typedPattern, typedRack;
+    if (!qv::TypedToListBytes(ToBytes(Edit2->text()), coded->Encoding(), typedPattern) ||
+        !qv::TypedToListBytes(ToBytes(Edit1->text()), coded->Encoding(), typedRack)) {
+        dialogs_.Beep();
+        return;
+    }
+    const std::string pattern = qv::ConvertPattern(typedPattern);
+    const std::string rack(qv::TrimControlsAndSpaces(typedRack));
     const qv::PatternTest fits(rack, pattern, MaxLength);
     WalkWords(qv::WordFilter::ForPattern(rack, pattern, MaxLength), [&](std::string_view word) {
         if (fits(word))
@@ -583,6 +658,8 @@ int64_t TForm1::WordPoints(const std::string& Word) const
 qv::SortedListBox* TForm1::MatchList() const { return ListBox1; }
 qv::SortedListBox* TForm1::SelectionList() const { return ListBox2; }
 int64_t TForm1::PointsOf(std::string_view word) const { return document_.WordPoints(word); }
+const qv::TileSet& TForm1::Tiles() const { return document_.Tiles(); }
+qv::TextEncoding TForm1::WordEncoding() const { return document_.Coded()->Encoding(); }
 
 void TForm1::ListBox1Click(qv::SortedListBox* Sender)
 {
@@ -679,6 +756,75 @@ void TForm1::HelpKey()
 void TForm1::About1Click()
 {
     AboutDialog->exec();
+}
+
+// ---- Tile sets ----
+
+void TForm1::FillTileSetMenu()
+{
+    for (QAction* old : TileSets->actions())
+        delete old;
+    std::vector<qv::TileSetEntry> sets = qv::ListTileSets(document_.TilesDir());
+    // English plays without its file.
+    if (sets.empty() || sets.front().englishName != qv::kEnglishTileSet)
+        sets.insert(sets.begin(), {std::string(), qv::kEnglishTileSet, qv::kEnglishTileSet});
+    for (const qv::TileSetEntry& set : sets) {
+        auto* action = new QAction(FromBytes(set.ownName), TileSet1);
+        action->setObjectName(QStringLiteral("TileSet") + FromBytes(set.englishName));
+        action->setCheckable(true);
+        action->setData(FromBytes(set.path));
+        TileSets->addAction(action);
+        TileSet1->insertAction(N5, action);
+        connect(action, &QAction::triggered, this,
+                [this, name = set.englishName] { Guard([this, &name] { ChooseTileSet(name); }); });
+    }
+    TileSetOpener = {tr("Open a tile set"), QStringLiteral("Tile sets (*.tiles)|*.tiles|All files (*.*)|*.*"),
+                     QStringLiteral("tiles"), {}, 0};
+}
+
+void TForm1::ShowTileSet()
+{
+    const qv::TileSet& set = document_.Tiles();
+    const QString path = FromBytes(set.Path());
+    for (QAction* action : TileSets->actions()) {
+        // A bundled set by its file; English also without one.
+        const QString file = action->data().toString();
+        const bool english = action->objectName() == QLatin1String("TileSetEnglish");
+        action->setChecked(set.PlaysBytes() && set.Path().empty() ? english : !file.isEmpty() && file == path);
+    }
+    TileSetLabel->setText(tr("Tiles: ") + FromBytes(set.OwnName()));
+    // The lists sort as the set's language does; English as the user's.
+    std::shared_ptr<const qv::Collation> order;
+    if (!set.PlaysBytes())
+        order = std::shared_ptr<const qv::Collation>(document_.TilesPtr(), &set.Order());
+    ListBox1->Items().SetOrder(order);
+    ListBox2->Items().SetOrder(order);
+}
+
+void TForm1::ChooseTileSet(const std::string& NameOrPath)
+{
+    // A set that fails to read leaves the one in use, and the menu as it was.
+    try {
+        document_.ChooseTiles(NameOrPath);
+    } catch (...) {
+        ShowTileSet();
+        throw;
+    }
+    ShowTileSet();
+}
+
+void TForm1::OpenTileSet1Click()
+{
+    const QString chosen = dialogs_.OpenFile(this, TileSetOpener);
+    if (chosen.isEmpty())
+        return;
+    try {
+        document_.OpenTiles(QFile::encodeName(chosen).toStdString());
+    } catch (...) {
+        ShowTileSet();
+        throw;
+    }
+    ShowTileSet();
 }
 
 void TForm1::Button4Click()

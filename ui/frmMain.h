@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/RackSearch.h"
+#include "engine/TileSearch.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/StoredSettings.h"
 #include "ui/Dialogs.h"
@@ -14,6 +15,7 @@
 #include <string_view>
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -72,6 +74,8 @@ public:
     QRadioButton* RadioButton3;
     QLineEdit* Edit2;
     QLabel* Label3;
+    // The tile set in use, beside the rack.
+    QLabel* TileSetLabel;
     // Matches tab.
     QWidget* TabSheet2;
     QLabel* Label2;
@@ -127,6 +131,10 @@ public:
     QAction* RefineWizard1;
     QAction* N2;
     QAction* AlwaysOnTop1;
+    QMenu* TileSet1;
+    QActionGroup* TileSets;
+    QAction* N5;
+    QAction* OpenTileSet1;
     QMenu* Help1;
     QAction* Contents1;
     QAction* About1;
@@ -159,6 +167,8 @@ public:
     qv::SortedListBox* MatchList() const override;
     qv::SortedListBox* SelectionList() const override;
     int64_t PointsOf(std::string_view word) const override;
+    const qv::TileSet& Tiles() const override;
+    qv::TextEncoding WordEncoding() const override;
 
     // Menus, window commands and the status texts of menus and fields.
     void File1Click();
@@ -178,6 +188,12 @@ public:
     void AlwaysOnTop1Click();
     void Contents1Click();
     void About1Click();
+    // Tile sets: a bundled one from the menu, or a file of the user's.
+    qv::FileDialogState TileSetOpener;
+    void ChooseTileSet(const std::string& NameOrPath);
+    void OpenTileSet1Click();
+    // The menu's sets, the label and the lists' order for the set in use.
+    void ShowTileSet();
     // The help window, made on first use.
     qv::HelpViewer& Help();
 
@@ -212,6 +228,10 @@ private:
     // order, with the blinking status and a turn of the event loop between
     // words.
     void WalkWords(const qv::WordFilter& filter, const std::function<void(std::string_view)>& test);
+    // The same over the coded words of a tile set: the test gets a word's
+    // tiles and a cursor to read its bytes.
+    void WalkTiles(const qv::CodedWords& words, const std::function<void(qv::CodedWords::Cursor&)>& test);
+    void FillTileSetMenu();
     // Dictionary commands.
     class EditScope;
     void CreateDictionaryGroup();

@@ -3,6 +3,7 @@
 #include "base/IntConv.h"
 #include "engine/RefineFilters.h"
 #include "engine/StrUtil.h"
+#include "engine/TileSearch.h"
 #include "ui/Bytes.h"
 #include "ui/Controls.h"
 #include "ui/EditCommands.h"
@@ -265,7 +266,7 @@ void TForm3::UpdateMethodControls(QObject* Sender)
 
 void TForm3::Edit1Exit()
 {
-    qv::UpperCaseField(Edit1);
+    qv::UpperCaseField(Edit1, target_.Tiles());
 }
 
 void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
@@ -329,12 +330,13 @@ void TForm3::SelectByLength(int Length, qv::SortedListBox* Source)
     ListSource source(Source);
     // The longest-word run turns only for each new longest length.
     const qv::RefineTurn turn = [this, Length] { Length == qv::kLongestWords ? pump_.Turn() : WordTurn(); };
-    Deliver(qv::WordsOfLength(Length, source, turn));
+    Deliver(qv::TileWordsOfLength(target_.Tiles(), target_.WordEncoding(), Length, source, turn));
 }
 
 void TForm3::SelectByLetters(qv::RefineLetterMode Mode, const std::string& Letters, qv::SortedListBox* Source)
 {
     const BusyCursor busy;
     ListSource source(Source);
-    Deliver(qv::WordsWithLetters(Mode, Letters, source, [this] { WordTurn(); }));
+    Deliver(qv::TileWordsWithLetters(target_.Tiles(), target_.WordEncoding(), Mode, Letters, source,
+                                     [this] { WordTurn(); }));
 }
