@@ -263,9 +263,8 @@ void TForm1::CreateControls()
     QWidget::setTabOrder(Edit2, Button3);
     Label3 = MakeLabel(GroupBox1, "Label3", tr("(use  . for unknown letters. example: ST.R.)"), {40, 128, 204, 13}, LabelSize::Auto);
     // Under the rack field, in the gap above the options.
-    TileSetLabel = Named(new QLabel(Panel1), "TileSetLabel", tr("Tile set"), tr("The tile set the words are played with"));
-    TileSetLabel->setTextFormat(Qt::PlainText);
-    TileSetLabel->setGeometry(56, 42, 145, 13);
+    TileSetLabel = MakeLiveLabel(Panel1, "TileSetLabel", QString(), {56, 42, 145, 13},
+                                 tr("The tile set the words are played with"));
 
     // Matches tab.
     TabSheet2 = Named(new QWidget, "TabSheet2", tr("Matches"));

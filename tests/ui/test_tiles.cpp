@@ -113,9 +113,10 @@ private slots:
         // A short plain-text label under the rack, clear of every control.
         QLabel* label = form->TileSetLabel;
         QCOMPARE(label->objectName(), QString("TileSetLabel"));
-        QCOMPARE(label->accessibleName(), QString("Tile set"));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->text(), QString("Tiles: English"));
+        // Read out with its current text.
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), QString("Tiles: English"));
         QCOMPARE(label->parentWidget(), form->Panel1);
         QVERIFY(form->Panel1->rect().contains(label->geometry()));
         for (QWidget* w : {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->Button3),
