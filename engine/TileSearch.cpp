@@ -111,7 +111,10 @@ std::shared_ptr<const CodedWords> CodedWordsCache::For(const std::shared_ptr<con
     return coded_;
 }
 
-TileRackTest::TileRackTest(std::string rack, RackMode mode) : rack_(std::move(rack)), test_(rack_, mode) {}
+TileRackTest::TileRackTest(std::string rack, RackMode mode)
+    : rack_(std::move(rack)), mode_(mode), test_(rack_, mode)
+{
+}
 
 std::optional<TileRackTest> TileRackTest::Make(const CodedWords& words, std::string_view typedRack, RackMode mode)
 {
@@ -123,19 +126,22 @@ std::optional<TileRackTest> TileRackTest::Make(const CodedWords& words, std::str
     return TileRackTest(std::move(rack), mode);
 }
 
-TilePatternTest::TilePatternTest(PatternTest test) : test_(std::move(test)) {}
+TilePatternTest::TilePatternTest(std::string rack, std::string pattern, std::size_t maxLength)
+    : rack_(std::move(rack)), pattern_(std::move(pattern)), maxLength_(maxLength), test_(rack_, pattern_, maxLength)
+{
+}
 
 std::optional<TilePatternTest> TilePatternTest::Make(const CodedWords& words, std::string_view typedRack,
                                                      std::string_view typedPattern, std::size_t maxLength)
 {
     const TileSet& set = words.Set();
     if (!set.PlaysBytes())
-        return TilePatternTest(PatternTest(set.CodeRack(typedRack), set.CodePattern(typedPattern), maxLength));
+        return TilePatternTest(set.CodeRack(typedRack), set.CodePattern(typedPattern), maxLength);
     std::string rack, pattern;
     if (!TypedToListBytes(typedRack, words.Encoding(), rack) ||
         !TypedToListBytes(typedPattern, words.Encoding(), pattern))
         return std::nullopt;
-    return TilePatternTest(PatternTest(TrimControlsAndSpaces(rack), ConvertPattern(pattern), maxLength));
+    return TilePatternTest(std::string(TrimControlsAndSpaces(rack)), ConvertPattern(pattern), maxLength);
 }
 
 TileMatches SearchRackTiles(const CodedWords& words, std::string_view typedRack, RackMode mode)

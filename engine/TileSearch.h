@@ -3,6 +3,7 @@
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
 #include "engine/RefineFilters.h"
+#include "engine/SearchIndex.h"
 #include "engine/TextEncoding.h"
 #include "engine/TileSet.h"
 
@@ -104,10 +105,13 @@ public:
     // that plays bytes, every byte of the rack as today).
     std::size_t RackTiles() const { return rack_.size(); }
     const std::string& CodedRack() const { return rack_; }
+    // For a set that plays bytes: the search index's filter for this rack.
+    WordFilter BytesFilter() const { return WordFilter::ForRack(rack_, mode_); }
 
 private:
     TileRackTest(std::string rack, RackMode mode);
     std::string rack_;
+    RackMode mode_;
     RackTest test_;
 };
 
@@ -118,9 +122,14 @@ public:
     static std::optional<TilePatternTest> Make(const CodedWords& words, std::string_view typedRack,
                                                std::string_view typedPattern, std::size_t maxLength);
     bool operator()(std::string_view codes) const { return test_(codes); }
+    // For a set that plays bytes: the search index's filter for this query.
+    WordFilter BytesFilter() const { return WordFilter::ForPattern(rack_, pattern_, maxLength_); }
 
 private:
-    explicit TilePatternTest(PatternTest test);
+    TilePatternTest(std::string rack, std::string pattern, std::size_t maxLength);
+    std::string rack_;    // trimmed (bytes) or coded (tiles)
+    std::string pattern_; // converted: '?' a square, '*' a run
+    std::size_t maxLength_;
     PatternTest test_;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
 #include "engine/SearchIndex.h"
-#include "engine/StrUtil.h"
 #include "engine/TextEncoding.h"
 #include "engine/TileSet.h"
 #include "settings/Locations.h"
@@ -347,68 +346,44 @@ void TForm1::WalkTiles(const qv::CodedWords& words, const std::function<void(qv:
 
 void TForm1::SearchRack(qv::RackMode Mode)
 {
+    // The rack in the list's encoding, or as the set's tiles.
     const std::shared_ptr<const qv::CodedWords> coded = document_.Coded();
-    if (!coded->Set().PlaysBytes()) {
-        const std::optional<qv::TileRackTest> fits = qv::TileRackTest::Make(*coded, ToBytes(Edit1->text()), Mode);
-        if (!fits) {
-            dialogs_.Beep();
-            return;
-        }
-        WalkTiles(*coded, [&](qv::CodedWords::Cursor& word) {
-            if (!(*fits)(word.Codes()))
-                return;
-            ListBox1->Items().Add(std::string(word.Word()));
-            // Perfect matches use every tile, multi-letter ones counted once.
-            if (word.Codes().size() == fits->RackTiles())
-                ListBox2->Items().Add(std::string(word.Word()));
-        });
-        return;
-    }
-    // A Latin-1 list is searched with the rack in Latin-1.
-    std::string rack;
-    if (!qv::TypedToListBytes(ToBytes(Edit1->text()), coded->Encoding(), rack)) {
+    const std::optional<qv::TileRackTest> fits = qv::TileRackTest::Make(*coded, ToBytes(Edit1->text()), Mode);
+    if (!fits) {
         dialogs_.Beep();
         return;
     }
-    const qv::RackTest fits(rack, Mode);
-    WalkWords(qv::WordFilter::ForRack(rack, Mode), [&](std::string_view word) {
-        if (!fits(word))
+    // Perfect matches use every tile, multi-letter ones counted once.
+    const auto found = [&](std::string_view word, std::string_view codes) {
+        if (!(*fits)(codes))
             return;
         ListBox1->Items().Add(std::string(word));
-        if (word.size() == rack.size())
+        if (codes.size() == fits->RackTiles())
             ListBox2->Items().Add(std::string(word));
-    });
+    };
+    if (coded->Set().PlaysBytes())
+        WalkWords(fits->BytesFilter(), [&](std::string_view word) { found(word, word); });
+    else
+        WalkTiles(*coded, [&](qv::CodedWords::Cursor& word) { found(word.Word(), word.Codes()); });
 }
 
 void TForm1::SearchPattern(std::size_t MaxLength)
 {
     const std::shared_ptr<const qv::CodedWords> coded = document_.Coded();
-    if (!coded->Set().PlaysBytes()) {
-        const std::optional<qv::TilePatternTest> fits =
-            qv::TilePatternTest::Make(*coded, ToBytes(Edit1->text()), ToBytes(Edit2->text()), MaxLength);
-        if (!fits) {
-            dialogs_.Beep();
-            return;
-        }
-        WalkTiles(*coded, [&](qv::CodedWords::Cursor& word) {
-            if ((*fits)(word.Codes()))
-                ListBox1->Items().Add(std::string(word.Word()));
-        });
-        return;
-    }
-    std::string typedPattern, typedRack;
-    if (!qv::TypedToListBytes(ToBytes(Edit2->text()), coded->Encoding(), typedPattern) ||
-        !qv::TypedToListBytes(ToBytes(Edit1->text()), coded->Encoding(), typedRack)) {
+    const std::optional<qv::TilePatternTest> fits =
+        qv::TilePatternTest::Make(*coded, ToBytes(Edit1->text()), ToBytes(Edit2->text()), MaxLength);
+    if (!fits) {
         dialogs_.Beep();
         return;
     }
-    const std::string pattern = qv::ConvertPattern(typedPattern);
-    const std::string rack(qv::TrimControlsAndSpaces(typedRack));
-    const qv::PatternTest fits(rack, pattern, MaxLength);
-    WalkWords(qv::WordFilter::ForPattern(rack, pattern, MaxLength), [&](std::string_view word) {
-        if (fits(word))
+    const auto found = [&](std::string_view word, std::string_view codes) {
+        if ((*fits)(codes))
             ListBox1->Items().Add(std::string(word));
-    });
+    };
+    if (coded->Set().PlaysBytes())
+        WalkWords(fits->BytesFilter(), [&](std::string_view word) { found(word, word); });
+    else
+        WalkTiles(*coded, [&](qv::CodedWords::Cursor& word) { found(word.Word(), word.Codes()); });
 }
 
 // ---- Matches tab ----
