@@ -458,17 +458,16 @@ void Finder::Sort(std::vector<std::string_view>& words) const
     if (PlaysTiles()) {
         // The set's language orders its words (Ñ after N in Spanish).
         SortAsMatchList(words, coded_->Set().Order());
-    } else {
-    // Ranking every word costs about a sort key per word: worth it once the
-    // answers have needed that many keys, so a short batch never pays for it.
-    if (rankOnce_ && !ranks_ && keysMade_ >= 2 * index_->WordCount())
+    } else if (rankOnce_ && !ranks_ && keysMade_ >= 2 * index_->WordCount()) {
+        // Ranking every word costs about a sort key per word: worth it once
+        // the answers have needed that many keys, so a short batch never pays.
         ranks_ = std::make_unique<CollationRanks>(*index_, Collation::User());
-    if (ranks_) {
+        ranks_->Sort(words);
+    } else if (ranks_) {
         ranks_->Sort(words);
     } else {
         SortAsMatchList(words, Collation::User());
         keysMade_ += words.size();
-    }
     }
     if (options_.order == Order::Points) {
         std::vector<std::pair<int64_t, std::string_view>> scored;

@@ -237,16 +237,6 @@ int64_t DictionaryDocument::WordPoints(std::string_view word) const
 
 // ---- Tile sets
 
-namespace {
-std::string LowerAscii(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-} // namespace
-
 void DictionaryDocument::SetTiles(std::shared_ptr<const TileSet> set)
 {
     tiles_ = set ? std::move(set) : std::make_shared<const TileSet>(TileSet::English());
@@ -258,7 +248,7 @@ void DictionaryDocument::SetTiles(std::shared_ptr<const TileSet> set)
 void DictionaryDocument::ChooseTiles(const std::string& nameOrPath)
 {
     // English needs no file: it is there even without the bundled sets.
-    if (LowerAscii(nameOrPath) == "english") {
+    if (UpperCase(nameOrPath) == "ENGLISH") {
         SetTiles(nullptr);
         return;
     }
