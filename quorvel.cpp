@@ -1,7 +1,7 @@
 // Quorvel: finds the words a rack of tiles or a board pattern can make.
-#include "ui/Dialogs.h"
-#include "ui/HelpViewer.h"
-#include "ui/ProgramStyle.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/HelpViewer.h"
+#include "ui/platform/ProgramStyle.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // (offscreen), beside a bare sort of the same list in the same run: Add and Del
 // are one sort plus what the window does around it.
 #include "base/Error.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

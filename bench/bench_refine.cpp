@@ -4,8 +4,8 @@
 #include "TokenizerPass.h"
 #include "engine/RefineFilters.h"
 #include "engine/Tokenizer.h"
-#include "ui/Dialogs.h"
-#include "ui/SortedListBox.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/SortedListBox.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 

@@ -6,10 +6,10 @@
 #include "engine/RackSearch.h"
 #include "engine/Tokenizer.h"
 #include "engine/WordList.h"
-#include "ui/Dialogs.h"
-#include "ui/EventPump.h"
-#include "ui/ProgramStyle.h"
-#include "ui/SortedListBox.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/EventPump.h"
+#include "ui/platform/ProgramStyle.h"
+#include "ui/platform/SortedListBox.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

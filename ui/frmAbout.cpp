@@ -1,7 +1,7 @@
 #include "ui/frmAbout.h"
 
 #include "base/Version.h"
-#include "ui/Controls.h"
+#include "ui/platform/Controls.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -3,8 +3,8 @@
 #include "engine/TileSearch.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/StoredSettings.h"
-#include "ui/Dialogs.h"
-#include "ui/EventPump.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/EventPump.h"
 #include "ui/RefineTarget.h"
 
 #include <QMainWindow>

@@ -2,10 +2,10 @@
 // holds what they do.
 #include "ui/frmMain.h"
 
-#include "ui/Controls.h"
-#include "ui/MenuShortcuts.h"
-#include "ui/SortedListBox.h"
-#include "ui/StatusPanels.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/MenuShortcuts.h"
+#include "ui/platform/SortedListBox.h"
+#include "ui/platform/StatusPanels.h"
 
 #include <QActionGroup>
 #include <QFrame>

@@ -4,12 +4,12 @@
 #include "engine/RefineFilters.h"
 #include "engine/StrUtil.h"
 #include "engine/TileSearch.h"
-#include "ui/Bytes.h"
-#include "ui/Controls.h"
-#include "ui/EditCommands.h"
-#include "ui/Dialogs.h"
-#include "ui/SortedListBox.h"
-#include "ui/Wizard.h"
+#include "ui/platform/Bytes.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/EditCommands.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/SortedListBox.h"
+#include "ui/platform/Wizard.h"
 
 #include <QApplication>
 #include <QCheckBox>

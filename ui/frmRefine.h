@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/RefineFilters.h"
-#include "ui/EventPump.h"
+#include "ui/platform/EventPump.h"
 #include "ui/RefineTarget.h"
 
 #include <QDialog>

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Helpers the window tests share: a file's bytes in and out, a list's words,
 // and a fresh temporary folder that is the current one for one test function.
 #include "settings/DictionaryDocument.h"
-#include "ui/SortedListBox.h"
+#include "ui/platform/SortedListBox.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 #include "tests/support/AsNobody.h"
 
-#include "ui/Dialogs.h"
-#include "ui/SortedListBox.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/SortedListBox.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>

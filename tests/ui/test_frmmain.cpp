@@ -5,9 +5,9 @@
 
 #include "engine/LetterValues.h"
 #include "settings/StoredSettings.h"
-#include "ui/ProgramStyle.h"
-#include "ui/SortedListBox.h"
-#include "ui/StatusPanels.h"
+#include "ui/platform/ProgramStyle.h"
+#include "ui/platform/SortedListBox.h"
+#include "ui/platform/StatusPanels.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>

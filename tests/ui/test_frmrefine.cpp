@@ -3,8 +3,8 @@
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 
-#include "ui/SortedListBox.h"
-#include "ui/Wizard.h"
+#include "ui/platform/SortedListBox.h"
+#include "ui/platform/Wizard.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 

@@ -6,9 +6,9 @@
 
 #include "base/Error.h"
 #include "tests/support/HangGuard.h"
-#include "ui/HelpViewer.h"
-#include "ui/SortedListBox.h"
-#include "ui/StatusPanels.h"
+#include "ui/platform/HelpViewer.h"
+#include "ui/platform/SortedListBox.h"
+#include "ui/platform/StatusPanels.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 

@@ -6,8 +6,8 @@
 #include "base/Error.h"
 #include "engine/Collation.h"
 #include "engine/MatchOrder.h"
-#include "ui/Dialogs.h"
-#include "ui/SortedListBox.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/SortedListBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "tests/support/HangGuard.h"
 
 #include "settings/StoredSettings.h"
-#include "ui/SortedListBox.h"
-#include "ui/StatusPanels.h"
+#include "ui/platform/SortedListBox.h"
+#include "ui/platform/StatusPanels.h"
 #include "ui/frmMain.h"
 
 #include <QDir>

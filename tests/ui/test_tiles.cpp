@@ -4,8 +4,8 @@
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
 
-#include "ui/Bytes.h"
-#include "ui/SortedListBox.h"
+#include "ui/platform/Bytes.h"
+#include "ui/platform/SortedListBox.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 

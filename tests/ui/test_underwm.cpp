@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 
 #include "settings/StoredSettings.h"
-#include "ui/Dialogs.h"
-#include "ui/ProgramStyle.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/ProgramStyle.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"

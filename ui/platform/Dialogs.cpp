@@ -1,7 +1,7 @@
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 
 #include "base/Error.h"
-#include "ui/Bytes.h"
+#include "ui/platform/Bytes.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "ui/Controls.h"
+#include "ui/platform/Controls.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/Wizard.h"
+#include "ui/platform/Wizard.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "ui/StatusPanels.h"
+#include "ui/platform/StatusPanels.h"
 
 #include <QLabel>
 

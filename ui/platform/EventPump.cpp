@@ -1,4 +1,4 @@
-#include "ui/EventPump.h"
+#include "ui/platform/EventPump.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
-#include "ui/SortedListBox.h"
+#include "ui/platform/SortedListBox.h"
 
 #include "base/Error.h"
 #include "engine/Collation.h"
 #include "engine/KeySort.h"
 #include "engine/StrUtil.h"
-#include "ui/Bytes.h"
+#include "ui/platform/Bytes.h"
 
 #include <QItemSelectionModel>
 #include <QStyledItemDelegate>

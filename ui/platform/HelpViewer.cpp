@@ -1,9 +1,9 @@
-#include "ui/HelpViewer.h"
+#include "ui/platform/HelpViewer.h"
 
 #include "base/Error.h"
 #include "base/FileRead.h"
 #include "settings/Locations.h"
-#include "ui/Dialogs.h"
+#include "ui/platform/Dialogs.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/ProgramStyle.h"
+#include "ui/platform/ProgramStyle.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
-#include "ui/EditCommands.h"
+#include "ui/platform/EditCommands.h"
 
 #include "engine/StrUtil.h"
 #include "engine/TileSet.h"
-#include "ui/Bytes.h"
+#include "ui/platform/Bytes.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "ui/WindowFrame.h"
+#include "ui/platform/WindowFrame.h"
 
 #include "settings/WindowPlace.h"
 

@@ -1,4 +1,4 @@
-#include "ui/Bytes.h"
+#include "ui/platform/Bytes.h"
 
 #include "engine/StrUtil.h"
 
