@@ -85,7 +85,7 @@ std::size_t IndexedScan(const qv::WordFilter& filter, const Test& test)
     return found;
 }
 
-void Racks(benchmark::State& state, bool indexed, qv::RackMode mode)
+void Racks(benchmark::State& state, bool indexed, qv::SearchKind mode)
 {
     BundledIndex();
     std::size_t found = 0;
@@ -117,10 +117,10 @@ void Patterns(benchmark::State& state, bool indexed)
     state.counters["found"] = static_cast<double>(found);
 }
 
-void BM_Racks_Plain(benchmark::State& s) { Racks(s, false, qv::RackMode::Fit); }
-void BM_Racks_Indexed(benchmark::State& s) { Racks(s, true, qv::RackMode::Fit); }
-void BM_RacksAll_Plain(benchmark::State& s) { Racks(s, false, qv::RackMode::Contains); }
-void BM_RacksAll_Indexed(benchmark::State& s) { Racks(s, true, qv::RackMode::Contains); }
+void BM_Racks_Plain(benchmark::State& s) { Racks(s, false, qv::SearchKind::Rack); }
+void BM_Racks_Indexed(benchmark::State& s) { Racks(s, true, qv::SearchKind::Rack); }
+void BM_RacksAll_Plain(benchmark::State& s) { Racks(s, false, qv::SearchKind::AllTiles); }
+void BM_RacksAll_Indexed(benchmark::State& s) { Racks(s, true, qv::SearchKind::AllTiles); }
 void BM_Patterns_Plain(benchmark::State& s) { Patterns(s, false); }
 void BM_Patterns_Indexed(benchmark::State& s) { Patterns(s, true); }
 BENCHMARK(BM_Racks_Plain)->Unit(benchmark::kMillisecond);
@@ -250,7 +250,7 @@ BENCHMARK(BM_IndexBuild)->ArgName("synthetic50MB")->Arg(0)->Arg(1)->Unit(benchma
 void BM_OnePlainScan(benchmark::State& state)
 {
     const auto& text = state.range(0) == 0 ? Bundled() : Synthetic50MB();
-    const qv::RackTest test("AERST#L", qv::RackMode::Fit);
+    const qv::RackTest test("AERST#L", qv::SearchKind::Rack);
     for (auto _ : state) {
         std::size_t found = 0, pos = 1;
         for (std::string_view w = qv::NextWord(*text, pos); !w.empty(); w = qv::NextWord(*text, pos))

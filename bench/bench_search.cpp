@@ -31,19 +31,19 @@ void SearchLoop(benchmark::State& state, const Test& test)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-void BM_RackMode0(benchmark::State& state)
+void BM_SearchKind0(benchmark::State& state)
 {
-    const qv::RackTest test("AERST#L", qv::RackMode::Fit);
+    const qv::RackTest test("AERST#L", qv::SearchKind::Rack);
     SearchLoop(state, test);
 }
-BENCHMARK(BM_RackMode0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKind0)->Unit(benchmark::kMillisecond);
 
-void BM_RackMode1(benchmark::State& state)
+void BM_SearchKind1(benchmark::State& state)
 {
-    const qv::RackTest test("QU", qv::RackMode::Contains);
+    const qv::RackTest test("QU", qv::SearchKind::AllTiles);
     SearchLoop(state, test);
 }
-BENCHMARK(BM_RackMode1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKind1)->Unit(benchmark::kMillisecond);
 
 void BM_PatternSearch(benchmark::State& state)
 {
@@ -90,8 +90,8 @@ void TestOnly(benchmark::State& state, const Test& test)
     state.counters["found"] = static_cast<double>(found);
 }
 
-void BM_TestOnly_Rack0(benchmark::State& state) { TestOnly(state, qv::RackTest("AERST#L", qv::RackMode::Fit)); }
-void BM_TestOnly_Rack1(benchmark::State& state) { TestOnly(state, qv::RackTest("QU", qv::RackMode::Contains)); }
+void BM_TestOnly_Rack0(benchmark::State& state) { TestOnly(state, qv::RackTest("AERST#L", qv::SearchKind::Rack)); }
+void BM_TestOnly_Rack1(benchmark::State& state) { TestOnly(state, qv::RackTest("QU", qv::SearchKind::AllTiles)); }
 void BM_TestOnly_Pattern(benchmark::State& state)
 {
     TestOnly(state, qv::PatternTest("AERST#L", qv::ConvertPattern("..A.E"), qv::kPatternMaxLength));

@@ -113,7 +113,7 @@ void BM_Tiles_SpanishRack0(benchmark::State& state)
 {
     if (!HaveSpanish(state))
         return;
-    const auto test = qv::TileRackTest::Make(SpanishCoded(), "AEROS#L", qv::RackMode::Fit);
+    const auto test = qv::TileRackTest::Make(SpanishCoded(), "AEROS#L", qv::SearchKind::Rack);
     CodedLoop(state, SpanishCoded(), *test);
 }
 BENCHMARK(BM_Tiles_SpanishRack0)->Unit(benchmark::kMillisecond);
@@ -122,7 +122,7 @@ void BM_Tiles_SpanishRack0WithCH(benchmark::State& state)
 {
     if (!HaveSpanish(state))
         return;
-    const auto test = qv::TileRackTest::Make(SpanishCoded(), "CHAORS#", qv::RackMode::Fit);
+    const auto test = qv::TileRackTest::Make(SpanishCoded(), "CHAORS#", qv::SearchKind::Rack);
     CodedLoop(state, SpanishCoded(), *test);
 }
 BENCHMARK(BM_Tiles_SpanishRack0WithCH)->Unit(benchmark::kMillisecond);
@@ -131,7 +131,7 @@ void BM_Tiles_EnglishSameSizeRack0(benchmark::State& state)
 {
     if (!HaveSpanish(state))
         return;
-    ByteLoop(state, *EnglishSameSize(), qv::RackTest("AERST#L", qv::RackMode::Fit));
+    ByteLoop(state, *EnglishSameSize(), qv::RackTest("AERST#L", qv::SearchKind::Rack));
 }
 BENCHMARK(BM_Tiles_EnglishSameSizeRack0)->Unit(benchmark::kMillisecond);
 
@@ -141,7 +141,7 @@ void BM_Tiles_EnglishSetRack0(benchmark::State& state)
     if (!HaveSpanish(state))
         return;
     static const qv::CodedWords words(EnglishSameSize(), std::make_shared<const qv::TileSet>(qv::TileSet::English()));
-    const auto test = qv::TileRackTest::Make(words, "AERST#L", qv::RackMode::Fit);
+    const auto test = qv::TileRackTest::Make(words, "AERST#L", qv::SearchKind::Rack);
     CodedLoop(state, words, *test);
 }
 BENCHMARK(BM_Tiles_EnglishSetRack0)->Unit(benchmark::kMillisecond);
@@ -150,7 +150,7 @@ void BM_Tiles_SpanishRack1(benchmark::State& state)
 {
     if (!HaveSpanish(state))
         return;
-    const auto test = qv::TileRackTest::Make(SpanishCoded(), "QU", qv::RackMode::Contains);
+    const auto test = qv::TileRackTest::Make(SpanishCoded(), "QU", qv::SearchKind::AllTiles);
     CodedLoop(state, SpanishCoded(), *test);
 }
 BENCHMARK(BM_Tiles_SpanishRack1)->Unit(benchmark::kMillisecond);
@@ -159,7 +159,7 @@ void BM_Tiles_EnglishSameSizeRack1(benchmark::State& state)
 {
     if (!HaveSpanish(state))
         return;
-    ByteLoop(state, *EnglishSameSize(), qv::RackTest("QU", qv::RackMode::Contains));
+    ByteLoop(state, *EnglishSameSize(), qv::RackTest("QU", qv::SearchKind::AllTiles));
 }
 BENCHMARK(BM_Tiles_EnglishSameSizeRack1)->Unit(benchmark::kMillisecond);
 

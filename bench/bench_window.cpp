@@ -126,7 +126,7 @@ void Go(benchmark::State& state, const char* rack, int option, bool shuffled)
 
 // The same query with the engine alone: walk the text, test each word, keep
 // the ones that fit.
-void Engine(benchmark::State& state, const char* rack, qv::RackMode mode, bool shuffled)
+void Engine(benchmark::State& state, const char* rack, qv::SearchKind mode, bool shuffled)
 {
     qv::WordList list;
     for (const std::string& line : Lines(shuffled))
@@ -147,11 +147,11 @@ void Engine(benchmark::State& state, const char* rack, qv::RackMode mode, bool s
 }
 
 void BM_Go_Rack7(benchmark::State& s) { Go(s, "AERST#L", 1, false); }
-void BM_Engine_Rack7(benchmark::State& s) { Engine(s, "AERST#L", qv::RackMode::Fit, false); }
+void BM_Engine_Rack7(benchmark::State& s) { Engine(s, "AERST#L", qv::SearchKind::Rack, false); }
 void BM_Go_QU(benchmark::State& s) { Go(s, "QU", 2, false); }
-void BM_Engine_QU(benchmark::State& s) { Engine(s, "QU", qv::RackMode::Contains, false); }
+void BM_Engine_QU(benchmark::State& s) { Engine(s, "QU", qv::SearchKind::AllTiles, false); }
 void BM_Go_EveryWord(benchmark::State& s) { Go(s, "", 2, s.range(0) != 0); }
-void BM_Engine_EveryWord(benchmark::State& s) { Engine(s, "", qv::RackMode::Contains, s.range(0) != 0); }
+void BM_Engine_EveryWord(benchmark::State& s) { Engine(s, "", qv::SearchKind::AllTiles, s.range(0) != 0); }
 
 // A bare sort of the same words: sort keys and ordering, as WordList::Sort does.
 void BM_BareSort(benchmark::State& state)

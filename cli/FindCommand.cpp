@@ -359,7 +359,7 @@ Answer Finder::RunTiles(const Query& query) const
                 a.words.push_back(word.Word());
         return a;
     }
-    const RackMode mode = options_.mode == Mode::Rack ? RackMode::Fit : RackMode::Contains;
+    const SearchKind mode = options_.mode == Mode::Rack ? SearchKind::Rack : SearchKind::AllTiles;
     const std::optional<TileRackTest> fits = TileRackTest::Make(*coded_, query.rack, mode);
     while (fits && word.Next()) {
         if (!(*fits)(word.Codes()))
@@ -390,7 +390,7 @@ Answer Finder::Run(const Query& typed) const
             if (fits(w))
                 a.words.push_back(w);
     } else {
-        const RackMode mode = options_.mode == Mode::Rack ? RackMode::Fit : RackMode::Contains;
+        const SearchKind mode = options_.mode == Mode::Rack ? SearchKind::Rack : SearchKind::AllTiles;
         const RackTest fits(query.rack, mode);
         SearchIndex::Walk walk = index_->Words(WordFilter::ForRack(query.rack, mode));
         for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next()) {

@@ -11,7 +11,7 @@ inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 
 } // namespace
 
-RackTest::RackTest(std::string_view rack, RackMode mode) : rack_(rack), mode_(mode)
+RackTest::RackTest(std::string_view rack, SearchKind kind) : rack_(rack), kind_(kind)
 {
     for (char c : rack_) {
         if (c == '#')
@@ -19,7 +19,7 @@ RackTest::RackTest(std::string_view rack, RackMode mode) : rack_(rack), mode_(mo
         else
             ++tiles_[Byte(c)];
     }
-    if (mode_ == RackMode::Contains) {
+    if (kind_ == SearchKind::AllTiles) {
         earlier_.resize(rack_.size());
         std::array<uint32_t, 256> seen{};
         for (std::size_t i = 0; i < rack_.size(); ++i)
@@ -29,7 +29,7 @@ RackTest::RackTest(std::string_view rack, RackMode mode) : rack_(rack), mode_(mo
 
 bool RackTest::operator()(std::string_view word) const
 {
-    return mode_ == RackMode::Fit ? Fits(word) : Contains(word);
+    return kind_ == SearchKind::AllTiles ? Contains(word) : Fits(word);
 }
 
 // Each character takes a tile of its own, else a blank. The rack holds
@@ -98,9 +98,9 @@ bool RackTest::Contains(std::string_view word) const
     return true;
 }
 
-bool WordFitsRack(std::string_view word, std::string_view rack, RackMode mode)
+bool WordFitsRack(std::string_view word, std::string_view rack, SearchKind kind)
 {
-    return RackTest(rack, mode)(word);
+    return RackTest(rack, kind)(word);
 }
 
 } // namespace qv

@@ -24,20 +24,25 @@ std::vector<std::string> HighestPoints(WordSource& source, const RefinePoints& p
     return result;
 }
 
-std::vector<std::string> WordsOfLength(int length, WordSource& source, const RefineTurn& turn)
+std::vector<std::string> WordsOfLength(int length, WordSource& source, const RefineTurn& turn,
+                                       const WordMeasure& measure)
 {
+    const auto size = [&measure](std::string_view w) {
+        return measure ? measure(w) : static_cast<std::ptrdiff_t>(w.size());
+    };
     std::vector<std::string> result;
     const int count = source.Count();
     if (length == kLongestWords) {
-        std::size_t longest = 1;
+        std::ptrdiff_t longest = 1;
         for (int i = 0; i < count; ++i) {
             const std::string_view word = source.Item(i);
-            if (word.size() > longest) {
+            const std::ptrdiff_t n = size(word);
+            if (n > longest) {
                 result.clear();
                 result.emplace_back(word);
-                longest = word.size();
+                longest = n;
                 turn();
-            } else if (word.size() == longest) {
+            } else if (n == longest) {
                 result.emplace_back(word);
             }
         }
@@ -45,7 +50,7 @@ std::vector<std::string> WordsOfLength(int length, WordSource& source, const Ref
     }
     for (int i = 0; i < count; ++i) {
         const std::string_view word = source.Item(i);
-        if (length >= 0 && TrimControlsAndSpaces(word).size() == static_cast<std::size_t>(length))
+        if (length >= 0 && size(TrimControlsAndSpaces(word)) == length)
             result.emplace_back(word);
         turn();
     }
@@ -70,13 +75,14 @@ bool HasLetters(RefineLetterMode mode, std::string_view letters, std::string_vie
 }
 
 std::vector<std::string> WordsWithLetters(RefineLetterMode mode, std::string_view letters, WordSource& source,
-                                          const RefineTurn& turn)
+                                          const RefineTurn& turn, const WordCoding& coding)
 {
     std::vector<std::string> result;
+    std::string coded;
     const int count = source.Count();
     for (int i = 0; i < count; ++i) {
         const std::string_view word = source.Item(i);
-        if (HasLetters(mode, letters, word))
+        if (!coding ? HasLetters(mode, letters, word) : coding(word, coded) && HasLetters(mode, letters, coded))
             result.emplace_back(word);
         turn();
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,16 +37,24 @@ inline constexpr int kMatchesWorthRefining = 13;
 // of the points function stops the run and travels on; nothing is returned.
 std::vector<std::string> HighestPoints(WordSource& source, const RefinePoints& points, const RefineTurn& turn);
 
+// How long a word is (in tiles, say); negative for a word that has no length
+// at all (no tiles cover it), which no length filter selects. Empty: bytes.
+using WordMeasure = std::function<std::ptrdiff_t(std::string_view)>;
+// How a word is compared letter by letter (as tile codes, say); false for a
+// word that no letters select. Empty: its bytes as they are.
+using WordCoding = std::function<bool(std::string_view word, std::string& coded)>;
+
 // length kLongestWords: the longest words (blanks count), of at least one
 // character; the loop turns only when a new longest length is found. Any other
 // length: the words of that length once trimmed (none for a negative one).
-std::vector<std::string> WordsOfLength(int length, WordSource& source, const RefineTurn& turn);
+std::vector<std::string> WordsOfLength(int length, WordSource& source, const RefineTurn& turn,
+                                       const WordMeasure& measure = {});
 
 // Words that start with, contain, or end with letters (compared exactly, case
-// included). "ending with" needs a word longer than the letters; empty letters
-// select nothing.
+// included, unless `coding` says how). "ending with" needs a word longer than
+// the letters; empty letters select nothing.
 std::vector<std::string> WordsWithLetters(RefineLetterMode mode, std::string_view letters, WordSource& source,
-                                          const RefineTurn& turn);
+                                          const RefineTurn& turn, const WordCoding& coding = {});
 bool HasLetters(RefineLetterMode mode, std::string_view letters, std::string_view word);
 
 } // namespace qv

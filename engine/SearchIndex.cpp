@@ -27,7 +27,7 @@ uint32_t CharBits(std::string_view text)
     return bits;
 }
 
-WordFilter WordFilter::ForRack(std::string_view rack, RackMode mode)
+WordFilter WordFilter::ForRack(std::string_view rack, SearchKind kind)
 {
     WordFilter f;
     std::size_t blanks = 0, letters = 0;
@@ -41,7 +41,7 @@ WordFilter WordFilter::ForRack(std::string_view rack, RackMode mode)
         if (c != ' ')
             ++letters;
     }
-    if (mode == RackMode::Fit) {
+    if (kind != SearchKind::AllTiles) {
         // A tile is used once, so a word longer than the rack cannot fit; a
         // character with no tile of its own takes a blank.
         f.maxLength = rack.size();

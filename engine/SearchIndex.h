@@ -32,9 +32,9 @@ struct WordFilter {
     uint32_t allowed = ~uint32_t{0};
     uint32_t spare = 32;
 
-    // Rack mode 0: no longer than the rack; each character without a tile
-    // needs a blank. Mode 1: holds every rack character other than '#'.
-    static WordFilter ForRack(std::string_view rack, RackMode mode);
+    // Rack: no longer than the rack; each character without a tile
+    // needs a blank. AllTiles: holds every rack character other than '#'.
+    static WordFilter ForRack(std::string_view rack, SearchKind kind);
     // Pattern already converted, rack already trimmed: the pattern's letters
     // are in the word, and every other character is a tile, a blank, a space
     // (the pool may have one to spare) or under one of the pattern's classes.

@@ -4,12 +4,31 @@
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
 
+#include <algorithm>
+#include <unicode/uchar.h>
+#include <utility>
+
 namespace qv {
 
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr unsigned char kLongWord = 255; // a count of 255 or more follows in four bytes
+constexpr std::size_t kExtraCodes = 0xA0 - 0x80;
+
+// English: codes a character at a time; false when one has no code.
+template <typename Code>
+bool CodeEach(std::string_view bytes, TextEncoding encoding, std::string& codes, Code code)
+{
+    codes.clear();
+    bool covered = !bytes.empty();
+    ForEachCodePoint(bytes, encoding, [&](char32_t cp) {
+        const int c = code(cp);
+        covered = covered && c >= 0;
+        codes += static_cast<char>(c);
+    });
+    return covered;
+}
 
 } // namespace
 
@@ -17,9 +36,17 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
     : text_(text ? std::move(text) : std::make_shared<const std::string>()), set_(std::move(set))
 {
     encoding_ = EncodingOf(*text_);
-    if (set_->PlaysBytes())
-        return;
+    english_ = set_->PlaysBytes();
     const std::string_view all = *text_;
+    if (english_) {
+        // Upper-case ASCII is its own coding: nothing to code or store.
+        plain_ = std::none_of(all.begin(), all.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b >= 0x80 || (b >= 'a' && b <= 'z');
+        });
+        if (plain_)
+            return;
+    }
     std::string codes;
     std::size_t pos = 1;
     for (std::size_t index = 0;; ++index) {
@@ -28,7 +55,10 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
         const std::string_view word = NextWord(all, pos);
         if (word.empty())
             break;
-        if (!set_->CodeWord(word, encoding_, codes)) {
+        const bool covered =
+            english_ ? CodeEach(word, encoding_, codes, [this](char32_t cp) { return EnglishCode(cp, true); })
+                     : set_->CodeWord(word, encoding_, codes);
+        if (!covered) {
             codes_ += '\0';
             continue;
         }
@@ -45,6 +75,104 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
     positions_.shrink_to_fit();
 }
 
+int CodedWords::EnglishCode(char32_t cp) const
+{
+    if (cp < 0x80)
+        return cp >= U'a' && cp <= U'z' ? static_cast<int>(cp - U'a' + U'A') : static_cast<int>(cp);
+    cp = static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
+    const auto it = std::find(extra_.begin(), extra_.end(), cp);
+    return it == extra_.end() ? -1 : 0x80 + static_cast<int>(it - extra_.begin());
+}
+
+int CodedWords::EnglishCode(char32_t cp, bool grow)
+{
+    const int code = std::as_const(*this).EnglishCode(cp);
+    if (code >= 0 || !grow || extra_.size() == kExtraCodes)
+        return code;
+    extra_.push_back(static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp))));
+    return 0x80 + static_cast<int>(extra_.size() - 1);
+}
+
+bool CodedWords::CodeWord(std::string_view bytes, std::string& codes) const
+{
+    if (!english_)
+        return set_->CodeWord(bytes, encoding_, codes);
+    if (plain_ && std::none_of(bytes.begin(), bytes.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b >= 0x80 || (b >= 'a' && b <= 'z');
+        })) {
+        codes.assign(bytes);
+        return !bytes.empty();
+    }
+    // Never grows the table: the list was read when it was made.
+    return CodeEach(bytes, encoding_, codes, [this](char32_t cp) { return EnglishCode(cp); });
+}
+
+std::size_t CodedWords::TilesOf(std::string_view bytes) const
+{
+    thread_local std::string codes;
+    return CodeWord(bytes, codes) ? codes.size() : 0;
+}
+
+template <typename Meta>
+std::optional<std::string> CodedWords::CodeTypedEnglish(std::string_view typed, Meta meta) const
+{
+    // A Latin-1 list cannot hold the letter, so no word has it: refused, as
+    // adding such a word is.
+    std::string held;
+    if (encoding_ == TextEncoding::Latin1 && !TypedToListBytes(typed, encoding_, held))
+        return std::nullopt;
+    std::string out;
+    ForEachCodePoint(typed, TextEncoding::Utf8, [&](char32_t cp) {
+        char kept = 0;
+        if (meta(cp, kept)) {
+            out += kept;
+            return;
+        }
+        const int code = EnglishCode(cp);
+        out += code < 0 ? kForeignTile : static_cast<char>(code);
+    });
+    return out;
+}
+
+std::optional<std::string> CodedWords::CodeRack(std::string_view typed) const
+{
+    if (!english_)
+        return set_->CodeRack(typed);
+    // A space is a tile like a letter, as it always was in English.
+    return CodeTypedEnglish(typed, [](char32_t cp, char& kept) {
+        kept = '#';
+        return cp == U'#';
+    });
+}
+
+std::optional<std::string> CodedWords::CodePattern(std::string_view typed) const
+{
+    if (!english_)
+        return set_->CodePattern(typed);
+    return CodeTypedEnglish(typed, [](char32_t cp, char& kept) {
+        switch (cp) {
+        case U'.': case U'?': kept = '?'; return true;
+        case U'_': case U'*': kept = '*'; return true;
+        default: return false;
+        }
+    });
+}
+
+std::string CodedWords::CodeLetters(std::string_view typed) const
+{
+    if (!english_)
+        return set_->CodeLetters(typed);
+    std::string out;
+    ForEachCodePoint(typed, TextEncoding::Utf8, [&](char32_t cp) {
+        const int code = EnglishCode(cp);
+        out += code < 0 ? kForeignTile : static_cast<char>(code);
+    });
+    return out;
+}
+
 std::size_t CodedWords::ExtraBytes() const
 {
     return codes_.capacity() + positions_.capacity() * sizeof(std::size_t);
@@ -54,7 +182,7 @@ CodedWords::Cursor::Cursor(const CodedWords& words) : w_(words), text_(*words.te
 
 bool CodedWords::Cursor::Next()
 {
-    if (w_.set_->PlaysBytes()) {
+    if (w_.plain_) {
         word_ = NextWord(text_, pos_);
         codes_ = word_;
         wordKnown_ = true;
@@ -111,19 +239,17 @@ std::shared_ptr<const CodedWords> CodedWordsCache::For(const std::shared_ptr<con
     return coded_;
 }
 
-TileRackTest::TileRackTest(std::string rack, RackMode mode)
-    : rack_(std::move(rack)), mode_(mode), test_(rack_, mode)
+TileRackTest::TileRackTest(std::string rack, SearchKind kind)
+    : rack_(std::move(rack)), kind_(kind), test_(rack_, kind)
 {
 }
 
-std::optional<TileRackTest> TileRackTest::Make(const CodedWords& words, std::string_view typedRack, RackMode mode)
+std::optional<TileRackTest> TileRackTest::Make(const CodedWords& words, std::string_view typedRack, SearchKind kind)
 {
-    if (!words.Set().PlaysBytes())
-        return TileRackTest(words.Set().CodeRack(typedRack), mode);
-    std::string rack;
-    if (!TypedToListBytes(typedRack, words.Encoding(), rack))
+    std::optional<std::string> rack = words.CodeRack(typedRack);
+    if (!rack)
         return std::nullopt;
-    return TileRackTest(std::move(rack), mode);
+    return TileRackTest(std::move(*rack), kind);
 }
 
 TilePatternTest::TilePatternTest(std::string rack, std::string pattern, std::size_t maxLength)
@@ -134,20 +260,17 @@ TilePatternTest::TilePatternTest(std::string rack, std::string pattern, std::siz
 std::optional<TilePatternTest> TilePatternTest::Make(const CodedWords& words, std::string_view typedRack,
                                                      std::string_view typedPattern, std::size_t maxLength)
 {
-    const TileSet& set = words.Set();
-    if (!set.PlaysBytes())
-        return TilePatternTest(set.CodeRack(typedRack), set.CodePattern(typedPattern), maxLength);
-    std::string rack, pattern;
-    if (!TypedToListBytes(typedRack, words.Encoding(), rack) ||
-        !TypedToListBytes(typedPattern, words.Encoding(), pattern))
+    std::optional<std::string> rack = words.CodeRack(typedRack);
+    std::optional<std::string> pattern = words.CodePattern(typedPattern);
+    if (!rack || !pattern)
         return std::nullopt;
-    return TilePatternTest(std::string(TrimControlsAndSpaces(rack)), ConvertPattern(pattern), maxLength);
+    return TilePatternTest(std::string(TrimControlsAndSpaces(*rack)), std::move(*pattern), maxLength);
 }
 
-TileMatches SearchRackTiles(const CodedWords& words, std::string_view typedRack, RackMode mode)
+TileMatches SearchRackTiles(const CodedWords& words, std::string_view typedRack, SearchKind kind)
 {
     TileMatches m;
-    const std::optional<TileRackTest> fits = TileRackTest::Make(words, typedRack, mode);
+    const std::optional<TileRackTest> fits = TileRackTest::Make(words, typedRack, kind);
     if (!fits) {
         m.refused = true;
         return m;
@@ -249,5 +372,6 @@ std::vector<std::string> TileWordsWithLetters(const TileSet& set, TextEncoding e
     }
     return result;
 }
+
 
 } // namespace qv

@@ -22,8 +22,15 @@ namespace qv {
 //
 // Memory: one byte per tile plus one per word, and a position in the text
 // every 64 words; a word's bytes are found again in the text when it matches.
-// A set that plays bytes (English) codes nothing: its words are the text's
-// own, cut by the word tokenizer as without tile sets.
+//
+// English plays every character as a tile of its own, upper-cased: A-Z take
+// their points from the letter values, and letter case never decides a
+// match. A list of upper-case ASCII words is its own coding (Plain()): its
+// bytes are its tiles, nothing is coded and the byte search index serves it.
+// Other characters are coded by their Latin-1 byte; control characters of
+// 0x80-0x9F and letters beyond Latin-1 share the 32 codes 0x80-0x9F, given out
+// as the list is read, so a list with more of them than that loses the words
+// that hold the others.
 class CodedWords {
 public:
     CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set);
@@ -35,18 +42,33 @@ public:
     const std::shared_ptr<const std::string>& Text() const { return text_; }
     // How the words' bytes are read: decided once for the whole list.
     TextEncoding Encoding() const { return encoding_; }
+    // English over upper-case ASCII words: each byte is a tile.
+    bool Plain() const { return plain_; }
     // Bytes held beside the text: codes, lengths and positions.
     std::size_t ExtraBytes() const;
 
-    // Walks the words in list order. For a set that plays bytes, every word
-    // of the tokenizer; for the others, the words its tiles cover.
+    // A word of the list (or an item of a list made from it) as tile codes;
+    // false when no tiles cover it.
+    bool CodeWord(std::string_view bytes, std::string& codes) const;
+    // The tiles of a word; 0 when no tiles cover it.
+    std::size_t TilesOf(std::string_view bytes) const;
+    // A typed rack (UTF-8) as codes, '#' for each blank; nothing when it
+    // holds a letter the list's encoding cannot hold (English over a Latin-1
+    // list): the caller refuses it.
+    std::optional<std::string> CodeRack(std::string_view typed) const;
+    // A typed pattern (UTF-8) ready for PatternTest ('?' a square, '*' a
+    // run); nothing as for a rack.
+    std::optional<std::string> CodePattern(std::string_view typed) const;
+    // Refine letters (UTF-8) as codes; a letter no tile covers never matches.
+    std::string CodeLetters(std::string_view typed) const;
+
+    // Walks the words in list order: the words the set's tiles cover.
     class Cursor {
     public:
         explicit Cursor(const CodedWords& words);
         // The next word; false at the end.
         bool Next();
-        // The word as tiles (one byte a tile); its bytes for a set that
-        // plays bytes.
+        // The word as tiles (one byte a tile).
         std::string_view Codes() const { return codes_; }
         // The word's bytes as the list holds them.
         std::string_view Word();
@@ -54,7 +76,7 @@ public:
     private:
         const CodedWords& w_;
         std::string_view text_;
-        std::size_t pos_ = 1;       // tokenizer position (bytes sets; finding a word)
+        std::size_t pos_ = 1;       // tokenizer position (plain lists; finding a word)
         std::size_t at_ = 0;        // offset into codes_ buffer
         std::size_t index_ = 0;     // index of the next word of the text
         std::size_t current_ = 0;   // index of the current word
@@ -69,9 +91,22 @@ public:
 private:
     static constexpr std::size_t kStride = 64;
 
+    // English: the code of one character, or -1 when it has none (adding
+    // one to the table while the list is read).
+    int EnglishCode(char32_t cp, bool grow);
+    int EnglishCode(char32_t cp) const;
+    // English: typed text coded a character at a time; `meta` keeps the
+    // characters racks or patterns use for themselves.
+    template <typename Meta>
+    std::optional<std::string> CodeTypedEnglish(std::string_view typed, Meta meta) const;
+
     std::shared_ptr<const std::string> text_;
     std::shared_ptr<const TileSet> set_;
     TextEncoding encoding_ = TextEncoding::Utf8;
+    bool english_ = false;
+    bool plain_ = false;
+    // English: the characters given the codes 0x80 + i.
+    std::vector<char32_t> extra_;
     // Per word of the text, in order: its tile count (one byte; 255 is
     // followed by four bytes of count), then its codes. A count of 0: no
     // tiles cover the word.
@@ -92,37 +127,35 @@ private:
     std::shared_ptr<const CodedWords> coded_;
 };
 
-// The rack test under a set, on CodedWords::Cursor::Codes(). A set that plays
-// bytes runs RackTest on the rack as typed, converted to the list's encoding
-// (a Latin-1 list is compared in Latin-1).
+// The rack test under a set, on CodedWords::Cursor::Codes(): the rack coded
+// as the list's words are.
 class TileRackTest {
 public:
     // Nothing when the rack holds a letter the list's encoding cannot hold
-    // (a set that plays bytes over a Latin-1 list): the caller beeps.
-    static std::optional<TileRackTest> Make(const CodedWords& words, std::string_view typedRack, RackMode mode);
+    // (English over a Latin-1 list): the caller refuses it.
+    static std::optional<TileRackTest> Make(const CodedWords& words, std::string_view typedRack, SearchKind kind);
     bool operator()(std::string_view codes) const { return test_(codes); }
-    // Words of this many tiles are perfect matches (blanks counted; for a set
-    // that plays bytes, every byte of the rack as today).
+    // Words of this many tiles are perfect matches (blanks counted).
     std::size_t RackTiles() const { return rack_.size(); }
     const std::string& CodedRack() const { return rack_; }
-    // For a set that plays bytes: the search index's filter for this rack.
-    WordFilter BytesFilter() const { return WordFilter::ForRack(rack_, mode_); }
+    // For a plain list (CodedWords::Plain): the search index's filter.
+    WordFilter BytesFilter() const { return WordFilter::ForRack(rack_, kind_); }
 
 private:
-    TileRackTest(std::string rack, RackMode mode);
+    TileRackTest(std::string rack, SearchKind kind);
     std::string rack_;
-    RackMode mode_;
+    SearchKind kind_;
     RackTest test_;
 };
 
-// The pattern test under a set; maxLength counts tiles. A set that plays
-// bytes converts the pattern and trims the rack exactly as without tile sets.
+// The pattern test under a set: the pattern and the rack (trimmed) coded as
+// the list's words are; maxLength counts tiles.
 class TilePatternTest {
 public:
     static std::optional<TilePatternTest> Make(const CodedWords& words, std::string_view typedRack,
                                                std::string_view typedPattern, std::size_t maxLength);
     bool operator()(std::string_view codes) const { return test_(codes); }
-    // For a set that plays bytes: the search index's filter for this query.
+    // For a plain list (CodedWords::Plain): the search index's filter.
     WordFilter BytesFilter() const { return WordFilter::ForPattern(rack_, pattern_, maxLength_); }
 
 private:
@@ -141,7 +174,7 @@ struct TileMatches {
     std::vector<std::string> perfect; // rack searches: the words of RackTiles() tiles
     bool refused = false;
 };
-TileMatches SearchRackTiles(const CodedWords& words, std::string_view typedRack, RackMode mode);
+TileMatches SearchRackTiles(const CodedWords& words, std::string_view typedRack, SearchKind kind);
 TileMatches SearchPatternTiles(const CodedWords& words, std::string_view typedRack, std::string_view typedPattern,
                                std::size_t maxLength);
 
@@ -169,5 +202,6 @@ std::vector<std::string> TileWordsOfLength(const TileSet& set, TextEncoding enco
 std::vector<std::string> TileWordsWithLetters(const TileSet& set, TextEncoding encoding, RefineLetterMode mode,
                                               std::string_view letters, WordSource& source,
                                               const RefineTurn& turn);
+
 
 } // namespace qv

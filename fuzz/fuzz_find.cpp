@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         if (!q.blank) {
             std::size_t pos = 1;
             const std::string_view t = index->Text();
-            const qv::RackTest rack(q.rack, options.mode == qv::find::Mode::All ? qv::RackMode::Contains : qv::RackMode::Fit);
+            const qv::RackTest rack(q.rack, options.mode == qv::find::Mode::All ? qv::SearchKind::AllTiles : qv::SearchKind::Rack);
             const qv::PatternTest pattern(q.rack, q.pattern, 12);
             for (std::string_view w = qv::NextWord(t, pos); !w.empty(); w = qv::NextWord(t, pos))
                 if (options.mode == qv::find::Mode::Pattern ? pattern(w) : rack(w))

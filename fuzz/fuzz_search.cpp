@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     if (size < 1)
         return 0;
-    const qv::RackMode mode = (data[0] & 1) ? qv::RackMode::Contains : qv::RackMode::Fit;
+    const qv::SearchKind mode = (data[0] & 1) ? qv::SearchKind::AllTiles : qv::SearchKind::Rack;
     const std::size_t maxLength = 1 + (data[0] >> 1) % 16;
     std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::vector<std::string_view> parts;
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         const std::string_view word = parts[k];
         if (word.size() > 64)
             continue;
-        const bool rackWant = mode == qv::RackMode::Fit ? ref::MultisetFits(word, rack) : ref::Mode1Steps(word, rack);
+        const bool rackWant = mode == qv::SearchKind::Rack ? ref::MultisetFits(word, rack) : ref::Mode1Steps(word, rack);
         FUZZ_CHECK(rackTest(word) == rackWant);
         FUZZ_CHECK(qv::WordFitsRack(word, rack, mode) == rackWant);
         const bool patternWant = ref::RefFitsPattern(word, rack, pattern, maxLength);

@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (qv::IsUtf8(line))
         FUZZ_CHECK(qv::IsUtf8(set->UpperCaseField(line)));
 
-    const qv::TileMatches rack = qv::SearchRackTiles(words, line, qv::RackMode::Fit);
-    const qv::TileMatches all = qv::SearchRackTiles(words, line, qv::RackMode::Contains);
+    const qv::TileMatches rack = qv::SearchRackTiles(words, line, qv::SearchKind::Rack);
+    const qv::TileMatches all = qv::SearchRackTiles(words, line, qv::SearchKind::AllTiles);
     const qv::TileMatches pattern = qv::SearchPatternTiles(words, line, line, 12);
     FUZZ_CHECK(rack.perfect.size() <= rack.words.size());
     FUZZ_CHECK(pattern.words.size() <= size && all.words.size() <= size);

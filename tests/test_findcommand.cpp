@@ -422,7 +422,7 @@ TEST(FindCommand, BatchEqualsTheEngineOnRandomRacks)
         std::size_t found = 0;
         for (std::size_t k = 0; k < racks.size(); ++k) {
             std::vector<std::string_view> fits;
-            const qv::RackTest test(racks[k], mode == 0 ? qv::RackMode::Fit : qv::RackMode::Contains);
+            const qv::RackTest test(racks[k], mode == 0 ? qv::SearchKind::Rack : qv::SearchKind::AllTiles);
             for (std::string_view w : words) {
                 const bool want = mode == 0 ? ref::MultisetFits(w, racks[k]) : ref::Mode1Steps(w, racks[k]);
                 ASSERT_EQ(test(w), want) << racks[k] << " " << w;

@@ -32,12 +32,12 @@ char DictionaryLetter(std::mt19937& rng)
     return w[std::uniform_int_distribution<std::size_t>(0, w.size() - 1)(rng)];
 }
 
-constexpr qv::RackMode Fit = qv::RackMode::Fit;
-constexpr qv::RackMode Contains = qv::RackMode::Contains;
+constexpr qv::SearchKind Fit = qv::SearchKind::Rack;
+constexpr qv::SearchKind Contains = qv::SearchKind::AllTiles;
 
 struct RackCase {
     const char* rack;
-    qv::RackMode mode;
+    qv::SearchKind mode;
     const char* word;
     bool fits;
 };

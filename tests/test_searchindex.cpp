@@ -97,7 +97,7 @@ TEST(SearchIndex, BenchmarkRacksFindWhatThePlainScanFinds)
     const SearchIndex& index = BundledIndex();
     std::size_t found = 0, skipped = 0;
     for (const std::string& rack : queryset::Racks(BundledWords(), queryset::kRacks)) {
-        for (qv::RackMode mode : {qv::RackMode::Fit, qv::RackMode::Contains}) {
+        for (qv::SearchKind mode : {qv::SearchKind::Rack, qv::SearchKind::AllTiles}) {
             const qv::RackTest test(rack, mode);
             const auto want = PlainBundled(test);
             const auto got = Indexed(index, WordFilter::ForRack(rack, mode), test);
@@ -106,7 +106,7 @@ TEST(SearchIndex, BenchmarkRacksFindWhatThePlainScanFinds)
         }
         // The index is worth having: most words are never visited.
         std::size_t visited = 0;
-        SearchIndex::Walk walk = index.Words(WordFilter::ForRack(rack, qv::RackMode::Fit));
+        SearchIndex::Walk walk = index.Words(WordFilter::ForRack(rack, qv::SearchKind::Rack));
         while (!walk.Next().empty())
             ++visited;
         skipped += index.WordCount() - visited;
@@ -152,7 +152,7 @@ TEST(SearchIndex, FiltersNeverTurnAwayAWordTheReferenceAccepts)
         const std::string pattern = pick(patternChars, std::size(patternChars), 0, 4);
         const bool fits[3] = {ref::MultisetFits(word, rack), ref::Mode1Steps(word, rack),
                               ref::RefFitsPattern(word, rack, pattern, 12)};
-        const WordFilter filters[3] = {WordFilter::ForRack(rack, qv::RackMode::Fit), WordFilter::ForRack(rack, qv::RackMode::Contains),
+        const WordFilter filters[3] = {WordFilter::ForRack(rack, qv::SearchKind::Rack), WordFilter::ForRack(rack, qv::SearchKind::AllTiles),
                                        WordFilter::ForPattern(rack, pattern, 12)};
         for (int k = 0; k < 3; ++k) {
             const bool passes = filters[k].Passes(word);
@@ -191,7 +191,7 @@ TEST(SearchIndex, WalksOddTextsInTextOrder)
     for (const std::string& text : texts) {
         const SearchIndex index(std::make_shared<const std::string>(text));
         for (const std::string& rack : racks) {
-            for (qv::RackMode mode : {qv::RackMode::Fit, qv::RackMode::Contains}) {
+            for (qv::SearchKind mode : {qv::SearchKind::Rack, qv::SearchKind::AllTiles}) {
                 const qv::RackTest test(rack, mode);
                 ExpectSameViews(Plain(index.Text(), test), Indexed(index, WordFilter::ForRack(rack, mode), test),
                                 "text '" + text + "' rack '" + rack + "' mode " + std::to_string(static_cast<int>(mode)));
@@ -222,8 +222,8 @@ TEST(SearchIndex, TextBeyondTheLimitIsWalkedWhole)
     const SearchIndex index(text, 4);
     EXPECT_FALSE(index.Indexed());
     EXPECT_EQ(index.WordCount(), 4u);
-    const qv::RackTest test("CAT", qv::RackMode::Fit);
-    const auto got = Indexed(index, WordFilter::ForRack("CAT", qv::RackMode::Fit), test);
+    const qv::RackTest test("CAT", qv::SearchKind::Rack);
+    const auto got = Indexed(index, WordFilter::ForRack("CAT", qv::SearchKind::Rack), test);
     ExpectSameViews(Plain(*text, test), got, "unindexed");
     EXPECT_EQ(got.size(), 2u);
     EXPECT_TRUE(index.Words(WordFilter::ForPattern("A", "", 12)).Next().empty());
@@ -247,8 +247,8 @@ TEST(SearchIndex, WordListIndexFollowsTheSnapshot)
     EXPECT_EQ(list.Index().get(), held.get());
     EXPECT_EQ(held->SharedText().get(), list.Snapshot().get());
     const auto find = [](const SearchIndex& index, const char* rack) {
-        const qv::RackTest test(rack, qv::RackMode::Fit);
-        return Indexed(index, WordFilter::ForRack(rack, qv::RackMode::Fit), test).size();
+        const qv::RackTest test(rack, qv::SearchKind::Rack);
+        return Indexed(index, WordFilter::ForRack(rack, qv::SearchKind::Rack), test).size();
     };
     list.Append("ACT");
     EXPECT_EQ(find(*held, "CAT"), 1u);

@@ -1,8 +1,10 @@
 #include "base/Error.h"
 #include "engine/Collation.h"
 #include "engine/LetterValues.h"
+#include "engine/Lexicon.h"
 #include "engine/TileSearch.h"
 #include "engine/TileSet.h"
+#include "engine/StrUtil.h"
 #include "engine/WordList.h"
 #include "tests/support/BundledWords.h"
 
@@ -63,6 +65,43 @@ std::shared_ptr<const std::string> Text(const Words& words)
     return std::make_shared<const std::string>(text);
 }
 
+// The searches as the program runs them: through a Lexicon over the words.
+struct Matches {
+    Words words;
+    Words perfect; // rack searches: the words of as many tiles as the rack
+    bool refused = false;
+};
+
+Matches Search(const qv::Lexicon& lexicon, const qv::SearchQuery& query)
+{
+    const qv::Lexicon::Found found = lexicon.FindAll(query);
+    return {Words(found.words.begin(), found.words.end()), Words(found.perfect.begin(), found.perfect.end()),
+            found.refused};
+}
+
+Matches SearchRack(const qv::Lexicon& lexicon, std::string_view rack, qv::SearchKind kind)
+{
+    return Search(lexicon, {kind, std::string(rack), {}, qv::kPatternMaxLength});
+}
+
+Matches SearchPattern(const qv::Lexicon& lexicon, std::string_view rack, std::string_view pattern,
+                      std::size_t maxLength)
+{
+    return Search(lexicon, {qv::SearchKind::Pattern, std::string(rack), std::string(pattern), maxLength});
+}
+
+// The same over a list coded on its own.
+Matches SearchRack(const qv::CodedWords& words, std::string_view rack, qv::SearchKind kind)
+{
+    return SearchRack(qv::Lexicon(words.Text(), words.SetPtr()), rack, kind);
+}
+
+const std::shared_ptr<const qv::TileSet>& English()
+{
+    static const auto set = std::make_shared<const qv::TileSet>(qv::TileSet::English());
+    return set;
+}
+
 // ---- Reading words: upper-casing, folds, longest tile first ----
 
 struct SpellCase {
@@ -75,6 +114,13 @@ struct SpellCase {
 void PrintTo(const SpellCase& c, std::ostream* os) { *os << c.set << " " << c.word; }
 
 const qv::TileSet& SetOf(const char* id) { return std::string(id) == "es" ? *Spanish() : *Catalan(); }
+
+// "es", "ca" or "en".
+std::shared_ptr<const qv::TileSet> SetPtrOf(const char* id)
+{
+    const std::string name = id;
+    return name == "es" ? Spanish() : name == "ca" ? Catalan() : English();
+}
 
 class SpellTest : public testing::TestWithParam<SpellCase> {};
 
@@ -131,9 +177,9 @@ TEST(TileWords, Latin1ListIsReadAsLatin1)
     EXPECT_EQ(Spelled(*Spanish(), "ni\xF1o", qv::TextEncoding::Latin1), "N-I-Ñ-O");
     // One encoding for the whole list: beside a Latin-1 word, UTF-8 bytes are
     // read as Latin-1 too (Ã and a control character, no tiles).
-    const qv::CodedWords words(Text({"NI\xD1O", "NIÑO"}), Spanish());
+    const qv::Lexicon words(Text({"NI\xD1O", "NIÑO"}), Spanish());
     EXPECT_EQ(words.Encoding(), qv::TextEncoding::Latin1);
-    EXPECT_EQ(qv::SearchRackTiles(words, "NIÑO", qv::RackMode::Fit).words, Words{"NI\xD1O"});
+    EXPECT_EQ(SearchRack(words, "NIÑO", qv::SearchKind::Rack).words, Words{"NI\xD1O"});
 }
 
 TEST(TileWords, GermanSharpSIsTwoTiles)
@@ -148,16 +194,13 @@ TEST(TileWords, GermanSharpSIsTwoTiles)
 
 // ---- Racks: tiles, blanks, perfect matches ----
 
-// The tables write the rack mode as 0 (fit) or 1 (contains).
-qv::RackMode ModeOf(int mode)
-{
-    return mode == 0 ? qv::RackMode::Fit : qv::RackMode::Contains;
-}
+constexpr qv::SearchKind kRack = qv::SearchKind::Rack;
+constexpr qv::SearchKind kAll = qv::SearchKind::AllTiles;
 
 struct RackCase {
     const char* set;
     const char* rack;
-    int mode;
+    qv::SearchKind kind;
     const char* word;
     bool fits;
     bool perfect; // as many tiles as the rack
@@ -165,7 +208,7 @@ struct RackCase {
 
 void PrintTo(const RackCase& c, std::ostream* os)
 {
-    *os << c.set << " rack '" << c.rack << "' mode " << c.mode << " " << c.word;
+    *os << c.set << " rack '" << c.rack << "' " << (c.kind == kRack ? "rack" : "all tiles") << " " << c.word;
 }
 
 class TileRackCase : public testing::TestWithParam<RackCase> {};
@@ -173,54 +216,66 @@ class TileRackCase : public testing::TestWithParam<RackCase> {};
 TEST_P(TileRackCase, CountsTilesNotBytes)
 {
     const RackCase& c = GetParam();
-    const qv::CodedWords words(Text({c.word}), std::string(c.set) == "es" ? Spanish() : Catalan());
-    const qv::TileMatches m = qv::SearchRackTiles(words, c.rack, ModeOf(c.mode));
+    const qv::Lexicon words(Text({c.word}), SetPtrOf(c.set));
+    const Matches m = SearchRack(words, c.rack, c.kind);
     EXPECT_EQ(m.words, c.fits ? Words{c.word} : Words{});
     EXPECT_EQ(m.perfect, c.perfect ? Words{c.word} : Words{});
 }
 
 const RackCase kRackCases[] = {
     // A rack is split as words are; a space separates tiles.
-    {"es", "CHICO", 0, "CHICO", true, true},
-    {"es", "chico", 0, "CHICO", true, true},
-    {"es", "CH I C O", 0, "CHICO", true, true},
-    {"es", "C H I C O", 0, "CHICO", false, false}, // C and H are not the CH tile
-    {"es", "CHICOS", 0, "CHICO", true, false},
-    {"es", "#ICO", 0, "CHICO", true, true},          // the blank covers CH
-    {"es", "#ICO", 0, "CHICOS", false, false},
-    {"es", "##", 0, "CHLL", true, true},              // one blank a tile, however many letters
-    {"es", "LLAMA", 0, "LLAMA", true, true},
-    {"es", "L L A M A", 0, "LLAMA", false, false},
-    {"es", "CARRO", 0, "CARRO", true, true},
-    {"es", "CAR R O", 0, "CARRO", false, false},
-    {"es", "NIÑO", 0, "niño", true, true},
-    {"es", "ÑOIN", 0, "NIÑO", true, true},
-    {"es", "NINO", 0, "NIÑO", false, false},
-    {"es", "CANCION", 0, "CANCIÓN", true, true},     // accents fold away
-    {"es", "CANCIÓN", 0, "CANCION", true, true},
-    {"es", "QUE", 0, "QUE", true, true},
-    {"es", "KILO###", 0, "KILO", false, false},      // never a match: no K tile
-    {"es", "K#LO", 0, "LIO", true, false},           // K is a tile no word uses
-    // Mode 1: every rack tile in the word.
-    {"es", "CH", 1, "COCHE", true, false},
-    {"es", "C H", 1, "CHICO", false, false},
-    {"es", "C H", 1, "HACER", true, false},
-    {"es", "RR", 1, "CARRO", true, false},
-    {"es", "R", 1, "CARRO", false, false},
-    {"es", "", 1, "CHICO", true, false},
-    {"es", "K", 1, "KILO", false, false},
-    {"ca", "COL·LEGI", 0, "COL·LEGI", true, true},
-    {"ca", "COLLEGI", 0, "COL·LEGI", false, false},
-    {"ca", "C O L·L E G I", 0, "col·legi", true, true},
-    {"ca", "ANY", 0, "ANY", true, true},
-    {"ca", "A#", 0, "ANY", true, true},               // the blank covers NY
-    {"ca", "ANNY", 0, "ANY", true, false},
-    {"ca", "A N", 0, "ANY", false, false},
-    {"ca", "QUE", 0, "QUE", true, true},
-    {"ca", "Q U E", 0, "QUE", false, false},
-    {"ca", "NY", 1, "CANYA", true, false},
-    {"ca", "N", 1, "CANYA", false, false},
-    {"ca", "L·L", 1, "COL·LEGI", true, false},
+    {"es", "CHICO", kRack, "CHICO", true, true},
+    {"es", "chico", kRack, "CHICO", true, true},
+    {"es", "CH I C O", kRack, "CHICO", true, true},
+    {"es", "C H I C O", kRack, "CHICO", false, false}, // C and H are not the CH tile
+    {"es", "CHICOS", kRack, "CHICO", true, false},
+    {"es", "#ICO", kRack, "CHICO", true, true},          // the blank covers CH
+    {"es", "#ICO", kRack, "CHICOS", false, false},
+    {"es", "##", kRack, "CHLL", true, true},              // one blank a tile, however many letters
+    {"es", "LLAMA", kRack, "LLAMA", true, true},
+    {"es", "L L A M A", kRack, "LLAMA", false, false},
+    {"es", "CARRO", kRack, "CARRO", true, true},
+    {"es", "CAR R O", kRack, "CARRO", false, false},
+    {"es", "NIÑO", kRack, "niño", true, true},
+    {"es", "ÑOIN", kRack, "NIÑO", true, true},
+    {"es", "NINO", kRack, "NIÑO", false, false},
+    {"es", "CANCION", kRack, "CANCIÓN", true, true},     // accents fold away
+    {"es", "CANCIÓN", kRack, "CANCION", true, true},
+    {"es", "QUE", kRack, "QUE", true, true},
+    {"es", "KILO###", kRack, "KILO", false, false},      // never a match: no K tile
+    {"es", "K#LO", kRack, "LIO", true, false},           // K is a tile no word uses
+    // All tiles: every rack tile in the word.
+    {"es", "CH", kAll, "COCHE", true, false},
+    {"es", "C H", kAll, "CHICO", false, false},
+    {"es", "C H", kAll, "HACER", true, false},
+    {"es", "RR", kAll, "CARRO", true, false},
+    {"es", "R", kAll, "CARRO", false, false},
+    {"es", "", kAll, "CHICO", true, false},
+    {"es", "K", kAll, "KILO", false, false},
+    {"ca", "COL·LEGI", kRack, "COL·LEGI", true, true},
+    {"ca", "COLLEGI", kRack, "COL·LEGI", false, false},
+    {"ca", "C O L·L E G I", kRack, "col·legi", true, true},
+    {"ca", "ANY", kRack, "ANY", true, true},
+    {"ca", "A#", kRack, "ANY", true, true},               // the blank covers NY
+    {"ca", "ANNY", kRack, "ANY", true, false},
+    {"ca", "A N", kRack, "ANY", false, false},
+    {"ca", "QUE", kRack, "QUE", true, true},
+    {"ca", "Q U E", kRack, "QUE", false, false},
+    {"ca", "NY", kAll, "CANYA", true, false},
+    {"ca", "N", kAll, "CANYA", false, false},
+    {"ca", "L·L", kAll, "COL·LEGI", true, false},
+    // English: each character a tile, letter case never deciding a match.
+    {"en", "CAT", kRack, "cat", true, true},
+    {"en", "cat", kRack, "Cat", true, true},
+    {"en", "CAT", kAll, "scat", true, false},
+    {"en", "ÉTAT", kRack, "état", true, true},
+    {"en", "#TAT", kRack, "ÉTAT", true, true},   // the blank covers É, one tile
+    {"en", "ETAT", kRack, "ÉTAT", false, false}, // E is not É
+    {"en", "É", kAll, "ÉTAT", true, false},
+    {"en", "#TAT", kRack, "\xC9TAT", true, true}, // a Latin-1 list
+    {"en", "ÉTAT", kRack, "\xE9tat", true, true},
+    {"en", "ŁAD", kRack, "ład", true, true},       // beyond Latin-1
+    {"en", "LAD", kRack, "ład", false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TileRackCase, testing::ValuesIn(kRackCases));
@@ -245,8 +300,8 @@ class TilePatternCase : public testing::TestWithParam<PatternCase> {};
 TEST_P(TilePatternCase, DotIsOneTile)
 {
     const PatternCase& c = GetParam();
-    const qv::CodedWords words(Text({c.word}), std::string(c.set) == "es" ? Spanish() : Catalan());
-    const qv::TileMatches m = qv::SearchPatternTiles(words, c.rack, c.pattern, 12);
+    const qv::Lexicon words(Text({c.word}), SetPtrOf(c.set));
+    const Matches m = SearchPattern(words, c.rack, c.pattern, 12);
     EXPECT_EQ(m.words, c.fits ? Words{c.word} : Words{});
 }
 
@@ -277,6 +332,10 @@ const PatternCase kPatternCases[] = {
     {"ca", "CO..EGI", "LL", "COL·LEGI", false},
     {"ca", "A.", "NY", "ANY", true},
     {"ca", ".E", "QU", "QUE", true},
+    {"en", ".TAT", "É", "état", true},
+    {"en", "c_", "AT", "CAT", true},
+    {"en", "É.", "#", "ÉT", true},
+    {"en", "E.", "#", "ÉT", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TilePatternCase, testing::ValuesIn(kPatternCases));
@@ -285,9 +344,13 @@ TEST(TilePattern, TwelveTileLimitCountsTiles)
 {
     // 13 letters, 12 tiles (CH is one); then 13 tiles.
     const Words list = {"CHABDEFGIJLMN", "CHABDEFGIJLMNO"};
-    const qv::CodedWords words(Text(list), Spanish());
-    EXPECT_EQ(qv::SearchPatternTiles(words, "############", "CH", 12).words, Words{"CHABDEFGIJLMN"});
-    EXPECT_EQ(qv::SearchPatternTiles(words, "############", "CH", 13).words, list);
+    const qv::Lexicon words(Text(list), Spanish());
+    EXPECT_EQ(SearchPattern(words, "############", "CH", 12).words, Words{"CHABDEFGIJLMN"});
+    EXPECT_EQ(SearchPattern(words, "############", "CH", 13).words, list);
+    // English over UTF-8: 12 letters, 13 bytes.
+    const qv::Lexicon english(Text({"ÉTATSUNISIEN"}), English());
+    EXPECT_EQ(SearchPattern(english, "############", "É", 12).words, Words{"ÉTATSUNISIEN"});
+    EXPECT_EQ(SearchPattern(english, "############", "É", 11).words, Words{});
 }
 
 // ---- The coded list and its cursor ----
@@ -327,7 +390,7 @@ TEST(CodedWords, CursorGivesEveryCoveredWordWithItsBytes)
         }
         ++k;
     }
-    EXPECT_EQ(qv::SearchRackTiles(words, std::string(300, '#'), qv::RackMode::Fit).perfect, Words{std::string(300, 'A')});
+    EXPECT_EQ(SearchRack(words, std::string(300, '#'), qv::SearchKind::Rack).perfect, Words{std::string(300, 'A')});
 }
 
 TEST(CodedWords, CacheBuildsAgainOnlyForANewSnapshotOrSet)
@@ -340,7 +403,7 @@ TEST(CodedWords, CacheBuildsAgainOnlyForANewSnapshotOrSet)
     list.Append("CARRO");
     const auto second = cache.For(list.Snapshot(), Spanish());
     EXPECT_NE(second, first);
-    EXPECT_EQ(qv::SearchRackTiles(*second, "CARRO", qv::RackMode::Fit).words, Words{"CARRO"});
+    EXPECT_EQ(SearchRack(*second, "CARRO", qv::SearchKind::Rack).words, Words{"CARRO"});
     EXPECT_NE(cache.For(list.Snapshot(), Catalan()), second);
 }
 
@@ -355,12 +418,13 @@ TEST(EnglishSet, PlaysBytesAsWithoutTileSets)
     EXPECT_EQ(file->OwnName(), "English");
     ASSERT_EQ(file->Tiles().size(), english->Tiles().size());
 
-    // Lower-case entries, a space tile, '#' in an entry: all as bytes.
-    const qv::CodedWords words(Text({"cat", "CAT", "A#", "TACT", "CATS"}), english);
-    EXPECT_EQ(qv::SearchRackTiles(words, "CAT#", qv::RackMode::Fit).words, (Words{"CAT", "A#", "TACT", "CATS"}));
-    EXPECT_EQ(qv::SearchRackTiles(words, "CAT#", qv::RackMode::Fit).perfect, (Words{"TACT", "CATS"}));
-    EXPECT_EQ(qv::SearchRackTiles(words, "C AT", qv::RackMode::Fit).perfect, Words{});
-    EXPECT_EQ(qv::SearchPatternTiles(words, " S ", "CAT.", 12).words, (Words{"CATS"}));
+    // A space tile and '#' in an entry as without tile sets; lower-case
+    // entries match as upper-case ones do.
+    const qv::Lexicon words(Text({"cat", "CAT", "A#", "TACT", "CATS"}), english);
+    EXPECT_EQ(SearchRack(words, "CAT#", qv::SearchKind::Rack).words, (Words{"cat", "CAT", "A#", "TACT", "CATS"}));
+    EXPECT_EQ(SearchRack(words, "CAT#", qv::SearchKind::Rack).perfect, (Words{"TACT", "CATS"}));
+    EXPECT_EQ(SearchRack(words, "C AT", qv::SearchKind::Rack).perfect, Words{});
+    EXPECT_EQ(SearchPattern(words, " S ", "CAT.", 12).words, (Words{"CATS"}));
 }
 
 // A rack drawn from the bundled list's letters, so that it finds words.
@@ -396,16 +460,16 @@ TEST(EnglishSet, SameWordsAsTheByteSearchesOnTheBundledList)
                 std::to_string(qv::LetterValue(qv::kDefaultLetterValues, c)) + "\n";
     const auto tiles = std::make_shared<const qv::TileSet>(qv::ParseTileSet(atoz, "test"));
     const auto english = std::make_shared<const qv::TileSet>(qv::TileSet::English());
-    const qv::CodedWords byEnglish(snapshot, english), byTiles(snapshot, tiles);
+    const qv::Lexicon byEnglish(snapshot, english), byTiles(snapshot, tiles);
     const qv::LetterTable values(qv::kDefaultLetterValues);
 
     std::mt19937 rng(16);
     for (int round = 0; round < 10; ++round) {
         const std::string rack = RandomRack(rng);
-        for (int mode : {0, 1}) {
-            const std::string r = mode == 0 ? rack : rack.substr(0, 2);
-            const qv::RackTest test(r, ModeOf(mode));
-            qv::TileMatches want;
+        for (qv::SearchKind kind : {kRack, kAll}) {
+            const std::string r = kind == kRack ? rack : rack.substr(0, 2);
+            const qv::RackTest test(r, kind);
+            Matches want;
             for (std::string_view w : BundledWords()) {
                 if (!test(w))
                     continue;
@@ -413,10 +477,10 @@ TEST(EnglishSet, SameWordsAsTheByteSearchesOnTheBundledList)
                 if (w.size() == r.size())
                     want.perfect.emplace_back(w);
             }
-            for (const qv::CodedWords* words : {&byEnglish, &byTiles}) {
-                const qv::TileMatches got = qv::SearchRackTiles(*words, r, ModeOf(mode));
-                EXPECT_EQ(got.words, want.words) << r << " mode " << mode;
-                EXPECT_EQ(got.perfect, want.perfect) << r << " mode " << mode;
+            for (const qv::Lexicon* words : {&byEnglish, &byTiles}) {
+                const Matches got = SearchRack(*words, r, kind);
+                EXPECT_EQ(got.words, want.words) << r << " kind " << static_cast<int>(kind);
+                EXPECT_EQ(got.perfect, want.perfect) << r << " kind " << static_cast<int>(kind);
             }
         }
         const std::string w(BundledWords()[rng() % BundledWords().size()]);
@@ -426,10 +490,11 @@ TEST(EnglishSet, SameWordsAsTheByteSearchesOnTheBundledList)
         for (std::string_view word : BundledWords())
             if (test(word))
                 want.emplace_back(word);
-        EXPECT_EQ(qv::SearchPatternTiles(byEnglish, rack, pattern, 12).words, want) << pattern << " " << rack;
-        EXPECT_EQ(qv::SearchPatternTiles(byTiles, rack, pattern, 12).words, want) << pattern << " " << rack;
+        EXPECT_EQ(SearchPattern(byEnglish, rack, pattern, 12).words, want) << pattern << " " << rack;
+        EXPECT_EQ(SearchPattern(byTiles, rack, pattern, 12).words, want) << pattern << " " << rack;
         for (const std::string& m : want) {
-            EXPECT_EQ(qv::TilePoints(tiles, byTiles.Encoding(), "")(m), values.WordPoints(m)) << m;
+            EXPECT_EQ(byTiles.Points(m), values.WordPoints(m)) << m;
+            EXPECT_EQ(byEnglish.Points(m), values.WordPoints(m)) << m;
         }
     }
 }
@@ -458,30 +523,33 @@ TEST(Encoding, TypedTextTakesTheListsEncoding)
 TEST(Encoding, EnglishRackAndPatternAreComparedInLatin1)
 {
     const auto english = std::make_shared<const qv::TileSet>(qv::TileSet::English());
-    const qv::CodedWords latin1(Text({"CAF\xC9", "CAFE"}), english);
-    EXPECT_EQ(qv::SearchRackTiles(latin1, "ÉFAC", qv::RackMode::Fit).perfect, Words{"CAF\xC9"});
-    EXPECT_EQ(qv::SearchPatternTiles(latin1, "", "CAFÉ", 12).words, Words{"CAF\xC9"});
-    EXPECT_TRUE(qv::SearchRackTiles(latin1, "ŁA", qv::RackMode::Fit).refused);
-    EXPECT_TRUE(qv::SearchPatternTiles(latin1, "", "Ł", 12).refused);
-    // A UTF-8 list keeps today's bytes: É is two tiles of bytes.
-    const qv::CodedWords utf8(Text({"CAFÉ"}), english);
-    EXPECT_EQ(qv::SearchRackTiles(utf8, "ÉFAC", qv::RackMode::Fit).perfect, Words{"CAFÉ"});
-    EXPECT_EQ(qv::SearchRackTiles(utf8, "EFAC#", qv::RackMode::Fit).words, Words{});
+    const qv::Lexicon latin1(Text({"CAF\xC9", "CAFE"}), english);
+    EXPECT_EQ(SearchRack(latin1, "ÉFAC", qv::SearchKind::Rack).perfect, Words{"CAF\xC9"});
+    EXPECT_EQ(SearchPattern(latin1, "", "CAFÉ", 12).words, Words{"CAF\xC9"});
+    EXPECT_TRUE(SearchRack(latin1, "ŁA", qv::SearchKind::Rack).refused);
+    EXPECT_TRUE(SearchPattern(latin1, "", "Ł", 12).refused);
+    // A UTF-8 list: É is one tile, as in Latin-1.
+    const qv::Lexicon utf8(Text({"CAFÉ"}), english);
+    EXPECT_EQ(SearchRack(utf8, "ÉFAC", qv::SearchKind::Rack).perfect, Words{"CAFÉ"});
+    EXPECT_EQ(SearchRack(utf8, "FAC#", qv::SearchKind::Rack).perfect, Words{"CAFÉ"});
+    EXPECT_EQ(SearchRack(utf8, "EFAC", qv::SearchKind::Rack).words, Words{});
 }
 
 // ---- Points, order, upper-casing ----
 
 TEST(TilePoints, SumOfTileValues)
 {
-    const qv::TilePoints points(Spanish(), qv::TextEncoding::Utf8, qv::kDefaultLetterValues);
-    EXPECT_EQ(points("CHICO"), 10);
-    EXPECT_EQ(points("niño"), 11);
-    EXPECT_EQ(points("ZORRO"), 10 + 1 + 8 + 1);
-    EXPECT_THROW(points("KILO"), qv::Error);
-    const qv::TilePoints english(std::make_shared<const qv::TileSet>(qv::TileSet::English()),
-                                 qv::TextEncoding::Utf8, qv::kDefaultLetterValues);
-    EXPECT_EQ(english("QUIZ"), 22);
-    EXPECT_THROW(english("quiz"), qv::Error); // today's conversion error
+    const qv::Lexicon spanish(Text({"CHICO"}), Spanish());
+    EXPECT_EQ(spanish.Points("CHICO"), 10);
+    EXPECT_EQ(spanish.Points("niño"), 11);
+    EXPECT_EQ(spanish.Points("ZORRO"), 10 + 1 + 8 + 1);
+    EXPECT_THROW(spanish.Points("KILO"), qv::Error);
+    const qv::Lexicon english(Text({"QUIZ"}), English());
+    EXPECT_EQ(english.Points("QUIZ"), 22);
+    EXPECT_EQ(english.Points("quiz"), 22); // the tiles of a word, whatever its case
+    EXPECT_THROW(english.Points("QU-IZ"), qv::Error); // the letter values' conversion error
+    const qv::Lexicon ones(Text({"QUIZ"}), English(), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+    EXPECT_EQ(ones.Points("quiz"), 4);
 }
 
 TEST(TileOrder, EachSetSortsByItsLanguage)
@@ -513,40 +581,80 @@ public:
     Words words;
 };
 
-TEST(TileRefine, LengthInTilesAndLettersTileByTile)
+// The wizard's filters as the program runs them: through the Lexicon of the
+// list the items came from.
+struct RefineCase {
+    const char* name;
+    const char* set; // "es", "ca" or "en"
+    int length;      // kByLetters: by letters
+    qv::RefineLetterMode mode;
+    const char* letters;
+    Words source; // also the list's words: Latin-1 bytes make a Latin-1 list
+    Words expected;
+};
+
+constexpr int kByLetters = -100;
+constexpr int kLongest = qv::kLongestWords;
+constexpr qv::RefineLetterMode kStarts = qv::RefineLetterMode::StartingWith;
+constexpr qv::RefineLetterMode kWith = qv::RefineLetterMode::With;
+constexpr qv::RefineLetterMode kEnds = qv::RefineLetterMode::EndingWith;
+
+void PrintTo(const RefineCase& c, std::ostream* os) { *os << c.name; }
+
+class TileRefine : public testing::TestWithParam<RefineCase> {};
+
+TEST_P(TileRefine, LengthInTilesAndLettersTileByTile)
 {
-    const Words source = {"CHICO", "CASA", "LLAMAS", "CARRO", "COCHE", "KILO", " LLAMA "};
-    const qv::TileSet& es = *Spanish();
-    const auto enc = qv::TextEncoding::Utf8;
+    const RefineCase& c = GetParam();
+    std::vector<std::string> words;
+    for (const std::string& w : c.source) {
+        const std::string_view t = qv::TrimControlsAndSpaces(w);
+        if (!t.empty())
+            words.emplace_back(t);
+    }
+    const qv::Lexicon lexicon(Text(words), SetPtrOf(c.set));
+    ListSource s(c.source);
     int turns = 0;
     const qv::RefineTurn turn = [&turns] { ++turns; };
-    const auto length = [&](int n) {
-        ListSource s(source);
-        return qv::TileWordsOfLength(es, enc, n, s, turn);
-    };
-    const auto letters = [&](qv::RefineLetterMode mode, const char* l) {
-        ListSource s(source);
-        return qv::TileWordsWithLetters(es, enc, mode, l, s, turn);
-    };
-    EXPECT_EQ(length(4), (Words{"CHICO", "CASA", "CARRO", "COCHE", " LLAMA "}));
-    EXPECT_EQ(length(5), Words{"LLAMAS"});
-    EXPECT_EQ(length(-1), Words{"LLAMAS"});
-    EXPECT_EQ(length(0), Words{});
-    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, "C"), (Words{"CASA", "CARRO", "COCHE"}));
-    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, "CH"), Words{"CHICO"});
-    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, "c"), (Words{"CASA", "CARRO", "COCHE"}));
-    EXPECT_EQ(letters(qv::RefineLetterMode::With, "H"), Words{});
-    EXPECT_EQ(letters(qv::RefineLetterMode::With, "CH"), (Words{"CHICO", "COCHE"}));
-    EXPECT_EQ(letters(qv::RefineLetterMode::EndingWith, "RO"), Words{}); // CARRO ends RR-O
-    EXPECT_EQ(letters(qv::RefineLetterMode::EndingWith, "RRO"), Words{"CARRO"});
-    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, "K"), Words{});
-    EXPECT_EQ(letters(qv::RefineLetterMode::StartingWith, ""), Words{});
-    EXPECT_GT(turns, 0);
-    // English: the byte filters unchanged.
-    ListSource s(source);
-    EXPECT_EQ(qv::TileWordsWithLetters(qv::TileSet::English(), enc, qv::RefineLetterMode::With, "H", s, turn),
-              (Words{"CHICO", "COCHE"}));
+    const Words got = c.length == kByLetters ? lexicon.WordsWithLetters(c.mode, c.letters, s, turn)
+                                             : lexicon.WordsOfLength(c.length, s, turn);
+    EXPECT_EQ(got, c.expected);
+    if (!c.source.empty()) {
+        EXPECT_GT(turns, 0);
+    }
 }
+
+const Words kSpanishSource = {"CHICO", "CASA", "LLAMAS", "CARRO", "COCHE", "KILO", " LLAMA "};
+
+const RefineCase kRefineCases[] = {
+    {"es_length_4", "es", 4, kStarts, nullptr, kSpanishSource, {"CHICO", "CASA", "CARRO", "COCHE", " LLAMA "}},
+    {"es_length_5", "es", 5, kStarts, nullptr, kSpanishSource, {"LLAMAS"}},
+    {"es_longest", "es", kLongest, kStarts, nullptr, kSpanishSource, {"LLAMAS"}},
+    {"es_length_0", "es", 0, kStarts, nullptr, kSpanishSource, {}},
+    {"es_starts_c", "es", kByLetters, kStarts, "C", kSpanishSource, {"CASA", "CARRO", "COCHE"}},
+    {"es_starts_ch", "es", kByLetters, kStarts, "CH", kSpanishSource, {"CHICO"}},
+    {"es_starts_lower_c", "es", kByLetters, kStarts, "c", kSpanishSource, {"CASA", "CARRO", "COCHE"}},
+    {"es_with_h", "es", kByLetters, kWith, "H", kSpanishSource, {}},
+    {"es_with_ch", "es", kByLetters, kWith, "CH", kSpanishSource, {"CHICO", "COCHE"}},
+    {"es_ends_ro", "es", kByLetters, kEnds, "RO", kSpanishSource, {}}, // CARRO ends RR-O
+    {"es_ends_rro", "es", kByLetters, kEnds, "RRO", kSpanishSource, {"CARRO"}},
+    {"es_starts_k", "es", kByLetters, kStarts, "K", kSpanishSource, {}},
+    {"es_no_letters", "es", kByLetters, kStarts, "", kSpanishSource, {}},
+    // English: each character a tile, in the list's encoding, any case.
+    {"en_with_h", "en", kByLetters, kWith, "H", kSpanishSource, {"CHICO", "COCHE"}},
+    {"en_length_counts_letters", "en", 4, kStarts, nullptr, {"ÉTAT", "CAFÉS", "ÉTATS"}, {"ÉTAT"}},
+    {"en_longest_counts_letters", "en", kLongest, kStarts, nullptr, {"ÉTÉ", "CAFE"}, {"CAFE"}},
+    {"en_length_lower_case", "en", 3, kStarts, nullptr, {"cat", "DOGS"}, {"cat"}},
+    {"en_starts_latin1", "en", kByLetters, kStarts, "É", {"\xC9TAT", "ETAT"}, {"\xC9TAT"}},
+    {"en_contains_latin1", "en", kByLetters, kWith, "É", {"CAF\xC9", "CAFE"}, {"CAF\xC9"}},
+    {"en_length_latin1", "en", 4, kStarts, nullptr, {"CAF\xC9", "CAF\xC9S"}, {"CAF\xC9"}},
+    {"en_letters_any_case", "en", kByLetters, kWith, "AT", {"cat", "DOG", "Bat"}, {"cat", "Bat"}},
+    {"en_letters_accent_any_case", "en", kByLetters, kStarts, "é", {"ÉTAT", "etat"}, {"ÉTAT"}},
+    {"en_ends_not_alone", "en", kByLetters, kEnds, "S", {"gas", "s"}, {"gas"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tiles, TileRefine, testing::ValuesIn(kRefineCases),
+                         [](const testing::TestParamInfo<RefineCase>& p) { return p.param.name; });
 
 // ---- The files ----
 

@@ -316,7 +316,7 @@ TEST_F(SpanishList, RackSearchesEqualTheReference)
             if (e.tiles.size() == refRack.size())
                 want.perfect.push_back(e.word);
         }
-        const qv::TileMatches got = qv::SearchRackTiles(*coded_, typed, mode == 0 ? qv::RackMode::Fit : qv::RackMode::Contains);
+        const qv::TileMatches got = qv::SearchRackTiles(*coded_, typed, mode == 0 ? qv::SearchKind::Rack : qv::SearchKind::AllTiles);
         EXPECT_EQ(got.words, want.words) << "rack '" << typed << "' mode " << mode;
         EXPECT_EQ(got.perfect, want.perfect) << "rack '" << typed << "' mode " << mode;
         found += want.words.size();

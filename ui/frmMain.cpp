@@ -278,9 +278,9 @@ void TForm1::Button3Click()
     started.start();
     // Each test sees the options as they are when the search before it ends.
     if (RadioButton1->isChecked())
-        SearchRack(qv::RackMode::Fit);
+        SearchRack(qv::SearchKind::Rack);
     if (RadioButton2->isChecked())
-        SearchRack(qv::RackMode::Contains);
+        SearchRack(qv::SearchKind::AllTiles);
     if (RadioButton3->isChecked())
         SearchPattern(qv::kPatternMaxLength);
     const qint64 ms = (started.nsecsElapsed() + 500'000) / 1'000'000;
@@ -344,7 +344,7 @@ void TForm1::WalkTiles(const qv::CodedWords& words, const std::function<void(qv:
     Seiko->stop();
 }
 
-void TForm1::SearchRack(qv::RackMode Mode)
+void TForm1::SearchRack(qv::SearchKind Mode)
 {
     // The rack in the list's encoding, or as the set's tiles.
     const std::shared_ptr<const qv::CodedWords> coded = document_.Coded();

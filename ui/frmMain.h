@@ -160,7 +160,7 @@ public:
     void SortAZ1Click();
     void SortZA1Click();
     void ShowMatchCounts(int Matches, int Perfect);
-    void SearchRack(qv::RackMode Mode);
+    void SearchRack(qv::SearchKind Mode);
     void SearchPattern(std::size_t MaxLength);
     int64_t WordPoints(const std::string& Word) const;
     // What the Refine Wizard works on.

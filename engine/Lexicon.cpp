@@ -1,0 +1,218 @@
+#include "engine/Lexicon.h"
+
+#include "base/Error.h"
+#include "base/Text.h"
+#include "engine/SearchIndex.h"
+#include "engine/StrUtil.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// English over upper-case ASCII: the byte index skips the words whose length
+// or letters rule them out; a word's bytes are its tiles.
+class IndexedWords : public Candidates {
+public:
+    IndexedWords(const SearchIndex& index, const WordFilter& filter) : walk_(index.Words(filter)) {}
+    bool Next() override
+    {
+        word_ = walk_.Next();
+        return !word_.empty();
+    }
+    std::string_view Codes() const override { return word_; }
+    std::string_view Word() override { return word_; }
+
+private:
+    SearchIndex::Walk walk_;
+    std::string_view word_;
+};
+
+// Every other list: its words coded once, walked in order.
+class CodedScan : public Candidates {
+public:
+    explicit CodedScan(const CodedWords& words) : cursor_(words) {}
+    bool Next() override { return cursor_.Next(); }
+    std::string_view Codes() const override { return cursor_.Codes(); }
+    std::string_view Word() override { return cursor_.Word(); }
+
+private:
+    CodedWords::Cursor cursor_;
+};
+
+bool HasLowerAscii(std::string_view word)
+{
+    return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+} // namespace
+
+Lexicon::Lexicon() : Lexicon(nullptr, nullptr) {}
+
+Lexicon::Lexicon(std::shared_ptr<const std::string> words, std::shared_ptr<const TileSet> set,
+                 std::string_view letterValues)
+    : words_(words ? std::move(words) : std::make_shared<const std::string>()),
+      set_(set ? std::move(set) : std::make_shared<const TileSet>(TileSet::English())), letters_(letterValues)
+{
+}
+
+Lexicon::~Lexicon() = default;
+
+void Lexicon::SetWords(std::shared_ptr<const std::string> words)
+{
+    if (!words)
+        words = std::make_shared<const std::string>();
+    if (words == words_)
+        return;
+    words_ = std::move(words);
+    index_.reset();
+}
+
+void Lexicon::SetTiles(std::shared_ptr<const TileSet> set)
+{
+    if (!set)
+        set = std::make_shared<const TileSet>(TileSet::English());
+    if (set == set_)
+        return;
+    set_ = std::move(set);
+}
+
+void Lexicon::SetLetterValues(std::string_view letterValues)
+{
+    letters_ = LetterTable(letterValues);
+}
+
+std::shared_ptr<const CodedWords> Lexicon::Coded() const
+{
+    return coded_.For(words_, set_);
+}
+
+TextEncoding Lexicon::Encoding() const
+{
+    return Coded()->Encoding();
+}
+
+// ---- Searches
+
+Lexicon::Search::Search() = default;
+Lexicon::Search::Search(Search&&) noexcept = default;
+Lexicon::Search& Lexicon::Search::operator=(Search&&) noexcept = default;
+Lexicon::Search::~Search() = default;
+
+Lexicon::Search Lexicon::Find(const SearchQuery& query) const
+{
+    Search s;
+    s.coded_ = Coded();
+    const CodedWords& coded = *s.coded_;
+    WordFilter filter;
+    if (query.kind == SearchKind::Pattern) {
+        s.pattern_ = TilePatternTest::Make(coded, query.rack, query.pattern, query.maxLength);
+        if (s.pattern_)
+            filter = s.pattern_->BytesFilter();
+    } else {
+        s.rack_ = TileRackTest::Make(coded, query.rack, query.kind);
+        if (s.rack_)
+            filter = s.rack_->BytesFilter();
+    }
+    if (!s.pattern_ && !s.rack_) {
+        s.refused_ = true;
+        s.done_ = true;
+        return s;
+    }
+    if (coded.Plain()) {
+        if (!index_)
+            index_ = std::make_shared<const SearchIndex>(words_);
+        s.index_ = index_;
+        s.walk_ = std::make_unique<IndexedWords>(*s.index_, filter);
+    } else {
+        s.walk_ = std::make_unique<CodedScan>(coded);
+    }
+    return s;
+}
+
+bool Lexicon::Search::Next(Match& match, std::size_t budget)
+{
+    if (done_)
+        return false;
+    for (; budget > 0; --budget) {
+        if (!walk_->Next()) {
+            done_ = true;
+            return false;
+        }
+        const std::string_view codes = walk_->Codes();
+        if (rack_) {
+            if (!(*rack_)(codes))
+                continue;
+            // Perfect: as many tiles as the rack, a tile of several letters
+            // and a blank counted once.
+            match.perfect = codes.size() == rack_->RackTiles();
+        } else {
+            if (!(*pattern_)(codes))
+                continue;
+            match.perfect = false;
+        }
+        match.word = walk_->Word();
+        return true;
+    }
+    return false;
+}
+
+Lexicon::Found Lexicon::FindAll(const SearchQuery& query) const
+{
+    Found found;
+    Search s = Find(query);
+    found.refused = s.Refused();
+    found.text = words_;
+    Match m;
+    while (s.Next(m)) {
+        found.words.push_back(m.word);
+        if (m.perfect)
+            found.perfect.push_back(m.word);
+    }
+    return found;
+}
+
+// ---- Points and lengths
+
+int64_t Lexicon::Points(std::string_view word) const
+{
+    if (set_->PlaysBytes())
+        return HasLowerAscii(word) ? letters_.WordPoints(UpperCase(word)) : letters_.WordPoints(word);
+    std::string codes;
+    if (!Coded()->CodeWord(word, codes))
+        throw Error(BytesToUtf8(word) + " cannot be laid with the " + set_->EnglishName() + " tiles");
+    return set_->Points(codes);
+}
+
+std::size_t Lexicon::TileCount(std::string_view word) const
+{
+    return Coded()->TilesOf(word);
+}
+
+// ---- Refine filters
+
+std::vector<std::string> Lexicon::HighestPoints(WordSource& source, const RefineTurn& turn) const
+{
+    return qv::HighestPoints(source, [this](std::string_view w) { return Points(w); }, turn);
+}
+
+std::vector<std::string> Lexicon::WordsOfLength(int length, WordSource& source, const RefineTurn& turn) const
+{
+    const std::shared_ptr<const CodedWords> coded = Coded();
+    return qv::WordsOfLength(length, source, turn, [&coded](std::string_view w) {
+        const std::size_t n = coded->TilesOf(w);
+        return n == 0 ? std::ptrdiff_t{-1} : static_cast<std::ptrdiff_t>(n);
+    });
+}
+
+std::vector<std::string> Lexicon::WordsWithLetters(RefineLetterMode mode, std::string_view letters,
+                                                   WordSource& source, const RefineTurn& turn) const
+{
+    const std::shared_ptr<const CodedWords> coded = Coded();
+    return qv::WordsWithLetters(mode, coded->CodeLetters(letters), source, turn,
+                                [&coded](std::string_view w, std::string& out) { return coded->CodeWord(w, out); });
+}
+
+} // namespace qv

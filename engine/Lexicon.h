@@ -1,0 +1,153 @@
+#pragma once
+#include "engine/LetterValues.h"
+#include "engine/PatternSearch.h"
+#include "engine/RefineFilters.h"
+#include "engine/SearchKind.h"
+#include "engine/TextEncoding.h"
+#include "engine/TileSearch.h"
+#include "engine/TileSet.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class Collation;
+class SearchIndex;
+
+// One search as the Find tab asks it: the rack and the pattern as typed
+// (UTF-8); the Lexicon makes them into the list's tiles.
+struct SearchQuery {
+    SearchKind kind = SearchKind::Rack;
+    std::string rack;
+    std::string pattern; // Pattern: '.' a square, '_' a run of squares
+    std::size_t maxLength = kPatternMaxLength; // Pattern: the longest word, in tiles
+};
+
+// A word found, as the list holds it; the view lives as long as its search.
+struct Match {
+    std::string_view word;
+    bool perfect = false; // rack searches: the word uses every tile of the rack
+};
+
+// What a search walks: the words of the list that may fit a query, in list
+// order, each with its tiles. The Lexicon picks one for each query from the
+// indexes it keeps; a new index is a new kind of Candidates, and no caller
+// of the Lexicon changes.
+class Candidates {
+public:
+    virtual ~Candidates() = default;
+    // The next word; false at the end.
+    virtual bool Next() = 0;
+    // The current word as tile codes (one byte a tile).
+    virtual std::string_view Codes() const = 0;
+    // The current word as the list holds it.
+    virtual std::string_view Word() = 0;
+};
+
+// Every search of the program goes through here: the window's Go, the Refine
+// Wizard and quorvel-find. A Lexicon holds a word-list snapshot, the tile set
+// the words are played with and the letter values; from them it makes, when
+// first needed, the list's coding into tiles (its encoding decided once), the
+// indexes, and the points. Setting the same snapshot or set again keeps them.
+//
+// A search holds what it walks: an edit of the list (a new snapshot), another
+// set or the Lexicon's end meanwhile do not reach it. It yields its matches
+// in list order and tests a bounded number of words a step, so a window can
+// turn its event loop between steps; a batch asks for every match at once.
+class Lexicon {
+public:
+    // An empty list, the English set, the default letter values.
+    Lexicon();
+    Lexicon(std::shared_ptr<const std::string> words, std::shared_ptr<const TileSet> set,
+            std::string_view letterValues = kDefaultLetterValues);
+    ~Lexicon();
+    Lexicon(const Lexicon&) = delete;
+    Lexicon& operator=(const Lexicon&) = delete;
+
+    // The joined text of a word list (WordList::Snapshot); null: empty.
+    void SetWords(std::shared_ptr<const std::string> words);
+    // Null: English.
+    void SetTiles(std::shared_ptr<const TileSet> set);
+    void SetLetterValues(std::string_view letterValues);
+
+    const std::shared_ptr<const std::string>& Words() const { return words_; }
+    const TileSet& Tiles() const { return *set_; }
+    const std::shared_ptr<const TileSet>& TilesPtr() const { return set_; }
+    // How the list's words are read: decided once for the whole list.
+    TextEncoding Encoding() const;
+    // The order of the match lists: the set's language's.
+    const Collation& Order() const { return set_->Order(); }
+
+    class Search {
+    public:
+        Search(Search&&) noexcept;
+        Search& operator=(Search&&) noexcept;
+        ~Search();
+
+        // The rack or pattern holds a letter the list cannot hold (English
+        // over a Latin-1 list): nothing is searched, the caller refuses it.
+        bool Refused() const { return refused_; }
+        // Every word has been tested.
+        bool Done() const { return done_; }
+        // Tests at most `budget` words: true with the next match, false when
+        // the budget ran out or the list ended (then Done()).
+        bool Next(Match& match, std::size_t budget = std::numeric_limits<std::size_t>::max());
+
+    private:
+        friend class Lexicon;
+        Search();
+        std::shared_ptr<const CodedWords> coded_;
+        std::shared_ptr<const SearchIndex> index_;
+        std::unique_ptr<Candidates> walk_;
+        std::optional<TileRackTest> rack_;
+        std::optional<TilePatternTest> pattern_;
+        bool refused_ = false;
+        bool done_ = false;
+    };
+
+    Search Find(const SearchQuery& query) const;
+    // The whole search: the words found and, for a rack, the perfect ones,
+    // in list order; nothing when refused.
+    struct Found {
+        std::vector<std::string_view> words;
+        std::vector<std::string_view> perfect;
+        bool refused = false;
+        // Keeps the words' text alive.
+        std::shared_ptr<const std::string> text;
+    };
+    Found FindAll(const SearchQuery& query) const;
+
+    // A word's points: the sum of its tiles' values; in English the letter
+    // values of its letters, upper-cased. Throws qv::Error for a letter whose
+    // value is not a number, or a word no tile covers.
+    int64_t Points(std::string_view word) const;
+    // A word's length in tiles; 0 when no tiles cover it.
+    std::size_t TileCount(std::string_view word) const;
+
+    // The Refine Wizard's filters over a list made of this list's words:
+    // lengths in tiles, letters compared tile by tile (converted to the list's
+    // tiles as the rack is), points as Points.
+    std::vector<std::string> HighestPoints(WordSource& source, const RefineTurn& turn) const;
+    std::vector<std::string> WordsOfLength(int length, WordSource& source, const RefineTurn& turn) const;
+    std::vector<std::string> WordsWithLetters(RefineLetterMode mode, std::string_view letters, WordSource& source,
+                                              const RefineTurn& turn) const;
+
+private:
+    std::shared_ptr<const CodedWords> Coded() const;
+
+    std::shared_ptr<const std::string> words_;
+    std::shared_ptr<const TileSet> set_;
+    LetterTable letters_;
+    // Made on first use after a change of the words or the set.
+    mutable CodedWordsCache coded_;
+    mutable std::shared_ptr<const SearchIndex> index_;
+};
+
+} // namespace qv

@@ -1,0 +1,148 @@
+#include "engine/Lexicon.h"
+#include "engine/PatternSearch.h"
+#include "engine/RackSearch.h"
+#include "engine/TileSet.h"
+#include "tests/support/BundledWords.h"
+#include "tests/support/QuerySet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+std::shared_ptr<const std::string> Text(const Words& words)
+{
+    std::string text;
+    for (const std::string& w : words)
+        text += w + "\r\n";
+    return std::make_shared<const std::string>(text);
+}
+
+Words Strings(const std::vector<std::string_view>& views) { return Words(views.begin(), views.end()); }
+
+qv::SearchQuery Rack(std::string rack, qv::SearchKind kind = qv::SearchKind::Rack)
+{
+    return {kind, std::move(rack), {}, qv::kPatternMaxLength};
+}
+
+TEST(Lexicon, StepsTestABoundedNumberOfWords)
+{
+    // One match among 200 words: steps of 16 words end without it until it
+    // comes, and the step after the last word says the search is done.
+    Words list(200, "DOG");
+    list[150] = "CAT";
+    const qv::Lexicon lexicon(Text(list), nullptr);
+    for (const char* rack : {"CAT", "cat"}) { // the plain list's byte index, then the same through the coding
+        qv::Lexicon::Search search = lexicon.Find(Rack(rack));
+        qv::Match m;
+        int steps = 0;
+        bool found = false;
+        while (!search.Done()) {
+            ++steps;
+            if (search.Next(m, 16)) {
+                EXPECT_FALSE(found);
+                found = true;
+                EXPECT_EQ(m.word, "CAT");
+                EXPECT_TRUE(m.perfect);
+            }
+        }
+        EXPECT_TRUE(found);
+        EXPECT_FALSE(search.Refused());
+        EXPECT_FALSE(search.Next(m)); // done stays done
+        EXPECT_GE(steps, 1);
+    }
+    // Without an index every word is a step of its own.
+    const qv::Lexicon coded(Text({"cat", "dog", "cat"}), nullptr);
+    qv::Lexicon::Search search = coded.Find(Rack("CAT"));
+    qv::Match m;
+    EXPECT_TRUE(search.Next(m, 1));
+    EXPECT_EQ(m.word, "cat");
+    EXPECT_FALSE(search.Next(m, 1)); // dog
+    EXPECT_FALSE(search.Done());
+    EXPECT_TRUE(search.Next(m, 1));
+    EXPECT_FALSE(search.Next(m, 1));
+    EXPECT_TRUE(search.Done());
+}
+
+TEST(Lexicon, SearchKeepsTheWordsItStartedWith)
+{
+    qv::Lexicon lexicon(Text({"CHICO", "CAT"}), nullptr);
+    qv::Lexicon::Search english = lexicon.Find(Rack("CHICO"));
+    lexicon.SetWords(Text({"CHICOS"}));
+    lexicon.SetTiles(std::make_shared<const qv::TileSet>(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles")));
+    qv::Match m;
+    ASSERT_TRUE(english.Next(m));
+    EXPECT_EQ(m.word, "CHICO");
+    EXPECT_TRUE(m.perfect); // five letters in English
+    EXPECT_FALSE(english.Next(m));
+    // The next search sees the new words and set: CHICOS is five tiles.
+    const qv::Lexicon::Found spanish = lexicon.FindAll(Rack("CH I C O S"));
+    EXPECT_EQ(Strings(spanish.perfect), Words{"CHICOS"});
+    EXPECT_EQ(lexicon.TileCount("CHICOS"), 5u);
+}
+
+TEST(Lexicon, RefusesALetterTheListCannotHold)
+{
+    // English over a Latin-1 list: Ł cannot be in any word, and the window
+    // beeps for it as for a word it cannot add.
+    const qv::Lexicon latin1(Text({"CAF\xC9", "LAD"}), nullptr);
+    EXPECT_EQ(latin1.Encoding(), qv::TextEncoding::Latin1);
+    for (const qv::SearchQuery& q : {Rack("ŁAD"), Rack("Ł", qv::SearchKind::AllTiles),
+                                     qv::SearchQuery{qv::SearchKind::Pattern, "AD", "Ł..", 12}}) {
+        qv::Lexicon::Search s = latin1.Find(q);
+        EXPECT_TRUE(s.Refused()) << q.rack << " " << q.pattern;
+        EXPECT_TRUE(s.Done());
+        EXPECT_TRUE(latin1.FindAll(q).refused);
+    }
+    // A UTF-8 list can hold it: no word has it, nothing refused.
+    const qv::Lexicon utf8(Text({"CAFÉ", "LAD"}), nullptr);
+    const qv::Lexicon::Found found = utf8.FindAll(Rack("ŁLAD"));
+    EXPECT_FALSE(found.refused);
+    EXPECT_EQ(Strings(found.words), Words{"LAD"});
+}
+
+// The shared query set over the bundled list, walked by the byte index, and
+// over the same list with one lower-case word added, which makes English code
+// every word: both ways give the same words, the added one aside.
+TEST(Lexicon, ByteIndexAndCodedWordsAgree)
+{
+    const std::vector<std::string_view>& bundled = BundledWords();
+    Words list(bundled.begin(), bundled.end());
+    const qv::Lexicon plain(Text(list), nullptr);
+    const std::string added = "zz";
+    list.push_back(added);
+    const qv::Lexicon coded(Text(list), nullptr);
+    const auto without = [&added](const std::vector<std::string_view>& views) {
+        Words out;
+        for (std::string_view v : views)
+            if (v != added)
+                out.emplace_back(v);
+        return out;
+    };
+    const auto check = [&](const qv::SearchQuery& q) {
+        const qv::Lexicon::Found a = plain.FindAll(q);
+        const qv::Lexicon::Found b = coded.FindAll(q);
+        EXPECT_EQ(Strings(a.words), without(b.words)) << q.rack << " " << q.pattern;
+        EXPECT_EQ(Strings(a.perfect), without(b.perfect)) << q.rack << " " << q.pattern;
+        return a.words.size();
+    };
+    std::size_t found = 0;
+    for (const std::string& rack : queryset::Racks(bundled, 12)) {
+        found += check(Rack(rack));
+        found += check(Rack(rack.substr(0, 2), qv::SearchKind::AllTiles));
+    }
+    for (const queryset::PatternQuery& p : queryset::Patterns(bundled, 8)) {
+        std::string typed = p.pattern;
+        for (char& c : typed)
+            c = c == '?' ? '.' : (c == '*' ? '_' : c);
+        found += check({qv::SearchKind::Pattern, p.rack, typed, qv::kPatternMaxLength});
+    }
+    EXPECT_GT(found, 300u);
+}
+
+} // namespace
