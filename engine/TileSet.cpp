@@ -144,8 +144,8 @@ void LongestFirst(std::unordered_map<char32_t, std::vector<Piece>>& map)
 TileSet TileSet::English()
 {
     TileSet set;
-    set.englishName_ = "English";
-    set.ownName_ = "English";
+    set.englishName_ = kEnglishTileSet;
+    set.ownName_ = kEnglishTileSet;
     set.locale_ = "en";
     set.bytes_ = true;
     set.tileOfCode_.fill(-1);

@@ -20,6 +20,10 @@ struct Tile {
     int32_t points = 0;
 };
 
+// English: the name of the set that needs no file, as the settings keep it
+// and the menu and quorvel-find take it.
+inline constexpr const char* kEnglishTileSet = "English";
+
 // A rack, pattern or letters piece that no tile covers. No coded word holds
 // it, so a pattern with it finds nothing and a rack carries it as a tile that
 // no word uses.
@@ -39,9 +43,9 @@ inline constexpr char kForeignTile = '\x01';
 // '@', '$' and '~' are never codes. So the byte searches run unchanged over
 // coded words, racks and patterns.
 //
-// The English set (the letters A to Z with no points of their own) plays
-// bytes: words, racks and patterns are used exactly as without tile sets, and
-// points come from the letter values of the settings.
+// The English set (the letters A to Z with no points of their own) takes
+// its points from the letter values of the settings, and plays every
+// character as a tile of its own (CodedWords codes it).
 class TileSet {
 public:
     // The English set, as data/tiles/english.tiles describes it: needs no file.
@@ -53,7 +57,8 @@ public:
     const std::string& Locale() const { return locale_; }
     // The file the set was read from; empty for English().
     const std::string& Path() const { return path_; }
-    // Words are bytes and points come from the letter values (English).
+    // Points come from the letter values and every character is a tile
+    // (English): only the engine's coding asks.
     bool PlaysBytes() const { return bytes_; }
     const std::vector<Tile>& Tiles() const { return tiles_; }
 
@@ -63,8 +68,7 @@ public:
     std::string_view LettersOf(char code) const;
 
     // The coding below always follows the tiles (upper-casing, folds, longest
-    // tile); for a set that plays bytes the searches of TileSearch.h use the
-    // bytes instead and never call it.
+    // tile); for English, CodedWords codes the characters instead.
     //
     // A word of a list read in `encoding`, as tile codes; false when it has
     // anything no tile or fold covers (or is empty).

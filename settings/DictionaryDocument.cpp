@@ -10,9 +10,9 @@
 namespace qv {
 
 DictionaryDocument::DictionaryDocument()
-    : list_(std::make_unique<WordList>()), path_(kDefaultDictionary), letterValues_(kDefaultLetterValues),
-      table_(letterValues_), tiles_(std::make_shared<const TileSet>(TileSet::English()))
+    : list_(std::make_unique<WordList>()), path_(kDefaultDictionary), letterValues_(kDefaultLetterValues)
 {
+    lexicon_.SetLetterValues(letterValues_);
 }
 
 StoredSettings DictionaryDocument::LoadSettings(const std::string& iniPath)
@@ -59,7 +59,7 @@ void DictionaryDocument::SaveOnClose() const
 
 bool DictionaryDocument::ListWord(std::string_view field, std::string& word) const
 {
-    const std::string typed = WordFromField(tiles_->UpperCaseField(field));
+    const std::string typed = WordFromField(Tiles().UpperCaseField(field));
     if (!typed.empty() && TypedToListBytes(typed, Encoding(), word))
         return true;
     word.clear();
@@ -202,9 +202,10 @@ std::shared_ptr<const std::string> DictionaryDocument::Snapshot() const
     return list_ ? list_->Snapshot() : std::make_shared<const std::string>();
 }
 
-std::shared_ptr<const SearchIndex> DictionaryDocument::Index() const
+const qv::Lexicon& DictionaryDocument::Lexicon() const
 {
-    return list_ ? list_->Index() : std::make_shared<const SearchIndex>(nullptr);
+    lexicon_.SetWords(list_ ? list_->Snapshot() : nullptr);
+    return lexicon_;
 }
 
 DictionaryStatsTexts DictionaryDocument::Stats() const
@@ -218,37 +219,26 @@ DictionaryStatsTexts DictionaryDocument::Stats() const
 
 void DictionaryDocument::SetLetterValues(std::string values)
 {
-    table_ = LetterTable(values);
+    lexicon_.SetLetterValues(values);
     letterValues_ = std::move(values);
-    tilePoints_.reset();
 }
 
 int64_t DictionaryDocument::WordPoints(std::string_view word) const
 {
-    if (tiles_->PlaysBytes())
-        return table_.WordPoints(word);
-    const std::shared_ptr<const CodedWords> coded = Coded();
-    if (!tilePoints_ || pointsFor_ != coded) {
-        tilePoints_.emplace(tiles_, coded->Encoding(), letterValues_);
-        pointsFor_ = coded;
-    }
-    return (*tilePoints_)(word);
+    return Lexicon().Points(word);
 }
 
 // ---- Tile sets
 
 void DictionaryDocument::SetTiles(std::shared_ptr<const TileSet> set)
 {
-    tiles_ = set ? std::move(set) : std::make_shared<const TileSet>(TileSet::English());
-    coded_.Clear();
-    tilePoints_.reset();
-    pointsFor_.reset();
+    lexicon_.SetTiles(std::move(set));
 }
 
 void DictionaryDocument::ChooseTiles(const std::string& nameOrPath)
 {
     // English needs no file: it is there even without the bundled sets.
-    if (UpperCase(nameOrPath) == "ENGLISH") {
+    if (UpperCase(nameOrPath) == UpperCase(kEnglishTileSet)) {
         SetTiles(nullptr);
         return;
     }
@@ -269,18 +259,14 @@ std::string DictionaryDocument::TilesDir() const
 
 std::string DictionaryDocument::TilesSetting() const
 {
-    if (tiles_->Path().empty())
-        return tiles_->PlaysBytes() ? kEnglishTileSet : tiles_->EnglishName();
+    const TileSet& set = Tiles();
+    if (set.Path().empty())
+        return set.EnglishName();
     // A bundled set is kept by name, so it survives a move of the program.
     for (const TileSetEntry& e : ListTileSets(TilesDir()))
-        if (e.path == tiles_->Path())
+        if (e.path == set.Path())
             return e.englishName;
-    return tiles_->Path();
-}
-
-std::shared_ptr<const CodedWords> DictionaryDocument::Coded() const
-{
-    return coded_.For(Snapshot(), tiles_);
+    return set.Path();
 }
 
 TextEncoding DictionaryDocument::Encoding() const

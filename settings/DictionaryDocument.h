@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/LetterValues.h"
-#include "engine/SearchIndex.h"
-#include "engine/TileSearch.h"
+#include "engine/Lexicon.h"
 #include "engine/TileSet.h"
 #include "engine/WordList.h"
 #include "settings/StoredSettings.h"
@@ -80,8 +79,7 @@ public:
     void Release()
     {
         list_.reset();
-        coded_.Clear();
-        pointsFor_.reset();
+        lexicon_.SetWords(nullptr);
     }
     bool Released() const { return !list_; }
 
@@ -134,9 +132,10 @@ public:
     // The list as a save would write it, shared and immutable; empty once
     // released.
     std::shared_ptr<const std::string> Snapshot() const;
-    // The search index of Snapshot(), made once per change of the list; a
-    // search that holds it keeps its text.
-    std::shared_ptr<const SearchIndex> Index() const;
+    // Every search, the refine filters and the points go through here: the
+    // words of Snapshot() as the tile set plays them, with the letter
+    // values. A search it starts keeps its own words.
+    const qv::Lexicon& Lexicon() const;
     DictionaryStatsTexts Stats() const;
     // The path as the settings keep it.
     const std::string& Path() const { return path_; }
@@ -149,16 +148,16 @@ public:
 
     const std::string& LetterValues() const { return letterValues_; }
     void SetLetterValues(std::string values);
-    // Points of a word: English by the letter values (parsed once per
-    // change), throwing qv::Error for a character whose value is not a
-    // number; any other set by its tiles' values.
+    // Points of a word (Lexicon::Points): English by the letter values,
+    // throwing qv::Error for a character whose value is not a number; any
+    // other set by its tiles' values.
     int64_t WordPoints(std::string_view word) const;
 
     // ---- The tile set the words are played with
 
     // English until the settings or the user choose another.
-    const TileSet& Tiles() const { return *tiles_; }
-    const std::shared_ptr<const TileSet>& TilesPtr() const { return tiles_; }
+    const TileSet& Tiles() const { return lexicon_.Tiles(); }
+    const std::shared_ptr<const TileSet>& TilesPtr() const { return lexicon_.TilesPtr(); }
     void SetTiles(std::shared_ptr<const TileSet> set);
     // A set by its English or own name (any case) among the bundled sets, or
     // a tile-set file; throws qv::Error as FindTileSet does and keeps the set
@@ -173,9 +172,6 @@ public:
     // The set as the settings keep it: a bundled set's English name, another
     // file's path.
     std::string TilesSetting() const;
-    // Snapshot() as the set plays it, coded once per change of the list or
-    // the set.
-    std::shared_ptr<const CodedWords> Coded() const;
     // How the list's words are read (UTF-8 unless some line is not).
     TextEncoding Encoding() const;
 
@@ -185,14 +181,10 @@ private:
     std::string dataDir_;
     bool modified_ = false;
     std::string letterValues_;
-    LetterTable table_;
     int editing_ = 0;
     bool closeWaits_ = false;
-    std::shared_ptr<const TileSet> tiles_;
-    mutable CodedWordsCache coded_;
-    // The points of the set in use, for the coded list they were made for.
-    mutable std::optional<TilePoints> tilePoints_;
-    mutable std::shared_ptr<const CodedWords> pointsFor_;
+    // Follows the list's snapshot when it is read.
+    mutable qv::Lexicon lexicon_;
     // Plans Add and Del: the field's word upper-cased, trimmed and in the
     // list's encoding; false when the list cannot hold it.
     bool ListWord(std::string_view field, std::string& word) const;

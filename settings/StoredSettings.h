@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/TileSet.h"
 #include "settings/WindowPlace.h"
 
 #include <cstdint>
@@ -24,9 +25,9 @@ struct StoredSettings {
 inline constexpr const char* kLettersConstant =
     "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R, S,T,U,V,W,X,Y, Z";
 inline constexpr const char* kSettingsFileName = "quorvel.ini";
-// The key of the tile set in the Letters section, and its value for English.
+// The key of the tile set in the Letters section; English is stored as
+// kEnglishTileSet.
 inline constexpr const char* kTileSetKey = "TileSet";
-inline constexpr const char* kEnglishTileSet = "English";
 
 // Reads every key, with its default where absent or unreadable. Cannot fail.
 StoredSettings ReadStoredSettings(const std::string& iniPath);

@@ -4,12 +4,11 @@
 
 namespace qv {
 
+class Lexicon;
 class SortedListBox;
-class TileSet;
-enum class TextEncoding;
 
 // What the Refine Wizard reads and fills in the window that opens it: its
-// match and selection lists, and the points of a word.
+// match and selection lists, the points of a word, and the words as played.
 class RefineTarget {
 public:
     virtual SortedListBox* MatchList() const = 0;
@@ -17,10 +16,9 @@ public:
     // A word's points as the window shows them. Throws qv::Error for a
     // letter value that is not a number.
     virtual int64_t PointsOf(std::string_view word) const = 0;
-    // The tile set the words are played with, and how the list's words are
-    // read: lengths and letters are measured in its tiles.
-    virtual const TileSet& Tiles() const = 0;
-    virtual TextEncoding WordEncoding() const = 0;
+    // The list the matches came from, as its tile set plays it: the filters
+    // measure lengths and compare letters in its tiles.
+    virtual const Lexicon& Words() const = 0;
 
 protected:
     ~RefineTarget() = default;

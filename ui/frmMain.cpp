@@ -1,9 +1,6 @@
 #include "ui/frmMain.h"
 
-#include "engine/PatternSearch.h"
-#include "engine/RackSearch.h"
-#include "engine/SearchIndex.h"
-#include "engine/TextEncoding.h"
+#include "engine/Lexicon.h"
 #include "engine/TileSet.h"
 #include "settings/Locations.h"
 #include "ui/platform/Bytes.h"
@@ -311,79 +308,39 @@ void TForm1::SeikoTimer()
     }
 }
 
-void TForm1::WalkWords(const qv::WordFilter& filter, const std::function<void(std::string_view)>& test)
+void TForm1::RunSearch(const qv::SearchQuery& query)
 {
-    // The search walks its own index of its own snapshot: edits made
-    // meanwhile, and the close releasing the list, do not reach it. The index
-    // skips only words the filter proves cannot fit, so the test sees every
-    // word that can, in list order.
-    const std::shared_ptr<const qv::SearchIndex> index = document_.Index();
-    qv::SearchIndex::Walk walk = index->Words(filter);
-    std::string_view word = walk.Next();
-    BlinkText = tr("Searching...");
-    Seiko->start();
-    while (!word.empty()) {
-        test(word);
-        word = walk.Next();
-        pump_.Turn();
-    }
-    Seiko->stop();
-}
-
-void TForm1::WalkTiles(const qv::CodedWords& words, const std::function<void(qv::CodedWords::Cursor&)>& test)
-{
-    // The caller holds the coded words: a change of list or set meanwhile
-    // does not reach them.
-    qv::CodedWords::Cursor word(words);
-    BlinkText = tr("Searching...");
-    Seiko->start();
-    while (word.Next()) {
-        test(word);
-        pump_.Turn();
-    }
-    Seiko->stop();
-}
-
-void TForm1::SearchRack(qv::SearchKind Mode)
-{
-    // The rack in the list's encoding, or as the set's tiles.
-    const std::shared_ptr<const qv::CodedWords> coded = document_.Coded();
-    const std::optional<qv::TileRackTest> fits = qv::TileRackTest::Make(*coded, ToBytes(Edit1->text()), Mode);
-    if (!fits) {
+    // The search holds its own words and tiles: edits made meanwhile, and the
+    // close releasing the list, do not reach it.
+    qv::Lexicon::Search search = document_.Lexicon().Find(query);
+    if (search.Refused()) {
         dialogs_.Beep();
         return;
     }
-    // Perfect matches use every tile, multi-letter ones counted once.
-    const auto found = [&](std::string_view word, std::string_view codes) {
-        if (!(*fits)(codes))
-            return;
-        ListBox1->Items().Add(std::string(word));
-        if (codes.size() == fits->RackTiles())
-            ListBox2->Items().Add(std::string(word));
-    };
-    if (coded->Set().PlaysBytes())
-        WalkWords(fits->BytesFilter(), [&](std::string_view word) { found(word, word); });
-    else
-        WalkTiles(*coded, [&](qv::CodedWords::Cursor& word) { found(word.Word(), word.Codes()); });
+    // A step tests a few words, so the event loop turns as often as before.
+    constexpr std::size_t kWordsAStep = 32;
+    BlinkText = tr("Searching...");
+    Seiko->start();
+    qv::Match match;
+    while (!search.Done()) {
+        if (search.Next(match, kWordsAStep)) {
+            ListBox1->Items().Add(std::string(match.word));
+            if (match.perfect)
+                ListBox2->Items().Add(std::string(match.word));
+        }
+        pump_.Turn();
+    }
+    Seiko->stop();
+}
+
+void TForm1::SearchRack(qv::SearchKind Kind)
+{
+    RunSearch({Kind, ToBytes(Edit1->text()), {}, qv::kPatternMaxLength});
 }
 
 void TForm1::SearchPattern(std::size_t MaxLength)
 {
-    const std::shared_ptr<const qv::CodedWords> coded = document_.Coded();
-    const std::optional<qv::TilePatternTest> fits =
-        qv::TilePatternTest::Make(*coded, ToBytes(Edit1->text()), ToBytes(Edit2->text()), MaxLength);
-    if (!fits) {
-        dialogs_.Beep();
-        return;
-    }
-    const auto found = [&](std::string_view word, std::string_view codes) {
-        if ((*fits)(codes))
-            ListBox1->Items().Add(std::string(word));
-    };
-    if (coded->Set().PlaysBytes())
-        WalkWords(fits->BytesFilter(), [&](std::string_view word) { found(word, word); });
-    else
-        WalkTiles(*coded, [&](qv::CodedWords::Cursor& word) { found(word.Word(), word.Codes()); });
+    RunSearch({qv::SearchKind::Pattern, ToBytes(Edit1->text()), ToBytes(Edit2->text()), MaxLength});
 }
 
 // ---- Matches tab ----
@@ -396,8 +353,7 @@ int64_t TForm1::WordPoints(const std::string& Word) const
 qv::SortedListBox* TForm1::MatchList() const { return ListBox1; }
 qv::SortedListBox* TForm1::SelectionList() const { return ListBox2; }
 int64_t TForm1::PointsOf(std::string_view word) const { return document_.WordPoints(word); }
-const qv::TileSet& TForm1::Tiles() const { return document_.Tiles(); }
-qv::TextEncoding TForm1::WordEncoding() const { return document_.Coded()->Encoding(); }
+const qv::Lexicon& TForm1::Words() const { return document_.Lexicon(); }
 
 void TForm1::ListBox1Click(qv::SortedListBox* Sender)
 {
@@ -528,13 +484,11 @@ void TForm1::ShowTileSet()
         // A bundled set by its file; English also without one.
         const QString file = action->data().toString();
         const bool english = action->objectName() == QLatin1String("TileSetEnglish");
-        action->setChecked(set.PlaysBytes() && set.Path().empty() ? english : !file.isEmpty() && file == path);
+        action->setChecked(set.Path().empty() ? english : !file.isEmpty() && file == path);
     }
     TileSetLabel->setText(tr("Tiles: ") + FromBytes(set.OwnName()));
     // The lists sort as the set's language does; English as the user's.
-    std::shared_ptr<const qv::Collation> order;
-    if (!set.PlaysBytes())
-        order = std::shared_ptr<const qv::Collation>(document_.TilesPtr(), &set.Order());
+    const std::shared_ptr<const qv::Collation> order(document_.TilesPtr(), &set.Order());
     ListBox1->Items().SetOrder(order);
     ListBox2->Items().SetOrder(order);
 }

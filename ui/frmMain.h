@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/RackSearch.h"
-#include "engine/TileSearch.h"
+#include "engine/Lexicon.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/StoredSettings.h"
 #include "ui/platform/Dialogs.h"
@@ -30,7 +29,6 @@ class TForm2;
 class TForm3;
 
 namespace qv {
-struct WordFilter;
 class Dialogs;
 class HelpViewer;
 class MenuShortcuts;
@@ -160,15 +158,14 @@ public:
     void SortAZ1Click();
     void SortZA1Click();
     void ShowMatchCounts(int Matches, int Perfect);
-    void SearchRack(qv::SearchKind Mode);
+    void SearchRack(qv::SearchKind Kind);
     void SearchPattern(std::size_t MaxLength);
     int64_t WordPoints(const std::string& Word) const;
     // What the Refine Wizard works on.
     qv::SortedListBox* MatchList() const override;
     qv::SortedListBox* SelectionList() const override;
     int64_t PointsOf(std::string_view word) const override;
-    const qv::TileSet& Tiles() const override;
-    qv::TextEncoding WordEncoding() const override;
+    const qv::Lexicon& Words() const override;
 
     // Menus, window commands and the status texts of menus and fields.
     void File1Click();
@@ -224,13 +221,10 @@ private:
     void HelpKey();
     void CreateSortPop();
     void ShowSortPop(const QPoint& globalPos);
-    // Walks the words of the list that the filter lets through, in list
-    // order, with the blinking status and a turn of the event loop between
-    // words.
-    void WalkWords(const qv::WordFilter& filter, const std::function<void(std::string_view)>& test);
-    // The same over the coded words of a tile set: the test gets a word's
-    // tiles and a cursor to read its bytes.
-    void WalkTiles(const qv::CodedWords& words, const std::function<void(qv::CodedWords::Cursor&)>& test);
+    // Runs a search of the document's Lexicon into the match and perfect
+    // lists, with the blinking status and turns of the event loop between
+    // its steps; beeps for a rack or pattern the list cannot hold.
+    void RunSearch(const qv::SearchQuery& query);
     void FillTileSetMenu();
     // Dictionary commands.
     class EditScope;

@@ -3,7 +3,7 @@
 #include "base/IntConv.h"
 #include "engine/RefineFilters.h"
 #include "engine/StrUtil.h"
-#include "engine/TileSearch.h"
+#include "engine/Lexicon.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/EditCommands.h"
@@ -266,7 +266,7 @@ void TForm3::UpdateMethodControls(QObject* Sender)
 
 void TForm3::Edit1Exit()
 {
-    qv::UpperCaseField(Edit1, target_.Tiles());
+    qv::UpperCaseField(Edit1, target_.Words().Tiles());
 }
 
 void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
@@ -330,13 +330,12 @@ void TForm3::SelectByLength(int Length, qv::SortedListBox* Source)
     ListSource source(Source);
     // The longest-word run turns only for each new longest length.
     const qv::RefineTurn turn = [this, Length] { Length == qv::kLongestWords ? pump_.Turn() : WordTurn(); };
-    Deliver(qv::TileWordsOfLength(target_.Tiles(), target_.WordEncoding(), Length, source, turn));
+    Deliver(target_.Words().WordsOfLength(Length, source, turn));
 }
 
 void TForm3::SelectByLetters(qv::RefineLetterMode Mode, const std::string& Letters, qv::SortedListBox* Source)
 {
     const BusyCursor busy;
     ListSource source(Source);
-    Deliver(qv::TileWordsWithLetters(target_.Tiles(), target_.WordEncoding(), Mode, Letters, source,
-                                     [this] { WordTurn(); }));
+    Deliver(target_.Words().WordsWithLetters(Mode, Letters, source, [this] { WordTurn(); }));
 }

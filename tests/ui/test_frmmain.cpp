@@ -285,7 +285,8 @@ private slots:
                                    << QStringList{"AA", "AB", "ACTS", "BA", "CAT", "CAT", "CATS", "TACO", "TACT"}
                                    << QStringList{"ACTS", "CATS", "TACO", "TACT"};
         QTest::addRow("rack A#") << "A#" << "" << 1 << QStringList{"AA", "AB", "BA"} << QStringList{"AA", "AB", "BA"};
-        QTest::addRow("all with QU#") << "QU#" << "" << 2 << QStringList{"QUA", "QUIZ"} << QStringList{"QUA"};
+        // Letter case never decides a match: quiz is listed as stored.
+        QTest::addRow("all with QU#") << "QU#" << "" << 2 << QStringList{"QUA", "quiz", "QUIZ"} << QStringList{"QUA"};
         QTest::addRow("nothing found") << "ZZZ" << "" << 1 << QStringList{} << QStringList{};
         QTest::addRow("pattern ST.R.") << "AE#" << "ST.R." << 3 << QStringList{"STARE", "STARS"} << QStringList{};
         QTest::addRow("pattern TAR") << "S" << "TAR" << 3 << QStringList{"STAR"} << QStringList{};
@@ -574,7 +575,10 @@ private slots:
         form->Edit1->setText("QUIZ#");
         form->RadioButton2->setChecked(true);
         Go(*form);
-        QCOMPARE(ItemsOf(form->ListBox1), QStringList{"QUIZ"});
+        QCOMPARE(ItemsOf(form->ListBox1), (QStringList{"quiz", "QUIZ"}));
+        form->ListBox1->setCurrentIndex(form->ListBox1->model()->index(1, 0));
+        QCOMPARE(form->Label4->text(), QString("Points: 22"));
+        // A word's points are its tiles', whatever its case.
         form->ListBox1->setCurrentIndex(form->ListBox1->model()->index(0, 0));
         QCOMPARE(form->Label4->text(), QString("Points: 22"));
 
@@ -584,11 +588,11 @@ private slots:
         QCOMPARE(form->Label4->text(), QString("Points: 5"));
 
         // A word the letter values cannot score leaves the label as it was.
-        form->ListBox2->Items().Add("quiz");
+        form->ListBox2->Items().Add("QU-IZ");
         form->ListBox2->Items().Flush();
         dialogs_->ExpectError("'' is not a valid integer value.");
         form->ListBox2->setCurrentIndex(form->ListBox2->model()->index(1, 0));
-        QCOMPARE(form->ListBox2->Items().Item(1), std::string("quiz"));
+        QCOMPARE(form->ListBox2->Items().Item(1), std::string("QU-IZ"));
         QCOMPARE(form->Label4->text(), QString("Points: 5"));
         QVERIFY(form->close());
     }

@@ -502,7 +502,7 @@ private slots:
         QTest::addColumn<Words>("matches");
         QTest::addColumn<QString>("values");
         QTest::addColumn<QString>("error");
-        QTest::addRow("lower-case word") << Words{"CAT", "dog", "QUIZ"} << QString() << "'' is not a valid integer value.";
+        QTest::addRow("word outside A-Z") << Words{"CAT", "D-G", "QUIZ"} << QString() << "'' is not a valid integer value.";
         QTest::addRow("bad letter value") << Words{"CAT", "BAT"} << "1,x,3" << "'x' is not a valid integer value.";
     }
 

@@ -130,7 +130,7 @@ private slots:
     void spanishSearchesCountTiles_data()
     {
         QTest::addColumn<QByteArray>("list");
-        QTest::addColumn<int>("option"); // 1, 2: rack modes; 3: pattern
+        QTest::addColumn<int>("option"); // 1: rack, 2: all tiles, 3: pattern
         QTest::addColumn<QString>("rack");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("rackShown");
