@@ -7,6 +7,7 @@
 #include "cli/FindCommand.h"
 #include "engine/Collation.h"
 #include "engine/LetterValues.h"
+#include "engine/Lexicon.h"
 #include "engine/MatchOrder.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
@@ -85,15 +86,15 @@ std::size_t IndexedScan(const qv::WordFilter& filter, const Test& test)
     return found;
 }
 
-void Racks(benchmark::State& state, bool indexed, qv::SearchKind mode)
+void Racks(benchmark::State& state, bool indexed, qv::SearchKind kind)
 {
     BundledIndex();
     std::size_t found = 0;
     for (auto _ : state) {
         found = 0;
         for (const std::string& rack : Racks()) {
-            const qv::RackTest test(rack, mode);
-            found += indexed ? IndexedScan(qv::WordFilter::ForRack(rack, mode), test) : PlainScan(test);
+            const qv::RackTest test(rack, kind);
+            found += indexed ? IndexedScan(qv::WordFilter::ForRack(rack, kind), test) : PlainScan(test);
         }
         benchmark::DoNotOptimize(found);
     }
@@ -138,8 +139,8 @@ void BM_Batch(benchmark::State& state)
     qv::find::Options options;
     options.batch = true;
     options.score = state.range(1) != 0;
-    auto index = std::make_shared<const qv::SearchIndex>(Bundled());
-    const qv::find::Finder finder(index, qv::kDefaultLetterValues, options, state.range(0) != 0);
+    const qv::Lexicon lexicon(Bundled(), nullptr);
+    const qv::find::Finder finder(lexicon, options, state.range(0) != 0);
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
@@ -158,11 +159,11 @@ void BM_BatchPatterns(benchmark::State& state)
 {
     qv::find::Options options;
     options.batch = true;
-    options.mode = qv::find::Mode::Pattern;
+    options.kind = qv::SearchKind::Pattern;
     options.pattern = "-";
     options.patternPerLine = true;
-    auto index = std::make_shared<const qv::SearchIndex>(Bundled());
-    const qv::find::Finder finder(index, qv::kDefaultLetterValues, options, true);
+    const qv::Lexicon lexicon(Bundled(), nullptr);
+    const qv::find::Finder finder(lexicon, options, true);
     std::vector<std::string> lines;
     for (const auto& q : Patterns()) {
         std::string typed = q.pattern;

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
+#include "engine/MatchOrder.h"
 #include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
 
@@ -89,6 +90,13 @@ std::shared_ptr<const CodedWords> Lexicon::Coded() const
     return coded_.For(words_, set_);
 }
 
+const std::shared_ptr<const SearchIndex>& Lexicon::Index() const
+{
+    if (!index_)
+        index_ = std::make_shared<const SearchIndex>(words_);
+    return index_;
+}
+
 TextEncoding Lexicon::Encoding() const
 {
     return Coded()->Encoding();
@@ -122,9 +130,7 @@ Lexicon::Search Lexicon::Find(const SearchQuery& query) const
         return s;
     }
     if (coded.Plain()) {
-        if (!index_)
-            index_ = std::make_shared<const SearchIndex>(words_);
-        s.index_ = index_;
+        s.index_ = Index();
         s.walk_ = std::make_unique<IndexedWords>(*s.index_, filter);
     } else {
         s.walk_ = std::make_unique<CodedScan>(coded);
@@ -189,6 +195,16 @@ int64_t Lexicon::Points(std::string_view word) const
 std::size_t Lexicon::TileCount(std::string_view word) const
 {
     return Coded()->TilesOf(word);
+}
+
+std::size_t Lexicon::WordCount() const
+{
+    return Index()->WordCount();
+}
+
+std::unique_ptr<CollationRanks> Lexicon::RankWords() const
+{
+    return std::make_unique<CollationRanks>(*Index(), Order());
 }
 
 // ---- Refine filters

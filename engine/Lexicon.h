@@ -19,6 +19,7 @@
 namespace qv {
 
 class Collation;
+class CollationRanks;
 class SearchIndex;
 
 // One search as the Find tab asks it: the rack and the pattern as typed
@@ -131,6 +132,13 @@ public:
     // A word's length in tiles; 0 when no tiles cover it.
     std::size_t TileCount(std::string_view word) const;
 
+    // The words of the list, as the word tokenizer cuts them.
+    std::size_t WordCount() const;
+    // Every word of the list ranked once in the match lists' order, so that
+    // many results sort by comparing numbers. They point into this list's
+    // text and set: valid while the Lexicon keeps both (a batch).
+    std::unique_ptr<CollationRanks> RankWords() const;
+
     // The Refine Wizard's filters over a list made of this list's words:
     // lengths in tiles, letters compared tile by tile (converted to the list's
     // tiles as the rack is), points as Points.
@@ -141,6 +149,7 @@ public:
 
 private:
     std::shared_ptr<const CodedWords> Coded() const;
+    const std::shared_ptr<const SearchIndex>& Index() const;
 
     std::shared_ptr<const std::string> words_;
     std::shared_ptr<const TileSet> set_;

@@ -2,17 +2,20 @@
 // under them. Input: arguments separated by NUL, then "\xFF\xFF", a word
 // list text, "\xFF\xFF", batch lines. Properties: the parser refuses only with
 // its own errors; every answer, taken in the list's order without refining,
-// is what the plain scan finds; JSON output is one line of valid UTF-8.
+// is what the plain scan finds over an upper-case ASCII list (whose bytes are
+// its tiles), and words of the list in its order over any other; JSON output
+// is one line of valid UTF-8, and so is every word written.
 #include "FuzzTemp.h"
 #include "base/Error.h"
 #include "cli/FindCommand.h"
 #include "engine/LetterValues.h"
+#include "engine/Lexicon.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
-#include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
 #include "engine/Tokenizer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -73,13 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     } catch (const qv::Error&) {
         return 0; // a length that is not a number
     }
-    const auto index = std::make_shared<const qv::SearchIndex>(std::make_shared<const std::string>(text));
-    const qv::find::Finder finder(index, qv::kDefaultLetterValues, options, false);
+    const auto shared = std::make_shared<const std::string>(text);
+    const qv::Lexicon lexicon(shared, nullptr);
+    const qv::find::Finder finder(lexicon, options, false);
     qv::find::Options plainOptions = options;
     plainOptions.order = qv::find::Order::Dictionary;
     plainOptions.refines.clear();
     plainOptions.perfect = false;
-    const qv::find::Finder plainFinder(index, qv::kDefaultLetterValues, plainOptions, false);
+    const qv::find::Finder plainFinder(lexicon, plainOptions, false);
+    const bool plainText = std::none_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x80 || (b >= 'a' && b <= 'z');
+    });
 
     std::vector<std::string_view> queries = Split(lines, "\n");
     if (!options.batch)
@@ -88,23 +96,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         const qv::find::Query q =
             options.batch ? qv::find::QueryFromLine(line, options) : qv::find::QueryFromArguments(options);
         std::vector<std::string_view> want;
+        const std::string_view t = *shared;
+        std::size_t pos = 1;
+        std::vector<std::string_view> all;
+        for (std::string_view w = qv::NextWord(t, pos); !w.empty(); w = qv::NextWord(t, pos))
+            all.push_back(w);
         if (!q.blank) {
-            std::size_t pos = 1;
-            const std::string_view t = index->Text();
-            const qv::RackTest rack(q.rack, options.mode == qv::find::Mode::All ? qv::SearchKind::AllTiles : qv::SearchKind::Rack);
+            const qv::RackTest rack(q.rack, options.kind);
             const qv::PatternTest pattern(q.rack, q.pattern, 12);
-            for (std::string_view w = qv::NextWord(t, pos); !w.empty(); w = qv::NextWord(t, pos))
-                if (options.mode == qv::find::Mode::Pattern ? pattern(w) : rack(w))
+            for (std::string_view w : all)
+                if (options.kind == qv::SearchKind::Pattern ? pattern(w) : rack(w))
                     want.push_back(w);
         }
         const qv::find::Answer plain = plainFinder.Run(q);
-        FUZZ_CHECK(plain.words.size() == want.size());
-        for (std::size_t i = 0; i < want.size(); ++i)
-            FUZZ_CHECK(plain.words[i].data() == want[i].data() && plain.words[i].size() == want[i].size());
+        if (plainText) {
+            FUZZ_CHECK(plain.words.size() == want.size());
+            for (std::size_t i = 0; i < want.size(); ++i)
+                FUZZ_CHECK(plain.words[i].data() == want[i].data() && plain.words[i].size() == want[i].size());
+        } else {
+            // Words of the list, each once, in its order.
+            std::size_t k = 0;
+            for (std::string_view w : plain.words) {
+                while (k < all.size() && all[k].data() != w.data())
+                    ++k;
+                FUZZ_CHECK(k < all.size() && all[k].size() == w.size());
+                ++k;
+            }
+        }
         try {
             const std::string out = finder.Format(q, finder.Run(q));
             if (options.json) {
                 FUZZ_CHECK(!out.empty() && out.find('\n') == out.size() - 1);
+                FUZZ_CHECK(ValidUtf8(out));
+            } else if (!options.batch) {
                 FUZZ_CHECK(ValidUtf8(out));
             }
         } catch (const qv::Error&) {

@@ -1,6 +1,7 @@
 #include "base/Version.h"
 #include "cli/FindCommand.h"
 #include "engine/Collation.h"
+#include "engine/LetterValues.h"
 #include "engine/MatchOrder.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
@@ -79,43 +80,43 @@ struct CommandCase {
 
 // Every option on the small list, from the settings file's dictionary.
 const CommandCase kCommandCases[] = {
-    // Mode 0, A-Z; '#' is a blank; the rack is upper-cased; lower-case
-    // entries never fit.
-    {{"CAT#"}, "A\nAA\nACT\nCAT\nCATS\nSCAT\nTAC\nTACT\nZA\n", 0},
-    {{"cat#"}, "A\nAA\nACT\nCAT\nCATS\nSCAT\nTAC\nTACT\nZA\n", 0},
-    {{"CAT"}, "A\nACT\nCAT\nTAC\n", 0},
+    // Rack, A-Z; '#' is a blank; the rack is upper-cased; a lower-case entry
+    // fits as its upper case does, and is shown as it is stored.
+    {{"CAT#"}, "A\nAA\nACT\nCAT\ncat\nCATS\nSCAT\nTAC\nTACT\nZA\n", 0},
+    {{"cat#"}, "A\nAA\nACT\nCAT\ncat\nCATS\nSCAT\nTAC\nTACT\nZA\n", 0},
+    {{"CAT"}, "A\nACT\nCAT\ncat\nTAC\n", 0},
     {{"XYZ"}, "", 1},
     {{""}, "", 1},
-    // Mode 1: every tile of the rack; an empty rack, every upper-case word too.
-    {{"-a", "CAT"}, "ACT\nCAT\nCATS\nSCAT\nTAC\nTACT\n", 0},
+    // All tiles: every tile of the rack; an empty rack, every word.
+    {{"-a", "CAT"}, "ACT\nCAT\ncat\nCATS\nSCAT\nTAC\nTACT\n", 0},
     {{"--all", "QU#"}, "QUIZ\n", 0},
     {{"-a", "TT"}, "TACT\n", 0},
     // Only the words as long as the rack.
     {{"--perfect", "CAT#"}, "CATS\nSCAT\nTACT\n", 0},
-    {{"--perfect", "CAT"}, "ACT\nCAT\nTAC\n", 0},
+    {{"--perfect", "CAT"}, "ACT\nCAT\ncat\nTAC\n", 0},
     // Patterns: '.' a square, '_' a run, the rack trimmed and optional.
     {{"-p", "ST.R.", "AE#"}, "STARE\nSTARS\n", 0},
     {{"--pattern=st.r.", " ae# "}, "STARE\nSTARS\n", 0},
     {{"-p", "ST_E", "AR"}, "STARE\n", 0},
-    {{"-p", "CAT"}, "CAT\n", 0},
+    {{"-p", "CAT"}, "CAT\ncat\n", 0},
     {{"-p", "", "CAT"}, "", 1},
-    {{"-pCAT", "S"}, "CAT\nCATS\nSCAT\n", 0},
+    {{"-pCAT", "S"}, "CAT\ncat\nCATS\nSCAT\n", 0},
     // Points after a tab, from the settings' values or --values.
     {{"-s", "QI#"}, "A\t1\nQI\t11\n", 0},
     {{"--score", "--values", "2,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", "QI#"}, "A\t2\nQI\t2\n", 0},
     {{"-as", "QI"}, "QI\t11\nQUIZ\t22\n", 0},
     // Order.
-    {{"--order", "dictionary", "CAT#"}, "CAT\nACT\nTAC\nCATS\nSCAT\nTACT\nZA\nAA\nA\n", 0},
-    {{"--order=points", "CAT#"}, "ZA\nCATS\nSCAT\nTACT\nACT\nCAT\nTAC\nAA\nA\n", 0},
+    {{"--order", "dictionary", "CAT#"}, "CAT\nACT\nTAC\nCATS\nSCAT\nTACT\nZA\ncat\nAA\nA\n", 0},
+    {{"--order=points", "CAT#"}, "ZA\nCATS\nSCAT\nTACT\nACT\nCAT\ncat\nTAC\nAA\nA\n", 0},
     {{"--order", "az", "-s", "AT"}, "A\t1\n", 0},
     // Refine, in the order given.
     {{"--highest", "CAT#"}, "ZA\n", 0},
     {{"--longest", "CAT#"}, "CATS\nSCAT\nTACT\n", 0},
-    {{"--length", "3", "CAT#"}, "ACT\nCAT\nTAC\n", 0},
+    {{"--length", "3", "CAT#"}, "ACT\nCAT\ncat\nTAC\n", 0},
     {{"--length", "-1", "CAT#"}, "CATS\nSCAT\nTACT\n", 0},
     {{"--length", "9", "CAT#"}, "", 1},
-    {{"--starts", "ca", "CAT#"}, "CAT\nCATS\n", 0},
-    {{"--contains", " AT ", "CAT#"}, "CAT\nCATS\nSCAT\n", 0},
+    {{"--starts", "ca", "CAT#"}, "CAT\ncat\nCATS\n", 0},
+    {{"--contains", " AT ", "CAT#"}, "CAT\ncat\nCATS\nSCAT\n", 0},
     {{"--ends", "S", "CAT#"}, "CATS\n", 0},
     {{"--ends", "A", "A#"}, "AA\nZA\n", 0}, // A alone does not end with A
     {{"--starts", "", "CAT#"}, "", 1},
@@ -181,11 +182,19 @@ TEST(FindCommand, PointsThatCannotBeReadStopWithTheWindowsText)
 {
     const std::string list = Fx().Write("points.txt", "CAT\r\nCAB\r\nc-t\r\n");
     const std::string noB = "1,,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10";
-    EXPECT_EQ(Fx().Run({"-d", list, "-s", "--values", noB, "CAT"}).out, "CAT\t5\n") << "no B needed";
+    // The settings' values are read as the window reads them: only when a
+    // word needs them.
+    Fx().Write("noB.ini", "[Dictionary]\r\nDictionary=" + list + "\r\n[Letters]\r\nLetterValues=" + noB + "\r\n");
+    EXPECT_EQ(Fx().Run({"-s", "CAT"}, "", "noB.ini").out, "CAT\t5\n") << "no B needed";
+    EXPECT_EQ(Fx().Run({"-s", "CAB"}, "", "noB.ini").err, "quorvel-find: '' is not a valid integer value\n");
+    // --values is checked before any search, even one that finds nothing.
     for (const auto& args : {std::vector<std::string>{"-d", list, "-s", "--values", noB, "CAT#"},
+                             std::vector<std::string>{"-d", list, "-s", "--values", noB, "CAT"},
                              std::vector<std::string>{"-d", list, "--order", "points", "--values", noB, "CA#"},
                              std::vector<std::string>{"-d", list, "--highest", "-a", ""},
-                             std::vector<std::string>{"-d", list, "-s", "--values", "1,2,3", "CAT"}}) {
+                             std::vector<std::string>{"-d", list, "-s", "--values", "1,2,3", "CAT"},
+                             std::vector<std::string>{"-d", list, "-s", "--values", "1,2,3", "XYZ"},
+                             std::vector<std::string>{"-d", list, "--values", "1,2,3", "XYZ"}}) {
         const Result r = Fx().Run(args);
         EXPECT_EQ(r.err, "quorvel-find: '' is not a valid integer value\n");
         EXPECT_EQ(r.out, "");
@@ -193,8 +202,13 @@ TEST(FindCommand, PointsThatCannotBeReadStopWithTheWindowsText)
     }
     const Result spaced = Fx().Run({"-d", list, "-s", "--values", "1 ,2,3", "CAT"});
     EXPECT_EQ(spaced.err, "quorvel-find: '1 ' is not a valid integer value\n");
+    const Result x = Fx().Run({"-d", list, "--values", "1,2,x", "XYZ"});
+    EXPECT_EQ(x.err, "quorvel-find: 'x' is not a valid integer value\n");
+    EXPECT_EQ(x.status, 2);
+    const Result more = Fx().Run({"-d", list, "--values", std::string(qv::kDefaultLetterValues) + ",7", "CAT"});
+    EXPECT_EQ(more.err, "quorvel-find: --values takes 26 values, A to Z, not more\n");
     // Without points nothing is converted. (The hyphen sorts before letters.)
-    EXPECT_EQ(Fx().Run({"-d", list, "--values", "x", "-a", ""}).out, "c-t\nCAB\nCAT\n");
+    EXPECT_EQ(Fx().Run({"-d", list, "-a", ""}, "", "noB.ini").out, "c-t\nCAB\nCAT\n");
 }
 
 // --tiles, or the set the settings name, on small Spanish lists with the
@@ -205,6 +219,9 @@ TEST(FindCommand, TileSets)
                                                 "o\xC3\xAD\r\nhico\r\n");
     const std::string latin1 = Fx().Write("es1.txt", "chico\r\nni\xF1o\r\nnino\r\no\xED\r\n");
     const std::string bad = Fx().Write("bad.tiles", "set Bad | Mala | es\nCH five\n");
+    // English over lists with accents: in Latin-1, and in UTF-8 in any case.
+    const std::string l1 = Fx().Write("l1.txt", "\xC9TAT\r\nCAFE\r\nCAF\xC9\r\nTACT\r\n");
+    const std::string u8 = Fx().Write("u8.txt", "\xC3\x89TAT\r\ncaf\xC3\xA9\r\nCAFES\r\nTACT\r\n");
     Fx().Write("es.ini", "[Dictionary]\r\nDictionary=" + es + "\r\n[Letters]\r\nTileSet=Spanish\r\n");
     const struct {
         std::vector<std::string> args;
@@ -224,15 +241,29 @@ TEST(FindCommand, TileSets)
         {{"--tiles", "spanish", "-d", es, "--starts", "c", "chicarroniño"}, "quorvel.ini", "carro\n", "", 0},
         {{"--tiles", "spanish", "-d", es, "--order=points", "-s", "chicarroniño"}, "quorvel.ini",
          "carro\t13\nni\xC3\xB1o\t11\nchico\t10\no\xC3\xAD\t2\n", "", 0},
-        // A Latin-1 list: its own bytes come out.
-        {{"--tiles", "spanish", "-d", latin1, "ñino"}, "quorvel.ini", "ni\xF1o\no\xED\n", "", 0},
-        // The window's set by default; English by name over it.
+        // A Latin-1 list: its words come out in UTF-8.
+        {{"--tiles", "spanish", "-d", latin1, "ñino"}, "quorvel.ini", "ni\xC3\xB1o\no\xC3\xAD\n", "", 0},
+        // The window's set by default; English by name over it, any case.
         {{"chico"}, "es.ini", "chico\no\xC3\xAD\n", "", 0},
-        {{"--tiles", "English", "CHICO"}, "es.ini", "", "", 1},
+        {{"--tiles", "English", "CHICO"}, "es.ini", "chico\nhico\n", "", 0},
+        {{"--tiles", "English", "NIÑO"}, "es.ini", "ni\xC3\xB1o\n", "", 0},
+        {{"--tiles", "English", "NINO"}, "es.ini", "nino\n", "", 0},
         {{"--tiles", "klingon", "CAT"}, "quorvel.ini", "", "quorvel-find: unknown tile set klingon\n", 2},
         {{"--tiles", bad, "CAT"}, "quorvel.ini", "",
          "quorvel-find: " + bad + ", line 2: 'five' is not a number of points (0 to 9999)\n", 2},
         {{"CAT", "--tiles"}, "quorvel.ini", "", "quorvel-find: option '--tiles' requires an argument\n", 2},
+        // English: refine letters in the list's encoding, lengths in letters,
+        // any case, words written in UTF-8.
+        {{"-d", l1, "ÉTATCAF#"}, "quorvel.ini", "CAFE\nCAF\xC3\x89\n\xC3\x89TAT\nTACT\n", "", 0},
+        {{"-d", l1, "--starts", "É", "ÉTATCAF#"}, "quorvel.ini", "\xC3\x89TAT\n", "", 0},
+        {{"-d", l1, "--contains", "É", "ÉTATCAF#"}, "quorvel.ini", "CAF\xC3\x89\n\xC3\x89TAT\n", "", 0},
+        {{"-d", l1, "--json", "--ends", "É", "CAFÉ"}, "quorvel.ini",
+         "{\"query\":\"CAFÉ\",\"mode\":\"rack\",\"words\":[\"CAF\xC3\x89\"],\"perfect\":[\"CAF\xC3\x89\"]}\n", "", 0},
+        {{"-d", u8, "--length", "4", "ÉTATCAF#"}, "quorvel.ini", "caf\xC3\xA9\n\xC3\x89TAT\nTACT\n", "", 0},
+        {{"-d", u8, "--longest", "ÉTATCAF#"}, "quorvel.ini", "caf\xC3\xA9\n\xC3\x89TAT\nTACT\n", "", 0},
+        {{"-d", u8, "--perfect", "ÉTAT"}, "quorvel.ini", "\xC3\x89TAT\n", "", 0},
+        {{"-d", u8, "--perfect", "#TAT"}, "quorvel.ini", "\xC3\x89TAT\nTACT\n", "", 0},
+        {{"-d", u8, "-s", "CAF#"}, "quorvel.ini", "", "quorvel-find: '' is not a valid integer value\n", 2},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -269,14 +300,15 @@ TEST(FindCommand, BatchAnswersEveryLine)
 {
     // Blank lines give empty answers; CR LF input; a rack of spaces is blank.
     const Result r = Fx().Run({"--batch"}, "CAT#\n\nqi\r\n   \nXYZ\nAT");
-    EXPECT_EQ(r.out, "CAT#: A AA ACT CAT CATS SCAT TAC TACT ZA\n: \nQI: QI\n: \nXYZ: \nAT: A\n");
+    EXPECT_EQ(r.out, "CAT#: A AA ACT CAT cat CATS SCAT TAC TACT ZA\n: \nQI: QI\n: \nXYZ: \nAT: A\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(Fx().Run({"--batch", "--score", "--perfect"}, "QI#\nCAT\n").out, "QI#: \nCAT: ACT=5 CAT=5 TAC=5\n");
-    EXPECT_EQ(Fx().Run({"--batch", "-a", "--order", "points"}, "T\n").out, "T: CATS SCAT TACT ACT CAT STARE STARS TAC STAR\n");
+    EXPECT_EQ(Fx().Run({"--batch", "--score", "--perfect"}, "QI#\nCAT\n").out, "QI#: \nCAT: ACT=5 CAT=5 cat=5 TAC=5\n");
+    EXPECT_EQ(Fx().Run({"--batch", "-a", "--order", "points"}, "T\n").out,
+              "T: CATS SCAT TACT ACT CAT cat STARE STARS TAC STAR\n");
     // A fixed pattern, each line a rack; or each line PATTERN RACK.
     EXPECT_EQ(Fx().Run({"--batch", "-p", "ST.R."}, "AE#\nE\n").out, "AE#: STARE STARS\nE: \n");
     EXPECT_EQ(Fx().Run({"--batch", "-p", "-"}, "st.r. ae#\nCAT\nC_T  A \n\n").out,
-              "ST.R. AE#: STARE STARS\nCAT: CAT\nC_T  A : ACT CAT\n: \n");
+              "ST.R. AE#: STARE STARS\nCAT: CAT cat\nC_T  A : ACT CAT cat\n: \n");
     EXPECT_EQ(Fx().Run({"--batch"}, "").out, "");
     EXPECT_EQ(Fx().Run({"--batch"}, "").status, 0);
 }
@@ -284,8 +316,8 @@ TEST(FindCommand, BatchAnswersEveryLine)
 TEST(FindCommand, JsonLines)
 {
     EXPECT_EQ(Fx().Run({"--json", "CAT"}).out,
-              "{\"query\":\"CAT\",\"mode\":\"rack\",\"words\":[\"A\",\"ACT\",\"CAT\",\"TAC\"],"
-              "\"perfect\":[\"ACT\",\"CAT\",\"TAC\"]}\n");
+              "{\"query\":\"CAT\",\"mode\":\"rack\",\"words\":[\"A\",\"ACT\",\"CAT\",\"cat\",\"TAC\"],"
+              "\"perfect\":[\"ACT\",\"CAT\",\"cat\",\"TAC\"]}\n");
     const Result none = Fx().Run({"--json", "XYZ"});
     EXPECT_EQ(none.out, "{\"query\":\"XYZ\",\"mode\":\"rack\",\"words\":[],\"perfect\":[]}\n");
     EXPECT_EQ(none.status, 1);
@@ -297,12 +329,12 @@ TEST(FindCommand, JsonLines)
               "{\"query\":\"ST.R. AE#\",\"mode\":\"pattern\",\"pattern\":\"ST.R.\",\"rack\":\"AE#\","
               "\"words\":[\"STARE\",\"STARS\"],\"perfect\":[]}\n"
               "{\"query\":\"\",\"mode\":\"pattern\",\"words\":[],\"perfect\":[]}\n");
-    // Quotes, backslashes and control characters escaped; Latin-1 bytes
-    // shown as U+FFFD, UTF-8 kept.
+    // Quotes, backslashes and control characters escaped; a Latin-1 list's
+    // words converted to UTF-8 (its UTF-8-looking bytes are Latin-1 too).
     const std::string odd = Fx().Write("odd.txt", "\"Q\\\"\r\nA\x01Z\r\n\xC9T\xC9\r\n\xC3\x89T\xC3\x89\r\n");
     EXPECT_EQ(Fx().Run({"--json", "-d", odd, "--order", "dictionary", "-a", ""}).out,
               "{\"query\":\"\",\"mode\":\"all\",\"words\":[\"\\\"Q\\\\\\\"\",\"A\\u0001Z\","
-              "\"\xEF\xBF\xBDT\xEF\xBF\xBD\",\"\xC3\x89T\xC3\x89\"],\"perfect\":[]}\n");
+              "\"\xC3\x89T\xC3\x89\",\"\xC3\x83\xC2\x89T\xC3\x83\xC2\x89\"],\"perfect\":[]}\n");
 }
 
 TEST(FindCommand, JsonEscapeCases)
@@ -414,23 +446,24 @@ TEST(FindCommand, BatchEqualsTheEngineOnRandomRacks)
             shown += (i ? " " : "") + std::string(found[i]);
         return shown;
     };
-    for (int mode : {0, 1}) {
-        const Result r = Fx().Run({"--batch", "-d", twx, mode == 0 ? "--order=az" : "-a"}, rackInput);
+    for (qv::SearchKind kind : {qv::SearchKind::Rack, qv::SearchKind::AllTiles}) {
+        const bool rack = kind == qv::SearchKind::Rack;
+        const Result r = Fx().Run({"--batch", "-d", twx, rack ? "--order=az" : "-a"}, rackInput);
         ASSERT_EQ(r.status, 0) << r.err;
         const auto got = lines(r.out);
         ASSERT_EQ(got.size(), racks.size());
         std::size_t found = 0;
         for (std::size_t k = 0; k < racks.size(); ++k) {
             std::vector<std::string_view> fits;
-            const qv::RackTest test(racks[k], mode == 0 ? qv::SearchKind::Rack : qv::SearchKind::AllTiles);
+            const qv::RackTest test(racks[k], kind);
             for (std::string_view w : words) {
-                const bool want = mode == 0 ? ref::MultisetFits(w, racks[k]) : ref::Mode1Steps(w, racks[k]);
+                const bool want = rack ? ref::MultisetFits(w, racks[k]) : ref::AllTilesSteps(w, racks[k]);
                 ASSERT_EQ(test(w), want) << racks[k] << " " << w;
                 if (want)
                     fits.push_back(w);
             }
             found += fits.size();
-            EXPECT_EQ(got[k], expected(racks[k], fits)) << "mode " << mode;
+            EXPECT_EQ(got[k], expected(racks[k], fits)) << "kind " << static_cast<int>(kind);
         }
         EXPECT_GT(found, 1000u);
     }

@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/SearchKind.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qv::find {
+
+enum class Order { AZ, Dictionary, Points };
+enum class RefineKind { Highest, Longest, Length, Starts, Contains, Ends };
+
+struct Refine {
+    RefineKind kind;
+    int32_t length = 0;   // Length
+    std::string letters;  // Starts, Contains, Ends: upper-cased and trimmed
+};
+
+struct Options {
+    SearchKind kind = SearchKind::Rack; // --all: AllTiles; --pattern: Pattern
+    std::string pattern;          // as given
+    bool patternPerLine = false;  // --batch --pattern -
+    std::optional<std::string> rack;
+    bool perfect = false;
+    std::optional<std::string> dictionary;
+    bool score = false;
+    std::optional<std::string> values;
+    std::optional<std::string> tiles; // a set's name or a tile-set file
+    std::vector<Refine> refines;  // applied in this order
+    Order order = Order::AZ;
+    bool batch = false;
+    bool json = false;
+    bool help = false;
+    bool version = false;
+};
+
+// A command line the program cannot run; the message is one line.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// args: the arguments after the program name. Throws UsageError, or qv::Error
+// for a length that is not a whole number (the wizard's text).
+Options ParseArguments(const std::vector<std::string>& args);
+
+// --values: 26 whole numbers, A to Z, checked before any search. Throws
+// qv::Error with the window's text for the first that is not one
+// ("'x' is not a valid integer value"), UsageError for more than 26.
+void CheckLetterValues(const std::string& values);
+
+// How the output names a search kind ("rack", "all", "pattern").
+const char* KindName(SearchKind kind);
+
+// Bytes that would break a one-line message shown as '?'.
+std::string OneLine(std::string_view text);
+
+} // namespace qv::find

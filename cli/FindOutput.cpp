@@ -1,0 +1,181 @@
+#include "cli/FindOutput.h"
+
+#include "cli/FindCommand.h"
+#include "cli/FindOptions.h"
+#include "engine/StrUtil.h"
+#include "engine/TextEncoding.h"
+
+#include <cstdint>
+
+namespace qv::find {
+
+std::string JsonEscape(std::string_view text)
+{
+    static const char* const kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            uint32_t cp;
+            const std::size_t len = Utf8Sequence(text, i, cp);
+            if (len == 0) {
+                out += "\xEF\xBF\xBD"; // U+FFFD for a byte that is not UTF-8
+                ++i;
+            } else {
+                out.append(text.substr(i, len));
+                i += len;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        ++i;
+    }
+    return out;
+}
+
+std::string_view Finder::Shown(std::string_view word, std::string& buffer) const
+{
+    if (!latin1_)
+        return word;
+    buffer.clear();
+    ForEachCodePoint(word, TextEncoding::Latin1, [&buffer](char32_t cp) { AppendUtf8(buffer, cp); });
+    return buffer;
+}
+
+std::string Finder::Format(const Query& query, const Answer& answer) const
+{
+    std::string out;
+    std::string utf8;
+    if (options_.json) {
+        const auto list = [&](const std::vector<std::string_view>& words) {
+            out += '[';
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                if (i > 0)
+                    out += ',';
+                if (options_.score) {
+                    out += "{\"word\":\"" + JsonEscape(Shown(words[i], utf8)) + "\",\"points\":" +
+                           std::to_string(Points(words[i])) + "}";
+                } else {
+                    out += '"' + JsonEscape(Shown(words[i], utf8)) + '"';
+                }
+            }
+            out += ']';
+        };
+        out += "{\"query\":\"" + JsonEscape(query.shown) + "\",\"mode\":\"" + KindName(options_.kind) + "\"";
+        if (options_.kind == SearchKind::Pattern && !query.blank) {
+            std::string typed = query.pattern;
+            for (char& c : typed)
+                c = c == '?' ? '.' : (c == '*' ? '_' : c);
+            out += ",\"pattern\":\"" + JsonEscape(typed) + "\",\"rack\":\"" + JsonEscape(query.rack) + "\"";
+        }
+        out += ",\"words\":";
+        list(answer.words);
+        out += ",\"perfect\":";
+        list(answer.perfect);
+        out += "}\n";
+        return out;
+    }
+    if (options_.batch) {
+        out += query.shown + ":";
+        out += ' ';
+        for (std::size_t i = 0; i < answer.words.size(); ++i) {
+            if (i > 0)
+                out += ' ';
+            out += Shown(answer.words[i], utf8);
+            if (options_.score)
+                out += "=" + std::to_string(Points(answer.words[i]));
+        }
+        out += '\n';
+        return out;
+    }
+    for (std::string_view w : answer.words) {
+        out += Shown(w, utf8);
+        if (options_.score)
+            out += "\t" + std::to_string(Points(w));
+        out += '\n';
+    }
+    return out;
+}
+
+std::string HelpText()
+{
+    return R"(Usage: quorvel-find [OPTION]... RACK
+  or:  quorvel-find [OPTION]... --pattern PATTERN [RACK]
+  or:  quorvel-find [OPTION]... --batch
+List the words of a dictionary that can be laid from the tiles of RACK, one a
+line, in A-Z order. In RACK, '#' is a blank tile; letters are upper-cased.
+
+Search:
+  -a, --all                 the words that hold every tile of RACK
+  -p, --pattern=PATTERN     the words of up to 12 letters that hold PATTERN
+                              ('.' a square, '_' a run of squares), their
+                              other letters from RACK
+      --perfect             only the words as long as RACK (not with --pattern)
+  -d, --dictionary=FILE     the word list; default: the one Quorvel opens
+
+Points:
+  -s, --score               each word's points after a tab
+      --values=LIST         26 comma-separated letter values, A to Z; default:
+                              those of Quorvel's settings (English tiles)
+      --tiles=SET           play with the tiles of SET: a set's English or own
+                              name in any case (spanish, Español, Català,
+                              ...) or a tile-set file; default: the set
+                              Quorvel plays. Other sets count tiles, not
+                              letters (CH is one tile in Spanish)
+
+Refine, in the order given:
+      --highest             the words with the most points
+      --longest             the longest words
+      --length=N            the words of N letters
+      --starts=LETTERS      the words starting with LETTERS
+      --contains=LETTERS    the words containing LETTERS
+      --ends=LETTERS        the words ending with LETTERS (not LETTERS alone)
+
+Output:
+      --order=ORDER         az (the default), dictionary (the word list's
+                              order), or points (highest first)
+      --batch               one query a line from standard input, a line
+                              'QUERY: WORD...' for each (with --score,
+                              WORD=POINTS); with --pattern -, the lines are
+                              'PATTERN RACK'
+      --json                one JSON object a query
+  -h, --help                display this help and exit
+      --version             output version information and exit
+
+Exit status:
+ 0  if a word was printed (with --batch: if every query ran),
+ 1  if nothing matched,
+ 2  if trouble: a bad option, or a word list or value that cannot be read.
+
+Examples:
+  quorvel-find 'CAT#'                 words from the tiles C, A, T and a blank
+  quorvel-find -p ST.R. AE#           STARE, STARS, ...
+  printf 'QI#\nZAX#\n' | quorvel-find --batch --score
+  quorvel-find --tiles spanish -d /usr/share/dict/spanish CHICO#
+                                      Spanish words from CH, I, C, O, a blank
+)";
+}
+
+std::string ErrorLine(std::string message)
+{
+    if (message.size() >= 2 && message[0] >= 'A' && message[0] <= 'Z' && message[1] >= 'a' && message[1] <= 'z')
+        message[0] = static_cast<char>(message[0] - 'A' + 'a');
+    return "quorvel-find: " + OneLine(message) + "\n";
+}
+
+} // namespace qv::find
