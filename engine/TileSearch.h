@@ -1,8 +1,6 @@
 #pragma once
-#include "engine/LetterValues.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
-#include "engine/RefineFilters.h"
 #include "engine/SearchIndex.h"
 #include "engine/TextEncoding.h"
 #include "engine/TileSet.h"
@@ -165,43 +163,5 @@ private:
     std::size_t maxLength_;
     PatternTest test_;
 };
-
-// Whole searches without a turn of the event loop between words (the
-// command-line tool, tests). Words in list order, duplicates kept; a refused
-// rack or pattern (see Make) gives nothing.
-struct TileMatches {
-    std::vector<std::string> words;
-    std::vector<std::string> perfect; // rack searches: the words of RackTiles() tiles
-    bool refused = false;
-};
-TileMatches SearchRackTiles(const CodedWords& words, std::string_view typedRack, SearchKind kind);
-TileMatches SearchPatternTiles(const CodedWords& words, std::string_view typedRack, std::string_view typedPattern,
-                               std::size_t maxLength);
-
-// The points of a word of the list (its bytes) under a set: the sum of its
-// tiles' values; for a set that plays bytes, the letter values as without
-// tile sets (with their conversion error). A word no tile covers raises
-// qv::Error "<word> cannot be laid with the <set> tiles".
-class TilePoints {
-public:
-    TilePoints(std::shared_ptr<const TileSet> set, TextEncoding encoding, std::string_view letterValues);
-    int64_t operator()(std::string_view word) const;
-
-private:
-    std::shared_ptr<const TileSet> set_;
-    TextEncoding encoding_;
-    LetterTable letters_;
-};
-
-// The refine filters under a set: lengths in tiles, letters compared tile by
-// tile ("starting with C" does not select CHICO in Spanish). A set that plays
-// bytes runs WordsOfLength and WordsWithLetters unchanged. Items no tile
-// covers are never selected.
-std::vector<std::string> TileWordsOfLength(const TileSet& set, TextEncoding encoding, int length,
-                                           WordSource& source, const RefineTurn& turn);
-std::vector<std::string> TileWordsWithLetters(const TileSet& set, TextEncoding encoding, RefineLetterMode mode,
-                                              std::string_view letters, WordSource& source,
-                                              const RefineTurn& turn);
-
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "FuzzTemp.h"
 #include "base/Error.h"
 #include "engine/StrUtil.h"
+#include "engine/Lexicon.h"
 #include "engine/TileSearch.h"
 #include "engine/TileSet.h"
 #include "engine/Tokenizer.h"
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,15 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::string codes;
     qv::CodedWords::Cursor cursor(words);
     for (std::string_view w = qv::NextWord(*text, pos); !w.empty(); w = qv::NextWord(*text, pos)) {
-        if (!set->PlaysBytes() && !set->CodeWord(w, words.Encoding(), codes))
+        if (!words.CodeWord(w, codes))
             continue;
         FUZZ_CHECK(cursor.Next());
         FUZZ_CHECK(cursor.Word() == w);
-        if (!set->PlaysBytes()) {
-            FUZZ_CHECK(cursor.Codes() == codes);
+        FUZZ_CHECK(cursor.Codes() == codes);
+        FUZZ_CHECK(words.TilesOf(w) == codes.size());
+        if (!set->PlaysBytes())
             for (char c : codes)
                 FUZZ_CHECK(IsTileCode(*set, c));
-        }
     }
     FUZZ_CHECK(!cursor.Next());
 
@@ -67,10 +69,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (qv::IsUtf8(line))
         FUZZ_CHECK(qv::IsUtf8(set->UpperCaseField(line)));
 
-    const qv::TileMatches rack = qv::SearchRackTiles(words, line, qv::SearchKind::Rack);
-    const qv::TileMatches all = qv::SearchRackTiles(words, line, qv::SearchKind::AllTiles);
-    const qv::TileMatches pattern = qv::SearchPatternTiles(words, line, line, 12);
+    const qv::Lexicon lexicon(text, set);
+    const std::string typed(line);
+    const qv::Lexicon::Found rack = lexicon.FindAll({qv::SearchKind::Rack, typed, {}, 12});
+    const qv::Lexicon::Found all = lexicon.FindAll({qv::SearchKind::AllTiles, typed, {}, 12});
+    const qv::Lexicon::Found pattern = lexicon.FindAll({qv::SearchKind::Pattern, typed, typed, 12});
     FUZZ_CHECK(rack.perfect.size() <= rack.words.size());
     FUZZ_CHECK(pattern.words.size() <= size && all.words.size() <= size);
+    // Perfect matches have as many tiles as the rack; every match is a word
+    // the coding covers.
+    const std::optional<std::string> rackCodes = words.CodeRack(typed);
+    for (std::string_view w : rack.perfect)
+        FUZZ_CHECK(rackCodes && lexicon.TileCount(w) == rackCodes->size());
+    for (std::string_view w : all.words)
+        FUZZ_CHECK(lexicon.TileCount(w) > 0);
     return 0;
 }
