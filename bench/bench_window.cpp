@@ -126,12 +126,12 @@ void Go(benchmark::State& state, const char* rack, int option, bool shuffled)
 
 // The same query with the engine alone: walk the text, test each word, keep
 // the ones that fit.
-void Engine(benchmark::State& state, const char* rack, qv::SearchKind mode, bool shuffled)
+void Engine(benchmark::State& state, const char* rack, qv::SearchKind kind, bool shuffled)
 {
     qv::WordList list;
     for (const std::string& line : Lines(shuffled))
         list.Append(line);
-    const qv::RackTest fits(rack, mode);
+    const qv::RackTest fits(rack, kind);
     std::size_t found = 0;
     for (auto _ : state) {
         const auto text = list.Snapshot();

@@ -1,5 +1,5 @@
 // The prepared rack and pattern tests against the step-by-step references.
-// Input: mode byte, then rack, pattern and words separated by '|'.
+// Input: a byte whose low bit picks the kind (Rack, AllTiles), then rack, pattern and words separated by '|'.
 #include "FuzzTemp.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     if (size < 1)
         return 0;
-    const qv::SearchKind mode = (data[0] & 1) ? qv::SearchKind::AllTiles : qv::SearchKind::Rack;
+    const qv::SearchKind kind = (data[0] & 1) ? qv::SearchKind::AllTiles : qv::SearchKind::Rack;
     const std::size_t maxLength = 1 + (data[0] >> 1) % 16;
     std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::vector<std::string_view> parts;
@@ -34,15 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (rack.size() > 64 || pattern.size() > 24)
         return 0;
 
-    const qv::RackTest rackTest(rack, mode);
+    const qv::RackTest rackTest(rack, kind);
     const qv::PatternTest patternTest(rack, pattern, maxLength);
     for (std::size_t k = 2; k < parts.size(); ++k) {
         const std::string_view word = parts[k];
         if (word.size() > 64)
             continue;
-        const bool rackWant = mode == qv::SearchKind::Rack ? ref::MultisetFits(word, rack) : ref::Mode1Steps(word, rack);
+        const bool rackWant = kind == qv::SearchKind::Rack ? ref::MultisetFits(word, rack) : ref::AllTilesSteps(word, rack);
         FUZZ_CHECK(rackTest(word) == rackWant);
-        FUZZ_CHECK(qv::WordFitsRack(word, rack, mode) == rackWant);
+        FUZZ_CHECK(qv::WordFitsRack(word, rack, kind) == rackWant);
         const bool patternWant = ref::RefFitsPattern(word, rack, pattern, maxLength);
         FUZZ_CHECK(patternTest(word) == patternWant);
     }

@@ -19,7 +19,7 @@ namespace {
 using qv::RackTest;
 using qv::WordFitsRack;
 using ref::MultisetFits;
-using ref::Mode1Steps;
+using ref::AllTilesSteps;
 using ref::NetRule;
 
 
@@ -32,89 +32,89 @@ char DictionaryLetter(std::mt19937& rng)
     return w[std::uniform_int_distribution<std::size_t>(0, w.size() - 1)(rng)];
 }
 
-constexpr qv::SearchKind Fit = qv::SearchKind::Rack;
-constexpr qv::SearchKind Contains = qv::SearchKind::AllTiles;
+constexpr qv::SearchKind Rack = qv::SearchKind::Rack;
+constexpr qv::SearchKind AllTiles = qv::SearchKind::AllTiles;
 
 struct RackCase {
     const char* rack;
-    qv::SearchKind mode;
+    qv::SearchKind kind;
     const char* word;
     bool fits;
 };
 
 const RackCase kRackCases[] = {
-    // Mode 0: each letter its own tile, else a blank.
-    {"CAT#", Fit, "CATS", true},
-    {"CAT#", Fit, "ACTS", true},
-    {"CAT#", Fit, "TACO", true},
-    {"CAT#", Fit, "CAT", true},
-    {"CAT#", Fit, "TACT", true},   // the second T takes the blank
-    {"CAT#", Fit, "TACTS", false}, // one blank, two letters short
-    {"CAT#", Fit, "DOG", false},
-    {"A#", Fit, "AA", true},
-    {"A#", Fit, "AB", true},
-    {"A#", Fit, "BA", true},
-    {"A#", Fit, "AAA", false},
-    {"A#", Fit, "ABC", false},
-    {"AB", Fit, "ABA", false},
-    {"##", Fit, "QI", true},
-    {"EE", Fit, "E", true},
+    // Rack: each letter its own tile, else a blank.
+    {"CAT#", Rack, "CATS", true},
+    {"CAT#", Rack, "ACTS", true},
+    {"CAT#", Rack, "TACO", true},
+    {"CAT#", Rack, "CAT", true},
+    {"CAT#", Rack, "TACT", true},   // the second T takes the blank
+    {"CAT#", Rack, "TACTS", false}, // one blank, two letters short
+    {"CAT#", Rack, "DOG", false},
+    {"A#", Rack, "AA", true},
+    {"A#", Rack, "AB", true},
+    {"A#", Rack, "BA", true},
+    {"A#", Rack, "AAA", false},
+    {"A#", Rack, "ABC", false},
+    {"AB", Rack, "ABA", false},
+    {"##", Rack, "QI", true},
+    {"EE", Rack, "E", true},
     // '#' in a dictionary entry is a character without a tile: it needs a blank.
-    {"A#", Fit, "#", true},
-    {"A#", Fit, "A#", true},
-    {"A#", Fit, "##", false},
-    {"#", Fit, "A##", false},
+    {"A#", Rack, "#", true},
+    {"A#", Rack, "A#", true},
+    {"A#", Rack, "##", false},
+    {"#", Rack, "A##", false},
     // A space is a tile no word uses.
-    {"AB C", Fit, "CAB", true},
-    {"AB C", Fit, "CABS", false},
+    {"AB C", Rack, "CAB", true},
+    {"AB C", Rack, "CABS", false},
     // The rack field upper-cases its text; lower-case entries never fit.
-    {"CAT", Fit, "cat", false},
-    {"CAT#", Fit, "cat", false},
-    {"", Fit, "A", false},
-    {"", Fit, "", true},
+    {"CAT", Rack, "cat", false},
+    {"CAT#", Rack, "cat", false},
+    {"", Rack, "A", false},
+    {"", Rack, "", true},
 
-    // Mode 1: the word holds every rack character other than '#'.
-    {"QU#", Contains, "QUA", true},
-    {"QU#", Contains, "QUIZ", true},
-    {"QU#", Contains, "SUQ", true},
-    {"QU#", Contains, "QAT", false},
-    {"QU#", Contains, "UT", false},
-    {"QU", Contains, "quiz", false},
-    {"EE", Contains, "BEE", true},
-    {"EE", Contains, "BED", false},
-    {"E#E", Contains, "EYE", true},
-    {"E#E", Contains, "BED", false},
-    {"AB C", Contains, "CAB", false}, // no word holds the space
+    // All tiles: the word holds every rack character other than '#'.
+    {"QU#", AllTiles, "QUA", true},
+    {"QU#", AllTiles, "QUIZ", true},
+    {"QU#", AllTiles, "SUQ", true},
+    {"QU#", AllTiles, "QAT", false},
+    {"QU#", AllTiles, "UT", false},
+    {"QU", AllTiles, "quiz", false},
+    {"EE", AllTiles, "BEE", true},
+    {"EE", AllTiles, "BED", false},
+    {"E#E", AllTiles, "EYE", true},
+    {"E#E", AllTiles, "BED", false},
+    {"AB C", AllTiles, "CAB", false}, // no word holds the space
     // A space needs more spaces in the word than the rack's places from it to
     // the end plus the earlier spaces, '#'s and missing characters.
-    {"A B", Contains, "A  B", false},
-    {"A B", Contains, "A   B", true},
-    {"# A", Contains, "   A", false},  // the space counts the '#' before it
-    {"# A", Contains, "    A", true},
-    {"", Contains, "ANY", true},
-    {"", Contains, "", true},
-    {"##", Contains, "AB", true},
+    {"A B", AllTiles, "A  B", false},
+    {"A B", AllTiles, "A   B", true},
+    {"# A", AllTiles, "   A", false},  // the space counts the '#' before it
+    {"# A", AllTiles, "    A", true},
+    {"", AllTiles, "ANY", true},
+    {"", AllTiles, "", true},
+    {"##", AllTiles, "AB", true},
     // A tile is used once: the rack's '#' is a blank only, never found in an
     // entry as a letter, so it cannot also cover a missing rack letter.
-    {"Q#", Contains, "A#", false},
-    {"Q#", Contains, "Q#", true},
-    {"##", Contains, "#", true},
-    {"Q#", Contains, "AB", false},
+    {"Q#", AllTiles, "A#", false},
+    {"Q#", AllTiles, "Q#", true},
+    {"##", AllTiles, "#", true},
+    {"Q#", AllTiles, "AB", false},
 };
 
-TEST(RackSearch, CasesOfBothModes)
+TEST(RackSearch, CasesOfBothKinds)
 {
     for (const RackCase& c : kRackCases) {
-        SCOPED_TRACE(std::string("rack '") + c.rack + "' mode " + (c.mode == Fit ? "Fit" : "Contains") + " word '" + c.word + "'");
-        EXPECT_EQ(WordFitsRack(c.word, c.rack, c.mode), c.fits);
-        EXPECT_EQ(RackTest(c.rack, c.mode)(c.word), c.fits);
+        SCOPED_TRACE(std::string("rack '") + c.rack + "' kind " + (c.kind == Rack ? "Rack" : "AllTiles") + " word '" + c.word + "'");
+        EXPECT_EQ(WordFitsRack(c.word, c.rack, c.kind), c.fits);
+        EXPECT_EQ(RackTest(c.rack, c.kind)(c.word), c.fits);
     }
 }
 
 TEST(RackSearch, PreparedTestKeepsNoStateBetweenWords)
 {
     // A word that fails part-way, or fits, must leave the rack whole for the next.
-    const RackTest test("CAT#", Fit);
+    const RackTest test("CAT#", Rack);
     const char* words[] = {"TACTS", "CATS", "TACT", "ACTS", "TTT", "CAT", "AAC", "TACO"};
     const bool expected[] = {false, true, true, true, false, true, true, true};
     for (int round = 0; round < 2; ++round)
@@ -124,13 +124,13 @@ TEST(RackSearch, PreparedTestKeepsNoStateBetweenWords)
 
 TEST(RackSearch, RackLengthCountsEveryCharacter)
 {
-    EXPECT_EQ(RackTest("CAT#", Fit).RackLength(), 4u);
-    EXPECT_EQ(RackTest("AB C", Fit).RackLength(), 4u);
-    EXPECT_EQ(RackTest("QU#", Contains).RackLength(), 3u);
-    EXPECT_EQ(RackTest("", Fit).RackLength(), 0u);
+    EXPECT_EQ(RackTest("CAT#", Rack).RackLength(), 4u);
+    EXPECT_EQ(RackTest("AB C", Rack).RackLength(), 4u);
+    EXPECT_EQ(RackTest("QU#", AllTiles).RackLength(), 3u);
+    EXPECT_EQ(RackTest("", Rack).RackLength(), 0u);
 }
 
-TEST(RackSearch, Mode0MatchesMultisetOverBundledList)
+TEST(RackSearch, RackMatchesMultisetOverBundledList)
 {
     const auto& words = BundledWords();
     ASSERT_GT(words.size(), 100000u);
@@ -143,7 +143,7 @@ TEST(RackSearch, Mode0MatchesMultisetOverBundledList)
         for (int i = 0; i < letters; ++i)
             rack += DictionaryLetter(rng);
         rack.insert(std::uniform_int_distribution<std::size_t>(0, rack.size())(rng), std::string(blanks, '#'));
-        const RackTest test(rack, Fit);
+        const RackTest test(rack, Rack);
         for (std::string_view w : words) {
             const bool want = MultisetFits(w, rack);
             ASSERT_EQ(test(w), want) << "rack '" << rack << "' word " << w;
@@ -153,7 +153,7 @@ TEST(RackSearch, Mode0MatchesMultisetOverBundledList)
     EXPECT_GT(found, 1000u); // the racks did find words
 }
 
-TEST(RackSearch, Mode1FollowsTheStepsForWordsWithBlanksAndSpaces)
+TEST(RackSearch, AllTilesFollowsTheStepsForWordsWithBlanksAndSpaces)
 {
     // Small alphabet so that repeats, '#' and spaces meet often.
     const char alphabet[] = {'A', 'B', 'C', '#', ' '};
@@ -168,15 +168,15 @@ TEST(RackSearch, Mode1FollowsTheStepsForWordsWithBlanksAndSpaces)
     for (int n = 0; n < 40000; ++n) {
         const std::string rack = randomText(6);
         const std::string word = randomText(8);
-        const bool want = Mode1Steps(word, rack);
-        ASSERT_EQ(RackTest(rack, Contains)(word), want) << "rack '" << rack << "' word '" << word << "'";
+        const bool want = AllTilesSteps(word, rack);
+        ASSERT_EQ(RackTest(rack, AllTiles)(word), want) << "rack '" << rack << "' word '" << word << "'";
         (want ? fits : fails)++;
     }
     EXPECT_GT(fits, 1000);
     EXPECT_GT(fails, 1000);
 }
 
-TEST(RackSearch, Mode1FollowsNetRuleOverBundledList)
+TEST(RackSearch, AllTilesFollowsNetRuleOverBundledList)
 {
     const auto& words = BundledWords();
     std::mt19937 rng(99);
@@ -188,11 +188,11 @@ TEST(RackSearch, Mode1FollowsNetRuleOverBundledList)
         for (int i = 0; i < letters; ++i)
             rack += DictionaryLetter(rng);
         rack.insert(std::uniform_int_distribution<std::size_t>(0, rack.size())(rng), std::string(blanks, '#'));
-        const RackTest test(rack, Contains);
+        const RackTest test(rack, AllTiles);
         for (std::string_view w : words) {
             const bool want = NetRule(w, rack);
             ASSERT_EQ(test(w), want) << "rack '" << rack << "' word " << w;
-            ASSERT_EQ(Mode1Steps(w, rack), want) << "rack '" << rack << "' word " << w;
+            ASSERT_EQ(AllTilesSteps(w, rack), want) << "rack '" << rack << "' word " << w;
             found += want;
         }
     }

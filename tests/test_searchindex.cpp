@@ -97,11 +97,11 @@ TEST(SearchIndex, BenchmarkRacksFindWhatThePlainScanFinds)
     const SearchIndex& index = BundledIndex();
     std::size_t found = 0, skipped = 0;
     for (const std::string& rack : queryset::Racks(BundledWords(), queryset::kRacks)) {
-        for (qv::SearchKind mode : {qv::SearchKind::Rack, qv::SearchKind::AllTiles}) {
-            const qv::RackTest test(rack, mode);
+        for (qv::SearchKind kind : {qv::SearchKind::Rack, qv::SearchKind::AllTiles}) {
+            const qv::RackTest test(rack, kind);
             const auto want = PlainBundled(test);
-            const auto got = Indexed(index, WordFilter::ForRack(rack, mode), test);
-            ExpectSameViews(want, got, "rack '" + rack + "' mode " + std::to_string(static_cast<int>(mode)));
+            const auto got = Indexed(index, WordFilter::ForRack(rack, kind), test);
+            ExpectSameViews(want, got, "rack '" + rack + "' kind " + std::to_string(static_cast<int>(kind)));
             found += want.size();
         }
         // The index is worth having: most words are never visited.
@@ -150,7 +150,7 @@ TEST(SearchIndex, FiltersNeverTurnAwayAWordTheReferenceAccepts)
         const std::string word = pick(wordChars, std::size(wordChars), 1, 9);
         const std::string rack = pick(rackChars, std::size(rackChars), 0, 7);
         const std::string pattern = pick(patternChars, std::size(patternChars), 0, 4);
-        const bool fits[3] = {ref::MultisetFits(word, rack), ref::Mode1Steps(word, rack),
+        const bool fits[3] = {ref::MultisetFits(word, rack), ref::AllTilesSteps(word, rack),
                               ref::RefFitsPattern(word, rack, pattern, 12)};
         const WordFilter filters[3] = {WordFilter::ForRack(rack, qv::SearchKind::Rack), WordFilter::ForRack(rack, qv::SearchKind::AllTiles),
                                        WordFilter::ForPattern(rack, pattern, 12)};
@@ -191,10 +191,10 @@ TEST(SearchIndex, WalksOddTextsInTextOrder)
     for (const std::string& text : texts) {
         const SearchIndex index(std::make_shared<const std::string>(text));
         for (const std::string& rack : racks) {
-            for (qv::SearchKind mode : {qv::SearchKind::Rack, qv::SearchKind::AllTiles}) {
-                const qv::RackTest test(rack, mode);
-                ExpectSameViews(Plain(index.Text(), test), Indexed(index, WordFilter::ForRack(rack, mode), test),
-                                "text '" + text + "' rack '" + rack + "' mode " + std::to_string(static_cast<int>(mode)));
+            for (qv::SearchKind kind : {qv::SearchKind::Rack, qv::SearchKind::AllTiles}) {
+                const qv::RackTest test(rack, kind);
+                ExpectSameViews(Plain(index.Text(), test), Indexed(index, WordFilter::ForRack(rack, kind), test),
+                                "text '" + text + "' rack '" + rack + "' kind " + std::to_string(static_cast<int>(kind)));
             }
             for (const std::string& pattern : patterns) {
                 const qv::PatternTest test(rack, pattern, 50);

@@ -98,7 +98,7 @@ inline bool RefFitsPattern(std::string_view word, std::string_view rack, std::st
     return true;
 }
 
-// Mode 0 the obvious way: each character takes a matching tile out of the
+// Rack the obvious way: each character takes a matching tile out of the
 // rack, else a blank.
 inline bool MultisetFits(std::string_view word, std::string_view rack)
 {
@@ -123,9 +123,9 @@ inline bool MultisetFits(std::string_view word, std::string_view rack)
     return true;
 }
 
-// Mode 1 step by step: the rack is the target, the word the pool, with a text
+// All tiles step by step: the rack is the target, the word the pool, with a text
 // of used marks as long as the rack.
-inline bool Mode1Steps(std::string_view word, std::string_view rack)
+inline bool AllTilesSteps(std::string_view word, std::string_view rack)
 {
     auto count = [](std::string_view s, char c) {
         return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
