@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <optional>
@@ -94,7 +95,10 @@ void TForm1::BindCommands()
     for (QLineEdit* field : {Edit1, Edit2, Edit4})
         qv::KeepSelectionThroughMenuBar(field);
 
-    qv::KeepFocusOnTabs(PageControl1);
+    // A click on a tab focuses the tabs; every other way of switching pages
+    // is brought there by PageChanged.
+    PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Guard([this] { PageChanged(); }); });
 
     // The rack field carries help context 10; F1 elsewhere finds none.
     qv::SetHelpContext(Edit1, 10);
@@ -430,6 +434,7 @@ void TForm1::FocusEntered(QWidget* now)
     if (!now || now->window() != this || now == lastFocus_ || qobject_cast<QMenuBar*>(now))
         return;
     lastFocus_ = now;
+    entered_ = nullptr;
     static const struct {
         const char* name;
         void (TForm1::*enter)();
@@ -441,9 +446,28 @@ void TForm1::FocusEntered(QWidget* now)
     const QString name = now->objectName();
     for (const auto& control : kEnter)
         if (name == QLatin1String(control.name)) {
+            entered_ = now;
+            statusBeforeEntry_ = StatusBar1->PanelText(1);
             Guard([this, enter = control.enter] { (this->*enter)(); });
             return;
         }
+}
+
+void TForm1::PageChanged()
+{
+    // Qt moves a focus it finds on the page it hides into the page it shows:
+    // no control the user chose to enter. The focus goes to the tabs, as a
+    // click on a tab leaves it, and the status text that entry replaced (the
+    // counts of the last search) comes back.
+    QWidget* page = PageControl1->currentWidget();
+    QWidget* focus = focusWidget();
+    if (!page || !focus || !page->isAncestorOf(focus))
+        return;
+    const bool undo = entered_ == focus;
+    const QString before = statusBeforeEntry_;
+    PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    if (undo)
+        StatusBar1->SetPanelText(1, before);
 }
 
 void TForm1::File1Click() { StatusBar1->SetPanelText(1, tr("Dictionary|Open|Save|SaveAs|Exit")); }

@@ -220,6 +220,8 @@ private:
     void BindCommands();
     // A control of this window got the focus: its status text, if it has one.
     void FocusEntered(QWidget* now);
+    // Every page switch, whatever made it: the focus stays on the tabs.
+    void PageChanged();
     // F1: the help at the focused control's context, if it has one.
     void HelpKey();
     void CreateSortPop();
@@ -251,4 +253,8 @@ private:
     // The control that last had the focus in this window: getting it back
     // from another window or a menu is not entering it.
     QPointer<QWidget> lastFocus_;
+    // The control whose entry last put its guide in the status bar, with the
+    // text the guide replaced; cleared by entering any other widget.
+    QPointer<QWidget> entered_;
+    QString statusBeforeEntry_;
 };

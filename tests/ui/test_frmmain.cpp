@@ -47,6 +47,17 @@ QStringList BundledWords()
     return out;
 }
 
+// What AT-SPI "Press" on a page tab does.
+void PressAccessibleTab(QTabBar* tabs, int index)
+{
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs);
+    QVERIFY(bar);
+    QAccessibleInterface* tab = bar->child(index);
+    QVERIFY(tab && tab->actionInterface());
+    QVERIFY(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 QString AccessibleName(QObject* object)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -432,6 +443,9 @@ private slots:
         QTest::addRow("Ctrl+Tab") << "ctrl+tab";
         QTest::addRow("Ctrl+Shift+Tab") << "ctrl+shift+tab";
         QTest::addRow("Alt+mnemonic") << "alt";
+        // A screen reader's activate action on a tab, and a switch by code.
+        QTest::addRow("accessible press") << "press";
+        QTest::addRow("setCurrentIndex") << "code";
     }
 
     void switchingPagesKeepsTheCounts()
@@ -458,6 +472,10 @@ private slots:
                 QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
             else if (how == "ctrl+shift+tab")
                 QTest::keyClick(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            else if (how == "press")
+                PressAccessibleTab(tabs, page);
+            else if (how == "code")
+                pages->setCurrentIndex(page);
             else
                 QTest::keyClick(focused, page == 0 ? Qt::Key_I : Qt::Key_M, Qt::AltModifier);
         };
