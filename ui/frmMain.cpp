@@ -12,11 +12,11 @@
 #include "ui/platform/EditCommands.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/MenuShortcuts.h"
-#include "ui/SearchTexts.h"
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
 #include "ui/platform/WindowFrame.h"
 #include "ui/frmAbout.h"
+#include "ui/frmMainTexts.h"
 #include "ui/frmRefine.h"
 
 #include <QActionGroup>
@@ -44,6 +44,7 @@ namespace {
 
 using qv::FromBytes;
 using qv::ToBytes;
+using Texts = TForm1Texts;
 
 } // namespace
 
@@ -185,19 +186,19 @@ void TForm1::ShowDictionaryStats()
     ShowDictionaryStats(document_.Stats());
 }
 
-void TForm1::ShowDictionaryStats(const qv::DictionaryStatsTexts& t)
+void TForm1::ShowDictionaryStats(const qv::DictionaryStats& stats)
 {
-    DictionarySize->setText(FromBytes(t.size));
-    DictionaryWords->setText(FromBytes(t.words));
-    Loc->setText(FromBytes(t.loc));
+    DictionarySize->setText(Texts::DictionarySize(stats));
+    DictionaryWords->setText(Texts::DictionaryWords(stats));
+    Loc->setText(Texts::Location(stats));
 }
 
 void TForm1::FormClose(TCloseAction& Action)
 {
-    StatusBar1->SetPanelText(1, tr("Closing application"));
+    StatusBar1->SetPanelText(1, Texts::Closing());
     // A dictionary that cannot be written stops the close: the user's words
     // must not be lost.
-    if (document_.OffersSave() && dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save changes to dictionary?")))
+    if (document_.OffersSave() && dialogs_.Ask(this, QStringLiteral("Quorvel"), Texts::SaveOnClose()))
         document_.SaveOnClose();
     // Settings that cannot be written are reported, but the close goes on: a
     // program must never become impossible to close.
@@ -215,8 +216,10 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     // An Add or Del under way finishes first, so that the close offers to
-    // save its change and releases the list only after it.
-    if (document_.CloseMustWait()) {
+    // save its change and releases the list only after it: the last of them
+    // to end asks for the close again, once.
+    if (editing_ > 0) {
+        closeWaits_ = true;
         event->ignore();
         return;
     }
@@ -288,7 +291,7 @@ void TForm1::Button3Click()
     if (RadioButton3->isChecked())
         SearchPattern(qv::kPatternMaxLength);
     const qint64 ms = (started.nsecsElapsed() + 500'000) / 1'000'000;
-    Time->setText(FromBytes(qv::ElapsedTimeText(ms)));
+    Time->setText(Texts::ElapsedTime(ms));
     Button3->setEnabled(true);
     // Words still waiting reach the lists now, not at the next turn.
     ListBox1->Items().Flush();
@@ -299,9 +302,9 @@ void TForm1::Button3Click()
 void TForm1::ShowMatchCounts(int Matches, int Perfect)
 {
     StatusBar1->SetPanelText(0, QString());
-    StatusBar1->SetPanelText(1, FromBytes(qv::MatchCountsStatus(static_cast<std::size_t>(Matches),
-                                                                static_cast<std::size_t>(Perfect))));
-    Found->setText(FromBytes(qv::FoundText(static_cast<std::size_t>(Matches))));
+    StatusBar1->SetPanelText(
+        1, Texts::MatchCounts(static_cast<std::size_t>(Matches), static_cast<std::size_t>(Perfect)));
+    Found->setText(Texts::Found(static_cast<std::size_t>(Matches)));
 }
 
 void TForm1::SeikoTimer()
@@ -409,7 +412,7 @@ void TForm1::ListBox1Click(qv::SortedListBox* Sender)
     if (index < 0)
         return;
     const int64_t points = WordPoints(Sender->Items().Item(index));
-    Label4->setText(tr("Points: ") + QString::number(points));
+    Label4->setText(Texts::Points(points));
 }
 
 void TForm1::SortZA1Click()
@@ -470,22 +473,22 @@ void TForm1::PageChanged()
         StatusBar1->SetPanelText(1, before);
 }
 
-void TForm1::File1Click() { StatusBar1->SetPanelText(1, tr("Dictionary|Open|Save|SaveAs|Exit")); }
-void TForm1::Edit3Click() { StatusBar1->SetPanelText(1, tr("Edit|Copy|Cut|Paste")); }
-void TForm1::Help1Click() { StatusBar1->SetPanelText(1, tr("Help|About the program")); }
+void TForm1::File1Click() { StatusBar1->SetPanelText(1, Texts::FileMenuGuide()); }
+void TForm1::Edit3Click() { StatusBar1->SetPanelText(1, Texts::EditMenuGuide()); }
+void TForm1::Help1Click() { StatusBar1->SetPanelText(1, Texts::HelpMenuGuide()); }
 
 void TForm1::Tools1Click()
 {
-    StatusBar1->SetPanelText(1, tr("Tools|Always On Top"));
+    StatusBar1->SetPanelText(1, Texts::ToolsMenuGuide());
     RefineWizard1->setEnabled(PageControl1->currentWidget() == TabSheet2 && ListBox1->Items().Count() > 0);
 }
 
-void TForm1::Edit1Enter() { StatusBar1->SetPanelText(1, tr("Enter Rack letters. # = blank")); }
-void TForm1::Edit2Enter() { StatusBar1->SetPanelText(1, tr("Pattern: Use period for rack letters")); }
-void TForm1::ListBox1Enter() { StatusBar1->SetPanelText(1, tr("Matches found. Right click for sorting")); }
-void TForm1::Edit4Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Type in word")); }
-void TForm1::Button1Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Add a new word")); }
-void TForm1::Button2Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Delete a word")); }
+void TForm1::Edit1Enter() { StatusBar1->SetPanelText(1, Texts::RackGuide()); }
+void TForm1::Edit2Enter() { StatusBar1->SetPanelText(1, Texts::PatternGuide()); }
+void TForm1::ListBox1Enter() { StatusBar1->SetPanelText(1, Texts::MatchesGuide()); }
+void TForm1::Edit4Enter() { StatusBar1->SetPanelText(1, Texts::WordGuide()); }
+void TForm1::Button1Enter() { StatusBar1->SetPanelText(1, Texts::AddGuide()); }
+void TForm1::Button2Enter() { StatusBar1->SetPanelText(1, Texts::DelGuide()); }
 
 void TForm1::Copy1Click() { qv::CopySelection(focusWidget()); }
 void TForm1::Cut1Click() { qv::CutSelection(focusWidget()); }
@@ -540,8 +543,7 @@ void TForm1::FillTileSetMenu()
         connect(action, &QAction::triggered, this,
                 [this, name = set.englishName] { Guard([this, &name] { ChooseTileSet(name); }); });
     }
-    TileSetOpener = {tr("Open a tile set"), QStringLiteral("Tile sets (*.tiles)|*.tiles|All files (*.*)|*.*"),
-                     QStringLiteral("tiles"), {}, 0};
+    TileSetOpener = {Texts::OpenTileSetTitle(), Texts::TileSetFilter(), QStringLiteral("tiles"), {}, 0};
 }
 
 void TForm1::ShowTileSet()
@@ -554,7 +556,7 @@ void TForm1::ShowTileSet()
         const bool english = action->objectName() == QLatin1String("TileSetEnglish");
         action->setChecked(set.PlaysBytes() && set.Path().empty() ? english : !file.isEmpty() && file == path);
     }
-    TileSetLabel->setText(tr("Tiles: ") + FromBytes(set.OwnName()));
+    TileSetLabel->setText(Texts::TileSet(FromBytes(set.OwnName())));
     // The lists sort as the set's language does; English as the user's.
     std::shared_ptr<const qv::Collation> order;
     if (!set.PlaysBytes())
@@ -598,8 +600,7 @@ void TForm1::Button4Click()
         return;
     }
     if (matches < qv::kMatchesWorthRefining &&
-        !dialogs_.Ask(this, QStringLiteral("Quorvel"),
-                      tr("There aren't that much matches to refine, do you still want to start the wizard?")))
+        !dialogs_.Ask(this, QStringLiteral("Quorvel"), Texts::FewMatchesToRefine()))
         return;
     RefineDialog->exec();
 }
@@ -610,11 +611,13 @@ void TForm1::Button4Click()
 // once the last of them has returned to the event loop.
 class TForm1::EditScope {
 public:
-    explicit EditScope(TForm1& form) : form_(form) { form_.document_.BeginEdit(); }
+    explicit EditScope(TForm1& form) : form_(form) { ++form_.editing_; }
     ~EditScope()
     {
-        if (form_.document_.EndEdit())
-            QTimer::singleShot(0, &form_, [form = &form_] { form->close(); });
+        if (--form_.editing_ > 0 || !form_.closeWaits_)
+            return;
+        form_.closeWaits_ = false;
+        QTimer::singleShot(0, &form_, [form = &form_] { form->close(); });
     }
     EditScope(const EditScope&) = delete;
     EditScope& operator=(const EditScope&) = delete;
@@ -633,12 +636,12 @@ bool TForm1::AskWordEdit(const qv::WordEdit& edit)
         return false;
     case qv::WordEdit::Next::Refuse:
         dialogs_.Beep();
-        Warning->setText(FromBytes(edit.text));
+        Warning->setText(Texts::EditRefused(edit));
         return false;
     case qv::WordEdit::Next::Ask:
-        if (dialogs_.Ask(this, QStringLiteral("Quorvel"), FromBytes(edit.text)))
+        if (dialogs_.Ask(this, QStringLiteral("Quorvel"), Texts::EditQuestion(edit)))
             return true;
-        Warning->setText(FromBytes(qv::DictionaryDocument::Decline(edit)));
+        Warning->setText(Texts::EditDeclined(edit));
         return false;
     }
     return false;
@@ -654,9 +657,10 @@ void TForm1::Button1Click()
     const qv::WordEdit add = document_.PlanAdd(ToBytes(Edit4->text()));
     if (!AskWordEdit(add))
         return;
-    Warning->setText(FromBytes(document_.Confirm(add)));
+    document_.Confirm(add);
+    Warning->setText(Texts::EditConfirmed(add));
     pump_.TurnNow(); // repaints the label before the sort
-    BlinkText = tr("Sorting...");
+    BlinkText = Texts::Sorting();
     SortEditedList(add);
 }
 
@@ -668,8 +672,9 @@ void TForm1::Button2Click()
     const qv::WordEdit del = document_.PlanDelete(ToBytes(Edit4->text()));
     if (!AskWordEdit(del))
         return;
-    Warning->setText(FromBytes(document_.Confirm(del)));
-    BlinkText = tr("Sorting...");
+    document_.Confirm(del);
+    Warning->setText(Texts::EditConfirmed(del));
+    BlinkText = Texts::Sorting();
     pump_.TurnNow();
     SortEditedList(del);
 }
@@ -679,8 +684,8 @@ void TForm1::Button2Click()
 void TForm1::SortEditedList(const qv::WordEdit& edit)
 {
     Seiko->start();
-    const std::string finished = document_.FinishEdit(edit);
-    Warning->setText(FromBytes(finished));
+    document_.FinishEdit(edit);
+    Warning->setText(Texts::EditSorted(edit));
     Seiko->stop();
 }
 
@@ -689,7 +694,7 @@ void TForm1::OpenDictionary1Click()
     if (document_.Released())
         return;
     if (document_.OffersSaveBeforeOpen() &&
-        dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save current changes to dictionary>")))
+        dialogs_.Ask(this, QStringLiteral("Quorvel"), Texts::SaveBeforeOpen()))
         document_.Save();
     const QString chosen = dialogs_.OpenFile(this, Opener);
     if (chosen.isEmpty())

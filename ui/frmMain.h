@@ -145,7 +145,7 @@ public:
     void LoadSettings(const std::string& FileName);
     void SaveSettings(const std::string& FileName);
     void ShowDictionaryStats();
-    void ShowDictionaryStats(const qv::DictionaryStatsTexts& t);
+    void ShowDictionaryStats(const qv::DictionaryStats& stats);
 
     // Find tab and Matches tab.
     void Button3Click();
@@ -248,6 +248,10 @@ private:
     qv::DictionaryDocument document_;
     qv::EventPump pump_;
     bool closed_ = false;
+    // Add and Del under way (one may run inside another's event loop turn),
+    // and whether a close waits for them.
+    int editing_ = 0;
+    bool closeWaits_ = false;
     qv::MenuShortcuts* shortcuts_ = nullptr;
     qv::HelpViewer* help_ = nullptr;
     // The control that last had the focus in this window: getting it back

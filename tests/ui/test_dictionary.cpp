@@ -334,6 +334,42 @@ private slots:
         QVERIFY(QFile::exists(Path("quorvel.ini")));
     }
 
+    // Del pressed in Add's turn runs inside it, and a close asked for inside
+    // Del (twice) waits for both: Del's end leaves it waiting, Add's end runs
+    // it once. Without a close asked for, the end of a command closes nothing.
+    void closeDuringNestedEditsWaitsForTheLast()
+    {
+        auto form = MakeForm();
+        form->Edit4->setText("eel");
+        dialogs_->ExpectAsk("Do you want to add EEL?", true);
+        Click(form->Button1);
+        QTest::qWait(20);
+        QVERIFY(form->isVisible());
+
+        form->Edit4->setText("fox");
+        dialogs_->ExpectAsk("Do you want to add FOX?", true);
+        dialogs_->ExpectAsk("Do you want to delete CAT?", true);
+        dialogs_->ExpectAsk("Save changes to dictionary?", true);
+        int closesAsked = 0;
+        bool visibleAfterDel = false;
+        QTimer::singleShot(0, form.get(), [&] { // in Add's turn
+            form->Edit4->setText("cat");
+            QTimer::singleShot(0, form.get(), [&] { // in Del's turn
+                closesAsked += !form->close();
+                closesAsked += !form->close();
+            });
+            Click(form->Button2);
+            visibleAfterDel = form->isVisible() && !form->Document().Released();
+        });
+        Click(form->Button1);
+        QCOMPARE(closesAsked, 2);
+        QVERIFY(visibleAfterDel);
+        QVERIFY(!form->Document().Released());
+        QTRY_VERIFY(!form->isVisible());
+        QVERIFY(form->Document().Released());
+        QCOMPARE(ReadAll(Path("twx.txt")), QByteArray("ANT\r\nBEE\r\nDOG\r\nEEL\r\nFOX\r\nquiz\r\n"));
+    }
+
     void enterAndAcceleratorsOnTheStatisticsTab()
     {
         auto form = MakeForm();
