@@ -1,8 +1,9 @@
 // The dictionary as a document, without a window: start-up, Add and Del in
 // their steps, Open, Save and Save as with their failures, and the re-entry
-// rules.
+// rules. The window's texts for these facts are tested with the window's texts.
 #include "base/Error.h"
 #include "settings/DictionaryDocument.h"
+#include "settings/WindowSettings.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,29 @@ TEST_F(DocumentTest, StartTakesPathAndLetterValuesThenLoadsInFileOrder)
     const qv::StoredSettings back = doc.Settings();
     EXPECT_EQ(back.dictionaryPath, dict);
     EXPECT_EQ(back.letterValues, "2,3");
+}
+
+// The settings file splits between the document and the window, and the
+// close writes both parts back in their fixed order.
+TEST_F(DocumentTest, SettingsSplitBetweenDocumentAndWindow)
+{
+    const std::string dict = Put("words.txt", "CAT\r\n");
+    const std::string ini = Put("in.ini", "[Dictionary]\r\nDictionary=" + dict +
+                                              "\r\n[Letters]\r\nLetterValues=2,3\r\n"
+                                              "[Window]\r\nPosX=-7\r\nPosY=40\r\nStayOnTop=1\r\n");
+    qv::DictionaryDocument doc;
+    const qv::WindowSettings window = qv::LoadSettings(doc, ini);
+    EXPECT_EQ(window.posX, -7);
+    EXPECT_EQ(window.posY, 40);
+    EXPECT_TRUE(window.stayOnTop);
+    EXPECT_EQ(doc.Path(), dict);
+    EXPECT_EQ(doc.LetterValues(), "2,3");
+
+    const std::string out = PathOf("out.ini");
+    qv::SaveSettings(out, doc, {12, -3, false});
+    EXPECT_EQ(Get(out), "[Dictionary]\r\nDictionary=" + dict + "\r\n[Letters]\r\nLetters=" +
+                            qv::kLettersConstant + "\r\nLetterValues=2,3\r\n"
+                            "[Window]\r\nPosX=12\r\nPosY=-3\r\nStayOnTop=0\r\n");
 }
 
 TEST_F(DocumentTest, WithoutSettingsTheDefaultsApply)

@@ -6,6 +6,7 @@
 #include "engine/TextEncoding.h"
 #include "engine/TileSet.h"
 #include "settings/Locations.h"
+#include "settings/WindowSettings.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Dialogs.h"
@@ -163,8 +164,7 @@ void TForm1::FormCreate()
 
 void TForm1::LoadSettings(const std::string& FileName)
 {
-    // The dictionary path and the letter values go to the document.
-    const qv::StoredSettings s = document_.LoadSettings(FileName);
+    const qv::WindowSettings s = qv::LoadSettings(document_, FileName);
     // The stored corner is the window's outer one, frame included, as
     // SaveSettings writes it; a title bar out of reach is brought back.
     qv::PlaceOuterCorner(this, QPoint(s.posX, s.posY));
@@ -173,12 +173,8 @@ void TForm1::LoadSettings(const std::string& FileName)
 
 void TForm1::SaveSettings(const std::string& FileName)
 {
-    qv::StoredSettings s = document_.Settings();
     const QPoint corner = qv::OuterCorner(this);
-    s.posX = corner.x();
-    s.posY = corner.y();
-    s.stayOnTop = StayOnTop();
-    qv::WriteStoredSettings(FileName, s);
+    qv::SaveSettings(FileName, document_, {corner.x(), corner.y(), StayOnTop()});
 }
 
 void TForm1::ShowDictionaryStats()
