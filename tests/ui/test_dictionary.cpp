@@ -3,6 +3,7 @@
 // dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 #include "tests/support/AsNobody.h"
 
 #include "ui/platform/Dialogs.h"
@@ -60,13 +61,8 @@ void ExpectSave(ScriptedDialogs& d, const QString& file)
 
 } // namespace
 
-class DictionaryTest : public QObject {
+class DictionaryTest : public qvtest::WindowTest {
     Q_OBJECT
-
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
 
     // The window on kFile (or the given text), shown on the Statistics tab.
     std::unique_ptr<TForm1> MakeForm(const QByteArray& file = kFile)
@@ -97,24 +93,20 @@ class DictionaryTest : public QObject {
         QVERIFY(form.close());
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        QVERIFY(folder_.Enter());
         // An ordinary user must reach the files inside.
         QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                           QFile::ReadOther | QFile::ExeOther));
-        dialogs_ = std::make_unique<ScriptedDialogs>();
     }
 
-    void cleanup()
+    void AfterLeave() override
     {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         for (const QString& ro : {Path("ro"), Path("ro/words.txt"), Path("secret.txt")})
             QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+
+private slots:
 
     void dictionaryGroupIsLaidOutAsDesigned()
     {

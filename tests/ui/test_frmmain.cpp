@@ -2,6 +2,7 @@
 // answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "engine/LetterValues.h"
 #include "settings/StoredSettings.h"
@@ -74,13 +75,9 @@ const QByteArray kWords = "TACT\r\nCAT\r\nCATS\r\nACTS\r\nTACO\r\nDOG\r\nquiz\r\
 
 } // namespace
 
-class FrmMainTest : public QObject {
+class FrmMainTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
     std::unique_ptr<TForm1> MakeForm(const QString& appSub = {})
     {
         const std::string appDir = (appSub.isEmpty() ? folder_.path() : Path(appSub)).toStdString() + "/";
@@ -91,19 +88,6 @@ class FrmMainTest : public QObject {
 
 private slots:
     void initTestCase() { qv::UseProgramStyle(); }
-
-    void init()
-    {
-        QVERIFY(folder_.Enter());
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-    }
-
-    void cleanup()
-    {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
 
     void startsWithDefaultsAndWritesSettingsAtClose()
     {

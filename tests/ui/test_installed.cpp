@@ -4,6 +4,7 @@
 // home folder that holds no word list.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 #include "tests/support/AsNobody.h"
 
 #include "engine/WordList.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
@@ -29,54 +29,45 @@ const QByteArray kBundled = "CAT\r\nDOG\r\nEMU\r\n";
 
 } // namespace
 
-class InstalledTest : public QObject {
+// The scratch folder is the root: <root>/usr/bin (the program),
+// <root>/usr/share/quorvel (its files), <root>/home (the current folder),
+// <root>/config (XDG_CONFIG_HOME).
+class InstalledTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    // <root>/usr/bin (the program), <root>/usr/share/quorvel (its files),
-    // <root>/home (the current folder), <root>/config (XDG_CONFIG_HOME).
-    std::unique_ptr<QTemporaryDir> root_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    QString oldCwd_;
     QByteArray oldXdg_;
 
-    QString P(const QString& rel) const { return root_->filePath(rel); }
+    QString P(const QString& rel) const { return Path(rel); }
 
     static void Chmod(const QString& path, int mode)
     {
         QVERIFY(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) == 0);
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        root_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(root_->isValid());
         for (const char* d : {"usr/bin", "usr/share/quorvel", "home", "config"})
-            QVERIFY(QDir(root_->path()).mkpath(d));
+            QVERIFY(QDir(folder_.path()).mkpath(d));
         WriteAll(P("usr/share/quorvel/twx.txt"), kBundled);
         Chmod(P("usr/share/quorvel/twx.txt"), 0644);
         for (const char* d : {"", "usr", "usr/bin", "usr/share", "usr/share/quorvel"})
             Chmod(P(d), 0755);
         for (const char* d : {"home", "config"})
             Chmod(P(d), 0777);
-        oldCwd_ = QDir::currentPath();
         QDir::setCurrent(P("home"));
         oldXdg_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(P("config")));
-        dialogs_ = std::make_unique<ScriptedDialogs>();
     }
 
-    void cleanup()
+    void AfterLeave() override
     {
-        const QStringList problems = dialogs_->Problems();
-        QDir::setCurrent(oldCwd_);
         if (oldXdg_.isNull())
             qunsetenv("XDG_CONFIG_HOME");
         else
             qputenv("XDG_CONFIG_HOME", oldXdg_);
-        root_.reset();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
+
+private slots:
 
     // Added words cannot go into the bundled list: Save and a close answered
     // Yes report it, the window stays open with the words, and Save as keeps

@@ -3,6 +3,7 @@
 // every dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "base/Error.h"
 #include "tests/support/HangGuard.h"
@@ -54,14 +55,11 @@ QString FailureOf(F&& f)
 
 } // namespace
 
-class MenusTest : public QObject {
+class MenusTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
     std::unique_ptr<TForm1> form_;
 
-    QString Path(const QString& name) const { return folder_.Path(name); }
     QString Panel1() const { return form_->StatusBar1->PanelText(1); }
 
     // The main window, shown and active, with its About dialog.
@@ -107,22 +105,15 @@ class MenusTest : public QObject {
 
     qv::HelpViewer* Viewer() const { return form_->findChild<qv::HelpViewer*>(); }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        QVERIFY(folder_.Enter());
         WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
-        dialogs_ = std::make_unique<ScriptedDialogs>();
         qv::SetApplicationHelpFile(kShippedHelp);
     }
 
-    void cleanup()
-    {
-        form_.reset();
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
+    void TearDown() override { form_.reset(); }
+
+private slots:
 
     void menuItemsAsTabled_data()
     {

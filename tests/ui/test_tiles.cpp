@@ -3,6 +3,7 @@
 // every dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "ui/platform/Bytes.h"
 #include "ui/platform/SortedListBox.h"
@@ -44,13 +45,8 @@ QStringList Shown(const qv::SortedListBox* list)
 
 } // namespace
 
-class TilesTest : public QObject {
+class TilesTest : public qvtest::WindowTest {
     Q_OBJECT
-
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
 
     // The window on the given list, with the bundled sets in ./tiles (the
     // window in a folder of its own finds its bundled files in the current
@@ -80,22 +76,14 @@ class TilesTest : public QObject {
         QVERIFY(form.close());
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        QVERIFY(folder_.Enter());
-        dialogs_ = std::make_unique<ScriptedDialogs>();
         QVERIFY(QDir().mkdir(Path("tiles")));
         for (const QString& f : QDir(QV_DATA_DIR "/tiles").entryList({"*.tiles"}, QDir::Files))
             QVERIFY(QFile::copy(QV_DATA_DIR "/tiles/" + f, Path("tiles/" + f)));
     }
 
-    void cleanup()
-    {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
+private slots:
 
     void menuListsTheBundledSetsAndTheLabelFits()
     {

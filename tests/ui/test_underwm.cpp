@@ -3,6 +3,7 @@
 // opens run after run, and the captions the window manager shows.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "settings/StoredSettings.h"
 #include "ui/platform/Dialogs.h"
@@ -98,13 +99,10 @@ Shown Settled(QWidget* window)
 
 } // namespace
 
-class UnderWmTest : public QObject {
+class UnderWmTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
+    void SetUp() override { WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n"); }
 
 private slots:
     void initTestCase()
@@ -115,19 +113,6 @@ private slots:
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs a real X display");
     }
 
-    void init()
-    {
-        QVERIFY(folder_.Enter());
-        WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-    }
-
-    void cleanup()
-    {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
 
     // The stored corner is the window's outer one: a window nobody moves
     // stays put run after run, its title bar where the user can reach it.
