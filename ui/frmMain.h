@@ -52,14 +52,33 @@ public:
     explicit TForm1(qv::Dialogs& dialogs, std::string appDir = qv::ExecutableDir(), QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Fields.
-    std::string AppDir;
-    // The settings file read at start-up and written at close (one file).
-    std::string SettingsFile;
-    QString BlinkText;
     // The word list, its path, its unsaved mark and the letter values.
     qv::DictionaryDocument& Document() { return document_; }
     const qv::DictionaryDocument& Document() const { return document_; }
+    // The settings file read at start-up and written at close (one file).
+    const std::string& SettingsFile() const { return SettingsFile_; }
+    bool StayOnTop() const;
+
+    // What the dictionary's file dialogs remember between uses; the tests
+    // drive the real dialogs with them.
+    qv::FileDialogState Opener;
+    qv::FileDialogState Saver;
+    // The blinking status text and the blink's tick, which the tests drive
+    // tick by tick.
+    QString BlinkText;
+    void SeikoTimer();
+
+    // Everything else is reached as a user reaches it: the controls by
+    // their objectNames (which other code may rely on), the commands
+    // through the controls and menu items.
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::string AppDir;
+    std::string SettingsFile_;
 
     // Find tab.
     QTabWidget* PageControl1;
@@ -154,7 +173,6 @@ public:
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
-    void SeikoTimer();
     void ListBox1Click(qv::SortedListBox* Sender);
     void Button4Click();
     void SortAZ1Click();
@@ -197,23 +215,15 @@ public:
     // The help window, made on first use.
     qv::HelpViewer& Help();
 
-    // Dictionary commands and their file dialogs.
-    qv::FileDialogState Opener;
-    qv::FileDialogState Saver;
+    // Dictionary commands.
     void Button1Click();
     void Button2Click();
     void OpenDictionary1Click();
     void Save1Click();
     void Save2Click();
 
-    bool StayOnTop() const;
     void SetStayOnTop(bool on);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void CreateControls();
     void CreateMenu();
     // Connects the menu items to their commands.

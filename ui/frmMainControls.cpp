@@ -77,6 +77,7 @@ void TForm1::CreateMenu()
     TileSet1 = Named(Tools1->addMenu(tr("Tile Set")), "TileSet1", tr("Tile Set"));
     TileSet1->setFont(Tools1->font());
     TileSets = new QActionGroup(this);
+    TileSets->setObjectName(QStringLiteral("TileSets"));
     TileSets->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     N5 = separator(TileSet1, "N5");
     OpenTileSet1 = item(TileSet1, "OpenTileSet1", tr("Open tile set\u2026"));

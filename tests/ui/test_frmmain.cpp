@@ -9,6 +9,7 @@
 #include "ui/platform/ProgramStyle.h"
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -78,13 +79,13 @@ const QByteArray kWords = "TACT\r\nCAT\r\nCATS\r\nACTS\r\nTACO\r\nDOG\r\nquiz\r\
 class FrmMainTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> MakeForm(const QString& appSub = {})
+    std::unique_ptr<qvtest::Form1> MakeForm(const QString& appSub = {})
     {
         const std::string appDir = (appSub.isEmpty() ? folder_.path() : Path(appSub)).toStdString() + "/";
-        return std::make_unique<TForm1>(*dialogs_, appDir);
+        return std::make_unique<qvtest::Form1>(*dialogs_, appDir);
     }
     // Presses Go by mouse, as a user does.
-    static void Go(TForm1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
+    static void Go(qvtest::Form1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
 
 private slots:
     void initTestCase() { qv::UseProgramStyle(); }

@@ -6,6 +6,7 @@
 
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/Wizard.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
@@ -68,7 +69,7 @@ class FrmRefineTest : public qvtest::WindowTest {
     Q_OBJECT
 
     HookedDialogs* hooked_ = nullptr; // dialogs_, with its hook
-    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<qvtest::Form1> form1_;
     TForm3* form3_ = nullptr;
 
     TForm3& W() { return *form3_; }
@@ -166,7 +167,7 @@ class FrmRefineTest : public qvtest::WindowTest {
     void SetUp() override
     {
         qvtest::WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
-        form1_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        form1_ = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form3_ = form1_->RefineDialog;
         QVERIFY(form3_);
         QCOMPARE(form3_->parentWidget(), form1_.get());
@@ -267,7 +268,7 @@ private slots:
     // come and go.
     void refinesTheWindowThatMadeIt()
     {
-        auto other = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto other = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         Fill(other->ListBox1, {"ZZZ", "QUIZZES"});
         QVERIFY(other->RefineDialog != form3_);
         dialogs_->ExpectAsk(kAgain, false);

@@ -8,6 +8,7 @@
 #include "tests/support/AsNobody.h"
 
 #include "engine/WordList.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QDir>
@@ -81,8 +82,8 @@ private slots:
         if (!nobody.ok())
             QSKIP("running as root without the right to change user: permissions are not enforced");
 
-        auto form = std::make_unique<TForm1>(*dialogs_, P("usr/bin").toStdString() + "/");
-        QCOMPARE(form->SettingsFile, ini.toStdString());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, P("usr/bin").toStdString() + "/");
+        QCOMPARE(form->SettingsFile(), ini.toStdString());
         QCOMPARE(form->Document().Path(), std::string("twx.txt"));
         QCOMPARE(form->Document().Words()->Count(), std::size_t(3));
         QCOMPARE(form->Loc->text(), "Loc.:" + bundled);
@@ -122,7 +123,7 @@ private slots:
         // from where this close wrote them.
         QVERIFY2(ReadAll(ini).startsWith("[Dictionary]\r\nDictionary=twx.txt\r\n"), ReadAll(ini).constData());
         WriteAll(ini, ReadAll(ini).replace("StayOnTop=0", "StayOnTop=1"));
-        auto again = std::make_unique<TForm1>(*dialogs_, P("usr/bin").toStdString() + "/");
+        auto again = std::make_unique<qvtest::Form1>(*dialogs_, P("usr/bin").toStdString() + "/");
         QVERIFY(again->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(again->Document().Words()->Count(), std::size_t(3));
         QVERIFY(again->close());

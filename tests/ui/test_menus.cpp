@@ -11,6 +11,7 @@
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
 #include "ui/frmAbout.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -58,14 +59,14 @@ QString FailureOf(F&& f)
 class MenusTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<qvtest::Form1> form_;
 
     QString Panel1() const { return form_->StatusBar1->PanelText(1); }
 
     // The main window, shown and active, with its About dialog.
     void ShowForm()
     {
-        form_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        form_ = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -650,7 +651,7 @@ private slots:
     void aboutBelongsToItsWindow()
     {
         ShowForm();
-        auto other = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto other = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         QVERIFY(other->AboutDialog && other->AboutDialog != form_->AboutDialog);
         other.reset();
         QWidget* shown = nullptr;

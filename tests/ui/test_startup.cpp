@@ -9,6 +9,7 @@
 #include "settings/StoredSettings.h"
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ const QPoint kBroughtIn(INT_MIN, INT_MIN);
 class StartupTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> MakeForm() { return std::make_unique<TForm1>(*dialogs_, folder_.AppDir()); }
+    std::unique_ptr<qvtest::Form1> MakeForm() { return std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir()); }
     QByteArray Ini() const { return ReadAll(Path("quorvel.ini")); }
 
     void AfterLeave() override
@@ -87,7 +88,7 @@ private slots:
         else
             WriteAll(Path("quorvel.ini"), "[Dictionary]\r\nDictionary=" + path.toUtf8() + "\r\n");
         dialogs_->ExpectError("Cannot open file " + path + ".");
-        std::unique_ptr<TForm1> form;
+        std::unique_ptr<qvtest::Form1> form;
         {
             HangGuard guard(30);
             form = MakeForm();

@@ -7,6 +7,7 @@
 
 #include "ui/platform/Bytes.h"
 #include "ui/platform/SortedListBox.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
@@ -51,15 +52,15 @@ class TilesTest : public qvtest::WindowTest {
     // The window on the given list, with the bundled sets in ./tiles (the
     // window in a folder of its own finds its bundled files in the current
     // one).
-    std::unique_ptr<TForm1> MakeForm(const QByteArray& words)
+    std::unique_ptr<qvtest::Form1> MakeForm(const QByteArray& words)
     {
         WriteAll(Path("twx.txt"), words);
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         return form;
     }
 
-    static QAction* SetAction(TForm1& form, const QString& ownName)
+    static QAction* SetAction(qvtest::Form1& form, const QString& ownName)
     {
         for (QAction* a : form.TileSets->actions())
             if (a->text() == ownName)
@@ -67,9 +68,9 @@ class TilesTest : public qvtest::WindowTest {
         return nullptr;
     }
 
-    static void Go(TForm1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
+    static void Go(qvtest::Form1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
 
-    void Close(TForm1& form)
+    void Close(qvtest::Form1& form)
     {
         if (form.Document().Modified())
             dialogs_->ExpectAsk(QStringLiteral("Save changes to dictionary?"), false);

@@ -9,6 +9,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/ProgramStyle.h"
 #include "ui/frmAbout.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
@@ -136,7 +137,7 @@ private slots:
             WriteAll(Path("quorvel.ini"), "[Window]\r\n" + window);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         for (int run = 1; run <= 5; ++run) {
-            auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+            auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
             form->show();
             const Shown shown = Settled(form.get());
             QVERIFY2(shown.framed, qPrintable(QStringLiteral("run %1: never settled").arg(run)));
@@ -153,7 +154,7 @@ private slots:
     void alwaysOnTopKeepsThePosition()
     {
         WriteAll(Path("quorvel.ini"), "[Window]\r\nPosX=200\r\nPosY=150\r\n");
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         QCOMPARE(Settled(form.get()).corner, QPoint(200, 150));
         for (int toggle = 0; toggle < 2; ++toggle) {
@@ -168,7 +169,7 @@ private slots:
     // Every window shows exactly its own caption, with nothing appended.
     void captionsAreExactlyTheirOwn()
     {
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         QVERIFY(Settled(form.get()).framed);
         QCOMPARE(ShownCaption(form.get()), QString("Quorvel"));
