@@ -72,8 +72,10 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // Controls deleted from here on move the focus; this window no longer listens.
+    // Controls deleted from here on move the focus, and the pages deleted
+    // switch the page; this window no longer listens.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(PageControl1, nullptr, this, nullptr);
 }
 
 void TForm1::BindCommands()
