@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <cstdint>
 #include <string>
 
@@ -81,6 +83,35 @@ TEST(WordEditTexts, EachStepOfAddAndDel)
         EXPECT_EQ(S(TForm1Texts::EditConfirmed(edit)), c.confirmed);
         EXPECT_EQ(S(TForm1Texts::EditSorted(edit)), c.sorted);
     }
+}
+
+// A translation reaches the texts under their class's context, the one
+// lupdate files them under: a translator for another context would never
+// apply.
+TEST(MainTexts, AreTranslatedUnderTheirClassContext)
+{
+    class Upper : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return QLatin1String(context) == QLatin1String("TForm1Texts") ? QString::fromUtf8(source).toUpper()
+                                                                           : QString();
+        }
+        bool isEmpty() const override { return false; }
+    };
+    int argc = 1;
+    char name[] = "uitext_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    Upper upper;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&upper));
+    EXPECT_EQ(S(TForm1Texts::RackGuide()), "ENTER RACK LETTERS. # = BLANK");
+    EXPECT_EQ(S(TForm1Texts::MatchCounts(3, 1)), "MATCHES: 3 PERFECT: 1");
+    qv::WordEdit edit;
+    edit.word = "eel"; // the word itself is not translated
+    EXPECT_EQ(S(TForm1Texts::EditQuestion(edit)), "DO YOU WANT TO ADD eel?");
+    QCoreApplication::removeTranslator(&upper);
+    EXPECT_EQ(S(TForm1Texts::RackGuide()), "Enter Rack letters. # = blank");
 }
 
 } // namespace

@@ -7,12 +7,13 @@
 #include <cstdint>
 
 // Every text the main window shows as it works: status guides, counts,
-// questions, warnings and dialog titles, all under the window's translation
-// context. The window turns the document's facts into these; the captions of
-// its controls stay beside the controls in frmMainControls.cpp. Needs Qt Core
-// only, so the texts are tested without a window.
+// questions, warnings and dialog titles, through tr() under this class's
+// translation context (the one lupdate files them under). The window turns
+// the document's facts into these; the captions of its controls stay beside
+// the controls in frmMainControls.cpp. Needs Qt Core only, so the texts are
+// tested without a window.
 class TForm1Texts {
-    Q_DECLARE_TR_FUNCTIONS(TForm1)
+    Q_DECLARE_TR_FUNCTIONS(TForm1Texts)
 
 public:
     // ---- After a search
