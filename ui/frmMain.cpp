@@ -155,9 +155,9 @@ void TForm1::FormCreate()
     // The document came with the window: an empty list, nothing modified.
     // AppDir came with the constructor: the executable's folder. The close
     // writes the same file that is read here.
-    SettingsFile_ = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
+    settingsFile_ = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
     document_.SetDataDir(qv::DataDir(AppDir));
-    LoadSettings(SettingsFile_);
+    LoadSettings(settingsFile_);
     FillTileSetMenu();
     ShowTileSet();
     document_.LoadDictionary();
@@ -200,7 +200,7 @@ void TForm1::FormClose(TCloseAction& Action)
         document_.SaveOnClose();
     // Settings that cannot be written are reported, but the close goes on: a
     // program must never become impossible to close.
-    Guard([this] { SaveSettings(SettingsFile_); });
+    Guard([this] { SaveSettings(settingsFile_); });
     document_.Release();
     Action = TCloseAction::caFree;
 }

@@ -56,7 +56,7 @@ public:
     qv::DictionaryDocument& Document() { return document_; }
     const qv::DictionaryDocument& Document() const { return document_; }
     // The settings file read at start-up and written at close (one file).
-    const std::string& SettingsFile() const { return SettingsFile_; }
+    const std::string& SettingsFile() const { return settingsFile_; }
     bool StayOnTop() const;
 
     // What the dictionary's file dialogs remember between uses; the tests
@@ -78,7 +78,7 @@ protected:
 
 private:
     std::string AppDir;
-    std::string SettingsFile_;
+    std::string settingsFile_;
 
     // Find tab.
     QTabWidget* PageControl1;
