@@ -3,6 +3,7 @@
 // are one sort plus what the window does around it.
 #include "base/Error.h"
 #include "ui/platform/Dialogs.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ public:
 struct Window {
     QTemporaryDir appDir;
     YesDialogs dialogs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<qvtest::Form1> form;
 
     Window()
     {
@@ -53,7 +54,7 @@ struct Window {
             throw qv::Error("cannot write the settings file");
         ini.write("[Dictionary]\r\nDictionary=" + QFile::encodeName(copy) + "\r\n");
         ini.close();
-        form = std::make_unique<TForm1>(dialogs, appDir.path().toStdString() + "/");
+        form = std::make_unique<qvtest::Form1>(dialogs, appDir.path().toStdString() + "/");
         form->show();
         form->PageControl1->setCurrentWidget(form->TabSheet4);
         QApplication::processEvents();
@@ -185,7 +186,7 @@ void BM_Open(benchmark::State& state)
         if (w.form->Document().Modified())
             w.form->Document().Save(); // so that Open asks nothing
         state.ResumeTiming();
-        w.form->OpenDictionary1Click();
+        w.form->OpenDictionary1->trigger();
         if (Failed(state, w))
             break;
     }

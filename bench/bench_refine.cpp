@@ -6,6 +6,7 @@
 #include "engine/Tokenizer.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/SortedListBox.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
@@ -40,7 +41,7 @@ public:
 };
 
 SilentDialogs* g_dialogs = nullptr;
-TForm1* g_form1 = nullptr;
+qvtest::Form1* g_form1 = nullptr;
 
 void BM_TokenizerPass(benchmark::State& state)
 {
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(QStringLiteral(QV_DATA_DIR));
     SilentDialogs dialogs;
     g_dialogs = &dialogs;
-    TForm1 form1(dialogs, appDir.path().toStdString() + "/");
+    qvtest::Form1 form1(dialogs, appDir.path().toStdString() + "/");
     g_form1 = &form1;
     form1.PageControl1->setCurrentWidget(form1.TabSheet2);
     form1.show();

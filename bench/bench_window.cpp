@@ -10,6 +10,7 @@
 #include "ui/platform/EventPump.h"
 #include "ui/platform/ProgramStyle.h"
 #include "ui/platform/SortedListBox.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ public:
         }
         std::ofstream(dir_.filePath("quorvel.ini").toStdString(), std::ios::binary)
             << "[Dictionary]\r\nDictionary=" << dictionary << "\r\n";
-        form_ = std::make_unique<TForm1>(dialogs_, dir_.path().toStdString() + "/");
+        form_ = std::make_unique<qvtest::Form1>(dialogs_, dir_.path().toStdString() + "/");
         form_->show();
         QApplication::processEvents();
     }
@@ -91,12 +92,12 @@ public:
         form_->close();
         QApplication::processEvents();
     }
-    TForm1& form() { return *form_; }
+    qvtest::Form1& form() { return *form_; }
 
 private:
     QTemporaryDir dir_;
     NoDialogs dialogs_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<qvtest::Form1> form_;
 };
 
 Window& WindowFor(bool shuffled)
@@ -111,7 +112,7 @@ Window& WindowFor(bool shuffled)
 // Press Go and wait until it is enabled again (the search runs inside the click).
 void Go(benchmark::State& state, const char* rack, int option, bool shuffled)
 {
-    TForm1& form = WindowFor(shuffled).form();
+    qvtest::Form1& form = WindowFor(shuffled).form();
     form.Edit1->setText(QString::fromLatin1(rack));
     (option == 1 ? form.RadioButton1 : form.RadioButton2)->setChecked(true);
     for (auto _ : state) {

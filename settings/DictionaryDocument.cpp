@@ -76,13 +76,7 @@ WordEdit DictionaryDocument::PlanAdd(std::string_view field) const
         edit.next = WordEdit::Next::Beep;
         return edit;
     }
-    if (list_->Find(edit.word, edit.index)) {
-        edit.next = WordEdit::Next::Refuse;
-        edit.text = "Word " + edit.word + " already in dictionary";
-        return edit;
-    }
-    edit.next = WordEdit::Next::Ask;
-    edit.text = "Do you want to add " + edit.word + "?";
+    edit.next = list_->Find(edit.word, edit.index) ? WordEdit::Next::Refuse : WordEdit::Next::Ask;
     return edit;
 }
 
@@ -103,51 +97,25 @@ WordEdit DictionaryDocument::PlanDelete(std::string_view field) const
     if (!list_->Find(edit.word, edit.index))
         return edit;
     edit.next = WordEdit::Next::Ask;
-    edit.text = "Do you want to delete " + edit.word + "?";
     return edit;
 }
 
-std::string DictionaryDocument::Decline(const WordEdit& edit)
-{
-    return "Word " + edit.word + (edit.kind == WordEdit::Kind::Add ? " not added" : " not deleted");
-}
-
-// Each command keeps its own texts: "sort" and "Sort", "Ready" and "finished".
-std::string DictionaryDocument::Confirm(const WordEdit& edit)
+void DictionaryDocument::Confirm(const WordEdit& edit)
 {
     if (!list_)
-        return {};
-    if (edit.kind == WordEdit::Kind::Add) {
+        return;
+    if (edit.kind == WordEdit::Kind::Add)
         list_->Append(edit.word);
-        return "Word " + edit.word + " added. Invoking sort!";
-    }
-    list_->Delete(edit.index);
-    return "Word " + edit.word + " deleted. Invoking Sort!";
+    else
+        list_->Delete(edit.index);
 }
 
-std::string DictionaryDocument::FinishEdit(const WordEdit& edit)
+void DictionaryDocument::FinishEdit(const WordEdit&)
 {
     if (!list_)
-        return {};
+        return;
     list_->Sort();
     modified_ = true;
-    return edit.kind == WordEdit::Kind::Add ? "Sorting Ready!" : "Sorting finished!";
-}
-
-bool DictionaryDocument::EndEdit()
-{
-    if (--editing_ > 0 || !closeWaits_)
-        return false;
-    closeWaits_ = false;
-    return true;
-}
-
-bool DictionaryDocument::CloseMustWait()
-{
-    if (editing_ == 0)
-        return false;
-    closeWaits_ = true;
-    return true;
 }
 
 // ---- Open, Save and Save as
@@ -170,7 +138,7 @@ void DictionaryDocument::SaveAs(const std::string& path) const
     list_->SaveToFile(path);
 }
 
-DictionaryStatsTexts DictionaryDocument::Open(const std::string& path)
+DictionaryStats DictionaryDocument::Open(const std::string& path)
 {
     if (!list_)
         return Stats();
@@ -208,13 +176,11 @@ const qv::Lexicon& DictionaryDocument::Lexicon() const
     return lexicon_;
 }
 
-DictionaryStatsTexts DictionaryDocument::Stats() const
+DictionaryStats DictionaryDocument::Stats() const
 {
-    // The size is that of the text a save would write now.
-    const std::size_t size = list_ ? list_->TextSize() : 0;
-    const std::size_t count = list_ ? list_->Count() : 0;
-    return {"Dictionary size: " + std::to_string(size) + " bytes",
-            "Number of words (est!): " + std::to_string(count), "Loc.:" + File()};
+    if (!list_)
+        return {0, 0, File()};
+    return {list_->TextSize(), list_->Count(), File()};
 }
 
 void DictionaryDocument::SetLetterValues(std::string values)

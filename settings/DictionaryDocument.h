@@ -15,24 +15,26 @@
 
 namespace qv {
 
-// The statistics labels' texts for the loaded dictionary.
-struct DictionaryStatsTexts {
-    std::string size, words, loc;
+// What the statistics labels show of the loaded dictionary.
+struct DictionaryStats {
+    std::size_t bytes = 0; // the size a save would write now
+    std::size_t lines = 0; // the list's lines, empty ones included
+    std::string file;      // the file Path() stands for
 };
 
-// What Add or Del asks of the window before anything changes.
+// What Add or Del asks of the window before anything changes; the window
+// words the question, the refusal and the outcome.
 struct WordEdit {
     enum class Kind { Add, Delete };
     enum class Next {
         Nothing, // nothing to do or show: Del of an absent word, or the list released
         Beep,    // the word field holds no word
-        Refuse,  // Add of a word already there: beep and show text
-        Ask,     // ask text, then Confirm (Yes) or Decline (No)
+        Refuse,  // Add of a word already there: beep and say so
+        Ask,     // ask, then Confirm and FinishEdit (Yes), or nothing (No)
     };
     Kind kind = Kind::Add;
     Next next = Next::Nothing;
-    std::string word;      // upper-cased and trimmed, as looked up
-    std::string text;      // the question, or the refusal
+    std::string word;      // upper-cased and trimmed, as looked up, in the list's encoding
     std::size_t index = 0; // Del: where find saw the word
 };
 
@@ -41,13 +43,12 @@ struct WordEdit {
 // points. No window: the main window asks, beeps and shows texts around these
 // steps; a program without a window loads it the same way.
 //
-// Every failure is a qv::Error whose message is the text to show; a failed
-// step leaves the document as it was unless its comment says otherwise.
+// The steps return what happened (counts, the word, the file used), never
+// sentences: the windows word them. Every failure is a qv::Error whose
+// message is the text to show; a failed step leaves the document as it was
+// unless its comment says otherwise.
 //
 // Re-entry (the window lets the event loop run inside its commands):
-// - A close asked for while Add or Del is under way (BeginEdit .. EndEdit)
-//   waits: CloseMustWait says so, and the EndEdit of the last one reports it,
-//   so the close offers to save their change and releases the list after them.
 // - A search walks Snapshot(), taken when it starts: later edits, an Open and
 //   the close's Release do not reach it.
 // - Once the close has released the list, every command does nothing.
@@ -90,20 +91,11 @@ public:
     // list cannot hold is no word (Beep for Add, Nothing for Del).
     WordEdit PlanAdd(std::string_view field) const;
     WordEdit PlanDelete(std::string_view field) const;
-    // No: the text to show ("Word <w> not added" / "not deleted").
-    static std::string Decline(const WordEdit& edit);
-    // Yes, first step: the word appended or deleted. Returns the text to show
-    // before the sort. The list must not have changed since the plan.
-    std::string Confirm(const WordEdit& edit);
-    // Yes, last step: the list sorted and marked modified. Returns the text
-    // to show after the sort.
-    std::string FinishEdit(const WordEdit& edit);
-
-    void BeginEdit() { ++editing_; }
-    // True when this ended the last edit under way and a close waits for it.
-    bool EndEdit();
-    // A close request: true when it must wait for the edits under way.
-    bool CloseMustWait();
+    // Yes, first step: the word appended or deleted. The list must not have
+    // changed since the plan.
+    void Confirm(const WordEdit& edit);
+    // Yes, last step: the list sorted and marked modified.
+    void FinishEdit(const WordEdit& edit);
 
     // ---- Open, Save and Save as
 
@@ -117,11 +109,11 @@ public:
     void SaveAs(const std::string& path) const;
     // Open, second step: the file's lines replace the list, path becomes the
     // file's, Modified is cleared (the old list's changes were saved or
-    // declined, and the new one has none). Returns the statistics to show.
+    // declined, and the new one has none). Returns the new statistics.
     // Throws qv::Error("Cannot open file <path>") and changes nothing when the
     // file cannot be read, or when the path holds a line break or NUL (no
     // settings file could keep it).
-    DictionaryStatsTexts Open(const std::string& path);
+    DictionaryStats Open(const std::string& path);
     // Open, last step: the list upper-cased and sorted.
     void FinishOpen();
 
@@ -136,7 +128,7 @@ public:
     // words of Snapshot() as the tile set plays them, with the letter
     // values. A search it starts keeps its own words.
     const qv::Lexicon& Lexicon() const;
-    DictionaryStatsTexts Stats() const;
+    DictionaryStats Stats() const;
     // The path as the settings keep it.
     const std::string& Path() const { return path_; }
     // The file Path() stands for: a relative name missing from the current
@@ -181,8 +173,6 @@ private:
     std::string dataDir_;
     bool modified_ = false;
     std::string letterValues_;
-    int editing_ = 0;
-    bool closeWaits_ = false;
     // Follows the list's snapshot when it is read.
     mutable qv::Lexicon lexicon_;
     // Plans Add and Del: the field's word upper-cased, trimmed and in the

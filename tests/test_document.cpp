@@ -1,8 +1,9 @@
 // The dictionary as a document, without a window: start-up, Add and Del in
 // their steps, Open, Save and Save as with their failures, and the re-entry
-// rules.
+// rules. The window's texts for these facts are tested with the window's texts.
 #include "base/Error.h"
 #include "settings/DictionaryDocument.h"
+#include "settings/WindowSettings.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,29 @@ TEST_F(DocumentTest, StartTakesPathAndLetterValuesThenLoadsInFileOrder)
     EXPECT_EQ(back.letterValues, "2,3");
 }
 
+// The settings file splits between the document and the window, and the
+// close writes both parts back in their fixed order.
+TEST_F(DocumentTest, SettingsSplitBetweenDocumentAndWindow)
+{
+    const std::string dict = Put("words.txt", "CAT\r\n");
+    const std::string ini = Put("in.ini", "[Dictionary]\r\nDictionary=" + dict +
+                                              "\r\n[Letters]\r\nLetterValues=2,3\r\n"
+                                              "[Window]\r\nPosX=-7\r\nPosY=40\r\nStayOnTop=1\r\n");
+    qv::DictionaryDocument doc;
+    const qv::WindowSettings window = qv::LoadSettings(doc, ini);
+    EXPECT_EQ(window.posX, -7);
+    EXPECT_EQ(window.posY, 40);
+    EXPECT_TRUE(window.stayOnTop);
+    EXPECT_EQ(doc.Path(), dict);
+    EXPECT_EQ(doc.LetterValues(), "2,3");
+
+    const std::string out = PathOf("out.ini");
+    qv::SaveSettings(out, doc, {12, -3, false});
+    EXPECT_EQ(Get(out), "[Dictionary]\r\nDictionary=" + dict + "\r\n[Letters]\r\nLetters=" +
+                            qv::kLettersConstant + "\r\nLetterValues=2,3\r\n"
+                            "[Window]\r\nPosX=12\r\nPosY=-3\r\nStayOnTop=0\r\n");
+}
+
 TEST_F(DocumentTest, WithoutSettingsTheDefaultsApply)
 {
     qv::DictionaryDocument doc;
@@ -103,17 +127,17 @@ TEST_F(DocumentTest, StartWithAMissingDictionaryKeepsTheSettings)
     EXPECT_EQ(doc.Path(), dict);
     ASSERT_FALSE(doc.Released());
     EXPECT_EQ(doc.Words()->Count(), 0u);
-    EXPECT_EQ(doc.Stats().loc, "Loc.:" + dict);
+    EXPECT_EQ(doc.Stats().file, dict);
 }
 
 TEST_F(DocumentTest, StatsDescribeTheListAndItsPath)
 {
     qv::DictionaryDocument doc;
     Start(doc, "CAT\r\n\r\nDOG");
-    const qv::DictionaryStatsTexts t = doc.Stats();
-    EXPECT_EQ(t.size, "Dictionary size: 12 bytes"); // what a save would write
-    EXPECT_EQ(t.words, "Number of words (est!): 3"); // empty lines count
-    EXPECT_EQ(t.loc, "Loc.:" + PathOf("twx.txt"));
+    const qv::DictionaryStats t = doc.Stats();
+    EXPECT_EQ(t.bytes, 12u); // what a save would write
+    EXPECT_EQ(t.lines, 3u);  // empty lines count
+    EXPECT_EQ(t.file, PathOf("twx.txt"));
 }
 
 // ---- Add and Del
@@ -123,27 +147,21 @@ struct EditCase {
     bool add;
     const char* field;
     Next next;
-    const char* text;     // the question or refusal
-    const char* declined; // Warning after No
-    const char* confirmed; // Warning after Yes, before the sort
-    const char* finished;  // Warning after the sort
-    Lines after;           // the list after Yes
+    const char* word; // as looked up: upper-cased and trimmed
+    Lines after;      // the list after Yes
 };
 
 const EditCase kEditCases[] = {
-    {"add new, trimmed and upper-cased", true, " eel\t", Next::Ask, "Do you want to add EEL?", "Word EEL not added",
-     "Word EEL added. Invoking sort!", "Sorting Ready!", {"ANT", "BEE", "CAT", "DOG", "EEL", "quiz"}},
-    {"add present in another case", true, "Quiz", Next::Refuse, "Word QUIZ already in dictionary", "", "", "", {}},
+    {"add new, trimmed and upper-cased", true, " eel\t", Next::Ask, "EEL", {"ANT", "BEE", "CAT", "DOG", "EEL", "quiz"}},
+    {"add present in another case", true, "Quiz", Next::Refuse, "QUIZ", {}},
     // Unsorted after start-up, yet a present word is never missed.
-    {"add present at the unsorted end", true, "ant", Next::Refuse, "Word ANT already in dictionary", "", "", "",
-     {}},
-    {"add empty field", true, "", Next::Beep, "", "", "", "", {}},
-    {"add only blanks", true, "   ", Next::Beep, "", "", "", "", {}},
-    {"add a line break inside", true, "A\nB", Next::Beep, "", "", "", "", {}},
-    {"del present", false, "cat", Next::Ask, "Do you want to delete CAT?", "Word CAT not deleted",
-     "Word CAT deleted. Invoking Sort!", "Sorting finished!", {"ANT", "BEE", "DOG", "quiz"}},
-    {"del absent: nothing at all", false, "eel", Next::Nothing, "", "", "", "", {}},
-    {"del empty field", false, "", Next::Beep, "", "", "", "", {}},
+    {"add present at the unsorted end", true, "ant", Next::Refuse, "ANT", {}},
+    {"add empty field", true, "", Next::Beep, "", {}},
+    {"add only blanks", true, "   ", Next::Beep, "", {}},
+    {"add a line break inside", true, "A\nB", Next::Beep, "", {}},
+    {"del present", false, "cat", Next::Ask, "CAT", {"ANT", "BEE", "DOG", "quiz"}},
+    {"del absent: nothing at all", false, "eel", Next::Nothing, "EEL", {}},
+    {"del empty field", false, "", Next::Beep, "", {}},
 };
 
 class EditTest : public DocumentTest, public ::testing::WithParamInterface<EditCase> {};
@@ -156,18 +174,15 @@ TEST_P(EditTest, PlanThenNoThenYes)
     const Lines loaded = LinesOf(doc);
     const qv::WordEdit edit = c.add ? doc.PlanAdd(c.field) : doc.PlanDelete(c.field);
     EXPECT_EQ(edit.next, c.next);
-    EXPECT_EQ(edit.text, c.text);
+    EXPECT_EQ(edit.kind, c.add ? qv::WordEdit::Kind::Add : qv::WordEdit::Kind::Delete);
+    EXPECT_EQ(edit.word, c.word);
     EXPECT_EQ(LinesOf(doc), loaded) << "a plan changes nothing";
     if (c.next != Next::Ask)
         return;
 
-    EXPECT_EQ(qv::DictionaryDocument::Decline(edit), c.declined);
-    EXPECT_EQ(LinesOf(doc), loaded);
-    EXPECT_FALSE(doc.Modified());
-
-    EXPECT_EQ(doc.Confirm(edit), c.confirmed);
+    doc.Confirm(edit);
     EXPECT_FALSE(doc.Modified()) << "marked only once sorted";
-    EXPECT_EQ(doc.FinishEdit(edit), c.finished);
+    doc.FinishEdit(edit);
     EXPECT_EQ(LinesOf(doc), c.after);
     EXPECT_TRUE(doc.Modified());
     EXPECT_EQ(Get(PathOf("twx.txt")), kFile) << "only a save writes the file";
@@ -264,13 +279,13 @@ TEST_F(DocumentTest, OpenReplacesTheListThenUpperCasesAndSortsIt)
     Start(doc);
     AddYes(doc, "EEL");
     const std::string other = Put("other.txt", "zebra\r\napple\nMango");
-    const qv::DictionaryStatsTexts t = doc.Open(other);
+    const qv::DictionaryStats t = doc.Open(other);
     EXPECT_EQ(LinesOf(doc), (Lines{"zebra", "apple", "Mango"})); // as the file holds them, until finished
     EXPECT_EQ(doc.Path(), other);
     EXPECT_FALSE(doc.Modified()); // the old list's changes were saved or declined
-    EXPECT_EQ(t.words, "Number of words (est!): 3");
-    EXPECT_EQ(t.size, "Dictionary size: 21 bytes");
-    EXPECT_EQ(t.loc, "Loc.:" + other);
+    EXPECT_EQ(t.lines, 3u);
+    EXPECT_EQ(t.bytes, 21u);
+    EXPECT_EQ(t.file, other);
     doc.FinishOpen();
     EXPECT_EQ(LinesOf(doc), (Lines{"APPLE", "MANGO", "ZEBRA"}));
     EXPECT_EQ(Get(other), "zebra\r\napple\nMango");
@@ -310,23 +325,6 @@ TEST_F(DocumentTest, OpenFailuresChangeNothing)
 }
 
 // ---- Re-entry
-
-TEST_F(DocumentTest, ACloseDuringEditsWaitsForTheLastOne)
-{
-    qv::DictionaryDocument doc;
-    EXPECT_FALSE(doc.CloseMustWait()); // nothing under way: close now
-
-    doc.BeginEdit();
-    doc.BeginEdit(); // a second command started from the first one's event loop turn
-    EXPECT_TRUE(doc.CloseMustWait());
-    EXPECT_TRUE(doc.CloseMustWait()); // asked twice, still one close
-    EXPECT_FALSE(doc.EndEdit());      // one still runs
-    EXPECT_TRUE(doc.EndEdit());       // the last: the close runs now
-    EXPECT_FALSE(doc.CloseMustWait());
-
-    doc.BeginEdit();
-    EXPECT_FALSE(doc.EndEdit()) << "no close asked for: nothing to run";
-}
 
 TEST_F(DocumentTest, ASearchKeepsItsSnapshotThroughEditsOpenAndRelease)
 {

@@ -8,6 +8,7 @@
 #include "tests/support/AsNobody.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/QuerySet.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/SearchReference.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +35,8 @@ struct Result {
 // A small dictionary and a settings file that names it, in a folder of their own.
 class Fixture {
 public:
-    Fixture()
+    Fixture() : dir_(scratch_.Root().string())
     {
-        char tmpl[] = "/tmp/quorvel-find-XXXXXX";
-        dir_ = ::mkdtemp(tmpl);
         // Others may pass through, so a test run as another user meets the
         // file's own permission bits.
         ::chmod(dir_.c_str(), 0711);
@@ -46,7 +45,6 @@ public:
         Write("quorvel.ini", "[Dictionary]\r\nDictionary=" + Path("words.txt") +
                                  "\r\n[Letters]\r\nLetterValues=1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10\r\n");
     }
-    ~Fixture() { std::system(("rm -rf '" + dir_ + "'").c_str()); }
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
     std::string Write(const std::string& name, const std::string& bytes) const
     {
@@ -63,6 +61,7 @@ public:
     }
 
 private:
+    qvtest::ScratchFolder scratch_{"quorvel-find"};
     std::string dir_;
 };
 

@@ -7,6 +7,7 @@
 #include "settings/IniFile.h"
 #include "settings/StoredSettings.h"
 #include "settings/Locations.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +32,11 @@ class Locations : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string tmpl = (fs::path(::testing::TempDir()) / "qvloc.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
         fs::permissions(root_, fs::perms(0755));
         oldCwd_ = fs::current_path();
     }
-    void TearDown() override
-    {
-        fs::current_path(oldCwd_);
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(root_, ec))
-            if (e.is_directory(ec))
-                fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root_, ec);
-    }
+    // The scratch folder then removes the tree, unreadable folders too.
+    void TearDown() override { fs::current_path(oldCwd_); }
     std::string P(const std::string& rel) const { return (root_ / rel).string(); }
     fs::path Dir(const std::string& rel, fs::perms perms = fs::perms(0755)) const
     {
@@ -54,7 +45,8 @@ protected:
         return root_ / rel;
     }
 
-    fs::path root_;
+    qvtest::ScratchFolder scratch_{"qvloc"};
+    const fs::path root_ = scratch_.Root();
     fs::path oldCwd_;
 };
 

@@ -25,7 +25,7 @@ QFrame* EngravedPanel(QWidget* parent, const char* name, const QString& accessib
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("About:"));
+    setWindowTitle(tr("About:"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFont(qv::SansFont(11));

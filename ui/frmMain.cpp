@@ -3,17 +3,18 @@
 #include "engine/Lexicon.h"
 #include "engine/TileSet.h"
 #include "settings/Locations.h"
+#include "settings/WindowSettings.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/EditCommands.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/MenuShortcuts.h"
-#include "ui/SearchTexts.h"
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
 #include "ui/platform/WindowFrame.h"
 #include "ui/frmAbout.h"
+#include "ui/frmMainTexts.h"
 #include "ui/frmRefine.h"
 
 #include <QActionGroup>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <optional>
@@ -40,6 +42,7 @@ namespace {
 
 using qv::FromBytes;
 using qv::ToBytes;
+using Texts = TForm1Texts;
 
 } // namespace
 
@@ -66,8 +69,10 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
 
 TForm1::~TForm1()
 {
-    // Controls deleted from here on move the focus; this window no longer listens.
+    // Controls deleted from here on move the focus, and the pages deleted
+    // switch the page; this window no longer listens.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(PageControl1, nullptr, this, nullptr);
 }
 
 void TForm1::BindCommands()
@@ -91,7 +96,10 @@ void TForm1::BindCommands()
     for (QLineEdit* field : {Edit1, Edit2, Edit4})
         qv::KeepSelectionThroughMenuBar(field);
 
-    qv::KeepFocusOnTabs(PageControl1);
+    // A click on a tab focuses the tabs; every other way of switching pages
+    // is brought there by PageChanged.
+    PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Guard([this] { PageChanged(); }); });
 
     // The rack field carries help context 10; F1 elsewhere finds none.
     qv::SetHelpContext(Edit1, 10);
@@ -144,9 +152,9 @@ void TForm1::FormCreate()
     // The document came with the window: an empty list, nothing modified.
     // AppDir came with the constructor: the executable's folder. The close
     // writes the same file that is read here.
-    SettingsFile = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
+    settingsFile_ = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
     document_.SetDataDir(qv::DataDir(AppDir));
-    LoadSettings(SettingsFile);
+    LoadSettings(settingsFile_);
     FillTileSetMenu();
     ShowTileSet();
     document_.LoadDictionary();
@@ -155,8 +163,7 @@ void TForm1::FormCreate()
 
 void TForm1::LoadSettings(const std::string& FileName)
 {
-    // The dictionary path and the letter values go to the document.
-    const qv::StoredSettings s = document_.LoadSettings(FileName);
+    const qv::WindowSettings s = qv::LoadSettings(document_, FileName);
     // The stored corner is the window's outer one, frame included, as
     // SaveSettings writes it; a title bar out of reach is brought back.
     qv::PlaceOuterCorner(this, QPoint(s.posX, s.posY));
@@ -165,12 +172,8 @@ void TForm1::LoadSettings(const std::string& FileName)
 
 void TForm1::SaveSettings(const std::string& FileName)
 {
-    qv::StoredSettings s = document_.Settings();
     const QPoint corner = qv::OuterCorner(this);
-    s.posX = corner.x();
-    s.posY = corner.y();
-    s.stayOnTop = StayOnTop();
-    qv::WriteStoredSettings(FileName, s);
+    qv::SaveSettings(FileName, document_, {corner.x(), corner.y(), StayOnTop()});
 }
 
 void TForm1::ShowDictionaryStats()
@@ -178,23 +181,23 @@ void TForm1::ShowDictionaryStats()
     ShowDictionaryStats(document_.Stats());
 }
 
-void TForm1::ShowDictionaryStats(const qv::DictionaryStatsTexts& t)
+void TForm1::ShowDictionaryStats(const qv::DictionaryStats& stats)
 {
-    DictionarySize->setText(FromBytes(t.size));
-    DictionaryWords->setText(FromBytes(t.words));
-    Loc->setText(FromBytes(t.loc));
+    DictionarySize->setText(Texts::DictionarySize(stats));
+    DictionaryWords->setText(Texts::DictionaryWords(stats));
+    Loc->setText(Texts::Location(stats));
 }
 
 void TForm1::FormClose(TCloseAction& Action)
 {
-    StatusBar1->SetPanelText(1, tr("Closing application"));
+    StatusBar1->SetPanelText(1, Texts::Closing());
     // A dictionary that cannot be written stops the close: the user's words
     // must not be lost.
-    if (document_.OffersSave() && dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save changes to dictionary?")))
+    if (document_.OffersSave() && dialogs_.Ask(this, QStringLiteral("Quorvel"), Texts::SaveOnClose()))
         document_.SaveOnClose();
     // Settings that cannot be written are reported, but the close goes on: a
     // program must never become impossible to close.
-    Guard([this] { SaveSettings(SettingsFile); });
+    Guard([this] { SaveSettings(settingsFile_); });
     document_.Release();
     Action = TCloseAction::caFree;
 }
@@ -208,8 +211,10 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     // An Add or Del under way finishes first, so that the close offers to
-    // save its change and releases the list only after it.
-    if (document_.CloseMustWait()) {
+    // save its change and releases the list only after it: the last of them
+    // to end asks for the close again, once.
+    if (editing_ > 0) {
+        closeWaits_ = true;
         event->ignore();
         return;
     }
@@ -281,7 +286,7 @@ void TForm1::Button3Click()
     if (RadioButton3->isChecked())
         SearchPattern(qv::kPatternMaxLength);
     const qint64 ms = (started.nsecsElapsed() + 500'000) / 1'000'000;
-    Time->setText(FromBytes(qv::ElapsedTimeText(ms)));
+    Time->setText(Texts::ElapsedTime(ms));
     Button3->setEnabled(true);
     // Words still waiting reach the lists now, not at the next turn.
     ListBox1->Items().Flush();
@@ -292,9 +297,9 @@ void TForm1::Button3Click()
 void TForm1::ShowMatchCounts(int Matches, int Perfect)
 {
     StatusBar1->SetPanelText(0, QString());
-    StatusBar1->SetPanelText(1, FromBytes(qv::MatchCountsStatus(static_cast<std::size_t>(Matches),
-                                                                static_cast<std::size_t>(Perfect))));
-    Found->setText(FromBytes(qv::FoundText(static_cast<std::size_t>(Matches))));
+    StatusBar1->SetPanelText(
+        1, Texts::MatchCounts(static_cast<std::size_t>(Matches), static_cast<std::size_t>(Perfect)));
+    Found->setText(Texts::Found(static_cast<std::size_t>(Matches)));
 }
 
 void TForm1::SeikoTimer()
@@ -361,7 +366,7 @@ void TForm1::ListBox1Click(qv::SortedListBox* Sender)
     if (index < 0)
         return;
     const int64_t points = WordPoints(Sender->Items().Item(index));
-    Label4->setText(tr("Points: ") + QString::number(points));
+    Label4->setText(Texts::Points(points));
 }
 
 void TForm1::SortZA1Click()
@@ -386,6 +391,7 @@ void TForm1::FocusEntered(QWidget* now)
     if (!now || now->window() != this || now == lastFocus_ || qobject_cast<QMenuBar*>(now))
         return;
     lastFocus_ = now;
+    entered_ = nullptr;
     static const struct {
         const char* name;
         void (TForm1::*enter)();
@@ -397,27 +403,46 @@ void TForm1::FocusEntered(QWidget* now)
     const QString name = now->objectName();
     for (const auto& control : kEnter)
         if (name == QLatin1String(control.name)) {
+            entered_ = now;
+            statusBeforeEntry_ = StatusBar1->PanelText(1);
             Guard([this, enter = control.enter] { (this->*enter)(); });
             return;
         }
 }
 
-void TForm1::File1Click() { StatusBar1->SetPanelText(1, tr("Dictionary|Open|Save|SaveAs|Exit")); }
-void TForm1::Edit3Click() { StatusBar1->SetPanelText(1, tr("Edit|Copy|Cut|Paste")); }
-void TForm1::Help1Click() { StatusBar1->SetPanelText(1, tr("Help|About the program")); }
+void TForm1::PageChanged()
+{
+    // Qt moves a focus it finds on the page it hides into the page it shows:
+    // no control the user chose to enter. The focus goes to the tabs, as a
+    // click on a tab leaves it, and the status text that entry replaced (the
+    // counts of the last search) comes back.
+    QWidget* page = PageControl1->currentWidget();
+    QWidget* focus = focusWidget();
+    if (!page || !focus || !page->isAncestorOf(focus))
+        return;
+    const bool undo = entered_ == focus;
+    const QString before = statusBeforeEntry_;
+    PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+    if (undo)
+        StatusBar1->SetPanelText(1, before);
+}
+
+void TForm1::File1Click() { StatusBar1->SetPanelText(1, Texts::FileMenuGuide()); }
+void TForm1::Edit3Click() { StatusBar1->SetPanelText(1, Texts::EditMenuGuide()); }
+void TForm1::Help1Click() { StatusBar1->SetPanelText(1, Texts::HelpMenuGuide()); }
 
 void TForm1::Tools1Click()
 {
-    StatusBar1->SetPanelText(1, tr("Tools|Always On Top"));
+    StatusBar1->SetPanelText(1, Texts::ToolsMenuGuide());
     RefineWizard1->setEnabled(PageControl1->currentWidget() == TabSheet2 && ListBox1->Items().Count() > 0);
 }
 
-void TForm1::Edit1Enter() { StatusBar1->SetPanelText(1, tr("Enter Rack letters. # = blank")); }
-void TForm1::Edit2Enter() { StatusBar1->SetPanelText(1, tr("Pattern: Use period for rack letters")); }
-void TForm1::ListBox1Enter() { StatusBar1->SetPanelText(1, tr("Matches found. Right click for sorting")); }
-void TForm1::Edit4Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Type in word")); }
-void TForm1::Button1Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Add a new word")); }
-void TForm1::Button2Enter() { StatusBar1->SetPanelText(1, tr("Dictionary: Delete a word")); }
+void TForm1::Edit1Enter() { StatusBar1->SetPanelText(1, Texts::RackGuide()); }
+void TForm1::Edit2Enter() { StatusBar1->SetPanelText(1, Texts::PatternGuide()); }
+void TForm1::ListBox1Enter() { StatusBar1->SetPanelText(1, Texts::MatchesGuide()); }
+void TForm1::Edit4Enter() { StatusBar1->SetPanelText(1, Texts::WordGuide()); }
+void TForm1::Button1Enter() { StatusBar1->SetPanelText(1, Texts::AddGuide()); }
+void TForm1::Button2Enter() { StatusBar1->SetPanelText(1, Texts::DelGuide()); }
 
 void TForm1::Copy1Click() { qv::CopySelection(focusWidget()); }
 void TForm1::Cut1Click() { qv::CutSelection(focusWidget()); }
@@ -472,8 +497,7 @@ void TForm1::FillTileSetMenu()
         connect(action, &QAction::triggered, this,
                 [this, name = set.englishName] { Guard([this, &name] { ChooseTileSet(name); }); });
     }
-    TileSetOpener = {tr("Open a tile set"), QStringLiteral("Tile sets (*.tiles)|*.tiles|All files (*.*)|*.*"),
-                     QStringLiteral("tiles"), {}, 0};
+    TileSetOpener = {Texts::OpenTileSetTitle(), Texts::TileSetFilter(), QStringLiteral("tiles"), {}, 0};
 }
 
 void TForm1::ShowTileSet()
@@ -486,7 +510,7 @@ void TForm1::ShowTileSet()
         const bool english = action->objectName() == QLatin1String("TileSetEnglish");
         action->setChecked(set.Path().empty() ? english : !file.isEmpty() && file == path);
     }
-    TileSetLabel->setText(tr("Tiles: ") + FromBytes(set.OwnName()));
+    TileSetLabel->setText(Texts::TileSet(FromBytes(set.OwnName())));
     // The lists sort as the set's language does; English as the user's.
     const std::shared_ptr<const qv::Collation> order(document_.TilesPtr(), &set.Order());
     ListBox1->Items().SetOrder(order);
@@ -528,8 +552,7 @@ void TForm1::Button4Click()
         return;
     }
     if (matches < qv::kMatchesWorthRefining &&
-        !dialogs_.Ask(this, QStringLiteral("Quorvel"),
-                      tr("There aren't that much matches to refine, do you still want to start the wizard?")))
+        !dialogs_.Ask(this, QStringLiteral("Quorvel"), Texts::FewMatchesToRefine()))
         return;
     RefineDialog->exec();
 }
@@ -540,11 +563,13 @@ void TForm1::Button4Click()
 // once the last of them has returned to the event loop.
 class TForm1::EditScope {
 public:
-    explicit EditScope(TForm1& form) : form_(form) { form_.document_.BeginEdit(); }
+    explicit EditScope(TForm1& form) : form_(form) { ++form_.editing_; }
     ~EditScope()
     {
-        if (form_.document_.EndEdit())
-            QTimer::singleShot(0, &form_, [form = &form_] { form->close(); });
+        if (--form_.editing_ > 0 || !form_.closeWaits_)
+            return;
+        form_.closeWaits_ = false;
+        QTimer::singleShot(0, &form_, [form = &form_] { form->close(); });
     }
     EditScope(const EditScope&) = delete;
     EditScope& operator=(const EditScope&) = delete;
@@ -563,12 +588,12 @@ bool TForm1::AskWordEdit(const qv::WordEdit& edit)
         return false;
     case qv::WordEdit::Next::Refuse:
         dialogs_.Beep();
-        Warning->setText(FromBytes(edit.text));
+        Warning->setText(Texts::EditRefused(edit));
         return false;
     case qv::WordEdit::Next::Ask:
-        if (dialogs_.Ask(this, QStringLiteral("Quorvel"), FromBytes(edit.text)))
+        if (dialogs_.Ask(this, QStringLiteral("Quorvel"), Texts::EditQuestion(edit)))
             return true;
-        Warning->setText(FromBytes(qv::DictionaryDocument::Decline(edit)));
+        Warning->setText(Texts::EditDeclined(edit));
         return false;
     }
     return false;
@@ -584,9 +609,10 @@ void TForm1::Button1Click()
     const qv::WordEdit add = document_.PlanAdd(ToBytes(Edit4->text()));
     if (!AskWordEdit(add))
         return;
-    Warning->setText(FromBytes(document_.Confirm(add)));
+    document_.Confirm(add);
+    Warning->setText(Texts::EditConfirmed(add));
     pump_.TurnNow(); // repaints the label before the sort
-    BlinkText = tr("Sorting...");
+    BlinkText = Texts::Sorting();
     SortEditedList(add);
 }
 
@@ -598,8 +624,9 @@ void TForm1::Button2Click()
     const qv::WordEdit del = document_.PlanDelete(ToBytes(Edit4->text()));
     if (!AskWordEdit(del))
         return;
-    Warning->setText(FromBytes(document_.Confirm(del)));
-    BlinkText = tr("Sorting...");
+    document_.Confirm(del);
+    Warning->setText(Texts::EditConfirmed(del));
+    BlinkText = Texts::Sorting();
     pump_.TurnNow();
     SortEditedList(del);
 }
@@ -609,8 +636,8 @@ void TForm1::Button2Click()
 void TForm1::SortEditedList(const qv::WordEdit& edit)
 {
     Seiko->start();
-    const std::string finished = document_.FinishEdit(edit);
-    Warning->setText(FromBytes(finished));
+    document_.FinishEdit(edit);
+    Warning->setText(Texts::EditSorted(edit));
     Seiko->stop();
 }
 
@@ -619,7 +646,7 @@ void TForm1::OpenDictionary1Click()
     if (document_.Released())
         return;
     if (document_.OffersSaveBeforeOpen() &&
-        dialogs_.Ask(this, QStringLiteral("Quorvel"), tr("Save current changes to dictionary>")))
+        dialogs_.Ask(this, QStringLiteral("Quorvel"), Texts::SaveBeforeOpen()))
         document_.Save();
     const QString chosen = dialogs_.OpenFile(this, Opener);
     if (chosen.isEmpty())

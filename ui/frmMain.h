@@ -50,14 +50,33 @@ public:
     explicit TForm1(qv::Dialogs& dialogs, std::string appDir = qv::ExecutableDir(), QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Fields.
-    std::string AppDir;
-    // The settings file read at start-up and written at close (one file).
-    std::string SettingsFile;
-    QString BlinkText;
     // The word list, its path, its unsaved mark and the letter values.
     qv::DictionaryDocument& Document() { return document_; }
     const qv::DictionaryDocument& Document() const { return document_; }
+    // The settings file read at start-up and written at close (one file).
+    const std::string& SettingsFile() const { return settingsFile_; }
+    bool StayOnTop() const;
+
+    // What the dictionary's file dialogs remember between uses; the tests
+    // drive the real dialogs with them.
+    qv::FileDialogState Opener;
+    qv::FileDialogState Saver;
+    // The blinking status text and the blink's tick, which the tests drive
+    // tick by tick.
+    QString BlinkText;
+    void SeikoTimer();
+
+    // Everything else is reached as a user reaches it: the controls by
+    // their objectNames (which other code may rely on), the commands
+    // through the controls and menu items.
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::string AppDir;
+    std::string settingsFile_;
 
     // Find tab.
     QTabWidget* PageControl1;
@@ -143,7 +162,7 @@ public:
     void LoadSettings(const std::string& FileName);
     void SaveSettings(const std::string& FileName);
     void ShowDictionaryStats();
-    void ShowDictionaryStats(const qv::DictionaryStatsTexts& t);
+    void ShowDictionaryStats(const qv::DictionaryStats& stats);
 
     // Find tab and Matches tab.
     void Button3Click();
@@ -152,7 +171,6 @@ public:
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
-    void SeikoTimer();
     void ListBox1Click(qv::SortedListBox* Sender);
     void Button4Click();
     void SortAZ1Click();
@@ -194,29 +212,23 @@ public:
     // The help window, made on first use.
     qv::HelpViewer& Help();
 
-    // Dictionary commands and their file dialogs.
-    qv::FileDialogState Opener;
-    qv::FileDialogState Saver;
+    // Dictionary commands.
     void Button1Click();
     void Button2Click();
     void OpenDictionary1Click();
     void Save1Click();
     void Save2Click();
 
-    bool StayOnTop() const;
     void SetStayOnTop(bool on);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void CreateControls();
     void CreateMenu();
     // Connects the menu items to their commands.
     void BindCommands();
     // A control of this window got the focus: its status text, if it has one.
     void FocusEntered(QWidget* now);
+    // Every page switch, whatever made it: the focus stays on the tabs.
+    void PageChanged();
     // F1: the help at the focused control's context, if it has one.
     void HelpKey();
     void CreateSortPop();
@@ -240,9 +252,17 @@ private:
     qv::DictionaryDocument document_;
     qv::EventPump pump_;
     bool closed_ = false;
+    // Add and Del under way (one may run inside another's event loop turn),
+    // and whether a close waits for them.
+    int editing_ = 0;
+    bool closeWaits_ = false;
     qv::MenuShortcuts* shortcuts_ = nullptr;
     qv::HelpViewer* help_ = nullptr;
     // The control that last had the focus in this window: getting it back
     // from another window or a menu is not entering it.
     QPointer<QWidget> lastFocus_;
+    // The control whose entry last put its guide in the status bar, with the
+    // text the guide replaced; cleared by entering any other widget.
+    QPointer<QWidget> entered_;
+    QString statusBeforeEntry_;
 };

@@ -2,6 +2,7 @@
 // holds what they do.
 #include "ui/frmMain.h"
 
+#include "ui/frmMainTexts.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/MenuShortcuts.h"
 #include "ui/platform/SortedListBox.h"
@@ -28,9 +29,6 @@ using qv::LabelSize;
 using qv::MakeLabel;
 using qv::MakeLiveLabel;
 using qv::Named;
-
-const QString kDictionaryFilter =
-    QStringLiteral("Text files (*.txt)|*.txt|ASCII files (*.asc)|*.asc|All files (*.*)|*.*");
 
 } // namespace
 
@@ -79,6 +77,7 @@ void TForm1::CreateMenu()
     TileSet1 = Named(Tools1->addMenu(tr("Tile Set")), "TileSet1", tr("Tile Set"));
     TileSet1->setFont(Tools1->font());
     TileSets = new QActionGroup(this);
+    TileSets->setObjectName(QStringLiteral("TileSets"));
     TileSets->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     N5 = separator(TileSet1, "N5");
     OpenTileSet1 = item(TileSet1, "OpenTileSet1", tr("Open tile set\u2026"));
@@ -285,8 +284,8 @@ void TForm1::CreateDictionaryGroup()
     Warning->setAlignment(Qt::AlignCenter);
     Warning->setGeometry(16, 56, 257, 25);
 
-    Opener = {tr("Open a dictionary file"), kDictionaryFilter, QStringLiteral("txt"), {}, 0};
-    Saver = {tr("Save dictionary as..."), kDictionaryFilter, QStringLiteral("txt"), {}, 0};
+    Opener = {TForm1Texts::OpenDictionaryTitle(), TForm1Texts::DictionaryFilter(), QStringLiteral("txt"), {}, 0};
+    Saver = {TForm1Texts::SaveDictionaryTitle(), TForm1Texts::DictionaryFilter(), QStringLiteral("txt"), {}, 0};
 
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Guard([this] { Button2Click(); }); });

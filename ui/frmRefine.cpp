@@ -93,7 +93,7 @@ TForm3::TForm3(qv::Dialogs& dialogs, qv::RefineTarget& target, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), target_(target)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Refine Wizard"));
+    setWindowTitle(tr("Refine Wizard"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(413, 233);
@@ -287,7 +287,7 @@ void TForm3::DruidCompleted(QObject* /*Sender*/, bool& Cancel)
         SelectByLetters(LetterModeOf(ComboBox2->currentIndex()),
                         std::string(qv::TrimControlsAndSpaces(ToBytes(Edit1->text()))), Source);
 
-    if (dialogs_.Ask(this, QStringLiteral("Refine Wizard"), tr("Do you want to refine your match again?"))) {
+    if (dialogs_.Ask(this, tr("Refine Wizard"), tr("Do you want to refine your match again?"))) {
         Druid->LeaveFinished();
         Druid->SetActivePage(LMDAssistPage1);
         Druid->First();

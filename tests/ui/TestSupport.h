@@ -2,6 +2,7 @@
 // Helpers the window tests share: a file's bytes in and out, a list's words,
 // and a fresh temporary folder that is the current one for one test function.
 #include "settings/DictionaryDocument.h"
+#include "tests/support/ScratchFolder.h"
 #include "ui/platform/SortedListBox.h"
 
 #include <QApplication>
@@ -14,8 +15,8 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
+#include <exception>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -78,29 +79,33 @@ inline void WhenModalShows(std::function<void(QWidget*)> inside, int tries = 500
 }
 
 // The window reads and writes its settings and dictionary in the current
-// folder, so each test function gets an empty one of its own. Enter() in
-// init(), Leave() in cleanup().
+// folder, so each test function gets an empty one of its own: a scratch
+// folder, kept until the next Enter() so that a test's tidying can still
+// reach it. Enter() in init(), Leave() in cleanup().
 class TempCurrentFolder {
 public:
     // False when the folder cannot be made; the current folder is then kept.
     bool Enter()
     {
-        dir_ = std::make_unique<QTemporaryDir>();
-        if (!dir_->isValid())
+        try {
+            dir_ = std::make_unique<ScratchFolder>("qvui");
+        } catch (const std::exception&) {
+            dir_.reset();
             return false;
+        }
         oldCwd_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
+        QDir::setCurrent(path());
         return true;
     }
     void Leave() { QDir::setCurrent(oldCwd_); }
 
-    QString path() const { return dir_->path(); }
-    QString Path(const QString& name) const { return dir_->filePath(name); }
+    QString path() const { return QFile::decodeName(dir_->Root().c_str()); }
+    QString Path(const QString& name) const { return path() + QLatin1Char('/') + name; }
     // The folder as the window takes its application folder: with a slash.
-    std::string AppDir() const { return path().toStdString() + "/"; }
+    std::string AppDir() const { return dir_->Root().string() + "/"; }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ScratchFolder> dir_;
     QString oldCwd_;
 };
 

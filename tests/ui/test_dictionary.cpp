@@ -3,10 +3,12 @@
 // dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 #include "tests/support/AsNobody.h"
 
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/SortedListBox.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -32,7 +34,7 @@ namespace {
 using qvtest::ReadAll;
 using qvtest::WriteAll;
 
-QStringList Lines(const TForm1& form)
+QStringList Lines(const qvtest::Form1& form)
 {
     QStringList out;
     for (const std::string& line : form.Document().Words()->Lines())
@@ -60,19 +62,14 @@ void ExpectSave(ScriptedDialogs& d, const QString& file)
 
 } // namespace
 
-class DictionaryTest : public QObject {
+class DictionaryTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
-
     // The window on kFile (or the given text), shown on the Statistics tab.
-    std::unique_ptr<TForm1> MakeForm(const QByteArray& file = kFile)
+    std::unique_ptr<qvtest::Form1> MakeForm(const QByteArray& file = kFile)
     {
         WriteAll(Path("twx.txt"), file);
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         form->PageControl1->setCurrentWidget(form->TabSheet4);
         return form;
@@ -81,7 +78,7 @@ class DictionaryTest : public QObject {
     static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Adds a word through the field and the button, answering Yes.
-    void AddWord(TForm1& form, const QString& word)
+    void AddWord(qvtest::Form1& form, const QString& word)
     {
         form.Edit4->setText(word);
         dialogs_->ExpectAsk(QStringLiteral("Do you want to add %1?").arg(word.toUpper()), true);
@@ -90,31 +87,27 @@ class DictionaryTest : public QObject {
     }
 
     // Closes the window; a changed list is not saved.
-    void Close(TForm1& form)
+    void Close(qvtest::Form1& form)
     {
         if (form.Document().Modified())
             dialogs_->ExpectAsk(QStringLiteral("Save changes to dictionary?"), false);
         QVERIFY(form.close());
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        QVERIFY(folder_.Enter());
         // An ordinary user must reach the files inside.
         QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                           QFile::ReadOther | QFile::ExeOther));
-        dialogs_ = std::make_unique<ScriptedDialogs>();
     }
 
-    void cleanup()
+    void AfterLeave() override
     {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         for (const QString& ro : {Path("ro"), Path("ro/words.txt"), Path("secret.txt")})
             QFile::setPermissions(ro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+
+private slots:
 
     void dictionaryGroupIsLaidOutAsDesigned()
     {
@@ -334,6 +327,42 @@ private slots:
         QVERIFY(QFile::exists(Path("quorvel.ini")));
     }
 
+    // Del pressed in Add's turn runs inside it, and a close asked for inside
+    // Del (twice) waits for both: Del's end leaves it waiting, Add's end runs
+    // it once. Without a close asked for, the end of a command closes nothing.
+    void closeDuringNestedEditsWaitsForTheLast()
+    {
+        auto form = MakeForm();
+        form->Edit4->setText("eel");
+        dialogs_->ExpectAsk("Do you want to add EEL?", true);
+        Click(form->Button1);
+        QTest::qWait(20);
+        QVERIFY(form->isVisible());
+
+        form->Edit4->setText("fox");
+        dialogs_->ExpectAsk("Do you want to add FOX?", true);
+        dialogs_->ExpectAsk("Do you want to delete CAT?", true);
+        dialogs_->ExpectAsk("Save changes to dictionary?", true);
+        int closesAsked = 0;
+        bool visibleAfterDel = false;
+        QTimer::singleShot(0, form.get(), [&] { // in Add's turn
+            form->Edit4->setText("cat");
+            QTimer::singleShot(0, form.get(), [&] { // in Del's turn
+                closesAsked += !form->close();
+                closesAsked += !form->close();
+            });
+            Click(form->Button2);
+            visibleAfterDel = form->isVisible() && !form->Document().Released();
+        });
+        Click(form->Button1);
+        QCOMPARE(closesAsked, 2);
+        QVERIFY(visibleAfterDel);
+        QVERIFY(!form->Document().Released());
+        QTRY_VERIFY(!form->isVisible());
+        QVERIFY(form->Document().Released());
+        QCOMPARE(ReadAll(Path("twx.txt")), QByteArray("ANT\r\nBEE\r\nDOG\r\nEEL\r\nFOX\r\nquiz\r\n"));
+    }
+
     void enterAndAcceleratorsOnTheStatisticsTab()
     {
         auto form = MakeForm();
@@ -446,7 +475,7 @@ private slots:
 
         // Cancelled: nothing written.
         ExpectSave(*dialogs_, QString());
-        form->Save2Click();
+        form->Save2->trigger();
 
         form->Save1->trigger(); // File, Save
         QCOMPARE(ReadAll(Path("twx.txt")), saved);
@@ -464,14 +493,14 @@ private slots:
         auto form = MakeForm(file);
         const QStringList loaded = Lines(*form);
         QCOMPARE(loaded.size(), 6);
-        form->Save1Click();
+        form->Save1->trigger();
         QCOMPARE(ReadAll(Path("twx.txt")), saved);
 
         qv::WordList again;
         again.LoadFromFile(Path("twx.txt").toStdString());
         QCOMPARE(again.Lines(), form->Document().Words()->Lines());
         ExpectSave(*dialogs_, Path("again.txt"));
-        form->Save2Click();
+        form->Save2->trigger();
         QCOMPARE(ReadAll(Path("again.txt")), saved);
         Close(*form);
     }
@@ -546,14 +575,7 @@ private slots:
             if (user && !user->ok())
                 QSKIP("running as root without the right to act as an ordinary user");
             // As the menu runs them: a failure reaches the error box.
-            QVERIFY(!qv::Guarded(*dialogs_, form.get(), [&] {
-                if (command == "open")
-                    form->OpenDictionary1Click();
-                else if (command == "save")
-                    form->Save1Click();
-                else
-                    form->Save2Click();
-            }));
+            (command == "open" ? form->OpenDictionary1 : command == "save" ? form->Save1 : form->Save2)->trigger();
         }
 
         QCOMPARE(Lines(*form), list);
@@ -588,7 +610,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(int, change);
         QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         const int count = static_cast<int>(form->Document().Words()->Count());
         WriteAll(Path("small.txt"), "QAT\r\nQI\r\n");
@@ -610,7 +632,7 @@ private slots:
                 Click(form->Button2);
             } else {
                 ExpectOpen(*dialogs_, Path("small.txt"));
-                form->OpenDictionary1Click();
+                form->OpenDictionary1->trigger();
             }
         });
         QTest::mouseClick(form->Button3, Qt::LeftButton);
@@ -627,7 +649,7 @@ private slots:
     void commandsAfterTheCloseDoNothing()
     {
         QVERIFY(QFile::copy(QV_DATA_DIR "/twx.txt", Path("twx.txt")));
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         form->Edit1->setText(""); // every word: long enough for the timer
         form->RadioButton2->setChecked(true);
@@ -640,9 +662,9 @@ private slots:
             form->Button1->click();
             form->Edit4->setText("");
             form->Button2->click();
-            form->OpenDictionary1Click();
-            form->Save1Click();
-            form->Save2Click();
+            form->OpenDictionary1->trigger();
+            form->Save1->trigger();
+            form->Save2->trigger();
         });
         QTest::mouseClick(form->Button3, Qt::LeftButton);
         QVERIFY(ran);

@@ -2,12 +2,14 @@
 // answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "engine/LetterValues.h"
 #include "settings/StoredSettings.h"
 #include "ui/platform/ProgramStyle.h"
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -47,6 +49,17 @@ QStringList BundledWords()
     return out;
 }
 
+// What AT-SPI "Press" on a page tab does.
+void PressAccessibleTab(QTabBar* tabs, int index)
+{
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs);
+    QVERIFY(bar);
+    QAccessibleInterface* tab = bar->child(index);
+    QVERIFY(tab && tab->actionInterface());
+    QVERIFY(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 QString AccessibleName(QObject* object)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -63,36 +76,19 @@ const QByteArray kWords = "TACT\r\nCAT\r\nCATS\r\nACTS\r\nTACO\r\nDOG\r\nquiz\r\
 
 } // namespace
 
-class FrmMainTest : public QObject {
+class FrmMainTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
-    std::unique_ptr<TForm1> MakeForm(const QString& appSub = {})
+    std::unique_ptr<qvtest::Form1> MakeForm(const QString& appSub = {})
     {
         const std::string appDir = (appSub.isEmpty() ? folder_.path() : Path(appSub)).toStdString() + "/";
-        return std::make_unique<TForm1>(*dialogs_, appDir);
+        return std::make_unique<qvtest::Form1>(*dialogs_, appDir);
     }
     // Presses Go by mouse, as a user does.
-    static void Go(TForm1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
+    static void Go(qvtest::Form1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
 
 private slots:
     void initTestCase() { qv::UseProgramStyle(); }
-
-    void init()
-    {
-        QVERIFY(folder_.Enter());
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-    }
-
-    void cleanup()
-    {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
 
     void startsWithDefaultsAndWritesSettingsAtClose()
     {
@@ -433,6 +429,9 @@ private slots:
         QTest::addRow("Ctrl+Tab") << "ctrl+tab";
         QTest::addRow("Ctrl+Shift+Tab") << "ctrl+shift+tab";
         QTest::addRow("Alt+mnemonic") << "alt";
+        // A screen reader's activate action on a tab, and a switch by code.
+        QTest::addRow("accessible press") << "press";
+        QTest::addRow("setCurrentIndex") << "code";
     }
 
     void switchingPagesKeepsTheCounts()
@@ -459,6 +458,10 @@ private slots:
                 QTest::keyClick(focused, Qt::Key_Tab, Qt::ControlModifier);
             else if (how == "ctrl+shift+tab")
                 QTest::keyClick(focused, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            else if (how == "press")
+                PressAccessibleTab(tabs, page);
+            else if (how == "code")
+                pages->setCurrentIndex(page);
             else
                 QTest::keyClick(focused, page == 0 ? Qt::Key_I : Qt::Key_M, Qt::AltModifier);
         };

@@ -2,9 +2,11 @@
 // window whose lists the tests fill; every question is answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/Wizard.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
@@ -63,12 +65,11 @@ const QString kFew =
 
 } // namespace
 
-class FrmRefineTest : public QObject {
+class FrmRefineTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<HookedDialogs> dialogs_;
-    std::unique_ptr<TForm1> form1_;
+    HookedDialogs* hooked_ = nullptr; // dialogs_, with its hook
+    std::unique_ptr<qvtest::Form1> form1_;
     TForm3* form3_ = nullptr;
 
     TForm3& W() { return *form3_; }
@@ -156,13 +157,17 @@ class FrmRefineTest : public QObject {
         Next();
     }
 
-private slots:
-    void init()
+    std::unique_ptr<ScriptedDialogs> NewDialogs() override
     {
-        QVERIFY(folder_.Enter());
-        qvtest::WriteAll(folder_.Path("twx.txt"), "CAT\r\nDOG\r\n");
-        dialogs_ = std::make_unique<HookedDialogs>();
-        form1_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto dialogs = std::make_unique<HookedDialogs>();
+        hooked_ = dialogs.get();
+        return dialogs;
+    }
+
+    void SetUp() override
+    {
+        qvtest::WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
+        form1_ = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form3_ = form1_->RefineDialog;
         QVERIFY(form3_);
         QCOMPARE(form3_->parentWidget(), form1_.get());
@@ -172,14 +177,13 @@ private slots:
         Fill(form1_->ListBox1, kMatches);
     }
 
-    void cleanup()
+    void TearDown() override
     {
-        const QStringList problems = dialogs_->Problems();
         form3_ = nullptr;
         form1_.reset();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
+
+private slots:
 
     void startValues()
     {
@@ -264,7 +268,7 @@ private slots:
     // come and go.
     void refinesTheWindowThatMadeIt()
     {
-        auto other = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto other = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         Fill(other->ListBox1, {"ZZZ", "QUIZZES"});
         QVERIFY(other->RefineDialog != form3_);
         dialogs_->ExpectAsk(kAgain, false);
@@ -678,7 +682,7 @@ private slots:
         Next();
         Next();
         bool ran = false;
-        dialogs_->onAsk = [this, &ran] {
+        hooked_->onAsk = [this, &ran] {
             ran = true;
             Click(Druid().BackButton);
             Click(Druid().NextButton);

@@ -4,9 +4,11 @@
 // home folder that holds no word list.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 #include "tests/support/AsNobody.h"
 
 #include "engine/WordList.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QDir>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <sys/stat.h>
@@ -29,54 +30,45 @@ const QByteArray kBundled = "CAT\r\nDOG\r\nEMU\r\n";
 
 } // namespace
 
-class InstalledTest : public QObject {
+// The scratch folder is the root: <root>/usr/bin (the program),
+// <root>/usr/share/quorvel (its files), <root>/home (the current folder),
+// <root>/config (XDG_CONFIG_HOME).
+class InstalledTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    // <root>/usr/bin (the program), <root>/usr/share/quorvel (its files),
-    // <root>/home (the current folder), <root>/config (XDG_CONFIG_HOME).
-    std::unique_ptr<QTemporaryDir> root_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    QString oldCwd_;
     QByteArray oldXdg_;
 
-    QString P(const QString& rel) const { return root_->filePath(rel); }
+    QString P(const QString& rel) const { return Path(rel); }
 
     static void Chmod(const QString& path, int mode)
     {
         QVERIFY(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) == 0);
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        root_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(root_->isValid());
         for (const char* d : {"usr/bin", "usr/share/quorvel", "home", "config"})
-            QVERIFY(QDir(root_->path()).mkpath(d));
+            QVERIFY(QDir(folder_.path()).mkpath(d));
         WriteAll(P("usr/share/quorvel/twx.txt"), kBundled);
         Chmod(P("usr/share/quorvel/twx.txt"), 0644);
         for (const char* d : {"", "usr", "usr/bin", "usr/share", "usr/share/quorvel"})
             Chmod(P(d), 0755);
         for (const char* d : {"home", "config"})
             Chmod(P(d), 0777);
-        oldCwd_ = QDir::currentPath();
         QDir::setCurrent(P("home"));
         oldXdg_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(P("config")));
-        dialogs_ = std::make_unique<ScriptedDialogs>();
     }
 
-    void cleanup()
+    void AfterLeave() override
     {
-        const QStringList problems = dialogs_->Problems();
-        QDir::setCurrent(oldCwd_);
         if (oldXdg_.isNull())
             qunsetenv("XDG_CONFIG_HOME");
         else
             qputenv("XDG_CONFIG_HOME", oldXdg_);
-        root_.reset();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
+
+private slots:
 
     // Added words cannot go into the bundled list: Save and a close answered
     // Yes report it, the window stays open with the words, and Save as keeps
@@ -90,8 +82,8 @@ private slots:
         if (!nobody.ok())
             QSKIP("running as root without the right to change user: permissions are not enforced");
 
-        auto form = std::make_unique<TForm1>(*dialogs_, P("usr/bin").toStdString() + "/");
-        QCOMPARE(form->SettingsFile, ini.toStdString());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, P("usr/bin").toStdString() + "/");
+        QCOMPARE(form->SettingsFile(), ini.toStdString());
         QCOMPARE(form->Document().Path(), std::string("twx.txt"));
         QCOMPARE(form->Document().Words()->Count(), std::size_t(3));
         QCOMPARE(form->Loc->text(), "Loc.:" + bundled);
@@ -131,7 +123,7 @@ private slots:
         // from where this close wrote them.
         QVERIFY2(ReadAll(ini).startsWith("[Dictionary]\r\nDictionary=twx.txt\r\n"), ReadAll(ini).constData());
         WriteAll(ini, ReadAll(ini).replace("StayOnTop=0", "StayOnTop=1"));
-        auto again = std::make_unique<TForm1>(*dialogs_, P("usr/bin").toStdString() + "/");
+        auto again = std::make_unique<qvtest::Form1>(*dialogs_, P("usr/bin").toStdString() + "/");
         QVERIFY(again->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(again->Document().Words()->Count(), std::size_t(3));
         QVERIFY(again->close());

@@ -3,6 +3,7 @@
 // every dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "base/Error.h"
 #include "tests/support/HangGuard.h"
@@ -10,6 +11,7 @@
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
 #include "ui/frmAbout.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -54,20 +56,17 @@ QString FailureOf(F&& f)
 
 } // namespace
 
-class MenusTest : public QObject {
+class MenusTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<qvtest::Form1> form_;
 
-    QString Path(const QString& name) const { return folder_.Path(name); }
     QString Panel1() const { return form_->StatusBar1->PanelText(1); }
 
     // The main window, shown and active, with its About dialog.
     void ShowForm()
     {
-        form_ = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        form_ = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -107,22 +106,15 @@ class MenusTest : public QObject {
 
     qv::HelpViewer* Viewer() const { return form_->findChild<qv::HelpViewer*>(); }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        QVERIFY(folder_.Enter());
         WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
-        dialogs_ = std::make_unique<ScriptedDialogs>();
         qv::SetApplicationHelpFile(kShippedHelp);
     }
 
-    void cleanup()
-    {
-        form_.reset();
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
+    void TearDown() override { form_.reset(); }
+
+private slots:
 
     void menuItemsAsTabled_data()
     {
@@ -659,7 +651,7 @@ private slots:
     void aboutBelongsToItsWindow()
     {
         ShowForm();
-        auto other = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto other = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         QVERIFY(other->AboutDialog && other->AboutDialog != form_->AboutDialog);
         other.reset();
         QWidget* shown = nullptr;

@@ -2,12 +2,14 @@
 // user can get wrong, offscreen, with every dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 #include "tests/support/AsNobody.h"
 #include "tests/support/HangGuard.h"
 
 #include "settings/StoredSettings.h"
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
 #include <QDir>
@@ -36,30 +38,18 @@ const QPoint kBroughtIn(INT_MIN, INT_MIN);
 
 } // namespace
 
-class StartupTest : public QObject {
+class StartupTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
-    std::unique_ptr<TForm1> MakeForm() { return std::make_unique<TForm1>(*dialogs_, folder_.AppDir()); }
+    std::unique_ptr<qvtest::Form1> MakeForm() { return std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir()); }
     QByteArray Ini() const { return ReadAll(Path("quorvel.ini")); }
 
-private slots:
-    void init()
+    void AfterLeave() override
     {
-        QVERIFY(folder_.Enter());
-        dialogs_ = std::make_unique<ScriptedDialogs>();
+        QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
-    void cleanup()
-    {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
+private slots:
 
     // The path is cut at the NUL when it is read, so the close writes it back
     // cleanly, run after run.
@@ -98,7 +88,7 @@ private slots:
         else
             WriteAll(Path("quorvel.ini"), "[Dictionary]\r\nDictionary=" + path.toUtf8() + "\r\n");
         dialogs_->ExpectError("Cannot open file " + path + ".");
-        std::unique_ptr<TForm1> form;
+        std::unique_ptr<qvtest::Form1> form;
         {
             HangGuard guard(30);
             form = MakeForm();

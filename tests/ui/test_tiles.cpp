@@ -3,9 +3,11 @@
 // every dialog answered from a script.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "ui/platform/Bytes.h"
 #include "ui/platform/SortedListBox.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
@@ -44,26 +46,21 @@ QStringList Shown(const qv::SortedListBox* list)
 
 } // namespace
 
-class TilesTest : public QObject {
+class TilesTest : public qvtest::WindowTest {
     Q_OBJECT
-
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
 
     // The window on the given list, with the bundled sets in ./tiles (the
     // window in a folder of its own finds its bundled files in the current
     // one).
-    std::unique_ptr<TForm1> MakeForm(const QByteArray& words)
+    std::unique_ptr<qvtest::Form1> MakeForm(const QByteArray& words)
     {
         WriteAll(Path("twx.txt"), words);
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         return form;
     }
 
-    static QAction* SetAction(TForm1& form, const QString& ownName)
+    static QAction* SetAction(qvtest::Form1& form, const QString& ownName)
     {
         for (QAction* a : form.TileSets->actions())
             if (a->text() == ownName)
@@ -71,31 +68,23 @@ class TilesTest : public QObject {
         return nullptr;
     }
 
-    static void Go(TForm1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
+    static void Go(qvtest::Form1& form) { QTest::mouseClick(form.Button3, Qt::LeftButton); }
 
-    void Close(TForm1& form)
+    void Close(qvtest::Form1& form)
     {
         if (form.Document().Modified())
             dialogs_->ExpectAsk(QStringLiteral("Save changes to dictionary?"), false);
         QVERIFY(form.close());
     }
 
-private slots:
-    void init()
+    void SetUp() override
     {
-        QVERIFY(folder_.Enter());
-        dialogs_ = std::make_unique<ScriptedDialogs>();
         QVERIFY(QDir().mkdir(Path("tiles")));
         for (const QString& f : QDir(QV_DATA_DIR "/tiles").entryList({"*.tiles"}, QDir::Files))
             QVERIFY(QFile::copy(QV_DATA_DIR "/tiles/" + f, Path("tiles/" + f)));
     }
 
-    void cleanup()
-    {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
+private slots:
 
     void menuListsTheBundledSetsAndTheLabelFits()
     {

@@ -3,11 +3,13 @@
 // opens run after run, and the captions the window manager shows.
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
+#include "WindowTest.h"
 
 #include "settings/StoredSettings.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/ProgramStyle.h"
 #include "ui/frmAbout.h"
+#include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
 
@@ -98,13 +100,10 @@ Shown Settled(QWidget* window)
 
 } // namespace
 
-class UnderWmTest : public QObject {
+class UnderWmTest : public qvtest::WindowTest {
     Q_OBJECT
 
-    qvtest::TempCurrentFolder folder_;
-    std::unique_ptr<ScriptedDialogs> dialogs_;
-
-    QString Path(const QString& name) const { return folder_.Path(name); }
+    void SetUp() override { WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n"); }
 
 private slots:
     void initTestCase()
@@ -115,19 +114,6 @@ private slots:
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "needs a real X display");
     }
 
-    void init()
-    {
-        QVERIFY(folder_.Enter());
-        WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
-        dialogs_ = std::make_unique<ScriptedDialogs>();
-    }
-
-    void cleanup()
-    {
-        const QStringList problems = dialogs_->Problems();
-        folder_.Leave();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
 
     // The stored corner is the window's outer one: a window nobody moves
     // stays put run after run, its title bar where the user can reach it.
@@ -151,7 +137,7 @@ private slots:
             WriteAll(Path("quorvel.ini"), "[Window]\r\n" + window);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         for (int run = 1; run <= 5; ++run) {
-            auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+            auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
             form->show();
             const Shown shown = Settled(form.get());
             QVERIFY2(shown.framed, qPrintable(QStringLiteral("run %1: never settled").arg(run)));
@@ -168,7 +154,7 @@ private slots:
     void alwaysOnTopKeepsThePosition()
     {
         WriteAll(Path("quorvel.ini"), "[Window]\r\nPosX=200\r\nPosY=150\r\n");
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         QCOMPARE(Settled(form.get()).corner, QPoint(200, 150));
         for (int toggle = 0; toggle < 2; ++toggle) {
@@ -183,7 +169,7 @@ private slots:
     // Every window shows exactly its own caption, with nothing appended.
     void captionsAreExactlyTheirOwn()
     {
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         QVERIFY(Settled(form.get()).framed);
         QCOMPARE(ShownCaption(form.get()), QString("Quorvel"));

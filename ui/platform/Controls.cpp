@@ -2,11 +2,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QWidget>
 
 namespace qv {
@@ -43,51 +40,6 @@ QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QR
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(bounds);
     return label;
-}
-
-namespace {
-
-// The focus goes to the tabs before Qt switches the page, so that Qt finds
-// it outside the page it hides and leaves it where it is. The filter sees
-// the tab widget's and the tab bar's events while they are being destroyed
-// too: it compares addresses, and calls on the tab bar (which lives as long
-// as the tab widget) only for the keys that switch pages.
-class TabFocusKeeper : public QObject {
-public:
-    explicit TabFocusKeeper(QTabWidget* pages) : QObject(pages), pages_(pages), tabs_(pages->tabBar())
-    {
-        tabs_->setFocusPolicy(Qt::StrongFocus); // a click on a tab focuses the tabs
-        pages->installEventFilter(this);
-        tabs_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        bool switching = false;
-        if (watched == pages_ && event->type() == QEvent::KeyPress) {
-            // The keys that QTabWidget takes from any control of its pages.
-            const auto* key = static_cast<const QKeyEvent*>(event);
-            switching = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-                        key->modifiers().testFlag(Qt::ControlModifier) && tabs_->count() > 1;
-        } else if (watched == tabs_ && event->type() == QEvent::Shortcut) {
-            switching = true;
-        }
-        if (switching && tabs_->isEnabled() && !tabs_->hasFocus())
-            tabs_->setFocus(Qt::TabFocusReason);
-        return false;
-    }
-
-private:
-    const QObject* pages_;
-    QTabBar* tabs_;
-};
-
-} // namespace
-
-void KeepFocusOnTabs(QTabWidget* pages)
-{
-    new TabFocusKeeper(pages);
 }
 
 void CentreOnScreen(QWidget* window)

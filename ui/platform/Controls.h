@@ -4,7 +4,6 @@
 #include <QString>
 
 class QLabel;
-class QTabWidget;
 class QWidget;
 
 namespace qv {
@@ -33,11 +32,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 // says what it shows.
 QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
                       const QString& description);
-
-// Switching pages (a click on a tab, Ctrl+Tab, a tab's Alt+mnemonic) leaves
-// the focus on the tabs, as on the platform the program comes from: Qt would
-// move it into the page shown, and so enter a control the user never chose.
-void KeepFocusOnTabs(QTabWidget* pages);
 
 // Moves a window, frame included, to the middle of the screen it belongs on
 // (its parent's, else its own).
