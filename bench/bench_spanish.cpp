@@ -6,7 +6,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/ProgramStyle.h"
 #include "ui/platform/SortedListBox.h"
-#include "ui/frmMain.h"
+#include "tests/support/MainWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -103,7 +103,7 @@ void SpanishGo(benchmark::State& state, const char* rack, int option)
     std::ofstream(dir.filePath("quorvel.ini").toStdString(), std::ios::binary)
         << "[Dictionary]\r\nDictionary=" << kList << "\r\n[Letters]\r\nTileSet=" << kTiles << "\r\n";
     NoDialogs dialogs;
-    auto form = std::make_unique<TForm1>(dialogs, dir.path().toStdString() + "/");
+    auto form = std::make_unique<qvtest::Form1>(dialogs, dir.path().toStdString() + "/");
     form->show();
     QApplication::processEvents();
     form->Edit1->setText(QString::fromUtf8(rack));

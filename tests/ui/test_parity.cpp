@@ -10,7 +10,7 @@
 #include "tests/support/QuerySet.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/SortedListBox.h"
-#include "ui/frmMain.h"
+#include "tests/support/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +97,7 @@ class ParityTest : public QObject {
                                                                         "\r\n"));
         const std::vector<Words> found =
             FindWords(queries, {Path("quorvel.ini").toStdString(), folder_.path().toStdString()});
-        auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         QCOMPARE(form->Document().Tiles().EnglishName(), tileSet);
         QRadioButton* options[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
