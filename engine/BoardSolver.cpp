@@ -12,6 +12,14 @@ namespace {
 
 constexpr uint8_t kNoLabel = 0xFF;
 
+// Set bits, without a library call on machines built for without popcnt.
+inline int32_t Bits(uint32_t x)
+{
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    return static_cast<int32_t>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
 // The tiles a square allows: one bit per label.
 struct LabelMask {
     std::array<uint64_t, 4> bits{};
@@ -71,6 +79,8 @@ public:
         for (int32_t line = 0; line < n_; ++line)
             for (int32_t pos = 0; pos < n_; ++pos)
                 Prepare(line, pos);
+        if (g_.Root() != 0)
+            CollectLeft(g_.Root(), 0, 0);
         if (bare_) {
             const int32_t line = across_ ? layout_.startRow : layout_.startColumn;
             const int32_t pos = across_ ? layout_.startColumn : layout_.startRow;
@@ -108,9 +118,7 @@ public:
                     int32_t limit = 0;
                     for (int32_t p = pos - 1; p >= 0 && !Occupied(p) && !anchor_[At(line_, p)]; --p)
                         ++limit;
-                    limit = std::min(limit, tiles_ - 1);
-                    leftLength_ = 0;
-                    LeftPart(g_.Root(), limit);
+                    LeftParts(std::min(limit, tiles_ - 1));
                 }
             }
         }
@@ -183,88 +191,125 @@ private:
         cross_[i] = mask;
     }
 
-    void LeftPart(uint32_t node, int32_t limit)
+    // Whether a tile with `label` can still come from the rack: its own
+    // tiles first, then the blanks. Which placed tiles are the blanks is
+    // decided only when a play is recorded, so each word is searched once
+    // however many ways the blanks can fill it.
+    bool Take(uint8_t t)
     {
-        // The left part as built so far ends just before the anchor.
+        if (used_[t] >= rack_[t]) {
+            if (over_ == blanks_)
+                return false;
+            ++over_;
+        }
+        ++used_[t];
+        return true;
+    }
+    void Give(uint8_t t)
+    {
+        if (--used_[t] >= rack_[t])
+            --over_;
+    }
+
+    // The left parts the rack can make, read once per pass from the graph's
+    // root: in depth-first order, each with the index past its subtree.
+    struct LeftEntry {
+        uint32_t node;
+        uint32_t skip;
+        uint8_t length;
+        uint8_t label;
+    };
+    void CollectLeft(uint32_t node, int32_t length, uint8_t label)
+    {
+        const std::size_t at = lefts_.size();
+        lefts_.push_back({node, 0, static_cast<uint8_t>(length), label});
+        if (length < tiles_ - 1) {
+            for (uint32_t e = node;; ++e) {
+                const uint32_t ed = g_.Edge(e);
+                const uint8_t t = WordGraph::Label(ed);
+                if (WordGraph::Child(ed) != 0 && Take(t)) {
+                    CollectLeft(WordGraph::Child(ed), length + 1, t);
+                    Give(t);
+                }
+                if (WordGraph::Last(ed))
+                    break;
+            }
+        }
+        lefts_[at].skip = static_cast<uint32_t>(lefts_.size());
+    }
+
+    // Every left part of at most `limit` tiles, then on through the anchor.
+    void LeftParts(int32_t limit)
+    {
+        int32_t depth = 0;
+        for (std::size_t i = 0; i < lefts_.size();) {
+            const LeftEntry& e = lefts_[i];
+            if (e.length > limit) {
+                i = e.skip;
+                continue;
+            }
+            while (depth >= e.length && depth > 0)
+                Give(left_[static_cast<std::size_t>(--depth)]);
+            if (e.length > 0) {
+                Take(e.label);
+                left_[static_cast<std::size_t>(depth++)] = e.label;
+            }
+            leftLength_ = e.length;
+            FromLeft(e.node);
+            ++i;
+        }
+        while (depth > 0)
+            Give(left_[static_cast<std::size_t>(--depth)]);
+    }
+
+    void FromLeft(uint32_t node)
+    {
+        // The left part ends just before the anchor.
         start_ = anchorPos_ - leftLength_;
         int32_t sum = 0, mult = 1;
-        blankBits_ = 0;
         for (int32_t k = 0; k < leftLength_; ++k) {
             const std::size_t i = At(line_, start_ + k);
             word_[k] = left_[k];
-            if (leftBlank_[k])
-                blankBits_ |= 1u << k;
-            else
-                sum += s_.labelPoints_[left_[k]] * lf_[i];
+            value_[k] = s_.labelPoints_[left_[k]] * lf_[i];
+            crossFactor_[k] = 0;
+            sum += value_[k];
             mult *= wf_[i];
         }
         placedBits_ = (1u << leftLength_) - 1;
+        blankBits_ = 0;
         Extend(node, anchorPos_, false, sum, mult, 0, leftLength_);
-        if (limit == 0 || node == 0)
-            return;
-        for (uint32_t e = node;; ++e) {
-            const uint32_t ed = g_.Edge(e);
-            const uint8_t t = WordGraph::Label(ed);
-            if (rack_[t] > 0) {
-                --rack_[t];
-                left_[leftLength_] = t;
-                leftBlank_[leftLength_++] = false;
-                LeftPart(WordGraph::Child(ed), limit - 1);
-                --leftLength_;
-                ++rack_[t];
-            }
-            if (blanks_ > 0) {
-                --blanks_;
-                left_[leftLength_] = t;
-                leftBlank_[leftLength_++] = true;
-                LeftPart(WordGraph::Child(ed), limit - 1);
-                --leftLength_;
-                ++blanks_;
-            }
-            if (WordGraph::Last(ed))
-                break;
-        }
     }
 
     // Extends the word from start_ at `pos`; `ends`: the tiles from start_ to
-    // pos - 1 make a word.
+    // pos - 1 make a word. Scores count every placed tile at its value.
     void Extend(uint32_t node, int32_t pos, bool ends, int32_t sum, int32_t mult, int32_t cross, int32_t placed)
     {
         if (pos == n_ || !Occupied(pos)) {
             if (ends && pos > anchorPos_ && pos - start_ >= 2)
-                Record(pos, sum * mult + cross, placed);
+                Record(pos, sum, mult, cross, placed);
             if (pos == n_ || node == 0 || placed == tiles_)
                 return;
             const std::size_t i = At(line_, pos);
             const LabelMask& mask = cross_[i];
             const int32_t lf = lf_[i], wf = wf_[i], cs = crossScore_[i];
             const int32_t k = pos - start_;
+            crossFactor_[k] = cs >= 0 ? wf : 0;
+            placedBits_ |= 1u << k;
             for (uint32_t e = node;; ++e) {
                 const uint32_t ed = g_.Edge(e);
                 const uint8_t t = WordGraph::Label(ed);
-                if (mask.Has(t)) {
+                if (mask.Has(t) && Take(t)) {
                     word_[k] = t;
-                    placedBits_ |= 1u << k;
-                    if (rack_[t] > 0) {
-                        --rack_[t];
-                        const int32_t v = s_.labelPoints_[t] * lf;
-                        Extend(WordGraph::Child(ed), pos + 1, WordGraph::Ends(ed), sum + v, mult * wf,
-                               cs >= 0 ? cross + (cs + v) * wf : cross, placed + 1);
-                        ++rack_[t];
-                    }
-                    if (blanks_ > 0) {
-                        --blanks_;
-                        blankBits_ |= 1u << k;
-                        Extend(WordGraph::Child(ed), pos + 1, WordGraph::Ends(ed), sum, mult * wf,
-                               cs >= 0 ? cross + cs * wf : cross, placed + 1);
-                        blankBits_ &= ~(1u << k);
-                        ++blanks_;
-                    }
-                    placedBits_ &= ~(1u << k);
+                    const int32_t v = s_.labelPoints_[t] * lf;
+                    value_[k] = v;
+                    Extend(WordGraph::Child(ed), pos + 1, WordGraph::Ends(ed), sum + v, mult * wf,
+                           cs >= 0 ? cross + (cs + v) * wf : cross, placed + 1);
+                    Give(t);
                 }
                 if (WordGraph::Last(ed))
                     break;
             }
+            placedBits_ &= ~(1u << k);
             return;
         }
         uint32_t edge = 0;
@@ -279,11 +324,16 @@ private:
         blankBits_ &= ~bit;
     }
 
-    void Record(int32_t end, int32_t score, int32_t placed)
+    // Records the play once per way of choosing which placed tiles are
+    // blanks: every tile beyond the rack's own must be one, and any other
+    // placed tile may be one while blanks remain.
+    void Record(int32_t end, int32_t sum, int32_t mult, int32_t cross, int32_t placed)
     {
+        const int32_t length = end - start_;
+        const uint32_t placedBits = placedBits_ & ((1u << length) - 1);
         if (!across_ && placed == 1) {
             // A single tile that makes an across word is listed across only.
-            const int32_t k = __builtin_ctz(placedBits_);
+            const int32_t k = __builtin_ctz(placedBits);
             if (crossScore_[At(line_, start_ + k)] >= 0)
                 return;
         }
@@ -291,13 +341,62 @@ private:
         p.across = across_;
         p.row = static_cast<int8_t>(across_ ? line_ : start_);
         p.column = static_cast<int8_t>(across_ ? start_ : line_);
-        p.length = static_cast<uint8_t>(end - start_);
-        p.score = score + (placed == layout_.rackSize ? layout_.bonus : 0);
-        p.placed = placedBits_ & ((1u << p.length) - 1);
-        p.blanks = blankBits_ & ((1u << p.length) - 1);
-        for (int32_t k = 0; k < p.length; ++k)
+        p.length = static_cast<uint8_t>(length);
+        p.placed = placedBits;
+        for (int32_t k = 0; k < length; ++k)
             p.codes[static_cast<std::size_t>(k)] = s_.codeOf_[word_[k]];
-        out_.push_back(p);
+        const int32_t full = sum * mult + cross + (placed == layout_.rackSize ? layout_.bonus : 0);
+        const uint32_t oldBlanks = blankBits_ & ((1u << length) - 1);
+        if (blanks_ == 0) {
+            p.blanks = oldBlanks;
+            p.score = full;
+            out_.push_back(p);
+            return;
+        }
+        // The placed positions, and for each label short of rack tiles how
+        // many of its positions must be blanks.
+        std::array<int32_t, kMaxBoardSize> at{};
+        int32_t count = 0;
+        for (uint32_t bits = placedBits; bits != 0; bits &= bits - 1)
+            at[static_cast<std::size_t>(count++)] = __builtin_ctz(bits);
+        std::array<uint32_t, kMaxBoardSize> shortMask{};
+        std::array<int32_t, kMaxBoardSize> shortBy{};
+        int32_t shorts = 0;
+        for (int32_t j = 0; j < count; ++j) {
+            const uint8_t t = word_[at[static_cast<std::size_t>(j)]];
+            if (used_[t] <= rack_[t])
+                continue;
+            int32_t s = 0;
+            while (s < shorts && word_[__builtin_ctz(shortMask[static_cast<std::size_t>(s)])] != t)
+                ++s;
+            if (s == shorts) {
+                shortMask[static_cast<std::size_t>(s)] = 0;
+                shortBy[static_cast<std::size_t>(s)] = used_[t] - rack_[t];
+                ++shorts;
+            }
+            shortMask[static_cast<std::size_t>(s)] |= 1u << at[static_cast<std::size_t>(j)];
+        }
+        const int32_t most = std::min(blanks_, count);
+        for (uint32_t choice = 0; choice < (1u << count); ++choice) {
+            if (Bits(choice) > most)
+                continue;
+            uint32_t blanksAt = 0;
+            int32_t score = full;
+            for (uint32_t c = choice; c != 0; c &= c - 1) {
+                const int32_t k = at[static_cast<std::size_t>(__builtin_ctz(c))];
+                blanksAt |= 1u << k;
+                score -= value_[k] * (mult + crossFactor_[k]);
+            }
+            bool covered = true;
+            for (int32_t s = 0; s < shorts && covered; ++s)
+                covered = Bits(blanksAt & shortMask[static_cast<std::size_t>(s)]) >=
+                          shortBy[static_cast<std::size_t>(s)];
+            if (!covered)
+                continue;
+            p.blanks = oldBlanks | blanksAt;
+            p.score = score;
+            out_.push_back(p);
+        }
     }
 
     const BoardSolver& s_;
@@ -321,7 +420,11 @@ private:
     int32_t line_ = 0, anchorPos_ = 0, start_ = 0;
     std::array<uint8_t, kMaxBoardSize> word_{};
     std::array<uint8_t, kMaxBoardSize> left_{};
-    std::array<bool, kMaxBoardSize> leftBlank_{};
+    std::array<int32_t, kMaxBoardSize> value_{};       // a placed tile's points with its letter premium
+    std::array<int32_t, kMaxBoardSize> crossFactor_{}; // its word premium when it makes a cross-word, else 0
+    std::vector<LeftEntry> lefts_;
+    std::array<uint8_t, 256> used_{};                  // placed tiles by label
+    int32_t over_ = 0;                                 // placed tiles the rack's own do not cover
     int32_t leftLength_ = 0;
     uint32_t placedBits_ = 0, blankBits_ = 0;
 };

@@ -53,11 +53,14 @@ struct BoardPlay {
 //   make words of the list; only the words a play makes or extends count.
 //
 // Move generation follows Appel and Jacobson: per line, the squares next to a
-// tile are anchors; from each anchor a left part (free squares up to the
-// previous anchor, at most a rack less one) is read from the graph's root,
-// then extended to the right through the anchor, each square restricted to
-// the tiles its cross-word allows (a bit set per square computed once per
-// line direction). Down plays run the same code on the board transposed.
+// tile are anchors; before each anchor a left part (on free squares up to the
+// previous anchor, at most a rack less one; the left parts the rack can make
+// are read from the graph once per direction) is extended to the right
+// through the anchor, each square restricted to the tiles its cross-word
+// allows (a bit set per square computed once per direction). Blanks are not
+// searched tile by tile: the search takes any tile while blanks remain, and
+// each word found is recorded once per way of choosing which placed tiles
+// are the blanks. Down plays run the same code along columns.
 class BoardSolver {
 public:
     // words: the list's words as tile codes of `set` (one byte a tile, as
