@@ -316,8 +316,15 @@ std::string BoardCgp(const Board& board, const TileSet& set, std::string_view ra
             out += std::to_string(run);
     }
     out += ' ';
-    for (char c : rack)
-        out += c == '#' ? "?" : TileText(c, false, set, true);
+    // A rack is split as typed, longest tile first: R R would read as RR, so
+    // a set with tiles of several letters writes every tile in brackets.
+    bool several = false;
+    for (std::size_t i = 0; i < set.Tiles().size(); ++i)
+        several = several || TileText(set.CodeOf(i), false, set, true).front() == '[';
+    for (char c : rack) {
+        const std::string tile = TileText(c, false, set, true);
+        out += c == '#' ? "?" : several && tile.front() != '[' ? "[" + tile + "]" : tile;
+    }
     out += "/ 0/0 0";
     return out;
 }

@@ -131,6 +131,9 @@ TEST(BoardPosition, ReadsBoardFilesAndCgpAlike)
                                                       es, layout, "w");
     EXPECT_TRUE(back.board == file.board);
     EXPECT_EQ(*back.rack, es.CodeRack("A #"));
+    // Two R tiles on a rack stay two, not the RR tile.
+    const std::string rr = es.CodeRack("R R RR");
+    EXPECT_EQ(*qv::ParseCgp(qv::BoardCgp(file.board, es, rr), es, layout, "w").rack, rr);
 }
 
 TEST(BoardPosition, Errors)
