@@ -3,7 +3,7 @@
 // from self-play (empty board; racks drawn from a full bag; the top play is
 // played and the rack refilled), medians by the number of blanks on the rack.
 //
-//   build/bench/quorvel_board_bench [games]     (default 20)
+//   build/bench/quorvel_board_bench [games [language]]   (default 20, all)
 //
 // Tile sets give points but no tile counts; the bags below are the public
 // letter distributions of each language's edition (100 tiles, 2 blanks).
@@ -19,14 +19,27 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's own CPU time: the machine is shared, and waiting for a core
+// is not the solver's time.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return time_point(duration(static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+    }
+};
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -79,6 +92,30 @@ Built Code(const std::string& path, const qv::TileSet& set)
             b.points[static_cast<unsigned char>(set.CodeOf(i))] = set.Tiles()[i].points;
     }
     return b;
+}
+
+// A line of /proc/self/status in MB (VmRSS: now; VmHWM: the peak so far).
+double StatusMb(const char* key)
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, std::strlen(key)) == 0)
+            kb = std::atof(line + std::strlen(key) + 1);
+    std::fclose(f);
+    return kb / 1024;
+}
+
+// Lowers the peak to the current size, so the next peak is the build's.
+void ResetPeak()
+{
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
 }
 
 double Median(std::vector<double> v)
@@ -193,13 +230,18 @@ int main(int argc, char** argv)
          &kPolishBag},
     };
     for (Language& l : langs) {
+        if (argc > 2 && l.set.EnglishName() != std::string(argv[2]))
+            continue;
         const Built b = Code(l.list, l.set);
+        ResetPeak();
+        const double before = StatusMb("VmRSS:");
         const auto t0 = Clock::now();
         const qv::BoardSolver solver(l.set, b.words, b.points);
         const double buildMs = Ms(Clock::now() - t0);
-        std::printf("%s: %zu words coded in %.0f ms; word graph built in %.0f ms: %zu edges, %.1f MB\n", l.name,
-                    b.words.size(), b.codeMs, buildMs, solver.Graph().EdgeCount(),
-                    static_cast<double>(solver.Graph().Bytes()) / 1e6);
+        std::printf("%s: %zu words coded in %.0f ms; word graph built in %.0f ms: %zu edges, %.1f MB held, "
+                    "%.1f MB at the build's peak\n",
+                    l.name, b.words.size(), b.codeMs, buildMs, solver.Graph().EdgeCount(),
+                    static_cast<double>(solver.Graph().Bytes()) / 1e6, StatusMb("VmHWM:") - before);
         SelfPlay((std::string(l.name) + ", 15x15").c_str(), solver, l.set, classic, *l.bag, games);
         if (l.bag == &kEnglishBag)
             SelfPlay((std::string(l.name) + ", 21x21").c_str(), solver, l.set, large, *l.bag, games);
