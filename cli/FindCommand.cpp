@@ -1,5 +1,7 @@
 #include "cli/FindCommand.h"
 
+#include "cli/BoardCommand.h"
+
 #include "base/Error.h"
 #include "base/Version.h"
 #include "engine/Collation.h"
@@ -196,6 +198,9 @@ void Finder::Sort(std::vector<std::string_view>& words) const
 int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
          const Environment& env)
 {
+    // The board search parses its own options.
+    if (WantsBoard(args))
+        return BoardMain(args, out, err, env);
     try {
         const Options options = ParseArguments(args);
         if (options.help) {

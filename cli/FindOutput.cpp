@@ -117,6 +117,7 @@ std::string HelpText()
     return R"(Usage: quorvel-find [OPTION]... RACK
   or:  quorvel-find [OPTION]... --pattern PATTERN [RACK]
   or:  quorvel-find [OPTION]... --batch
+  or:  quorvel-find [OPTION]... --board FILE|--cgp POSITION [RACK]
 List the words of a dictionary that can be laid from the tiles of RACK, one a
 line, in A-Z order. In RACK, '#' is a blank tile; letters are upper-cased.
 
@@ -137,6 +138,16 @@ Points:
                               ...) or a tile-set file; default: the set
                               Quorvel plays. Other sets count tiles, not
                               letters (CH is one tile in Spanish)
+
+Board (with -d, --tiles and --values; no other option):
+      --board=FILE          every legal play of RACK on the board in FILE,
+                              best first: SCORE<TAB>COORD<TAB>WORD; 8H is
+                              across from row 8, column H, H8 down
+      --cgp=POSITION        the board (and the rack to move) as a CGP line
+      --top=N               the N best plays only
+      --layout=NAME|FILE    the board's squares: classic (the default),
+                              large (21x21), or a layout file
+      --json                one JSON object with every play's details
 
 Refine, in the order given:
       --highest             the words with the most points

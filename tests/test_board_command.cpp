@@ -1,0 +1,121 @@
+// quorvel-find --board / --cgp: output, order, JSON, exit status and errors.
+#include "cli/FindCommand.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    std::string out, err;
+    int status;
+};
+
+const std::string kBare = "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15";
+
+class BoardCommand : public ::testing::Test {
+protected:
+    BoardCommand()
+    {
+        words_ = dir_.Put("words.txt", "AT\r\nTA\r\nCAT\r\nCATS\r\nBE\r\nEAT\r\n");
+        dir_.Put("chal.txt", "chal\n");
+        dir_.Put("quorvel.ini", "[Dictionary]\r\nDictionary=" + words_ +
+                                    "\r\n[Letters]\r\nLetterValues=1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10\r\n");
+    }
+    Result Run(const std::vector<std::string>& args) const
+    {
+        std::istringstream in;
+        std::ostringstream out, err;
+        const int status = qv::find::Main(args, in, out, err, {dir_.PathOf("quorvel.ini"), QV_DATA_DIR});
+        return {out.str(), err.str(), status};
+    }
+    qvtest::ScratchFolder dir_{"qvboardcli"};
+    std::string words_;
+};
+
+TEST_F(BoardCommand, PlaysBestFirstThenByCoordinateThenWord)
+{
+    // Every play scores 4 (the start square doubles): row 7 first, then
+    // row 8 by column, across before down, and AT before TA.
+    const char* all = "4\tH7\tAT\n4\tH7\tTA\n4\t8G\tAT\n4\t8G\tTA\n4\t8H\tAT\n4\t8H\tTA\n4\tH8\tAT\n4\tH8\tTA\n";
+    const Result r = Run({"--cgp", kBare, "AT"});
+    EXPECT_EQ(r.out, all);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(Run({"--cgp=" + kBare, "--top", "3", "AT"}).out, "4\tH7\tAT\n4\tH7\tTA\n4\t8G\tAT\n");
+    // The rack of the player to move, from the CGP line.
+    EXPECT_EQ(Run({"--cgp", kBare + " TA/XYZ 0/0 0"}).out, all);
+    // --values gives English its points: A 5.
+    EXPECT_EQ(Run({"--cgp", kBare, "--top=1", "--values", "5,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10",
+                   "AT"}).out,
+              "12\tH7\tAT\n");
+}
+
+TEST_F(BoardCommand, BoardFileAndJson)
+{
+    std::string board;
+    for (int r = 0; r < 15; ++r)
+        board += r == 4 ? ". . . . . A T . . . . . . . .\n" : "...............\n";
+    const std::string file = dir_.Put("board.txt", board);
+    const Result r = Run({"--board", file, "--json", "--top", "1", "be"});
+    EXPECT_EQ(r.out, "{\"rack\":\"BE\",\"plays\":[{\"coord\":\"E4\",\"row\":4,\"column\":\"E\",\"direction\":\"down\","
+                     "\"word\":\"BE\",\"score\":14,\"placed\":\"BE\",\"words\":[\"EAT\"],\"leave\":\"\"}]}\n");
+    EXPECT_EQ(r.status, 0);
+    const Result s = Run({"--cgp", "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15", "--json", "S#"});
+    EXPECT_NE(s.out.find("{\"coord\":\"8H\",\"row\":8,\"column\":\"H\",\"direction\":\"across\",\"word\":\"CATS\","
+                         "\"score\":6,\"placed\":\"S\",\"words\":[],\"leave\":\"#\"}"),
+              std::string::npos)
+        << s.out;
+    // No play: an empty list, status 1.
+    EXPECT_EQ(Run({"--board", file, "--json", "Q"}).out, "{\"rack\":\"Q\",\"plays\":[]}\n");
+    EXPECT_EQ(Run({"--board", file, "Q"}).status, 1);
+}
+
+TEST_F(BoardCommand, SpanishTiles)
+{
+    const std::vector<std::string> spanish = {"--tiles", "spanish", "-d", dir_.PathOf("chal.txt")};
+    auto args = spanish;
+    args.insert(args.end(), {"--cgp", "15/15/15/15/15/15/15/7[CH]7/15/15/15/15/15/15/15", "AL"});
+    EXPECT_EQ(Run(args).out, "7\t8H\tCHAL\n7\tH8\tCHAL\n");
+    args = spanish;
+    args.insert(args.end(), {"--cgp", "15/15/15/15/15/15/15/7CH6/15/15/15/15/15/15/15", "AL"});
+    EXPECT_EQ(Run(args).status, 1);
+}
+
+TEST_F(BoardCommand, Errors)
+{
+    std::string rows = "...............\n...1...........\n";
+    for (int r = 2; r < 15; ++r)
+        rows += "...............\n";
+    const std::string bad = dir_.Put("bad.txt", rows);
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--cgp", kBare, "--layout", "hexagon", "AT"}, "quorvel-find: unknown layout hexagon\n"},
+        {{"--cgp", kBare, "ATATATAT"}, "quorvel-find: RACK: the rack 'ATATATAT' holds 8 tiles; a rack holds 7\n"},
+        {{"--cgp", kBare}, "quorvel-find: no RACK, and the position gives none\n"},
+        {{"--cgp", "15/15", "AT"}, "quorvel-find: --cgp: 2 rows; the board has 15\n"},
+        {{"--board", bad, "AT"}, "quorvel-find: " + bad + ", line 2, cell 4: '1' is no tile of the set English\n"},
+        {{"--board", dir_.PathOf("none"), "AT"}, "quorvel-find: cannot open file " + dir_.PathOf("none") + "\n"},
+        {{"--board", "/dev/zero", "AT"}, "quorvel-find: cannot open file /dev/zero\n"},
+        {{"--board", bad, "--cgp", kBare, "AT"}, "quorvel-find: --board and --cgp cannot be combined\n"},
+        {{"--cgp", kBare, "--top", "0", "AT"}, "quorvel-find: --top needs a whole number of 1 or more, not '0'\n"},
+        {{"--cgp", kBare, "--batch", "AT"}, "quorvel-find: option '--batch' cannot be used with --board or --cgp\n"},
+        {{"--cgp", kBare, "AT", "TA"}, "quorvel-find: one RACK only: 'TA' is one too many\n"},
+        {{"--cgp"}, "quorvel-find: option '--cgp' requires an argument\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.err, c.err) << c.args[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.status, 2);
+    }
+}
+
+} // namespace

@@ -1,0 +1,468 @@
+// The board solver against a step-by-step reference written here from the
+// rules: every span of every line, every word of the span's length, every
+// way of taking its new tiles from the rack; then a short hand-scored table.
+#include "engine/BoardLayout.h"
+#include "engine/BoardPosition.h"
+#include "engine/BoardSolver.h"
+#include "engine/LetterValues.h"
+#include "engine/TileSet.h"
+#include "engine/WordGraph.h"
+#include "tests/support/BundledWords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qv::Board;
+using qv::BoardLayout;
+using qv::BoardPlay;
+
+// ---- Reference ------------------------------------------------------------
+
+struct Game {
+    qv::TileSet set;
+    std::vector<std::string> words; // coded
+    std::array<int32_t, 256> points{};
+    BoardLayout layout;
+    // For the reference: the words, and the words of each length.
+    std::set<std::string> dict;
+    std::map<std::size_t, std::vector<std::string>> byLength;
+
+    void Index()
+    {
+        dict = std::set<std::string>(words.begin(), words.end());
+        for (const std::string& w : dict)
+            byLength[w.size()].push_back(w);
+    }
+};
+
+// A play written so that the engine's and the reference's compare: direction,
+// first square, tiles ('*' after a blank), which are placed, score.
+std::string Key(bool across, int row, int column, const std::string& codes, uint32_t placed, uint32_t blanks,
+                int score)
+{
+    std::ostringstream s;
+    s << (across ? 'A' : 'D') << ' ' << row << ',' << column << ' ';
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+        s << codes[k];
+        if ((blanks >> k) & 1u)
+            s << '*';
+        if ((placed >> k) & 1u)
+            s << '+';
+    }
+    s << ' ' << score;
+    return s.str();
+}
+
+std::string KeyOf(const BoardPlay& p)
+{
+    return Key(p.across, p.row, p.column, std::string(p.codes.data(), p.length), p.placed, p.blanks, p.score);
+}
+
+std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, const std::string& rack)
+{
+    const std::set<std::string>& dict = g.dict;
+    std::array<int, 256> have{};
+    int blanks = 0;
+    for (char c : rack)
+        (c == '#' ? (void)++blanks : (void)++have[static_cast<unsigned char>(c)]);
+    const int n = board.Size();
+    const bool bare = board.Bare();
+    const auto value = [&](const qv::BoardCell& c) { return c.blank ? 0 : g.points[static_cast<unsigned char>(c.code)]; };
+    const auto filled = [&](int r, int c) { return r >= 0 && c >= 0 && r < n && c < n && !board.Empty(r, c); };
+
+    std::multiset<std::string> out;
+    for (const bool across : {true, false}) {
+        const int dr = across ? 0 : 1, dc = across ? 1 : 0; // along the line
+        for (int line = 0; line < n; ++line) {
+            for (int s = 0; s < n; ++s) {
+                for (int e = s + 1; e < n; ++e) {
+                    const int len = e - s + 1;
+                    const auto sq = [&](int k, int& r, int& c) {
+                        r = across ? line : s + k;
+                        c = across ? s + k : line;
+                    };
+                    int r0, c0, r1, c1;
+                    sq(0, r0, c0);
+                    sq(len - 1, r1, c1);
+                    // The span is the whole word: nothing just before or after it.
+                    if (filled(r0 - dr, c0 - dc) || filled(r1 + dr, c1 + dc))
+                        continue;
+                    std::vector<int> empties;
+                    bool touches = false, start = false;
+                    for (int k = 0; k < len; ++k) {
+                        int r, c;
+                        sq(k, r, c);
+                        if (board.Empty(r, c)) {
+                            empties.push_back(k);
+                            touches = touches || filled(r - dc, c - dr) || filled(r + dc, c + dr);
+                        } else {
+                            touches = true;
+                        }
+                        start = start || (r == g.layout.startRow && c == g.layout.startColumn);
+                    }
+                    if (empties.empty() || empties.size() > rack.size() || (bare ? !start : !touches))
+                        continue;
+                    const auto same = g.byLength.find(static_cast<std::size_t>(len));
+                    if (same == g.byLength.end())
+                        continue;
+                    for (const std::string& w : same->second) {
+                        bool fits = true;
+                        for (int k = 0; k < len && fits; ++k) {
+                            int r, c;
+                            sq(k, r, c);
+                            fits = board.Empty(r, c) || board.At(r, c).code == w[static_cast<std::size_t>(k)];
+                        }
+                        if (!fits)
+                            continue;
+                        // The rack must hold the new tiles, blanks making up for the missing.
+                        std::array<int, 256> need{};
+                        int missing = 0;
+                        for (int k : empties)
+                            if (++need[static_cast<unsigned char>(w[static_cast<std::size_t>(k)])] >
+                                have[static_cast<unsigned char>(w[static_cast<std::size_t>(k)])])
+                                ++missing;
+                        if (missing > blanks)
+                            continue;
+                        // Cross-words: their letters and the points of the tiles already there.
+                        std::map<int, std::pair<int, bool>> cross; // k -> (points of old tiles, has one)
+                        for (int k : empties) {
+                            int r, c;
+                            sq(k, r, c);
+                            std::string cw;
+                            int pts = 0;
+                            int rr = r, cc = c;
+                            while (filled(rr - dc, cc - dr)) {
+                                rr -= dc;
+                                cc -= dr;
+                            }
+                            for (; rr < n && cc < n; rr += dc, cc += dr) {
+                                if (rr == r && cc == c) {
+                                    cw += w[static_cast<std::size_t>(k)];
+                                } else if (filled(rr, cc)) {
+                                    cw += board.At(rr, cc).code;
+                                    pts += value(board.At(rr, cc));
+                                } else {
+                                    break;
+                                }
+                            }
+                            if (cw.size() >= 2) {
+                                fits = fits && dict.count(cw) > 0;
+                                cross[k] = {pts, true};
+                            }
+                        }
+                        if (!fits)
+                            continue;
+                        // A single tile making an across word is listed across only.
+                        if (!across && empties.size() == 1 && cross.count(empties[0]))
+                            continue;
+                        const std::size_t m = empties.size();
+                        for (uint32_t b = 0; b < (1u << m); ++b) {
+                            if (__builtin_popcount(b) > blanks)
+                                continue;
+                            std::array<int, 256> use{};
+                            bool ok = true;
+                            for (std::size_t i = 0; i < m; ++i) {
+                                const auto t = static_cast<unsigned char>(w[static_cast<std::size_t>(empties[i])]);
+                                if (!((b >> i) & 1u))
+                                    ok = ok && ++use[t] <= have[t];
+                            }
+                            if (!ok)
+                                continue;
+                            int main = 0, mult = 1, crossTotal = 0;
+                            uint32_t placed = 0, blankBits = 0;
+                            for (int k = 0; k < len; ++k) {
+                                int r, c;
+                                sq(k, r, c);
+                                if (!board.Empty(r, c)) {
+                                    main += value(board.At(r, c));
+                                    if (board.At(r, c).blank)
+                                        blankBits |= 1u << k;
+                                    continue;
+                                }
+                                const std::size_t i = static_cast<std::size_t>(
+                                    std::find(empties.begin(), empties.end(), k) - empties.begin());
+                                const bool isBlank = (b >> i) & 1u;
+                                placed |= 1u << k;
+                                if (isBlank)
+                                    blankBits |= 1u << k;
+                                const int v = isBlank ? 0
+                                                      : g.points[static_cast<unsigned char>(w[static_cast<std::size_t>(k)])] *
+                                                            g.layout.LetterFactor(r, c);
+                                main += v;
+                                mult *= g.layout.WordFactor(r, c);
+                                if (cross.count(k))
+                                    crossTotal += (cross[k].first + v) * g.layout.WordFactor(r, c);
+                            }
+                            const int score = main * mult + crossTotal +
+                                              (static_cast<int>(m) == g.layout.rackSize ? g.layout.bonus : 0);
+                            out.insert(Key(across, r0, c0, w, placed, blankBits, score));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// ---- Fixtures -------------------------------------------------------------
+
+BoardLayout Classic() { return qv::LoadBoardLayout(QV_DATA_DIR "/boards/classic.board"); }
+
+// English over the bundled words made of the letters AEINRST (2 to 8 of them).
+const Game& English()
+{
+    static const Game g = [] {
+        Game out{qv::TileSet::English(), {}, {}, Classic(), {}, {}};
+        std::string codes;
+        for (std::string_view w : BundledWords()) {
+            if (w.size() < 2 || w.size() > 8 || w.find_first_not_of("AEINRST") != std::string_view::npos)
+                continue;
+            if (out.set.CodeWord(w, qv::TextEncoding::Utf8, codes))
+                out.words.push_back(codes);
+        }
+        for (char c = 'A'; c <= 'Z'; ++c)
+            out.points[static_cast<unsigned char>(c)] = qv::LetterValue(qv::kDefaultLetterValues, c);
+        out.Index();
+        return out;
+    }();
+    return g;
+}
+
+// Spanish over Debian's list, words of 2 to 6 tiles among a few, CH, LL, RR
+// and Ñ included.
+const Game& Spanish()
+{
+    static const Game g = [] {
+        Game out{qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"), {}, {}, Classic(), {}, {}};
+        const std::string allowed = out.set.CodeRack("A E I O S R N L C H T CH LL RR Ñ");
+        std::ifstream in("/usr/share/dict/spanish", std::ios::binary);
+        std::string line, codes;
+        while (std::getline(in, line)) {
+            if (out.set.CodeWord(line, qv::TextEncoding::Utf8, codes) && codes.size() >= 2 && codes.size() <= 6 &&
+                codes.find_first_not_of(allowed) == std::string::npos)
+                out.words.push_back(codes);
+        }
+        for (std::size_t i = 0; i < out.set.Tiles().size(); ++i)
+            out.points[static_cast<unsigned char>(out.set.CodeOf(i))] = out.set.Tiles()[i].points;
+        out.Index();
+        return out;
+    }();
+    return g;
+}
+
+// Plays random games: each turn compares the full lists, then puts a random
+// play (and now and then a stray tile that makes no word) on the board.
+void CompareGames(const Game& g, const std::string& tiles, int games, int turns, unsigned seed)
+{
+    const qv::BoardSolver solver(g.set, g.words, g.points);
+    std::mt19937 rng(seed);
+    std::size_t compared = 0, nonEmpty = 0;
+    for (int game = 0; game < games; ++game) {
+        Board board(g.layout.size);
+        for (int turn = 0; turn < turns; ++turn) {
+            std::string rack;
+            const int blanks = static_cast<int>(rng() % 3);
+            rack.append(static_cast<std::size_t>(blanks), '#');
+            while (rack.size() < 7)
+                rack += tiles[rng() % tiles.size()];
+            const auto expected = ReferencePlays(g, board, rack);
+            const auto plays = solver.Plays(board, g.layout, rack);
+            std::multiset<std::string> got;
+            for (const BoardPlay& p : plays)
+                got.insert(KeyOf(p));
+            ++compared;
+            if (got != expected) {
+                std::vector<std::string> missing, extra;
+                std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(),
+                                    std::back_inserter(missing));
+                std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(),
+                                    std::back_inserter(extra));
+                ADD_FAILURE() << "game " << game << " turn " << turn << " rack " << rack << "\n"
+                              << qv::BoardText(board, g.set) << "missing " << missing.size()
+                              << (missing.empty() ? "" : " e.g. " + missing[0]) << ", extra " << extra.size()
+                              << (extra.empty() ? "" : " e.g. " + extra[0]);
+                return;
+            }
+            if (plays.empty())
+                continue;
+            ++nonEmpty;
+            qv::ApplyPlay(plays[rng() % plays.size()], board);
+            if (rng() % 4 == 0) {
+                const int r = static_cast<int>(rng() % static_cast<unsigned>(g.layout.size));
+                const int c = static_cast<int>(rng() % static_cast<unsigned>(g.layout.size));
+                if (board.Empty(r, c))
+                    board.At(r, c) = qv::BoardCell{tiles[rng() % tiles.size()], rng() % 2 == 0};
+            }
+        }
+    }
+    // The games must have reached positions with plays.
+    EXPECT_GT(nonEmpty, compared / 2);
+}
+
+TEST(BoardSolver, EnglishMatchesTheReferenceOnRandomGames)
+{
+    ASSERT_GT(English().words.size(), 1000u);
+    CompareGames(English(), "AEINRSTAEINRSTAEIOU", 4, 9, 22u);
+}
+
+TEST(BoardSolver, SpanishWithMultiLetterTilesMatchesTheReference)
+{
+    const Game& g = Spanish();
+    ASSERT_GT(g.words.size(), 500u) << "is wspanish installed?";
+    const std::string tiles = g.set.CodeRack("A E I O S R N L C H T A E I O CH LL RR Ñ");
+    // Words with each multi-letter tile are there to be played.
+    for (const char* t : {"CH", "LL", "RR", "Ñ"}) {
+        const char code = g.set.CodeRack(t)[0];
+        EXPECT_TRUE(std::any_of(g.words.begin(), g.words.end(),
+                                [code](const std::string& w) { return w.find(code) != std::string::npos; }))
+            << t;
+    }
+    CompareGames(g, tiles, 4, 9, 7u);
+}
+
+// ---- Hand-scored ----------------------------------------------------------
+
+struct Scored {
+    const char* name;
+    const char* board;  // a CGP position on the classic board
+    const char* rack;
+    const char* coord;
+    const char* word;
+    int score;
+};
+
+TEST(BoardSolver, HandScoredPlays)
+{
+    // Values: A E I N R S T 1, B C 3, H 4; classic squares: 8H word x2
+    // (the start), 8L letter x2, 5E word x2, 4E and 11H plain.
+    const std::vector<std::string> list = {"AT", "BE", "EAT", "CAT", "CATS", "RETAINS", "AH", "HA"};
+    const Game& en = English();
+    std::vector<std::string> coded;
+    std::string codes;
+    for (const std::string& w : list) {
+        ASSERT_TRUE(en.set.CodeWord(w, qv::TextEncoding::Utf8, codes));
+        coded.push_back(codes);
+    }
+    const qv::BoardSolver solver(en.set, coded, en.points);
+    const Scored cases[] = {
+        // CAT lies on 8H..8J: its word x2 is under an old tile and does not count.
+        {"premium under an old tile", "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15", "S", "8H", "CATS", 6},
+        // E on 5E (word x2) makes BE down and EAT across: both doubled.
+        {"word premium doubles the cross-word", "15/15/15/15/5AT8/15/15/15/15/15/15/15/15/15/15", "BE", "E4",
+         "BE", 8 + 6},
+        {"full rack bonus", "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15", "RETAINS", "8H", "RETAINS", 16 + 50},
+        {"a blank scores 0", "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15", "#ETAINS", "8H", "rETAINS", 14 + 50},
+        {"a blank on the board scores 0", "15/15/15/15/15/15/15/7cAT5/15/15/15/15/15/15/15", "S", "8H", "cATS", 3},
+        // One tile under CAT (down): CATS down only, listed once.
+        {"single tile down", "15/15/15/15/15/15/15/7C7/7A7/7T7/15/15/15/15/15", "S", "H8", "CATS", 6},
+    };
+    for (const Scored& c : cases) {
+        const qv::BoardPosition pos = qv::ParseCgp(c.board, en.set, en.layout, c.name);
+        const std::string rack = qv::ParseBoardRack(c.rack, en.set, en.layout, c.name);
+        int found = 0, withWord = 0;
+        for (const BoardPlay& p : solver.Plays(pos.board, en.layout, rack)) {
+            const std::string word = qv::PlayWord(p, en.set);
+            if (word == c.word && p.placed != 0)
+                ++withWord;
+            if (word == c.word && qv::PlayCoordinate(p) == c.coord) {
+                ++found;
+                EXPECT_EQ(p.score, c.score) << c.name;
+            }
+        }
+        EXPECT_EQ(found, 1) << c.name;
+        if (std::string(c.rack).size() == 1) {
+            EXPECT_EQ(withWord, 1) << c.name << ": a single tile is one play";
+        }
+    }
+}
+
+TEST(BoardSolver, TilesAreComparedAsTilesNotLetters)
+{
+    const Game& es = Spanish();
+    std::string chal;
+    ASSERT_TRUE(es.set.CodeWord("chal", qv::TextEncoding::Utf8, chal));
+    const qv::BoardSolver solver(es.set, {chal}, es.points);
+    const std::string rack = qv::ParseBoardRack("AL", es.set, es.layout, "rack");
+    // C and H apart never make the CH of CHAL; the CH tile does.
+    const auto apart = qv::ParseCgp("15/15/15/15/15/15/15/7CH6/15/15/15/15/15/15/15", es.set, es.layout, "apart");
+    EXPECT_TRUE(solver.Plays(apart.board, es.layout, rack).empty());
+    const auto tile = qv::ParseCgp("15/15/15/15/15/15/15/7[CH]7/15/15/15/15/15/15/15", es.set, es.layout, "tile");
+    // Across from 8H and down from H8.
+    auto plays = solver.Plays(tile.board, es.layout, rack);
+    qv::SortPlays(plays, es.set);
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(qv::PlayWord(plays[0], es.set), "CHAL");
+    EXPECT_EQ(qv::PlayCoordinate(plays[0]), "8H");
+    EXPECT_EQ(qv::PlayCoordinate(plays[1]), "H8");
+    // CH 5, A 1, L 1 (8J and 10H are plain); the same score sorts across first.
+    EXPECT_EQ(plays[0].score, 5 + 1 + 1);
+    EXPECT_EQ(plays[1].score, 5 + 1 + 1);
+    // A blank standing for CH on the board is written in lower case.
+    const auto blank = qv::ParseCgp("15/15/15/15/15/15/15/7[ch]7/15/15/15/15/15/15/15", es.set, es.layout, "b");
+    auto blankPlays = solver.Plays(blank.board, es.layout, rack);
+    qv::SortPlays(blankPlays, es.set);
+    ASSERT_EQ(blankPlays.size(), 2u);
+    EXPECT_EQ(qv::PlayWord(blankPlays[0], es.set), "chAL");
+    EXPECT_EQ(blankPlays[0].score, 1 + 1);
+}
+
+// ---- Word graph -----------------------------------------------------------
+
+TEST(WordGraph, HoldsExactlyItsWords)
+{
+    // Unsorted, with duplicates and an empty word; labels above 127 too.
+    const std::vector<std::string> words = {"car", "cars", "cat", "", "cat", "at", "\xC8\x01", "a", "bat", "bats"};
+    const qv::WordGraph g(words);
+    for (const std::string& w : words)
+        EXPECT_EQ(g.Contains(w), !w.empty()) << w;
+    for (const char* w : {"c", "ca", "ba", "batss", "b", "catx", "\xC8"})
+        EXPECT_FALSE(g.Contains(w)) << w;
+    EXPECT_FALSE(qv::WordGraph(std::vector<std::string>()).Contains("a"));
+}
+
+TEST(WordGraph, SharesEndings)
+{
+    // Ten words ending in the same long tail keep one copy of the tail.
+    std::vector<std::string> words;
+    for (char c = 'a'; c < 'k'; ++c)
+        words.push_back(std::string(1, c) + "ingeniously");
+    const qv::WordGraph g(words);
+    EXPECT_LT(g.EdgeCount(), 1u + 10u + 11u + 1u);
+    for (const std::string& w : words)
+        EXPECT_TRUE(g.Contains(w));
+    EXPECT_FALSE(g.Contains("kingeniously"));
+}
+
+TEST(WordGraph, RandomListsRoundTrip)
+{
+    std::mt19937 rng(5);
+    for (int round = 0; round < 20; ++round) {
+        std::set<std::string> in;
+        std::vector<std::string> probes;
+        for (int i = 0; i < 300; ++i) {
+            std::string w;
+            const int len = 1 + static_cast<int>(rng() % 7);
+            for (int k = 0; k < len; ++k)
+                w += static_cast<char>('a' + rng() % 4);
+            (i % 3 == 0 ? probes.push_back(w) : (void)in.insert(w));
+        }
+        const qv::WordGraph g(std::vector<std::string>(in.begin(), in.end()));
+        for (const std::string& w : in)
+            EXPECT_TRUE(g.Contains(w)) << w;
+        for (const std::string& w : probes)
+            EXPECT_EQ(g.Contains(w), in.count(w) > 0) << w;
+    }
+}
+
+} // namespace
