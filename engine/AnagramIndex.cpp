@@ -145,7 +145,9 @@ private:
             const uint64_t content =
                 (w >= 3 ? VarintLength(w) : 0) + 4 * w + MeasureChildren(terms, next, d + 1);
             const uint64_t v = content * 4 + std::min<uint64_t>(w, 3);
-            vs_[slot] = v;
+            if (v > std::numeric_limits<uint32_t>::max())
+                throw Error("The word list is too large to index");
+            vs_[slot] = static_cast<uint32_t>(v);
             bytes += 1 + VarintLength(v) + content;
             lo = next;
         }
@@ -171,7 +173,7 @@ private:
     }
 
     const Sorted& s_;
-    std::vector<uint64_t> vs_;
+    std::vector<uint32_t> vs_; // a node's v; the root's children first
     std::size_t next_ = 0;
     std::string out_;
 };
@@ -183,6 +185,8 @@ struct AnagramIndex::Query {
     uint32_t avail[256];   // tiles left per code; kFree never runs out
     uint32_t need[256];    // copies of a code the word must still hold
     uint32_t wild = 0;     // blanks (and pattern classes) left
+    std::size_t left = 0;  // tiles left (counted tiles only)
+    bool anyFree = false;  // some code is free
     std::size_t needLeft = 0;
     uint8_t needed[256];   // the codes with a need, ascending
     std::size_t neededCount = 0;
@@ -192,6 +196,7 @@ struct AnagramIndex::Query {
     uint8_t maxTile = 255; // no code above it has a tile (with no blank left, nothing above fits)
     bool takeAll = false;  // every code free: once nothing is needed, the whole subtree fits
     const RackTest* test = nullptr; // decides each alphagram (a rack with spaces)
+    const char* codeOf = nullptr;   // rank -> code, for the test
     char path[kMaxDepth];
 
     struct Undo {
@@ -213,6 +218,13 @@ struct AnagramIndex::Query {
     void SortNeeds() { std::sort(needed, needed + neededCount); }
     void SetMaxTile()
     {
+        left = 0;
+        for (uint32_t a : avail) {
+            if (a == kFree)
+                anyFree = true;
+            else
+                left += a;
+        }
         maxTile = 0;
         for (int c = 255; c >= 0; --c)
             if (avail[c] != 0) {
@@ -238,6 +250,7 @@ struct AnagramIndex::Query {
         if (avail[c] == kFree) {
         } else if (avail[c] != 0) {
             --avail[c];
+            --left;
             u.tile = true;
         } else if (wild != 0) {
             --wild;
@@ -254,8 +267,10 @@ struct AnagramIndex::Query {
     }
     void Leave(uint8_t c, const Undo& u)
     {
-        if (u.tile)
+        if (u.tile) {
             ++avail[c];
+            ++left;
+        }
         if (u.wild)
             ++wild;
         if (u.need) {
@@ -268,7 +283,12 @@ struct AnagramIndex::Query {
     {
         if (needLeft != 0 || alpha.size() < minDepth)
             return false;
-        return !test || (*test)(alpha);
+        if (!test)
+            return true;
+        std::string codes(alpha.size(), '\0');
+        for (std::size_t i = 0; i < alpha.size(); ++i)
+            codes[i] = codeOf[static_cast<uint8_t>(alpha[i])];
+        return (*test)(codes);
     }
 
     // The whole test on one alphagram, for the words beside the trie.
@@ -287,13 +307,21 @@ struct AnagramIndex::Query {
 
 void AnagramIndex::Builder::Add(std::string_view codes)
 {
-    const std::size_t from = alpha_.size();
-    alpha_ += codes;
-    std::sort(alpha_.begin() + static_cast<std::ptrdiff_t>(from), alpha_.end(),
-              [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
-    if (alpha_.size() > std::numeric_limits<uint32_t>::max() || start_.size() > std::numeric_limits<WordId>::max())
+    codes_ += codes;
+    for (char c : codes)
+        ++uses_[static_cast<uint8_t>(c)];
+    if (codes_.size() > std::numeric_limits<uint32_t>::max() || start_.size() > std::numeric_limits<WordId>::max())
         throw Error("The word list is too large to index");
-    start_.push_back(static_cast<uint32_t>(alpha_.size()));
+    start_.push_back(static_cast<uint32_t>(codes_.size()));
+}
+
+std::string AnagramIndex::Ranked(std::string_view codes) const
+{
+    std::string out(codes.size(), '\0');
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        out[i] = static_cast<char>(RankOf(codes[i]));
+    std::sort(out.begin(), out.end(), [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
+    return out;
 }
 
 AnagramIndex AnagramIndex::Builder::Build()
@@ -301,6 +329,23 @@ AnagramIndex AnagramIndex::Builder::Build()
     AnagramIndex index;
     const std::size_t n = start_.size() - 1;
     index.count_ = index.built_ = n;
+    // Every byte gets a rank, codes the list never uses last.
+    uint8_t byUse[256];
+    std::iota(byUse, byUse + 256, 0);
+    std::stable_sort(byUse, byUse + 256, [this](uint8_t a, uint8_t b) { return uses_[a] > uses_[b]; });
+    for (int r = 0; r < 256; ++r) {
+        index.rank_[byUse[r]] = static_cast<uint8_t>(r);
+        index.codeOf_[r] = static_cast<char>(byUse[r]);
+    }
+    // Each word's alphagram, in place of its codes.
+    for (std::size_t k = 0; k < n; ++k) {
+        char* w = codes_.data() + start_[k];
+        const std::size_t len = start_[k + 1] - start_[k];
+        for (std::size_t i = 0; i < len; ++i)
+            w[i] = static_cast<char>(index.rank_[static_cast<uint8_t>(w[i])]);
+        std::sort(w, w + len, [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
+    }
+    const std::string& alpha = codes_;
     // Sorted by alphagram: a key of the first eight codes settles most
     // comparisons without touching the codes.
     struct Keyed {
@@ -314,16 +359,16 @@ AnagramIndex AnagramIndex::Builder::Build()
         if (len == 0)
             continue;
         if (len > kMaxDepth) {
-            index.long_.push_back({static_cast<WordId>(k), alpha_.substr(start_[k], len)});
+            index.long_.push_back({static_cast<WordId>(k), alpha.substr(start_[k], len)});
             continue;
         }
         uint64_t key = 0;
         for (std::size_t i = 0; i < 8; ++i)
-            key = key << 8 | (i < len ? static_cast<uint8_t>(alpha_[start_[k] + i]) : 0u);
+            key = key << 8 | (i < len ? static_cast<uint8_t>(alpha[start_[k] + i]) : 0u);
         order.push_back({key, static_cast<WordId>(k)});
     }
-    const auto view = [this](WordId id) {
-        return std::string_view(alpha_).substr(start_[id], start_[id + 1] - start_[id]);
+    const auto view = [&](WordId id) {
+        return std::string_view(alpha).substr(start_[id], start_[id + 1] - start_[id]);
     };
     std::sort(order.begin(), order.end(), [&](const Keyed& a, const Keyed& b) {
         if (a.key != b.key)
@@ -332,7 +377,7 @@ AnagramIndex AnagramIndex::Builder::Build()
         return c != 0 ? c < 0 : a.id < b.id;
     });
     Sorted s;
-    s.alpha.reserve(alpha_.size());
+    s.alpha.reserve(alpha.size());
     s.start.reserve(order.size() + 1);
     s.ids.reserve(order.size());
     s.start.push_back(0);
@@ -342,7 +387,7 @@ AnagramIndex AnagramIndex::Builder::Build()
         s.ids.push_back(k.id);
     }
     std::vector<Keyed>().swap(order);
-    std::string().swap(alpha_);
+    std::string().swap(codes_);
     std::vector<uint32_t>{0}.swap(start_);
     index.trie_ = TrieWriter(s).Make();
     return index;
@@ -378,7 +423,7 @@ void AnagramIndex::TakeSubtree(const uint8_t* p, const uint8_t* end, std::size_t
 template <typename Emit>
 void AnagramIndex::WalkNodes(Query& q, const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit) const
 {
-    if (depth + 1 > q.maxDepth)
+    if (depth + 1 > q.maxDepth || (q.wild == 0 && q.left == 0 && !q.anyFree))
         return;
     while (p < end) {
         const Node n = Read(p);
@@ -421,9 +466,9 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
 
 void AnagramIndex::SortIds(std::vector<WordId>& ids) const
 {
-    // Large answers (Contains) through a bitmap of the list: one pass over
-    // count_ / 64 words instead of a sort.
-    if (ids.size() < 64 || ids.size() < count_ / 32) {
+    // Beyond a few hundred ids (Contains answers, racks with blanks), a
+    // bitmap of the list: one pass over count_ / 64 words instead of a sort.
+    if (ids.size() < 64 || ids.size() * 16 < count_ / 64) {
         std::sort(ids.begin(), ids.end());
         return;
     }
@@ -447,7 +492,7 @@ AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, RackMode mode) 
             if (c == '#')
                 ++q.wild;
             else
-                ++q.avail[static_cast<uint8_t>(c)];
+                ++q.avail[RankOf(c)];
         }
         q.maxDepth = rack.size();
         q.SetMaxTile();
@@ -456,12 +501,14 @@ AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, RackMode mode) 
         // rack holds them. Blanks do nothing: each '#' uses up a blank of its
         // own, so a rack tile missing from the word always fails.
         std::fill(std::begin(q.avail), std::end(q.avail), kFree);
+        q.anyFree = true;
         if (rack.find(' ') != std::string_view::npos) {
             q.test = &exotic; // spaces count by places: RackTest decides
+            q.codeOf = codeOf_;
         } else {
             for (char c : rack)
                 if (c != '#')
-                    q.Need(static_cast<uint8_t>(c));
+                    q.Need(RankOf(c));
             q.SortNeeds();
             q.takeAll = true;
         }
@@ -492,7 +539,7 @@ std::vector<AnagramIndex::WordId> AnagramIndex::PatternCandidates(std::string_vi
         if (c == '#')
             ++q.wild;
         else
-            ++q.avail[static_cast<uint8_t>(c)];
+            ++q.avail[RankOf(c)];
     }
     for (char p : pattern) {
         switch (p) {
@@ -502,15 +549,15 @@ std::vector<AnagramIndex::WordId> AnagramIndex::PatternCandidates(std::string_vi
             ++q.wild;
             break;
         default: // a board letter: the word holds it
-            ++q.avail[static_cast<uint8_t>(p)];
-            q.Need(static_cast<uint8_t>(p));
+            ++q.avail[RankOf(p)];
+            q.Need(RankOf(p));
             break;
         }
     }
     q.SortNeeds();
     // A needed space never runs short once a tile has gone (the pool keeps
     // its length): spaces are left free.
-    q.avail[static_cast<uint8_t>(' ')] = kFree;
+    q.avail[RankOf(' ')] = kFree;
     q.SetMaxTile();
     Walk(q, [&](WordId id, std::size_t) { ids.push_back(id); });
     SortIds(ids);
@@ -531,12 +578,8 @@ void AnagramIndex::Insert(WordId at, std::string_view codes)
     for (Loose& l : added_)
         if (l.id >= at)
             ++l.id;
-    if (!codes.empty()) {
-        std::string alpha(codes);
-        std::sort(alpha.begin(), alpha.end(),
-                  [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
-        added_.push_back({at, std::move(alpha)});
-    }
+    if (!codes.empty())
+        added_.push_back({at, Ranked(codes)});
     ++count_;
 }
 

@@ -19,13 +19,15 @@ class Collation;
 // tokenizer cuts the snapshot). A word no tile covers keeps its id but is
 // never an answer.
 //
-// Structure: an alphagram trie. Each word's codes, sorted, are a path from
-// the root; a node lists the ids of the words whose alphagram ends there. A
+// Structure: an alphagram trie. Each word's codes, sorted with the list's
+// most frequent code first, are a path from the root; a node lists the ids of the words whose alphagram ends there. A
 // rack walks the trie with its counts and its blanks and visits only the
 // multisets it can lay. The trie is one byte stream in preorder, each node a
 // code, the size of its subtree (so a walk skips a branch in one step) and
 // its ids inline: about 2.3 bytes a node plus 4 an id, nothing on the heap
-// per word. Alphagrams of more than kMaxDepth tiles stay beside the trie in a
+// per word. Frequent codes first keep the common all-tiles query shallow:
+// a rack of frequent letters is satisfied near the root and the rest of that
+// branch taken whole. Alphagrams of more than kMaxDepth tiles stay beside the trie in a
 // short list that every query tests.
 //
 // Answers are in list order (ids ascending), word for word those of RackTest
@@ -45,8 +47,9 @@ public:
         AnagramIndex Build();
 
     private:
-        std::string alpha_;           // each word's codes, sorted
-        std::vector<uint32_t> start_{0}; // word k: alpha_[start_[k], start_[k + 1])
+        std::string codes_;              // each word's codes
+        std::vector<uint32_t> start_{0}; // word k: codes_[start_[k], start_[k + 1])
+        std::size_t uses_[256] = {};     // how often each code occurs
     };
 
     AnagramIndex() = default;
@@ -104,9 +107,14 @@ private:
     // Ids of the trie (as built) as they are now; kGone for erased words.
     WordId Now(WordId built) const { return now_.empty() ? built : now_[built]; }
     void SortIds(std::vector<WordId>& ids) const;
+    // Codes as the trie orders them (0 the most frequent), and back.
+    std::string Ranked(std::string_view codes) const;
+    uint8_t RankOf(char code) const { return rank_[static_cast<uint8_t>(code)]; }
 
     static constexpr WordId kGone = static_cast<WordId>(-1);
 
+    uint8_t rank_[256] = {};     // code -> rank; a permutation
+    char codeOf_[256] = {};      // rank -> code
     std::string trie_;           // the preorder stream
     std::vector<Loose> long_;    // alphagrams deeper than kMaxDepth, by id
     std::size_t count_ = 0;      // words in the list now

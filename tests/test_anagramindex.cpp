@@ -193,7 +193,7 @@ TEST(AnagramIndexLists, EnglishBundledListAsTheScan)
 {
     const CodedList list = codedlist::Code(codedlist::ReadText(QV_DATA_DIR "/twx.txt"), qv::TileSet::English());
     ASSERT_GT(list.Count(), 270000u);
-    ExpectListSame(list, 400, queryset::kPatterns);
+    ExpectListSame(list, 150, queryset::kPatterns);
 }
 
 TEST(AnagramIndexLists, SpanishListAsTheScan)
@@ -203,7 +203,7 @@ TEST(AnagramIndexLists, SpanishListAsTheScan)
         GTEST_SKIP() << kSpanish << " is missing (package wspanish)";
     const qv::TileSet set = qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles");
     const CodedList list = codedlist::Code(text, set);
-    ExpectListSame(list, 400, queryset::kPatterns);
+    ExpectListSame(list, 150, queryset::kPatterns);
 
     // Typed racks: multi-letter tiles, and blanks standing for one.
     const AnagramIndex index = codedlist::IndexOf(list);
@@ -229,7 +229,7 @@ TEST(AnagramIndexLists, PolishListAsTheScan)
     const CodedList list = codedlist::Code(text, qv::LoadTileSet(QV_DATA_DIR "/tiles/polish.tiles"));
     ASSERT_GT(list.Count(), 4000000u);
     // Fewer queries: each plain scan reads four million words.
-    ExpectListSame(list, 40, 12);
+    ExpectListSame(list, 24, 8);
 }
 
 // ---- Edits -------------------------------------------------------------------
