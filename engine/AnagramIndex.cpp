@@ -343,11 +343,20 @@ AnagramIndex AnagramIndex::Builder::Build()
         const std::size_t len = start_[k + 1] - start_[k];
         for (std::size_t i = 0; i < len; ++i)
             w[i] = static_cast<char>(index.rank_[static_cast<uint8_t>(w[i])]);
-        std::sort(w, w + len, [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
+        // Insertion sort: words are short.
+        for (std::size_t i = 1; i < len; ++i) {
+            const char c = w[i];
+            std::size_t j = i;
+            for (; j > 0 && static_cast<uint8_t>(w[j - 1]) > static_cast<uint8_t>(c); --j)
+                w[j] = w[j - 1];
+            w[j] = c;
+        }
     }
     const std::string& alpha = codes_;
-    // Sorted by alphagram: a key of the first eight codes settles most
-    // comparisons without touching the codes.
+    // Sorted by alphagram: a key of the first twelve ranks, five bits each
+    // (the 31st rank and beyond share the last value), settles most
+    // comparisons without touching the codes. It orders as the ranks do,
+    // since a word's end (0) comes before every rank.
     struct Keyed {
         uint64_t key;
         WordId id;
@@ -363,19 +372,41 @@ AnagramIndex AnagramIndex::Builder::Build()
             continue;
         }
         uint64_t key = 0;
-        for (std::size_t i = 0; i < 8; ++i)
-            key = key << 8 | (i < len ? static_cast<uint8_t>(alpha[start_[k] + i]) : 0u);
+        for (std::size_t i = 0; i < 12; ++i) {
+            const unsigned r = i < len ? static_cast<uint8_t>(alpha[start_[k] + i]) : 255u;
+            key = key << 5 | (i < len ? std::min(r + 1, 31u) : 0u);
+        }
         order.push_back({key, static_cast<WordId>(k)});
     }
     const auto view = [&](WordId id) {
         return std::string_view(alpha).substr(start_[id], start_[id + 1] - start_[id]);
     };
-    std::sort(order.begin(), order.end(), [&](const Keyed& a, const Keyed& b) {
-        if (a.key != b.key)
-            return a.key < b.key;
-        const int c = view(a.id).compare(view(b.id));
-        return c != 0 ? c < 0 : a.id < b.id;
-    });
+    // Radix passes over the key, ten bits at a time: stable, so equal keys
+    // keep id order; then the few runs of equal keys by their whole codes.
+    {
+        std::vector<Keyed> tmp(order.size());
+        for (unsigned shift = 0; shift < 60; shift += 10) {
+            std::size_t count[1025] = {};
+            for (const Keyed& k : order)
+                ++count[((k.key >> shift) & 1023) + 1];
+            if (count[((order.empty() ? 0 : order[0].key >> shift) & 1023) + 1] == order.size())
+                continue; // one digit for all: nothing moves
+            for (std::size_t d = 1; d < 1025; ++d)
+                count[d] += count[d - 1];
+            for (const Keyed& k : order)
+                tmp[count[(k.key >> shift) & 1023]++] = k;
+            order.swap(tmp);
+        }
+    }
+    for (std::size_t lo = 0; lo < order.size();) {
+        std::size_t hi = lo + 1;
+        while (hi < order.size() && order[hi].key == order[lo].key)
+            ++hi;
+        if (hi - lo > 1)
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(lo), order.begin() + static_cast<std::ptrdiff_t>(hi),
+                             [&](const Keyed& a, const Keyed& b) { return view(a.id) < view(b.id); });
+        lo = hi;
+    }
     Sorted s;
     s.alpha.reserve(alpha.size());
     s.start.reserve(order.size() + 1);
