@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -317,7 +318,9 @@ void BM_Ranks(benchmark::State& state)
 BENCHMARK(BM_Ranks)->ArgName("lang")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Where a list's load goes today: the word list read from its file, its
-// snapshot joined, the words coded (CodedWords), then the index on top.
+// snapshot joined, the words coded (CodedWords), then the index on top. In
+// this thread's CPU time, which a machine busy with other work disturbs
+// less than the clock on the wall.
 void BM_LoadSteps(benchmark::State& state)
 {
     const char* path = state.range(0) == 0 ? QV_DATA_DIR "/twx.txt" : state.range(0) == 1 ? kSpanish : kPolish;
@@ -329,10 +332,15 @@ void BM_LoadSteps(benchmark::State& state)
     }
     const auto set = std::make_shared<const qv::TileSet>(state.range(0) == 0 ? qv::TileSet::English()
                                                                              : qv::LoadTileSet(std::string(QV_DATA_DIR) + tiles));
-    using Clock = std::chrono::steady_clock;
-    const auto ms = [](Clock::time_point a, Clock::time_point b) {
-        return std::chrono::duration<double, std::milli>(b - a).count();
+    struct Clock {
+        static double now()
+        {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+        }
     };
+    const auto ms = [](double a, double b) { return b - a; };
     double load = 0, snapshot = 0, coding = 0, index = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
