@@ -67,12 +67,15 @@ public:
     // tiles and blanks; Contains, those holding every tile of it. Perfect
     // matches have as many tiles as the rack has codes, '#' included.
     //
-    // Contains answers can be most of the list (a rack of one vowel): the
-    // walk stops at the first branch holding every rack tile and takes its
-    // whole subtree, so the cost is bounded by the answers plus the trie nodes
-    // on the way to them, never by the racks' blanks (Contains gives them no
-    // work). A rack with a space (a set that plays bytes) follows
-    // RackTest's rule for spaces by testing every alphagram.
+    // Contains answers can be most of the list (a rack of one vowel). The
+    // walk takes a branch whole once it holds every rack tile, and leaves a
+    // branch as soon as its codes pass a rack tile still missing (alphagrams
+    // are sorted). So it costs the answers plus the nodes on the way to them,
+    // at most the whole trie: little for frequent letters, which are found
+    // near the root, and up to a walk of most of the trie for a rare one
+    // (a Z), whose answers are few. Blanks give Contains no work. A rack with
+    // a space (a set that plays bytes) follows RackTest's rule for spaces by
+    // testing every alphagram.
     RackHits Rack(std::string_view rack, RackMode mode) const;
 
     // Ascending ids of the words that may fit PatternTest(rack, pattern,
