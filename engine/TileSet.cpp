@@ -156,7 +156,49 @@ TileSet TileSet::English()
         set.tilesFrom_[static_cast<char32_t>(c)].push_back({U"", c});
         set.alphabet_.insert(static_cast<char32_t>(c));
     }
+    set.FindSimple();
     return set;
+}
+
+void TileSet::FindSimple()
+{
+    // A letter that is one whole tile and begins nothing longer.
+    const auto alone = [this](char32_t u) -> char {
+        if (FoldsFrom(u))
+            return 0;
+        const std::vector<Piece>* pieces = TilesFrom(u);
+        return pieces && pieces->size() == 1 && pieces->front().rest.empty() ? pieces->front().code : 0;
+    };
+    for (char32_t cp = 1; cp < simple_.size(); ++cp) {
+        const char32_t u = Upper(cp);
+        char code = alone(u);
+        if (const std::vector<FoldPiece>* folds = FoldsFrom(u);
+            folds && folds->size() == 1 && folds->front().rest.empty() && folds->front().to.size() == 1)
+            code = alone(folds->front().to[0]);
+        simple_[cp] = code;
+    }
+}
+
+bool TileSet::CodeSimple(std::string_view bytes, TextEncoding encoding, std::string& codes) const
+{
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        uint32_t cp = b;
+        if (b < 0x80 || encoding == TextEncoding::Latin1) {
+            ++i;
+        } else if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+            cp = (b & 0x1Fu) << 6 | (static_cast<unsigned char>(bytes[i + 1]) & 0x3Fu);
+            i += 2;
+        } else {
+            return false; // longer or broken sequences: the full path
+        }
+        const char code = simple_[cp];
+        if (code == 0)
+            return false;
+        codes += code;
+    }
+    return true;
 }
 
 std::string_view TileSet::LettersOf(char code) const
@@ -226,6 +268,10 @@ bool TileSet::Split(const std::u32string& text, std::string& out, bool strict) c
 
 bool TileSet::CodeWord(std::string_view bytes, TextEncoding encoding, std::string& codes) const
 {
+    // Most words of most lists are letters that each make a tile alone.
+    codes.clear();
+    if (CodeSimple(bytes, encoding, codes))
+        return !codes.empty();
     // Reused between calls of one thread: coding a whole list allocates once.
     thread_local std::u32string upper, folded;
     upper.clear();
@@ -480,6 +526,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         set.alphabet_.insert(f.letters.begin(), f.letters.end());
     }
     LongestFirst(set.foldsFrom_);
+    set.FindSimple();
     set.order_ = Collation::ForLocale(set.locale_);
     return set;
 }

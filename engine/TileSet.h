@@ -121,6 +121,12 @@ private:
     // as they are (after `map`).
     template <typename Meta>
     std::string CodeTyped(std::string_view typed, Meta meta) const;
+    // The code points below 0x800 that code alone, whatever stands around
+    // them (their upper case is a tile of one letter that starts no longer
+    // tile or fold, or folds to such a letter), and CodeWord's path for
+    // words made of them only.
+    void FindSimple();
+    bool CodeSimple(std::string_view bytes, TextEncoding encoding, std::string& codes) const;
 
     std::string englishName_, ownName_, locale_, path_;
     bool bytes_ = false;
@@ -132,6 +138,7 @@ private:
     std::unordered_map<char32_t, std::vector<FoldPiece>> foldsFrom_; // longest first
     std::unordered_set<char32_t> alphabet_;        // letters of tiles and fold sources
     std::shared_ptr<const Collation> order_;       // null: the user's
+    std::array<char, 0x800> simple_{};             // 0: not simple
 };
 
 // Reads a tile-set file's text. Throws qv::Error "<origin>, line <n>: <what>"

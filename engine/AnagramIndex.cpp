@@ -1,0 +1,675 @@
+#include "engine/AnagramIndex.h"
+
+#include "base/Error.h"
+#include "engine/Collation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+namespace qv {
+
+// The stream: the root's children one after another, each node
+//   code (1 byte), v (varint) = content bytes * 4 + w, then the content:
+//   w < 3: w ids; w = 3: a varint count, then the ids; the ids 4 bytes each
+//   (little-endian), ascending; then the children, code ascending.
+// A node's content holds its whole subtree, so the next sibling starts where
+// it ends.
+
+namespace {
+
+using WordId = AnagramIndex::WordId;
+
+constexpr uint32_t kFree = std::numeric_limits<uint32_t>::max();
+
+std::size_t VarintLength(uint64_t v)
+{
+    std::size_t n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+void PutVarint(std::string& out, uint64_t v)
+{
+    while (v >= 0x80) {
+        out += static_cast<char>((v & 0x7F) | 0x80);
+        v >>= 7;
+    }
+    out += static_cast<char>(v);
+}
+
+inline uint64_t GetVarint(const uint8_t*& p)
+{
+    uint64_t v = *p & 0x7F;
+    unsigned shift = 7;
+    while (*p++ & 0x80) {
+        v |= static_cast<uint64_t>(*p & 0x7F) << shift;
+        shift += 7;
+    }
+    return v;
+}
+
+inline WordId GetId(const uint8_t* p)
+{
+    return static_cast<WordId>(p[0]) | static_cast<WordId>(p[1]) << 8 | static_cast<WordId>(p[2]) << 16 |
+           static_cast<WordId>(p[3]) << 24;
+}
+
+void PutId(std::string& out, WordId id)
+{
+    for (int k = 0; k < 4; ++k)
+        out += static_cast<char>((id >> (8 * k)) & 0xFF);
+}
+
+// A node's header, read.
+struct Node {
+    uint8_t code;
+    const uint8_t* ids; // w ids
+    std::size_t w;
+    const uint8_t* kids;
+    const uint8_t* end;
+};
+
+inline Node Read(const uint8_t* p)
+{
+    Node n;
+    n.code = *p++;
+    const uint64_t v = GetVarint(p);
+    n.end = p + (v >> 2);
+    n.w = v & 3;
+    if (n.w == 3)
+        n.w = GetVarint(p);
+    n.ids = p;
+    n.kids = p + 4 * n.w;
+    return n;
+}
+
+// The sorted alphagrams, as the build walks them.
+struct Sorted {
+    std::string alpha;
+    std::vector<uint32_t> start; // rank k: alpha[start[k], start[k + 1])
+    std::vector<WordId> ids;
+
+    std::size_t Length(std::size_t k) const { return start[k + 1] - start[k]; }
+    uint8_t At(std::size_t k, std::size_t d) const { return static_cast<uint8_t>(alpha[start[k] + d]); }
+};
+
+// Two passes over the same ranges: Measure records each node's v in preorder,
+// Write reads them back in the same order.
+class TrieWriter {
+public:
+    explicit TrieWriter(const Sorted& s) : s_(s) {}
+
+    std::string Make()
+    {
+        const uint64_t total = MeasureChildren(0, s_.ids.size(), 0);
+        if (total > std::numeric_limits<uint32_t>::max())
+            throw Error("The word list is too large to index");
+        out_.reserve(total);
+        next_ = 0;
+        WriteChildren(0, s_.ids.size(), 0);
+        return std::move(out_);
+    }
+
+private:
+    // The words of [lo, hi) with an alphagram of exactly d codes come first.
+    std::size_t EndOfTerminals(std::size_t lo, std::size_t hi, std::size_t d) const
+    {
+        while (lo < hi && s_.Length(lo) == d)
+            ++lo;
+        return lo;
+    }
+    std::size_t EndOfCode(std::size_t lo, std::size_t hi, std::size_t d) const
+    {
+        const uint8_t c = s_.At(lo, d);
+        while (lo < hi && s_.At(lo, d) == c)
+            ++lo;
+        return lo;
+    }
+
+    // Bytes of the nodes under a prefix of d codes whose words are [lo, hi)
+    // (terminals of the prefix itself excluded).
+    uint64_t MeasureChildren(std::size_t lo, std::size_t hi, std::size_t d)
+    {
+        uint64_t bytes = 0;
+        while (lo < hi) {
+            const std::size_t next = EndOfCode(lo, hi, d);
+            const std::size_t slot = vs_.size();
+            vs_.push_back(0);
+            const std::size_t terms = EndOfTerminals(lo, next, d + 1);
+            const uint64_t w = terms - lo;
+            const uint64_t content =
+                (w >= 3 ? VarintLength(w) : 0) + 4 * w + MeasureChildren(terms, next, d + 1);
+            const uint64_t v = content * 4 + std::min<uint64_t>(w, 3);
+            if (v > std::numeric_limits<uint32_t>::max())
+                throw Error("The word list is too large to index");
+            vs_[slot] = static_cast<uint32_t>(v);
+            bytes += 1 + VarintLength(v) + content;
+            lo = next;
+        }
+        return bytes;
+    }
+
+    void WriteChildren(std::size_t lo, std::size_t hi, std::size_t d)
+    {
+        while (lo < hi) {
+            const std::size_t next = EndOfCode(lo, hi, d);
+            out_ += static_cast<char>(s_.At(lo, d));
+            const uint64_t v = vs_[next_++];
+            PutVarint(out_, v);
+            const std::size_t terms = EndOfTerminals(lo, next, d + 1);
+            const std::size_t w = terms - lo;
+            if (w >= 3)
+                PutVarint(out_, w);
+            for (std::size_t k = lo; k < terms; ++k)
+                PutId(out_, s_.ids[k]);
+            WriteChildren(terms, next, d + 1);
+            lo = next;
+        }
+    }
+
+    const Sorted& s_;
+    std::vector<uint32_t> vs_; // a node's v; the root's children first
+    std::size_t next_ = 0;
+    std::string out_;
+};
+
+} // namespace
+
+// What one query asks of a word's multiset, step by step along an alphagram.
+struct AnagramIndex::Query {
+    uint32_t avail[256];   // tiles left per code; kFree never runs out
+    uint32_t need[256];    // copies of a code the word must still hold
+    uint32_t wild = 0;     // blanks (and pattern classes) left
+    std::size_t left = 0;  // tiles left (counted tiles only)
+    bool anyFree = false;  // some code is free
+    std::size_t needLeft = 0;
+    uint8_t needed[256];   // the codes with a need, ascending
+    std::size_t neededCount = 0;
+    std::size_t minDepth = 1;
+    std::size_t maxDepth = std::numeric_limits<std::size_t>::max();
+    std::size_t perfectDepth = std::numeric_limits<std::size_t>::max();
+    uint8_t maxTile = 255; // no code above it has a tile (with no blank left, nothing above fits)
+    bool takeAll = false;  // every code free: once nothing is needed, the whole subtree fits
+    const RackTest* test = nullptr; // decides each alphagram (a rack with spaces)
+    const char* codeOf = nullptr;   // rank -> code, for the test
+    char path[kMaxDepth];
+
+    struct Undo {
+        bool tile = false, wild = false, need = false;
+    };
+
+    Query()
+    {
+        std::fill(std::begin(avail), std::end(avail), 0u);
+        std::fill(std::begin(need), std::end(need), 0u);
+    }
+
+    void Need(uint8_t c)
+    {
+        if (need[c]++ == 0)
+            needed[neededCount++] = c;
+        ++needLeft;
+    }
+    void SortNeeds() { std::sort(needed, needed + neededCount); }
+    void SetMaxTile()
+    {
+        left = 0;
+        for (uint32_t a : avail) {
+            if (a == kFree)
+                anyFree = true;
+            else
+                left += a;
+        }
+        maxTile = 0;
+        for (int c = 255; c >= 0; --c)
+            if (avail[c] != 0) {
+                maxTile = static_cast<uint8_t>(c);
+                break;
+            }
+    }
+
+    uint8_t MinNeed() const
+    {
+        for (std::size_t k = 0; k < neededCount; ++k)
+            if (need[needed[k]] != 0)
+                return needed[k];
+        return 255;
+    }
+
+    // Siblings come in ascending code order: none from c on can fit.
+    bool NoneFrom(uint8_t c) const { return (needLeft != 0 && c > MinNeed()) || (wild == 0 && c > maxTile); }
+
+    bool Enter(uint8_t c, Undo& u)
+    {
+        u = Undo{};
+        if (avail[c] == kFree) {
+        } else if (avail[c] != 0) {
+            --avail[c];
+            --left;
+            u.tile = true;
+        } else if (wild != 0) {
+            --wild;
+            u.wild = true;
+        } else {
+            return false;
+        }
+        if (need[c] != 0) {
+            --need[c];
+            --needLeft;
+            u.need = true;
+        }
+        return true;
+    }
+    void Leave(uint8_t c, const Undo& u)
+    {
+        if (u.tile) {
+            ++avail[c];
+            ++left;
+        }
+        if (u.wild)
+            ++wild;
+        if (u.need) {
+            ++need[c];
+            ++needLeft;
+        }
+    }
+
+    bool Accepts(std::string_view alpha) const
+    {
+        if (needLeft != 0 || alpha.size() < minDepth)
+            return false;
+        if (!test)
+            return true;
+        std::string codes(alpha.size(), '\0');
+        for (std::size_t i = 0; i < alpha.size(); ++i)
+            codes[i] = codeOf[static_cast<uint8_t>(alpha[i])];
+        return (*test)(codes);
+    }
+
+    // The whole test on one alphagram, for the words beside the trie.
+    bool Judge(std::string_view alpha) const
+    {
+        if (alpha.size() > maxDepth)
+            return false;
+        Query q = *this;
+        Undo u;
+        for (char c : alpha)
+            if (!q.Enter(static_cast<uint8_t>(c), u))
+                return false;
+        return q.Accepts(alpha);
+    }
+};
+
+void AnagramIndex::Builder::Add(std::string_view codes)
+{
+    codes_ += codes;
+    for (char c : codes)
+        ++uses_[static_cast<uint8_t>(c)];
+    if (codes_.size() > std::numeric_limits<uint32_t>::max() || start_.size() > std::numeric_limits<WordId>::max())
+        throw Error("The word list is too large to index");
+    start_.push_back(static_cast<uint32_t>(codes_.size()));
+}
+
+std::string AnagramIndex::Ranked(std::string_view codes) const
+{
+    std::string out(codes.size(), '\0');
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        out[i] = static_cast<char>(RankOf(codes[i]));
+    std::sort(out.begin(), out.end(), [](char a, char b) { return static_cast<uint8_t>(a) < static_cast<uint8_t>(b); });
+    return out;
+}
+
+AnagramIndex AnagramIndex::Builder::Build()
+{
+    AnagramIndex index;
+    const std::size_t n = start_.size() - 1;
+    index.count_ = index.built_ = n;
+    // Every byte gets a rank, codes the list never uses last.
+    uint8_t byUse[256];
+    std::iota(byUse, byUse + 256, 0);
+    std::stable_sort(byUse, byUse + 256, [this](uint8_t a, uint8_t b) { return uses_[a] > uses_[b]; });
+    for (int r = 0; r < 256; ++r) {
+        index.rank_[byUse[r]] = static_cast<uint8_t>(r);
+        index.codeOf_[r] = static_cast<char>(byUse[r]);
+    }
+    // Each word's alphagram, in place of its codes.
+    for (std::size_t k = 0; k < n; ++k) {
+        char* w = codes_.data() + start_[k];
+        const std::size_t len = start_[k + 1] - start_[k];
+        for (std::size_t i = 0; i < len; ++i)
+            w[i] = static_cast<char>(index.rank_[static_cast<uint8_t>(w[i])]);
+        // Insertion sort: words are short.
+        for (std::size_t i = 1; i < len; ++i) {
+            const char c = w[i];
+            std::size_t j = i;
+            for (; j > 0 && static_cast<uint8_t>(w[j - 1]) > static_cast<uint8_t>(c); --j)
+                w[j] = w[j - 1];
+            w[j] = c;
+        }
+    }
+    const std::string& alpha = codes_;
+    // Sorted by alphagram: a key of the first twelve ranks, five bits each
+    // (the 31st rank and beyond share the last value), settles most
+    // comparisons without touching the codes. It orders as the ranks do,
+    // since a word's end (0) comes before every rank.
+    struct Keyed {
+        uint64_t key;
+        WordId id;
+    };
+    std::vector<Keyed> order;
+    order.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t len = start_[k + 1] - start_[k];
+        if (len == 0)
+            continue;
+        if (len > kMaxDepth) {
+            index.long_.push_back({static_cast<WordId>(k), alpha.substr(start_[k], len)});
+            continue;
+        }
+        uint64_t key = 0;
+        for (std::size_t i = 0; i < 12; ++i) {
+            const unsigned r = i < len ? static_cast<uint8_t>(alpha[start_[k] + i]) : 255u;
+            key = key << 5 | (i < len ? std::min(r + 1, 31u) : 0u);
+        }
+        order.push_back({key, static_cast<WordId>(k)});
+    }
+    const auto view = [&](WordId id) {
+        return std::string_view(alpha).substr(start_[id], start_[id + 1] - start_[id]);
+    };
+    // Radix passes over the key, ten bits at a time: stable, so equal keys
+    // keep id order; then the few runs of equal keys by their whole codes.
+    {
+        std::vector<Keyed> tmp(order.size());
+        for (unsigned shift = 0; shift < 60; shift += 10) {
+            std::size_t count[1025] = {};
+            for (const Keyed& k : order)
+                ++count[((k.key >> shift) & 1023) + 1];
+            if (count[((order.empty() ? 0 : order[0].key >> shift) & 1023) + 1] == order.size())
+                continue; // one digit for all: nothing moves
+            for (std::size_t d = 1; d < 1025; ++d)
+                count[d] += count[d - 1];
+            for (const Keyed& k : order)
+                tmp[count[(k.key >> shift) & 1023]++] = k;
+            order.swap(tmp);
+        }
+    }
+    for (std::size_t lo = 0; lo < order.size();) {
+        std::size_t hi = lo + 1;
+        while (hi < order.size() && order[hi].key == order[lo].key)
+            ++hi;
+        if (hi - lo > 1)
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(lo), order.begin() + static_cast<std::ptrdiff_t>(hi),
+                             [&](const Keyed& a, const Keyed& b) { return view(a.id) < view(b.id); });
+        lo = hi;
+    }
+    Sorted s;
+    s.alpha.reserve(alpha.size());
+    s.start.reserve(order.size() + 1);
+    s.ids.reserve(order.size());
+    s.start.push_back(0);
+    for (const Keyed& k : order) {
+        s.alpha += view(k.id);
+        s.start.push_back(static_cast<uint32_t>(s.alpha.size()));
+        s.ids.push_back(k.id);
+    }
+    std::vector<Keyed>().swap(order);
+    std::string().swap(codes_);
+    std::vector<uint32_t>{0}.swap(start_);
+    index.trie_ = TrieWriter(s).Make();
+    return index;
+}
+
+std::size_t AnagramIndex::Bytes() const
+{
+    std::size_t bytes = sizeof(*this) + trie_.capacity() + now_.capacity() * sizeof(WordId);
+    for (const auto* list : {&long_, &added_})
+        for (const Loose& l : *list)
+            bytes += sizeof(Loose) + l.alpha.capacity();
+    return bytes;
+}
+
+template <typename Emit>
+void AnagramIndex::TakeSubtree(const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit) const
+{
+    // Every node from p to end, its depth kept by the ends of the nodes
+    // around it.
+    const uint8_t* open[kMaxDepth + 1];
+    std::size_t top = 0;
+    while (p < end) {
+        while (top != 0 && p >= open[top - 1])
+            --top;
+        const Node n = Read(p);
+        for (std::size_t k = 0; k < n.w; ++k)
+            emit(GetId(n.ids + 4 * k), depth + 1 + top);
+        open[top++] = n.end;
+        p = n.kids;
+    }
+}
+
+template <typename Emit>
+void AnagramIndex::WalkNodes(Query& q, const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit) const
+{
+    if (depth + 1 > q.maxDepth || (q.wild == 0 && q.left == 0 && !q.anyFree))
+        return;
+    while (p < end) {
+        const Node n = Read(p);
+        if (q.NoneFrom(n.code))
+            break;
+        Query::Undo u;
+        if (q.Enter(n.code, u)) {
+            q.path[depth] = static_cast<char>(n.code);
+            if (q.takeAll && q.needLeft == 0) {
+                TakeSubtree(p, n.end, depth, emit);
+            } else {
+                if (n.w != 0 && q.Accepts(std::string_view(q.path, depth + 1)))
+                    for (std::size_t k = 0; k < n.w; ++k)
+                        emit(GetId(n.ids + 4 * k), depth + 1);
+                WalkNodes(q, n.kids, n.end, depth + 1, emit);
+            }
+            q.Leave(n.code, u);
+        }
+        p = n.end;
+    }
+}
+
+template <typename Emit>
+void AnagramIndex::Walk(Query& q, Emit&& emit) const
+{
+    auto built = [&](WordId id, std::size_t depth) {
+        const WordId now = Now(id);
+        if (now != kGone)
+            emit(now, depth);
+    };
+    const auto* p = reinterpret_cast<const uint8_t*>(trie_.data());
+    WalkNodes(q, p, p + trie_.size(), 0, built);
+    for (const Loose& l : long_)
+        if (q.Judge(l.alpha))
+            built(l.id, l.alpha.size());
+    for (const Loose& l : added_)
+        if (q.Judge(l.alpha))
+            emit(l.id, l.alpha.size());
+}
+
+void AnagramIndex::SortIds(std::vector<WordId>& ids) const
+{
+    // Beyond a few hundred ids (AllTiles answers, racks with blanks), a
+    // bitmap of the list: one pass over count_ / 64 words instead of a sort.
+    if (ids.size() < 64 || ids.size() * 16 < count_ / 64) {
+        std::sort(ids.begin(), ids.end());
+        return;
+    }
+    std::vector<uint64_t> bits((count_ + 63) / 64);
+    for (WordId id : ids)
+        bits[id / 64] |= uint64_t{1} << (id % 64);
+    ids.clear();
+    for (std::size_t k = 0; k < bits.size(); ++k)
+        for (uint64_t b = bits[k]; b != 0; b &= b - 1)
+            ids.push_back(static_cast<WordId>(k * 64 + static_cast<std::size_t>(__builtin_ctzll(b))));
+}
+
+AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode) const
+{
+    Query q;
+    RackTest exotic(rack, mode);
+    q.perfectDepth = rack.size();
+    if (mode == SearchKind::Rack) {
+        // Each code takes a tile of its own, else a blank.
+        for (char c : rack) {
+            if (c == '#')
+                ++q.wild;
+            else
+                ++q.avail[RankOf(c)];
+        }
+        q.maxDepth = rack.size();
+        q.SetMaxTile();
+    } else {
+        // Every code is free; the rack's tiles are needed as often as the
+        // rack holds them. Blanks do nothing: each '#' uses up a blank of its
+        // own, so a rack tile missing from the word always fails.
+        std::fill(std::begin(q.avail), std::end(q.avail), kFree);
+        q.anyFree = true;
+        if (rack.find(' ') != std::string_view::npos) {
+            q.test = &exotic; // spaces count by places: RackTest decides
+            q.codeOf = codeOf_;
+        } else {
+            for (char c : rack)
+                if (c != '#')
+                    q.Need(RankOf(c));
+            q.SortNeeds();
+            q.takeAll = true;
+        }
+    }
+    RackHits hits;
+    Walk(q, [&](WordId id, std::size_t depth) {
+        hits.words.push_back(id);
+        if (depth == q.perfectDepth)
+            hits.perfect.push_back(id);
+    });
+    SortIds(hits.words);
+    SortIds(hits.perfect);
+    return hits;
+}
+
+std::vector<AnagramIndex::WordId> AnagramIndex::PatternCandidates(std::string_view rack, std::string_view pattern,
+                                                                  std::size_t maxLength) const
+{
+    std::vector<WordId> ids;
+    const std::size_t fixed =
+        pattern.size() - static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '*'));
+    if (fixed == 0)
+        return ids; // empty or only runs: PatternTest takes nothing
+    Query q;
+    q.minDepth = fixed;
+    q.maxDepth = maxLength;
+    for (char c : rack) {
+        if (c == '#')
+            ++q.wild;
+        else
+            ++q.avail[RankOf(c)];
+    }
+    for (char p : pattern) {
+        switch (p) {
+        case '?': case '*': // squares the rack fills
+            break;
+        case '#': case '@': case '$': case '~': // one board letter of a class
+            ++q.wild;
+            break;
+        default: // a board letter: the word holds it
+            ++q.avail[RankOf(p)];
+            q.Need(RankOf(p));
+            break;
+        }
+    }
+    q.SortNeeds();
+    // A needed space never runs short once a tile has gone (the pool keeps
+    // its length): spaces are left free.
+    q.avail[RankOf(' ')] = kFree;
+    q.SetMaxTile();
+    Walk(q, [&](WordId id, std::size_t) { ids.push_back(id); });
+    SortIds(ids);
+    return ids;
+}
+
+void AnagramIndex::Insert(WordId at, std::string_view codes)
+{
+    if (at > count_)
+        throw Error("List index out of bounds (" + std::to_string(at) + ")");
+    if (now_.empty()) {
+        now_.resize(built_);
+        std::iota(now_.begin(), now_.end(), WordId{0});
+    }
+    for (WordId& id : now_)
+        if (id != kGone && id >= at)
+            ++id;
+    for (Loose& l : added_)
+        if (l.id >= at)
+            ++l.id;
+    if (!codes.empty())
+        added_.push_back({at, Ranked(codes)});
+    ++count_;
+}
+
+void AnagramIndex::Erase(WordId at)
+{
+    if (at >= count_)
+        throw Error("List index out of bounds (" + std::to_string(at) + ")");
+    if (now_.empty()) {
+        now_.resize(built_);
+        std::iota(now_.begin(), now_.end(), WordId{0});
+    }
+    for (WordId& id : now_) {
+        if (id == kGone)
+            continue;
+        if (id == at)
+            id = kGone;
+        else if (id > at)
+            --id;
+    }
+    added_.erase(std::remove_if(added_.begin(), added_.end(), [at](const Loose& l) { return l.id == at; }),
+                 added_.end());
+    for (Loose& l : added_)
+        if (l.id > at)
+            --l.id;
+    --count_;
+}
+
+WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation& coll)
+{
+    // Keys back to back in one buffer: a list of small strings costs more in
+    // allocations than in collation.
+    std::string keys;
+    std::vector<std::size_t> keyEnd;
+    keyEnd.reserve(words.size());
+    for (std::string_view w : words) {
+        keys += coll.SortKey(w);
+        keyEnd.push_back(keys.size());
+    }
+    const auto key = [&](std::size_t i) {
+        const std::size_t begin = i == 0 ? 0 : keyEnd[i - 1];
+        return std::string_view(keys).substr(begin, keyEnd[i] - begin);
+    };
+    std::vector<uint32_t> order(words.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    ranks_.resize(order.size());
+    uint32_t rank = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && key(order[i - 1]) != key(order[i]))
+            ++rank;
+        ranks_[order[i]] = rank;
+    }
+}
+
+void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const
+{
+    std::sort(ids.begin(), ids.end(), [this](AnagramIndex::WordId a, AnagramIndex::WordId b) {
+        return ranks_[a] != ranks_[b] ? ranks_[a] < ranks_[b] : a < b;
+    });
+}
+
+} // namespace qv
