@@ -724,6 +724,56 @@ private slots:
         QCOMPARE(bare.selected, QStringList{Path("words.txt")});
         Close(*form);
     }
+
+    // A name typed into the real dialog and confirmed with Enter: one that
+    // exists is opened as typed (Debian's word lists have no extension); only
+    // a missing bare name gets the extension, and Save as always adds it.
+    void typedNamesInTheRealDialogs_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addRow("open, existing bare name") << "open" << "catalan" << "catalan";
+        QTest::addRow("open, missing bare name") << "open" << "spanish" << "spanish.txt";
+        QTest::addRow("open, missing name with a dot") << "open" << "my.list" << "my.list";
+        QTest::addRow("tile set, existing bare name") << "tiles" << "mytiles" << "mytiles";
+        QTest::addRow("tile set, missing bare name") << "tiles" << "other" << "other.tiles";
+        QTest::addRow("save as, existing bare name") << "save" << "catalan" << "catalan.txt";
+    }
+
+    void typedNamesInTheRealDialogs()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        auto form = MakeForm();
+        WriteAll(Path("catalan"), "GAT\n");
+        WriteAll(Path("mytiles"), "");
+        qv::QtDialogs dialogs;
+        qv::FileDialogState& state =
+            dialog == "open" ? form->Opener : dialog == "tiles" ? form->TileSetOpener : form->Saver;
+        state.fileName = Path("twx.txt");
+        QString typedIn;
+        qvtest::WhenModalShows([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return;
+            // Typing into the focused field drops the selection of the name shown before.
+            modal->activateWindow();
+            if (!QTest::qWaitForWindowActive(modal))
+                return;
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, typed);
+            typedIn = name->text();
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString got = dialog == "save" ? dialogs.SaveFile(form.get(), state) : dialogs.OpenFile(form.get(), state);
+        QCOMPARE(typedIn, typed);
+        QCOMPARE(got, Path(chosen));
+        QCOMPARE(state.fileName, Path(chosen));
+        Close(*form);
+    }
 };
 
 QTEST_MAIN(DictionaryTest)
