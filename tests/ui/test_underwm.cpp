@@ -96,6 +96,21 @@ Shown Settled(QWidget* window)
     return same >= 4 ? last : Shown{};
 }
 
+// The X tools count device pixels, the settings file Qt's units. A corner
+// placed in Qt's units shows within a device pixel per unit of scale of where
+// it is asked for (a frame of odd width cannot be halved); exactly at scale 1.
+QString CornerMismatch(const Shown& shown, QPoint asked)
+{
+    if (!shown.framed)
+        return QStringLiteral("never settled");
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QPoint expected = asked * ratio;
+    if ((shown.corner - expected).manhattanLength() <= qRound(2 * (ratio - 1)))
+        return {};
+    return QStringLiteral("shown at %1,%2 (device pixels), asked for %3,%4 at scale %5")
+        .arg(shown.corner.x()).arg(shown.corner.y()).arg(asked.x()).arg(asked.y()).arg(ratio);
+}
+
 } // namespace
 
 class UnderWmTest : public QObject {
@@ -149,15 +164,18 @@ private slots:
         QFETCH(QPoint, opens);
         if (!window.isEmpty())
             WriteAll(Path("quorvel.ini"), "[Window]\r\n" + window);
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const qreal ratio = primary->devicePixelRatio();
+        const QRect screen(QPoint(0, 0), primary->geometry().size() * ratio); // device pixels
         for (int run = 1; run <= 5; ++run) {
             auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
             form->show();
             const Shown shown = Settled(form.get());
             QVERIFY2(shown.framed, qPrintable(QStringLiteral("run %1: never settled").arg(run)));
             QVERIFY2(shown.title >= 10, "openbox draws a title bar");
-            QCOMPARE(shown.corner, opens);
-            QVERIFY(screen.contains(QRect(shown.corner, QSize(form->width(), shown.title))));
+            const QString mismatch = CornerMismatch(shown, opens);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(mismatch)));
+            QVERIFY(screen.contains(QRect(shown.corner, QSize(qRound(form->width() * ratio), shown.title))));
             QVERIFY(form->close());
             const qv::StoredSettings s = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());
             QCOMPARE(QPoint(s.posX, s.posY), opens);
@@ -170,10 +188,11 @@ private slots:
         WriteAll(Path("quorvel.ini"), "[Window]\r\nPosX=200\r\nPosY=150\r\n");
         auto form = std::make_unique<TForm1>(*dialogs_, folder_.AppDir());
         form->show();
-        QCOMPARE(Settled(form.get()).corner, QPoint(200, 150));
+        QVERIFY2(CornerMismatch(Settled(form.get()), QPoint(200, 150)).isEmpty(), "opens where stored");
         for (int toggle = 0; toggle < 2; ++toggle) {
             form->AlwaysOnTop1->trigger();
-            QCOMPARE(Settled(form.get()).corner, QPoint(200, 150));
+            const QString mismatch = CornerMismatch(Settled(form.get()), QPoint(200, 150));
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
         QVERIFY(form->close());
         const qv::StoredSettings s = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());
