@@ -6,6 +6,7 @@
 #include "engine/TextEncoding.h"
 #include "engine/TileSet.h"
 #include "settings/Locations.h"
+#include "ui/platform/Announcer.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Dialogs.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     CreateMenu();
     CreateControls();
     BindCommands();
+    announcer_ = new qv::Announcer(this);
     move(294, 134);
 
     Guard([this] { FormCreate(); });
@@ -295,9 +297,12 @@ void TForm1::Button3Click()
 void TForm1::ShowMatchCounts(int Matches, int Perfect)
 {
     StatusBar1->SetPanelText(0, QString());
-    StatusBar1->SetPanelText(1, FromBytes(qv::MatchCountsStatus(static_cast<std::size_t>(Matches),
-                                                                static_cast<std::size_t>(Perfect))));
+    const QString counts =
+        FromBytes(qv::MatchCountsStatus(static_cast<std::size_t>(Matches), static_cast<std::size_t>(Perfect)));
+    StatusBar1->SetPanelText(1, counts);
     Found->setText(FromBytes(qv::FoundText(static_cast<std::size_t>(Matches))));
+    // The words went to a tab that is not showing, and the focus stays where it was.
+    announcer_->Announce(counts);
 }
 
 void TForm1::SeikoTimer()
@@ -406,6 +411,7 @@ void TForm1::ListBox1Click(qv::SortedListBox* Sender)
         return;
     const int64_t points = WordPoints(Sender->Items().Item(index));
     Label4->setText(tr("Points: ") + QString::number(points));
+    announcer_->Announce(Label4->text());
 }
 
 void TForm1::SortZA1Click()

@@ -31,6 +31,7 @@ class TForm3;
 
 namespace qv {
 struct WordFilter;
+class Announcer;
 class Dialogs;
 class HelpViewer;
 class MenuShortcuts;
@@ -248,6 +249,8 @@ private:
     bool closed_ = false;
     qv::MenuShortcuts* shortcuts_ = nullptr;
     qv::HelpViewer* help_ = nullptr;
+    // Speaks the counts after a search and a chosen word's points.
+    qv::Announcer* announcer_ = nullptr;
     // The control that last had the focus in this window: getting it back
     // from another window or a menu is not entering it.
     QPointer<QWidget> lastFocus_;
