@@ -4,7 +4,12 @@
 set -u
 dev="$1"
 failed=0
-list() { QV_LIST_PACKAGES=1 bash "$dev" "$1" | sort; }
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+for command in run test package; do
+  QV_LIST_PACKAGES=1 bash "$dev" "$command" | sort >"$scratch/$command"
+done
+list() { cat "$scratch/$1"; }
 # command  package  wanted (yes/no)
 while read -r command package wanted; do
   if list "$command" | grep -qx "$package"; then has=yes; else has=no; fi
