@@ -210,7 +210,8 @@ void TForm1::CreateControls()
                                    tr("Size of the dictionary file"));
     DictionaryWords = MakeLiveLabel(GroupBox4, "DictionaryWords", tr("Dictionary words:"), {11, 33, 270, 13},
                                     tr("Number of words in the dictionary"));
-    Loc = MakeLiveLabel(GroupBox4, "Loc", tr("Loc.:"), {11, 51, 270, 13}, tr("Location of the dictionary"));
+    Loc = MakeLiveLabel(GroupBox4, "Loc", tr("Loc.:"), {11, 51, 270, 13}, tr("Location of the dictionary"),
+                        Qt::ElideMiddle);
     Bevel1 = Named(new QFrame(GroupBox4), "Bevel1", tr("Separator"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(9, 67 + 10 - 2, 273, 2);
