@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "settings/Locations.h"
 #include "ui/platform/Bytes.h"
+#include "ui/platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,6 +81,7 @@ QString RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::Acce
     dialog.setDefaultSuffix(state.defaultSuffix);
     if (!state.fileName.isEmpty())
         dialog.selectFile(state.fileName);
+    FitOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = mode == QFileDialog::AcceptOpen ? dialog.Chosen() : dialog.selectedFiles();

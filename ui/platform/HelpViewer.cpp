@@ -4,6 +4,7 @@
 #include "base/FileRead.h"
 #include "settings/Locations.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/WindowFrame.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -323,6 +324,8 @@ void HelpViewer::Present(const HelpTopic& topic, bool remember)
     text_->setHtml(TopicHtml(topic));
     setWindowTitle(tr("Quorvel Help: %1").arg(topic.title));
     backButton_->setEnabled(!history_.empty());
+    if (!isVisible())
+        FitOnScreen(this);
     show();
     raise();
     activateWindow();

@@ -220,6 +220,31 @@ void PlaceOuterCorner(QWidget* window, QPoint corner)
     new CornerKeeper(window, corner);
 }
 
+void FitOnScreen(QWidget* window)
+{
+    const QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen* screen = parent ? parent->screen() : window->screen();
+    if (!screen)
+        return;
+    // The size it would show at.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    QMargins frame;
+    if (window->frameGeometry() != window->geometry()) {
+        const QRect outer = window->frameGeometry(), inner = window->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    } else {
+        const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+        const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        frame = QMargins(border, title + border, border, border);
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    const QSize fits = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (fits != window->size())
+        window->resize(fits);
+}
+
 QPoint OuterCorner(const QWidget* window)
 {
     if (const std::optional<X11Frame> x11 = AskX11Frame(window))
