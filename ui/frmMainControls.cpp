@@ -2,6 +2,7 @@
 // holds what they do.
 #include "ui/frmMain.h"
 
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/MenuShortcuts.h"
 #include "ui/platform/SortedListBox.h"
@@ -215,6 +216,7 @@ void TForm1::CreateControls()
     Bevel1 = Named(new QFrame(GroupBox4), "Bevel1", tr("Separator"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(9, 67 + 10 - 2, 273, 2);
+    qv::MarkDecorative(Bevel1);
     Time = MakeLiveLabel(GroupBox4, "Time", tr("Time:"), {11, 88, 270, 13}, tr("Time of the last search"));
     Found = MakeLiveLabel(GroupBox4, "Found", tr("Found:"), {11, 104, 270, 13}, tr("Words the last search found"));
 
@@ -285,6 +287,7 @@ void TForm1::CreateDictionaryGroup()
     Warning->setTextFormat(Qt::PlainText);
     Warning->setAlignment(Qt::AlignCenter);
     Warning->setGeometry(16, 56, 257, 25);
+    qv::ReadLabelByText(Warning);
 
     Opener = {tr("Open a dictionary file"), kDictionaryFilter, QStringLiteral("txt"), {}, 0};
     Saver = {tr("Save dictionary as..."), kDictionaryFilter, QStringLiteral("txt"), {}, 0};

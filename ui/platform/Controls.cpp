@@ -1,5 +1,7 @@
 #include "ui/platform/Controls.h"
 
+#include "ui/platform/Accessibility.h"
+
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -87,6 +89,7 @@ QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QR
     QLabel* label = elide == Qt::ElideNone ? new QLabel(text, parent) : new ElidingLabel(text, parent, elide);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleDescription(description);
+    ReadLabelByText(label);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(bounds);
     return label;

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "settings/Locations.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/WindowFrame.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <exception>
@@ -131,6 +133,8 @@ QMessageBox::StandardButton RunBox(QWidget* parent, QMessageBox::Icon icon, cons
                                                   : std::make_unique<QMessageBox>(icon, caption, text, buttons, parent);
     QMessageBox& box = *owned;
     box.setTextFormat(Qt::PlainText);
+    if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        MarkDecorative(picture);
     box.setDefaultButton(byDefault);
     box.exec();
     return box.standardButton(box.clickedButton());

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/FileRead.h"
 #include "settings/Locations.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/WindowFrame.h"
 
@@ -253,6 +254,8 @@ HelpViewer::HelpViewer(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::
     text_->setObjectName(QStringLiteral("HelpText"));
     text_->setAccessibleName(tr("Help topic"));
     text_->setOpenLinks(false);
+    ExposeAsWindow(this);
+    ExposeAsDocument(text_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contentsButton_);
