@@ -13,7 +13,8 @@ constexpr unsigned char kLongWord = 255; // a count of 255 or more follows in fo
 
 } // namespace
 
-CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set)
+CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set,
+                       const Progress& progress)
     : text_(text ? std::move(text) : std::make_shared<const std::string>()), set_(std::move(set))
 {
     encoding_ = EncodingOf(*text_);
@@ -22,7 +23,9 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
     const std::string_view all = *text_;
     std::string codes;
     std::size_t pos = 1;
+    ProgressTicker ticker(progress, all.size());
     for (std::size_t index = 0;; ++index) {
+        ticker.Step(pos);
         if (index % kStride == 0)
             positions_.push_back(pos);
         const std::string_view word = NextWord(all, pos);
@@ -41,6 +44,7 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
         }
         codes_ += codes;
     }
+    ticker.Done();
     codes_.shrink_to_fit();
     positions_.shrink_to_fit();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Progress.h"
 #include "engine/LetterValues.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
@@ -26,7 +27,9 @@ namespace qv {
 // own, cut by the word tokenizer as without tile sets.
 class CodedWords {
 public:
-    CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set);
+    // progress counts the text's bytes.
+    CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set,
+               const Progress& progress = {});
     CodedWords(const CodedWords&) = delete;
     CodedWords& operator=(const CodedWords&) = delete;
 

@@ -29,4 +29,19 @@ TEST(SearchCounts, Texts)
     EXPECT_EQ(qv::FoundText(0), "Found: 0 matches.");
 }
 
+TEST(ProgressText, WholePercentsAndOneHundredOnlyWhenDone)
+{
+    const std::size_t huge = SIZE_MAX - 7;
+    const struct {
+        std::size_t done, total;
+        const char* text;
+    } cases[] = {
+        {0, 200, "Loading 0%"},    {1, 200, "Loading 0%"},        {199, 200, "Loading 99%"},
+        {200, 200, "Loading 100%"}, {0, 0, "Loading 100%"},       {300, 200, "Loading 100%"},
+        {huge / 2, huge, "Loading 50%"}, {huge - 1, huge, "Loading 99%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qv::ProgressText("Loading", c.done, c.total), c.text) << c.done << " of " << c.total;
+}
+
 } // namespace

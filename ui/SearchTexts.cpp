@@ -1,5 +1,8 @@
 #include "ui/SearchTexts.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace qv {
 
 std::string ElapsedTimeText(int64_t ms)
@@ -11,6 +14,17 @@ std::string ElapsedTimeText(int64_t ms)
 std::string MatchCountsStatus(std::size_t matches, std::size_t perfect)
 {
     return "Matches: " + std::to_string(matches) + " Perfect: " + std::to_string(perfect);
+}
+
+std::string ProgressText(const std::string& what, std::size_t done, std::size_t total)
+{
+    std::size_t percent = 100;
+    if (done < total) {
+        // done * 100 must not wrap, whatever the size.
+        percent = total <= SIZE_MAX / 100 ? done * 100 / total : done / (total / 100);
+        percent = std::min<std::size_t>(percent, 99);
+    }
+    return what + " " + std::to_string(percent) + "%";
 }
 
 std::string FoundText(std::size_t matches)

@@ -12,5 +12,8 @@ std::string ElapsedTimeText(int64_t ms);
 // Status panel and Found label after a search.
 std::string MatchCountsStatus(std::size_t matches, std::size_t perfect);
 std::string FoundText(std::size_t matches);
+// The status of a long load: "<what> 42%", whole percents rounded down, so
+// 100% shows only when it is done.
+std::string ProgressText(const std::string& what, std::size_t done, std::size_t total);
 
 } // namespace qv

@@ -23,6 +23,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
@@ -144,6 +146,32 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Start-up and shut-down ----
 
+// Shows "<what> N%" in the status bar while a load runs, and puts back what
+// it said before. Only painting and timers get turns: the list is half made.
+class TForm1::LoadProgress {
+public:
+    LoadProgress(TForm1& form, QString what)
+        : form_(form), what_(std::move(what)), before_(form.StatusBar1->PanelText(1))
+    {
+    }
+    ~LoadProgress() { form_.StatusBar1->SetPanelText(1, before_); }
+    LoadProgress(const LoadProgress&) = delete;
+    LoadProgress& operator=(const LoadProgress&) = delete;
+
+    qv::Progress Report()
+    {
+        return [this](std::size_t done, std::size_t total) {
+            form_.StatusBar1->SetPanelText(1, FromBytes(qv::ProgressText(ToBytes(what_), done, total)));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    }
+
+private:
+    TForm1& form_;
+    QString what_;
+    QString before_;
+};
+
 void TForm1::FormCreate()
 {
     // The document came with the window: an empty list, nothing modified.
@@ -154,7 +182,8 @@ void TForm1::FormCreate()
     LoadSettings(SettingsFile);
     FillTileSetMenu();
     ShowTileSet();
-    document_.LoadDictionary();
+    LoadProgress loading(*this, tr("Loading dictionary..."));
+    document_.LoadDictionary(loading.Report());
     ShowDictionaryStats();
 }
 
@@ -676,8 +705,14 @@ void TForm1::OpenDictionary1Click()
     const QString chosen = dialogs_.OpenFile(this, Opener);
     if (chosen.isEmpty())
         return;
-    ShowDictionaryStats(document_.Open(QFile::encodeName(chosen).toStdString()));
-    document_.FinishOpen();
+    // A close asked for meanwhile waits for the list to be whole.
+    const EditScope opening(*this);
+    {
+        LoadProgress loading(*this, tr("Loading dictionary..."));
+        ShowDictionaryStats(document_.Open(QFile::encodeName(chosen).toStdString(), loading.Report()));
+    }
+    LoadProgress sorting(*this, tr("Sorting dictionary..."));
+    document_.FinishOpen(sorting.Report());
 }
 
 void TForm1::Save1Click()

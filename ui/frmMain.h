@@ -240,6 +240,9 @@ private:
     bool AskWordEdit(const qv::WordEdit& edit);
     void SortEditedList(const qv::WordEdit& edit);
 
+    // A long load's progress for the status bar, with the window painting
+    // meanwhile; clicks and keys wait until the load is done.
+    class LoadProgress;
     // Runs a handler at a point where Qt calls us.
     bool Guard(const std::function<void()>& handler);
 

@@ -7,6 +7,7 @@
 
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/SortedListBox.h"
+#include "ui/platform/StatusPanels.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -722,6 +724,54 @@ private slots:
         answer(&bare, Path("fresh"), -1);
         QCOMPARE(dialogs.SaveFile(form.get(), form->Saver), Path("fresh.txt"));
         QCOMPARE(bare.selected, QStringList{Path("words.txt")});
+        Close(*form);
+    }
+
+    // Opening a long list keeps the window painting and shows how far the
+    // load and the sort have come; the status bar says what it said before
+    // once the list is whole.
+    void longOpenShowsProgressAndPaints()
+    {
+        auto form = MakeForm();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QByteArray big;
+        for (int i = 0; i < 300'000; ++i)
+            big += "w" + QByteArray::number((i * 7919) % 300'000) + "\r\n";
+        WriteAll(Path("big.txt"), big);
+        form->StatusBar1->SetPanelText(1, "before");
+
+        QStringList shown;
+        int paints = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            const QString now = form->StatusBar1->PanelText(1);
+            if (shown.isEmpty() || shown.back() != now)
+                shown << now;
+        });
+        struct PaintCounter : QObject {
+            int* count;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } counter;
+        counter.count = &paints;
+        for (QWidget* w : form->StatusBar1->findChildren<QWidget*>())
+            w->installEventFilter(&counter);
+        ExpectOpen(*dialogs_, Path("big.txt"));
+        watch.start();
+        form->OpenDictionary1Click();
+        watch.stop();
+        QCOMPARE(form->Document().Words()->Count(), std::size_t(300'000));
+        QVERIFY2(shown.filter(QRegularExpression("^Loading dictionary\\.\\.\\. \\d+%$")).size() >= 1,
+                 qPrintable(shown.join('\n')));
+        QVERIFY2(shown.filter(QRegularExpression("^Sorting dictionary\\.\\.\\. \\d+%$")).size() >= 2,
+                 qPrintable(shown.join('\n')));
+        QVERIFY2(paints > 0, "the status bar painted during the load");
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("before"));
         Close(*form);
     }
 
