@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Error.h"
 #include "engine/Collation.h"
+#include "engine/Progress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,7 +37,7 @@ namespace qv::detail {
 // more than the comparisons. A buffer that Offset cannot address, or more than
 // 2^32 - 1 lines, is refused with an error before anything moves.
 template <typename Offset>
-void SortByKeys(std::vector<std::string>& lines, const Collation& coll)
+void SortByKeys(std::vector<std::string>& lines, const Collation& coll, const Progress& progress = {})
 {
     static_assert(std::numeric_limits<Offset>::is_integer && !std::numeric_limits<Offset>::is_signed);
     constexpr std::size_t kLimit = std::numeric_limits<Offset>::max();
@@ -56,7 +57,9 @@ void SortByKeys(std::vector<std::string>& lines, const Collation& coll)
     std::string tails;
     std::vector<Offset> tailEnd;
     tailEnd.reserve(n);
+    ProgressTicker ticker(progress, n);
     for (std::size_t i = 0; i < n; ++i) {
+        ticker.Step(i);
         const std::string key = coll.SortKey(lines[i]);
         items.push_back({SortKeyHead(key, 0, 8), static_cast<std::uint32_t>(SortKeyHead(key, 8, 4)),
                          static_cast<std::uint32_t>(i)});
@@ -99,6 +102,7 @@ void SortByKeys(std::vector<std::string>& lines, const Collation& coll)
         lines[at] = std::move(held);
         from(at) = static_cast<std::uint32_t>(at);
     }
+    ticker.Done();
 }
 
 } // namespace qv::detail

@@ -89,7 +89,8 @@ WordFilter WordFilter::ForPattern(std::string_view rack, std::string_view patter
     return f;
 }
 
-SearchIndex::SearchIndex(std::shared_ptr<const std::string> text, std::size_t maxIndexedText)
+SearchIndex::SearchIndex(std::shared_ptr<const std::string> text, std::size_t maxIndexedText,
+                         const Progress& progress)
     : text_(text ? std::move(text) : std::make_shared<const std::string>())
 {
     const std::string_view t = *text_;
@@ -111,6 +112,7 @@ SearchIndex::SearchIndex(std::shared_ptr<const std::string> text, std::size_t ma
     }();
     const auto isDelimiter = [](char c) { return c == '\n' || c == '\r' || c == ' '; };
     const std::size_t n = t.size();
+    ProgressTicker ticker(progress, n);
     std::size_t i = 0;
     for (;;) {
         while (i < n && isDelimiter(t[i]))
@@ -131,7 +133,9 @@ SearchIndex::SearchIndex(std::shared_ptr<const std::string> text, std::size_t ma
         const std::size_t length = i - start;
         buckets_[length < kBuckets ? length : 0].push_back({static_cast<uint32_t>(start), bits});
         ++words_;
+        ticker.Step(i);
     }
+    ticker.Done();
     for (auto& b : buckets_)
         b.shrink_to_fit();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Progress.h"
 #include "engine/RackSearch.h"
 #include <array>
 #include <cstddef>
@@ -61,7 +62,9 @@ public:
     // visit every word.
     static constexpr std::size_t kMaxIndexedText = std::numeric_limits<uint32_t>::max();
 
-    explicit SearchIndex(std::shared_ptr<const std::string> text, std::size_t maxIndexedText = kMaxIndexedText);
+    // progress counts the text's bytes.
+    explicit SearchIndex(std::shared_ptr<const std::string> text, std::size_t maxIndexedText = kMaxIndexedText,
+                         const Progress& progress = {});
 
     const std::string& Text() const { return *text_; }
     const std::shared_ptr<const std::string>& SharedText() const { return text_; }

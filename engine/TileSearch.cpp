@@ -32,7 +32,8 @@ bool CodeEach(std::string_view bytes, TextEncoding encoding, std::string& codes,
 
 } // namespace
 
-CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set)
+CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set,
+                       const Progress& progress)
     : text_(text ? std::move(text) : std::make_shared<const std::string>()), set_(std::move(set))
 {
     encoding_ = EncodingOf(*text_);
@@ -49,7 +50,9 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
     }
     std::string codes;
     std::size_t pos = 1;
+    ProgressTicker ticker(progress, all.size());
     for (std::size_t index = 0;; ++index) {
+        ticker.Step(pos);
         if (index % kStride == 0)
             positions_.push_back(pos);
         const std::string_view word = NextWord(all, pos);
@@ -71,6 +74,7 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
         }
         codes_ += codes;
     }
+    ticker.Done();
     codes_.shrink_to_fit();
     positions_.shrink_to_fit();
 }

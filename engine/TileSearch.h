@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Progress.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
 #include "engine/SearchIndex.h"
@@ -31,7 +32,9 @@ namespace qv {
 // that hold the others.
 class CodedWords {
 public:
-    CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set);
+    // progress counts the text's bytes.
+    CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set,
+               const Progress& progress = {});
     CodedWords(const CodedWords&) = delete;
     CodedWords& operator=(const CodedWords&) = delete;
 

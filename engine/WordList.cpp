@@ -12,7 +12,7 @@
 
 namespace qv {
 
-void WordList::LoadFromFile(const std::string& path)
+void WordList::LoadFromFile(const std::string& path, const Progress& progress)
 {
     std::string data;
     if (ReadWholeFile(path, data) != ReadResult::Ok)
@@ -23,7 +23,12 @@ void WordList::LoadFromFile(const std::string& path)
         text = text.substr(0, nul);
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    ForEachLine(text, [&lines](std::string_view line, std::string_view) { lines.emplace_back(line); });
+    ProgressTicker ticker(progress, text.size());
+    ForEachLine(text, [&](std::string_view line, std::string_view) {
+        lines.emplace_back(line);
+        ticker.Step(static_cast<std::size_t>(line.data() - text.data()));
+    });
+    ticker.Done();
     Changed();
     lines_.swap(lines);
     // File order is not trusted to be ascending.
@@ -75,21 +80,25 @@ std::size_t WordList::TextSize() const
     return size;
 }
 
-void WordList::UpperCaseAll()
+void WordList::UpperCaseAll(const Progress& progress)
 {
     Changed();
-    for (std::string& line : lines_)
-        line = UpperCase(line);
+    ProgressTicker ticker(progress, lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        lines_[i] = UpperCase(lines_[i]);
+        ticker.Step(i);
+    }
+    ticker.Done();
     // Ignoring case is not enough to keep the order: under some locales i and
     // I are different letters (Turkish: i sorts after the dotless I).
     sorted_ = lines_.size() <= 1;
 }
 
-void WordList::Sort()
+void WordList::Sort(const Progress& progress)
 {
     Changed();
     // Offsets as wide as memory, so no key buffer can make them wrap.
-    detail::SortByKeys<std::size_t>(lines_, Collation::User());
+    detail::SortByKeys<std::size_t>(lines_, Collation::User(), progress);
     sorted_ = true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Progress.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -16,7 +18,8 @@ public:
     // (LF CR is two); a NUL ends the text. Throws qv::Error("Cannot open file
     // <path>") and leaves the list unchanged when the file cannot be read or
     // is not a regular file (a FIFO or a device).
-    void LoadFromFile(const std::string& path);
+    // progress counts the file's bytes as its lines are cut.
+    void LoadFromFile(const std::string& path, const Progress& progress = {});
     // Every line followed by CR LF, written atomically. Throws qv::Error
     // "Cannot create file <path>" or "Stream write error".
     void SaveToFile(const std::string& path) const;
@@ -33,9 +36,11 @@ public:
     std::size_t TextSize() const;
 
     // Only a-z change. The list counts as unsorted afterwards.
-    void UpperCaseAll();
-    // Ascending, case-insensitive, user's locale.
-    void Sort();
+    // progress counts lines.
+    void UpperCaseAll(const Progress& progress = {});
+    // Ascending, case-insensitive, user's locale. progress counts the lines
+    // whose sort keys are made; the sort itself is one step at the end.
+    void Sort(const Progress& progress = {});
     // Case-insensitive lookup. Bisection while the list is known to be in
     // ascending order, an exact scan otherwise, so a present entry is never missed.
     bool Find(std::string_view word, std::size_t& index) const;

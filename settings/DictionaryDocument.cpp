@@ -24,13 +24,13 @@ StoredSettings DictionaryDocument::LoadSettings(const std::string& iniPath)
     return s;
 }
 
-void DictionaryDocument::LoadDictionary()
+void DictionaryDocument::LoadDictionary(const Progress& progress)
 {
     if (!list_)
         return;
     if (HasLineBreakOrNul(path_))
         throw Error("Cannot open file " + path_);
-    list_->LoadFromFile(File());
+    list_->LoadFromFile(File(), progress);
 }
 
 StoredSettings DictionaryDocument::Start(const std::string& iniPath)
@@ -138,24 +138,30 @@ void DictionaryDocument::SaveAs(const std::string& path) const
     list_->SaveToFile(path);
 }
 
-DictionaryStats DictionaryDocument::Open(const std::string& path)
+DictionaryStats DictionaryDocument::Open(const std::string& path, const Progress& progress)
 {
     if (!list_)
         return Stats();
     if (HasLineBreakOrNul(path))
         throw Error("Cannot open file " + path);
-    list_->LoadFromFile(path);
+    list_->LoadFromFile(path, progress);
     modified_ = false;
     path_ = path;
     return Stats();
 }
 
-void DictionaryDocument::FinishOpen()
+void DictionaryDocument::FinishOpen(const Progress& progress)
 {
     if (!list_)
         return;
-    list_->UpperCaseAll();
-    list_->Sort();
+    const std::size_t lines = list_->Count();
+    const auto part = [&progress, lines](std::size_t before) -> Progress {
+        if (!progress)
+            return {};
+        return [&progress, lines, before](std::size_t done, std::size_t) { progress(before + done, 2 * lines); };
+    };
+    list_->UpperCaseAll(part(0));
+    list_->Sort(part(lines));
 }
 
 // ---- What the windows read

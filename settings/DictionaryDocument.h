@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Progress.h"
 #include "engine/LetterValues.h"
 #include "engine/Lexicon.h"
 #include "engine/TileSet.h"
@@ -63,8 +64,9 @@ public:
     // path and the letter values from it; the rest is for the window.
     StoredSettings LoadSettings(const std::string& iniPath);
     // Loads the list from Path() as the file holds it: file order, letter
-    // case kept. Throws qv::Error("Cannot open file <path>").
-    void LoadDictionary();
+    // case kept. Throws qv::Error("Cannot open file <path>"). progress
+    // counts the file's bytes.
+    void LoadDictionary(const Progress& progress = {});
     // Both, in that order, as the main window starts: the settings stay
     // applied when the dictionary fails.
     StoredSettings Start(const std::string& iniPath);
@@ -113,9 +115,11 @@ public:
     // Throws qv::Error("Cannot open file <path>") and changes nothing when the
     // file cannot be read, or when the path holds a line break or NUL (no
     // settings file could keep it).
-    DictionaryStats Open(const std::string& path);
-    // Open, last step: the list upper-cased and sorted.
-    void FinishOpen();
+    // progress counts the file's bytes.
+    DictionaryStats Open(const std::string& path, const Progress& progress = {});
+    // Open, last step: the list upper-cased and sorted. progress counts each
+    // line twice: upper-cased, then given its sort key.
+    void FinishOpen(const Progress& progress = {});
 
     // ---- What the windows read
 

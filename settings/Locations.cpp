@@ -137,6 +137,15 @@ std::string FindDataFile(const std::string& path, const std::string& dataDir)
     return Exists(bundled) ? bundled : path;
 }
 
+std::string NameToOpen(const std::string& typed, const std::string& defaultExtension)
+{
+    const auto slash = typed.find_last_of('/');
+    const std::string last = slash == std::string::npos ? typed : typed.substr(slash + 1);
+    if (defaultExtension.empty() || last.empty() || last.find('.') != std::string::npos || Exists(typed))
+        return typed;
+    return typed + "." + defaultExtension;
+}
+
 bool CreateFolders(const std::string& folder)
 {
     if (folder.empty() || IsFolder(folder))

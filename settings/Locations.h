@@ -39,6 +39,12 @@ std::string DataDir();
 // current folder and an error names it as the user wrote it).
 std::string FindDataFile(const std::string& path, const std::string& dataDir);
 
+// The file an Open dialog means by a typed name: the name as typed when
+// something by that name exists (word lists often have no extension) or when
+// its last part has a dot or is empty; otherwise the name with
+// "." + defaultExtension added, when there is one.
+std::string NameToOpen(const std::string& typed, const std::string& defaultExtension);
+
 // Makes folder and its missing parents, private to the user (settings may
 // name their files). True when it exists afterwards.
 bool CreateFolders(const std::string& folder);

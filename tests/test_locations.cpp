@@ -193,6 +193,42 @@ TEST_F(Locations, BundledFileBehindARelativeName)
     }
 }
 
+// Debian's word lists have no extension: a typed name that exists is opened
+// as it is, and only a missing bare name gets the dialog's extension.
+TEST_F(Locations, NameTypedInAnOpenDialog)
+{
+    Touch(root_ / "catalan");
+    Touch(root_ / "catalan.txt");
+    Touch(root_ / "mytiles");
+    Dir("a.folder");
+    Dir("words");
+    fs::create_symlink(root_ / "gone", root_ / "dangling");
+    const struct {
+        const char* name;
+        std::string typed;
+        std::string extension;
+        std::string expect;
+    } cases[] = {
+        {"existing name without extension", P("catalan"), "txt", P("catalan")},
+        {"existing name, other dialog", P("mytiles"), "tiles", P("mytiles")},
+        {"missing name without extension", P("spanish"), "txt", P("spanish.txt")},
+        {"missing name, tile sets", P("othertiles"), "tiles", P("othertiles.tiles")},
+        {"missing name with a dot", P("my.words"), "txt", P("my.words")},
+        {"missing name ending in a dot", P("words."), "txt", P("words.")},
+        {"dot in a folder only", P("a.folder/list"), "txt", P("a.folder/list.txt")},
+        {"a folder", P("words"), "txt", P("words")},
+        {"a folder with a trailing slash", P("words/"), "txt", P("words/")},
+        {"a link to nothing", P("dangling"), "txt", P("dangling")},
+        {"relative missing name", "list", "txt", "list.txt"},
+        {"no default extension", P("spanish"), "", P("spanish")},
+        {"empty name", "", "txt", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(qv::NameToOpen(c.typed, c.extension), c.expect);
+    }
+}
+
 TEST(CurrentEnv, TakesHomeAndConfigFromTheEnvironment)
 {
     const char* oldHome = std::getenv("HOME");

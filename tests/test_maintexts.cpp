@@ -114,4 +114,21 @@ TEST(MainTexts, AreTranslatedUnderTheirClassContext)
     EXPECT_EQ(S(TForm1Texts::RackGuide()), "Enter Rack letters. # = blank");
 }
 
+TEST(MainTexts, LoadProgressInWholePercentsAndOneHundredOnlyWhenDone)
+{
+    const std::size_t huge = SIZE_MAX - 7;
+    const struct {
+        std::size_t done, total;
+        const char* text;
+    } cases[] = {
+        {0, 200, "Loading dictionary... 0%"},      {1, 200, "Loading dictionary... 0%"},
+        {199, 200, "Loading dictionary... 99%"},   {200, 200, "Loading dictionary... 100%"},
+        {0, 0, "Loading dictionary... 100%"},      {300, 200, "Loading dictionary... 100%"},
+        {huge / 2, huge, "Loading dictionary... 50%"}, {huge - 1, huge, "Loading dictionary... 99%"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(S(TForm1Texts::LoadingDictionary(c.done, c.total)), c.text) << c.done << " of " << c.total;
+    EXPECT_EQ(S(TForm1Texts::SortingDictionary(1, 4)), "Sorting dictionary... 25%");
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/Collation.h"
 #include "engine/KeySort.h"
+#include "engine/SearchIndex.h"
 #include "engine/WordList.h"
 #include "base/Error.h"
 #include "tests/support/AsNobody.h"
@@ -7,6 +8,8 @@
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <csignal>
@@ -332,6 +335,56 @@ struct OrderCase {
 };
 
 // The tests run with LANG=C.UTF-8, which means the root collation order.
+// A long load, upper-casing, sort or index build reports its progress now
+// and then, never going back nor past its total, and ends at its total with
+// the same result as without a listener.
+TEST_F(WordListFiles, LongOperationsReportProgress)
+{
+    std::string text;
+    for (int i = 0; i < 100'000; ++i)
+        text += "w" + std::to_string((i * 7919) % 100'000) + "\r\n";
+    const fs::path file = Path("big.txt");
+    std::ofstream(file, std::ios::binary) << text;
+
+    struct Seen {
+        std::vector<std::pair<std::size_t, std::size_t>> calls;
+        qv::Progress Listener()
+        {
+            return [this](std::size_t done, std::size_t total) { calls.emplace_back(done, total); };
+        }
+    };
+    qv::WordList quiet, heard;
+    quiet.LoadFromFile(file.string());
+    const struct {
+        const char* name;
+        std::function<void(qv::WordList&, const qv::Progress&)> run;
+        std::size_t total;
+    } cases[] = {
+        {"load", [&](qv::WordList& l, const qv::Progress& p) { l.LoadFromFile(file.string(), p); }, text.size()},
+        {"upper-case", [](qv::WordList& l, const qv::Progress& p) { l.UpperCaseAll(p); }, 100'000},
+        {"sort", [](qv::WordList& l, const qv::Progress& p) { l.Sort(p); }, 100'000},
+        {"index", [](qv::WordList& l, const qv::Progress& p) { qv::SearchIndex(l.Snapshot(), qv::SearchIndex::kMaxIndexedText, p); },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seen seen;
+        c.run(quiet, {});
+        c.run(heard, seen.Listener());
+        EXPECT_EQ(heard.Lines(), quiet.Lines());
+        ASSERT_GE(seen.calls.size(), 3u) << "now and then, not only at the end";
+        const std::size_t total = c.total ? c.total : heard.Snapshot()->size();
+        EXPECT_EQ(seen.calls.back(), std::make_pair(total, total));
+        for (std::size_t i = 0; i < seen.calls.size(); ++i) {
+            EXPECT_EQ(seen.calls[i].second, total);
+            EXPECT_LE(seen.calls[i].first, total);
+            if (i > 0) {
+                EXPECT_GE(seen.calls[i].first, seen.calls[i - 1].first);
+            }
+        }
+    }
+}
+
 TEST(Collation, CaseIgnoredAccentsCount)
 {
     const OrderCase cases[] = {

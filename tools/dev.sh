@@ -11,9 +11,21 @@ case "$what" in
   *) echo "usage: tools/dev.sh run|test|package" >&2; exit 2 ;;
 esac
 
-packages=(cmake make g++ pkg-config qt6-base-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth openbox x11-utils libxcb1-dev clang-14 libclang-rt-14-dev
-          desktop-file-utils appstream dpkg-dev file wspanish)
+# What building and running need (xvfb and xauth for a machine without a
+# display); the test and package tool chains come only with those commands.
+packages=(cmake make g++ pkg-config qt6-base-dev libicu-dev fonts-liberation2 libxcb1-dev xvfb xauth)
+case "$what" in
+  # Unit and window tests, benchmarks, the window manager and screen-reader
+  # tests, the install checks, the Spanish list and the fuzz targets.
+  test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev openbox x11-utils dbus-daemon at-spi2-core
+                   python3-pyatspi desktop-file-utils appstream wspanish clang-14 libclang-rt-14-dev) ;;
+  package) packages+=(dpkg-dev file) ;;
+esac
+# QV_LIST_PACKAGES=1 lists them and stops (the test suite checks the lists).
+if [ "${QV_LIST_PACKAGES:-}" = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -1,6 +1,7 @@
 #include "ui/frmAbout.h"
 
 #include "base/Version.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Controls.h"
 
 #include <QFrame>
@@ -41,6 +42,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Image1->setPixmap(QIcon(QStringLiteral(":/quorvel/icon32.png")).pixmap(32, 32));
     Image1->move(16, 8);
     Image1->adjustSize();
+    qv::MarkDecorative(Bevel1);
+    qv::MarkDecorative(Image1);
 
     Label1 = new QLabel(tr("Quorvel %1").arg(QString::fromLatin1(qv::kVersion)), Panel1);
     qv::Named(Label1, "Label1", Label1->text());
@@ -48,15 +51,18 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     Label1->setGeometry(78, 11, 166, 29);
 
     Panel2 = EngravedPanel(Panel1, "Panel2", tr("Credits"), {16, 64, 241, 65});
+    qv::MarkDecorative(Panel2);
+    // Beside its frame rather than in it, so that hiding the frame from
+    // screen readers keeps the credits.
     Label2 = new QLabel(tr("Another silly useless and\n"
                            "completely inefficient\n"
                            "Written by the Quorvel developers\n"
                            "Copyright (c) 2026 the Quorvel developers"),
-                        Panel2);
+                        Panel1);
     qv::Named(Label2, "Label2", Label2->text());
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setGeometry(Panel2->contentsRect());
+    Label2->setGeometry(Panel2->contentsRect().translated(Panel2->pos()));
 
     Button1 = qv::Named(new QPushButton(tr("&OK"), Panel1), "Button1", tr("OK"));
     Button1->setGeometry(96, 138, 75, 25);

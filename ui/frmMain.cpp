@@ -4,6 +4,7 @@
 #include "engine/TileSet.h"
 #include "settings/Locations.h"
 #include "settings/WindowSettings.h"
+#include "ui/platform/Announcer.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Dialogs.h"
@@ -20,6 +21,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
@@ -60,6 +63,7 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     CreateMenu();
     CreateControls();
     BindCommands();
+    announcer_ = new qv::Announcer(this);
     move(294, 134);
 
     Guard([this] { FormCreate(); });
@@ -147,6 +151,33 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Start-up and shut-down ----
 
+// Shows "<what> N%" in the status bar while a load runs, and puts back what
+// it said before. Only painting and timers get turns: the list is half made.
+class TForm1::LoadProgress {
+public:
+    using Text = QString (*)(std::size_t done, std::size_t total);
+    LoadProgress(TForm1& form, Text text)
+        : form_(form), text_(text), before_(form.StatusBar1->PanelText(1))
+    {
+    }
+    ~LoadProgress() { form_.StatusBar1->SetPanelText(1, before_); }
+    LoadProgress(const LoadProgress&) = delete;
+    LoadProgress& operator=(const LoadProgress&) = delete;
+
+    qv::Progress Report()
+    {
+        return [this](std::size_t done, std::size_t total) {
+            form_.StatusBar1->SetPanelText(1, text_(done, total));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    }
+
+private:
+    TForm1& form_;
+    Text text_;
+    QString before_;
+};
+
 void TForm1::FormCreate()
 {
     // The document came with the window: an empty list, nothing modified.
@@ -157,7 +188,8 @@ void TForm1::FormCreate()
     LoadSettings(settingsFile_);
     FillTileSetMenu();
     ShowTileSet();
-    document_.LoadDictionary();
+    LoadProgress loading(*this, &Texts::LoadingDictionary);
+    document_.LoadDictionary(loading.Report());
     ShowDictionaryStats();
 }
 
@@ -297,9 +329,11 @@ void TForm1::Button3Click()
 void TForm1::ShowMatchCounts(int Matches, int Perfect)
 {
     StatusBar1->SetPanelText(0, QString());
-    StatusBar1->SetPanelText(
-        1, Texts::MatchCounts(static_cast<std::size_t>(Matches), static_cast<std::size_t>(Perfect)));
+    const QString counts = Texts::MatchCounts(static_cast<std::size_t>(Matches), static_cast<std::size_t>(Perfect));
+    StatusBar1->SetPanelText(1, counts);
     Found->setText(Texts::Found(static_cast<std::size_t>(Matches)));
+    // The words went to a tab that is not showing, and the focus stays where it was.
+    announcer_->Announce(counts);
 }
 
 void TForm1::SeikoTimer()
@@ -367,6 +401,7 @@ void TForm1::ListBox1Click(qv::SortedListBox* Sender)
         return;
     const int64_t points = WordPoints(Sender->Items().Item(index));
     Label4->setText(Texts::Points(points));
+    announcer_->Announce(Label4->text());
 }
 
 void TForm1::SortZA1Click()
@@ -651,8 +686,14 @@ void TForm1::OpenDictionary1Click()
     const QString chosen = dialogs_.OpenFile(this, Opener);
     if (chosen.isEmpty())
         return;
-    ShowDictionaryStats(document_.Open(QFile::encodeName(chosen).toStdString()));
-    document_.FinishOpen();
+    // A close asked for meanwhile waits for the list to be whole.
+    const EditScope opening(*this);
+    {
+        LoadProgress loading(*this, &Texts::LoadingDictionary);
+        ShowDictionaryStats(document_.Open(QFile::encodeName(chosen).toStdString(), loading.Report()));
+    }
+    LoadProgress sorting(*this, &Texts::SortingDictionary);
+    document_.FinishOpen(sorting.Report());
 }
 
 void TForm1::Save1Click()

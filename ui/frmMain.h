@@ -29,6 +29,7 @@ class TForm2;
 class TForm3;
 
 namespace qv {
+class Announcer;
 class Dialogs;
 class HelpViewer;
 class MenuShortcuts;
@@ -57,10 +58,11 @@ public:
     const std::string& SettingsFile() const { return settingsFile_; }
     bool StayOnTop() const;
 
-    // What the dictionary's file dialogs remember between uses; the tests
-    // drive the real dialogs with them.
+    // What the dictionary's and the tile set's file dialogs remember between
+    // uses; the tests drive the real dialogs with them.
     qv::FileDialogState Opener;
     qv::FileDialogState Saver;
+    qv::FileDialogState TileSetOpener;
     // The blinking status text and the blink's tick, which the tests drive
     // tick by tick.
     QString BlinkText;
@@ -204,7 +206,6 @@ private:
     void Contents1Click();
     void About1Click();
     // Tile sets: a bundled one from the menu, or a file of the user's.
-    qv::FileDialogState TileSetOpener;
     void ChooseTileSet(const std::string& NameOrPath);
     void OpenTileSet1Click();
     // The menu's sets, the label and the lists' order for the set in use.
@@ -245,6 +246,9 @@ private:
     bool AskWordEdit(const qv::WordEdit& edit);
     void SortEditedList(const qv::WordEdit& edit);
 
+    // A long load's progress for the status bar, with the window painting
+    // meanwhile; clicks and keys wait until the load is done.
+    class LoadProgress;
     // Runs a handler at a point where Qt calls us.
     bool Guard(const std::function<void()>& handler);
 
@@ -258,6 +262,8 @@ private:
     bool closeWaits_ = false;
     qv::MenuShortcuts* shortcuts_ = nullptr;
     qv::HelpViewer* help_ = nullptr;
+    // Speaks the counts after a search and a chosen word's points.
+    qv::Announcer* announcer_ = nullptr;
     // The control that last had the focus in this window: getting it back
     // from another window or a menu is not entering it.
     QPointer<QWidget> lastFocus_;

@@ -3,6 +3,7 @@
 #include "ui/frmMain.h"
 
 #include "ui/frmMainTexts.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/MenuShortcuts.h"
 #include "ui/platform/SortedListBox.h"
@@ -209,10 +210,12 @@ void TForm1::CreateControls()
                                    tr("Size of the dictionary file"));
     DictionaryWords = MakeLiveLabel(GroupBox4, "DictionaryWords", tr("Dictionary words:"), {11, 33, 270, 13},
                                     tr("Number of words in the dictionary"));
-    Loc = MakeLiveLabel(GroupBox4, "Loc", tr("Loc.:"), {11, 51, 270, 13}, tr("Location of the dictionary"));
+    Loc = MakeLiveLabel(GroupBox4, "Loc", tr("Loc.:"), {11, 51, 270, 13}, tr("Location of the dictionary"),
+                        Qt::ElideMiddle);
     Bevel1 = Named(new QFrame(GroupBox4), "Bevel1", tr("Separator"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel1->setGeometry(9, 67 + 10 - 2, 273, 2);
+    qv::MarkDecorative(Bevel1);
     Time = MakeLiveLabel(GroupBox4, "Time", tr("Time:"), {11, 88, 270, 13}, tr("Time of the last search"));
     Found = MakeLiveLabel(GroupBox4, "Found", tr("Found:"), {11, 104, 270, 13}, tr("Words the last search found"));
 
@@ -283,6 +286,7 @@ void TForm1::CreateDictionaryGroup()
     Warning->setTextFormat(Qt::PlainText);
     Warning->setAlignment(Qt::AlignCenter);
     Warning->setGeometry(16, 56, 257, 25);
+    qv::ReadLabelByText(Warning);
 
     Opener = {TForm1Texts::OpenDictionaryTitle(), TForm1Texts::DictionaryFilter(), QStringLiteral("txt"), {}, 0};
     Saver = {TForm1Texts::SaveDictionaryTitle(), TForm1Texts::DictionaryFilter(), QStringLiteral("txt"), {}, 0};

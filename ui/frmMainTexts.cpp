@@ -2,6 +2,9 @@
 
 #include "ui/platform/Bytes.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 QString Word(const qv::WordEdit& edit) { return qv::FromBytes(edit.word); }
@@ -76,6 +79,29 @@ QString TForm1Texts::EditSorted(const qv::WordEdit& edit)
 }
 
 QString TForm1Texts::Sorting() { return tr("Sorting..."); }
+
+namespace {
+
+std::size_t WholePercent(std::size_t done, std::size_t total)
+{
+    if (done >= total)
+        return 100;
+    // done * 100 must not wrap, whatever the size.
+    const std::size_t percent = total <= SIZE_MAX / 100 ? done * 100 / total : done / (total / 100);
+    return std::min<std::size_t>(percent, 99);
+}
+
+} // namespace
+
+QString TForm1Texts::LoadingDictionary(std::size_t done, std::size_t total)
+{
+    return tr("Loading dictionary... %1%").arg(WholePercent(done, total));
+}
+
+QString TForm1Texts::SortingDictionary(std::size_t done, std::size_t total)
+{
+    return tr("Sorting dictionary... %1%").arg(WholePercent(done, total));
+}
 QString TForm1Texts::SaveOnClose() { return tr("Save changes to dictionary?"); }
 QString TForm1Texts::SaveBeforeOpen() { return tr("Save current changes to dictionary>"); }
 QString TForm1Texts::OpenDictionaryTitle() { return tr("Open a dictionary file"); }

@@ -50,6 +50,10 @@ public:
     static QString EditConfirmed(const qv::WordEdit& edit);
     static QString EditSorted(const qv::WordEdit& edit);
     static QString Sorting();
+    // A long load or sort under way: "Loading dictionary... 42%", whole
+    // percents rounded down, so 100% shows only when it is done.
+    static QString LoadingDictionary(std::size_t done, std::size_t total);
+    static QString SortingDictionary(std::size_t done, std::size_t total);
     static QString SaveOnClose();
     static QString SaveBeforeOpen();
     static QString OpenDictionaryTitle();

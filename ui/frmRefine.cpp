@@ -4,6 +4,7 @@
 #include "engine/RefineFilters.h"
 #include "engine/StrUtil.h"
 #include "engine/Lexicon.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/EditCommands.h"
@@ -109,6 +110,7 @@ void TForm3::CreateControls()
     Image1 = Named(new QLabel(this), "Image1", tr("Refine Wizard picture"));
     Image1->setGeometry(0, 0, 88, 233);
     Image1->setPixmap(QPixmap(QStringLiteral(":/quorvel/wizard.jpg")));
+    qv::MarkDecorative(Image1);
 
     Druid = Named(new qv::Wizard(this), "Druid", tr("Refine Wizard"));
     Druid->setGeometry(413 - 325, 0, 325, 233);
@@ -145,12 +147,14 @@ void TForm3::CreateControls()
     ComboBox1->setEditText(QString());
     ComboBox1->setGeometry(220, 107, 50, 21);
     ComboBox1->setEnabled(false);
+    qv::NameComboByLabel(ComboBox1);
     RadAnyWord = Named(new QRadioButton(tr("Look &for word "), LMDAssistPage2), "RadAnyWord", tr("Look for word"));
     RadAnyWord->setGeometry(32, 133, 89, 17);
     ComboBox2 = Named(new QComboBox(LMDAssistPage2), "ComboBox2", tr("Where the letters stand"));
     ComboBox2->addItems({tr("starting with"), tr("with"), tr("ending with")});
     ComboBox2->setGeometry(126, 132, 88, 21);
     ComboBox2->setEnabled(false);
+    qv::NameComboByLabel(ComboBox2);
     Edit1 = Named(new QLineEdit(LMDAssistPage2), "Edit1", tr("Letters"));
     Edit1->setGeometry(219, 132, 49, 21);
     Edit1->setEnabled(false);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a command on a virtual X display of its own, under the openbox window
 # manager, which draws frames and title bars as a desktop does.
-# Exit 77 (skipped) when Xvfb, openbox or xprop is not installed.
+# Exit 77 (skipped) when Xvfb, openbox or xprop is not installed. QV_WM_SCREEN
+# sets the screen's size (1024x768 when unset).
 set -u
 for tool in Xvfb openbox xprop; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -23,7 +24,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 # Xvfb picks a free display number and writes it to the descriptor.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${QV_WM_SCREEN:-1024x768}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
 i=0
 while [ ! -s "$scratch/display" ]; do

@@ -8,6 +8,7 @@
 
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/SortedListBox.h"
+#include "ui/platform/StatusPanels.h"
 #include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -744,6 +746,104 @@ private slots:
         answer(&bare, Path("fresh"), -1);
         QCOMPARE(dialogs.SaveFile(form.get(), form->Saver), Path("fresh.txt"));
         QCOMPARE(bare.selected, QStringList{Path("words.txt")});
+        Close(*form);
+    }
+
+    // Opening a long list keeps the window painting and shows how far the
+    // load and the sort have come; the status bar says what it said before
+    // once the list is whole.
+    void longOpenShowsProgressAndPaints()
+    {
+        auto form = MakeForm();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QByteArray big;
+        for (int i = 0; i < 300'000; ++i)
+            big += "w" + QByteArray::number((i * 7919) % 300'000) + "\r\n";
+        WriteAll(Path("big.txt"), big);
+        form->StatusBar1->SetPanelText(1, "before");
+
+        QStringList shown;
+        int paints = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            const QString now = form->StatusBar1->PanelText(1);
+            if (shown.isEmpty() || shown.back() != now)
+                shown << now;
+        });
+        struct PaintCounter : QObject {
+            int* count;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } counter;
+        counter.count = &paints;
+        for (QWidget* w : form->StatusBar1->findChildren<QWidget*>())
+            w->installEventFilter(&counter);
+        ExpectOpen(*dialogs_, Path("big.txt"));
+        watch.start();
+        form->OpenDictionary1->trigger();
+        watch.stop();
+        QCOMPARE(form->Document().Words()->Count(), std::size_t(300'000));
+        QVERIFY2(shown.filter(QRegularExpression("^Loading dictionary\\.\\.\\. \\d+%$")).size() >= 1,
+                 qPrintable(shown.join('\n')));
+        QVERIFY2(shown.filter(QRegularExpression("^Sorting dictionary\\.\\.\\. \\d+%$")).size() >= 2,
+                 qPrintable(shown.join('\n')));
+        QVERIFY2(paints > 0, "the status bar painted during the load");
+        QCOMPARE(form->StatusBar1->PanelText(1), QString("before"));
+        Close(*form);
+    }
+
+    // A name typed into the real dialog and confirmed with Enter: one that
+    // exists is opened as typed (Debian's word lists have no extension); only
+    // a missing bare name gets the extension, and Save as always adds it.
+    void typedNamesInTheRealDialogs_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addRow("open, existing bare name") << "open" << "catalan" << "catalan";
+        QTest::addRow("open, missing bare name") << "open" << "spanish" << "spanish.txt";
+        QTest::addRow("open, missing name with a dot") << "open" << "my.list" << "my.list";
+        QTest::addRow("tile set, existing bare name") << "tiles" << "mytiles" << "mytiles";
+        QTest::addRow("tile set, missing bare name") << "tiles" << "other" << "other.tiles";
+        QTest::addRow("save as, existing bare name") << "save" << "catalan" << "catalan.txt";
+    }
+
+    void typedNamesInTheRealDialogs()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        auto form = MakeForm();
+        WriteAll(Path("catalan"), "GAT\n");
+        WriteAll(Path("mytiles"), "");
+        qv::QtDialogs dialogs;
+        qv::FileDialogState& state =
+            dialog == "open" ? form->Opener : dialog == "tiles" ? form->TileSetOpener : form->Saver;
+        state.fileName = Path("twx.txt");
+        QString typedIn;
+        qvtest::WhenModalShows([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return;
+            // Typing into the focused field drops the selection of the name shown before.
+            modal->activateWindow();
+            if (!QTest::qWaitForWindowActive(modal))
+                return;
+            name->setFocus();
+            name->clear();
+            QTest::keyClicks(name, typed);
+            typedIn = name->text();
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString got = dialog == "save" ? dialogs.SaveFile(form.get(), state) : dialogs.OpenFile(form.get(), state);
+        QCOMPARE(typedIn, typed);
+        QCOMPARE(got, Path(chosen));
+        QCOMPARE(state.fileName, Path(chosen));
         Close(*form);
     }
 };

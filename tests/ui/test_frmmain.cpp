@@ -6,6 +6,7 @@
 
 #include "engine/LetterValues.h"
 #include "settings/StoredSettings.h"
+#include "ui/platform/Controls.h"
 #include "ui/platform/ProgramStyle.h"
 #include "ui/platform/SortedListBox.h"
 #include "ui/platform/StatusPanels.h"
@@ -17,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -58,6 +61,18 @@ void PressAccessibleTab(QTabBar* tabs, int index)
     QVERIFY(tab && tab->actionInterface());
     QVERIFY(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The tooltip a pause of the mouse at pos shows, or "" for none.
+QString ToolTipAt(QWidget* widget, QPoint pos)
+{
+    // Hiding takes a moment.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+        return QStringLiteral("<an earlier tooltip stays>");
+    QHelpEvent help(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 QString AccessibleName(QObject* object)
@@ -877,6 +892,63 @@ private slots:
                 QVERIFY2(frame.adjusted(1, 1, -1, -1).contains(r), qPrintable(where));
             }
         }
+        QVERIFY(form->close());
+    }
+
+    // A word or path too long for its place shows whole in a tooltip; the
+    // Loc label cuts a path in the middle, where an ellipsis says so. Short
+    // texts show as they are, with no tooltip. Sizes stay.
+    void longTextsShowWholeInATooltip_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString longWord = "ETHYLENEDIAMINETETRAACETATES";
+        QTest::addRow("long word in the matches") << "ListBox1" << longWord << true;
+        QTest::addRow("long word in the perfect matches") << "ListBox2" << longWord << true;
+        QTest::addRow("short word") << "ListBox1" << "CAT" << false;
+        QTest::addRow("long path") << "Loc" << "Loc.:/home/someone/word lists/from the club/" + longWord + "/tournament.txt"
+                                   << true;
+        QTest::addRow("short path") << "Loc" << "Loc.:twx.txt" << false;
+    }
+
+    void longTextsShowWholeInATooltip()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        WriteAll(Path("twx.txt"), "CAT\r\n");
+        auto form = MakeForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        if (control == "Loc") {
+            form->PageControl1->setCurrentWidget(form->TabSheet4);
+            const QSize size = form->Loc->size();
+            form->Loc->setText(text);
+            QCOMPARE(form->Loc->size(), size);
+            QCOMPARE(form->Loc->text(), text);
+            const QString shown = qv::ShownText(form->Loc);
+            if (cut) {
+                // Both ends stay: the folder it starts from and the file's name.
+                QVERIFY2(shown.startsWith("Loc.:/home/") && shown.endsWith("tournament.txt") && shown.contains(QChar(0x2026)),
+                         qPrintable(shown));
+                QVERIFY(form->Loc->fontMetrics().horizontalAdvance(shown) <= form->Loc->contentsRect().width());
+            } else {
+                QCOMPARE(shown, text);
+            }
+            QCOMPARE(ToolTipAt(form->Loc, form->Loc->rect().center()), cut ? text : QString());
+        } else {
+            form->PageControl1->setCurrentWidget(form->TabSheet2);
+            auto* list = form->findChild<qv::SortedListBox*>(control);
+            QVERIFY(list);
+            list->Items().Add(text.toStdString());
+            list->Items().Flush();
+            const QRect item = list->visualRect(list->model()->index(0, 0));
+            QCOMPARE(ToolTipAt(list->viewport(), item.center()), cut ? text : QString());
+            // Below the last word there is nothing to show.
+            QCOMPARE(ToolTipAt(list->viewport(), QPoint(item.center().x(), list->viewport()->height() - 2)), QString());
+        }
+        QToolTip::hideText();
         QVERIFY(form->close());
     }
 };

@@ -7,6 +7,7 @@
 
 #include "settings/StoredSettings.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/HelpViewer.h"
 #include "ui/platform/ProgramStyle.h"
 #include "ui/frmAbout.h"
 #include "tests/support/MainWindow.h"
@@ -19,7 +20,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QMap>
 #include <QRegularExpression>
+#include <QWindow>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +84,30 @@ Shown AskX(const QWidget* window)
     return out;
 }
 
+// The window's outer rectangle on the X server, frame included, in device
+// pixels; empty until the window manager has framed it.
+QRect OuterOnX(const QWidget* window)
+{
+    const QString id = QString::number(window->windowHandle()->winId());
+    const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const QString extents = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("-notype"),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    static const QRegularExpression field(QStringLiteral(R"((Absolute upper-left [XY]|Width|Height):\s*(-?\d+))"));
+    QMap<QString, int> v;
+    for (auto it = field.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        v[m.captured(1)] = m.captured(2).toInt();
+    }
+    static const QRegularExpression four(QStringLiteral(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))"));
+    const auto m = four.match(extents);
+    if (v.size() != 4 || !m.hasMatch())
+        return {};
+    const int left = m.captured(1).toInt(), right = m.captured(2).toInt();
+    const int top = m.captured(3).toInt(), bottom = m.captured(4).toInt();
+    return {v["Absolute upper-left X"] - left, v["Absolute upper-left Y"] - top, v["Width"] + left + right,
+            v["Height"] + top + bottom};
+}
+
 // Waits until the window manager has framed the window and the window has
 // settled where it goes: the same place four times in a row.
 Shown Settled(QWidget* window)
@@ -96,6 +123,21 @@ Shown Settled(QWidget* window)
         return same >= 4;
     }, 10000);
     return same >= 4 ? last : Shown{};
+}
+
+// The X tools count device pixels, the settings file Qt's units. A corner
+// placed in Qt's units shows within a device pixel per unit of scale of where
+// it is asked for (a frame of odd width cannot be halved); exactly at scale 1.
+QString CornerMismatch(const Shown& shown, QPoint asked)
+{
+    if (!shown.framed)
+        return QStringLiteral("never settled");
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QPoint expected = asked * ratio;
+    if ((shown.corner - expected).manhattanLength() <= qRound(2 * (ratio - 1)))
+        return {};
+    return QStringLiteral("shown at %1,%2 (device pixels), asked for %3,%4 at scale %5")
+        .arg(shown.corner.x()).arg(shown.corner.y()).arg(asked.x()).arg(asked.y()).arg(ratio);
 }
 
 } // namespace
@@ -135,15 +177,18 @@ private slots:
         QFETCH(QPoint, opens);
         if (!window.isEmpty())
             WriteAll(Path("quorvel.ini"), "[Window]\r\n" + window);
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const qreal ratio = primary->devicePixelRatio();
+        const QRect screen(QPoint(0, 0), primary->geometry().size() * ratio); // device pixels
         for (int run = 1; run <= 5; ++run) {
             auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
             form->show();
             const Shown shown = Settled(form.get());
             QVERIFY2(shown.framed, qPrintable(QStringLiteral("run %1: never settled").arg(run)));
             QVERIFY2(shown.title >= 10, "openbox draws a title bar");
-            QCOMPARE(shown.corner, opens);
-            QVERIFY(screen.contains(QRect(shown.corner, QSize(form->width(), shown.title))));
+            const QString mismatch = CornerMismatch(shown, opens);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("run %1: %2").arg(run).arg(mismatch)));
+            QVERIFY(screen.contains(QRect(shown.corner, QSize(qRound(form->width() * ratio), shown.title))));
             QVERIFY(form->close());
             const qv::StoredSettings s = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());
             QCOMPARE(QPoint(s.posX, s.posY), opens);
@@ -156,10 +201,11 @@ private slots:
         WriteAll(Path("quorvel.ini"), "[Window]\r\nPosX=200\r\nPosY=150\r\n");
         auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
-        QCOMPARE(Settled(form.get()).corner, QPoint(200, 150));
+        QVERIFY2(CornerMismatch(Settled(form.get()), QPoint(200, 150)).isEmpty(), "opens where stored");
         for (int toggle = 0; toggle < 2; ++toggle) {
             form->AlwaysOnTop1->trigger();
-            QCOMPARE(Settled(form.get()).corner, QPoint(200, 150));
+            const QString mismatch = CornerMismatch(Settled(form.get()), QPoint(200, 150));
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         }
         QVERIFY(form->close());
         const qv::StoredSettings s = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());
@@ -213,6 +259,68 @@ private slots:
         QVERIFY(real.OpenFile(form.get(), form->Opener).isEmpty());
         QCOMPARE(open, QString("Open a dictionary file"));
 
+        QVERIFY(form->close());
+    }
+
+    // Every dialog opens whole on the screen, frame and title bar included,
+    // at any scale (QT_SCALE_FACTOR=2 on a laptop's screen is the tight one).
+    void dialogsFitTheScreen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char* dialog : {"open", "open tile set", "save as", "question", "about", "wizard", "help"})
+            QTest::addRow("%s", dialog) << QString(dialog);
+    }
+
+    void dialogsFitTheScreen()
+    {
+        QFETCH(QString, dialog);
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
+        form->show();
+        QVERIFY(Settled(form.get()).framed);
+        const qreal ratio = form->screen()->devicePixelRatio();
+        const QRect available = form->screen()->availableGeometry();
+        const QRect screen(available.topLeft() * ratio, available.size() * ratio); // device pixels
+        QRect outer;
+        // Once the window manager has framed it and it has settled.
+        const auto measure = [&](QWidget* w) {
+            if (!QTest::qWaitForWindowExposed(w))
+                return;
+            QRect last;
+            int same = 0;
+            (void)QTest::qWaitFor([&] {
+                const QRect now = OuterOnX(w);
+                same = !now.isEmpty() && now == last ? same + 1 : 0;
+                last = now;
+                return same >= 3;
+            }, 10000);
+            outer = last;
+        };
+        qv::QtDialogs real;
+        if (dialog == "help") {
+            qv::SetApplicationHelpFile(QStringLiteral(QV_DATA_DIR "/QUORVEL.HLP"));
+            form->Contents1->trigger();
+            auto* help = form->findChild<qv::HelpViewer*>();
+            QVERIFY(help);
+            measure(help);
+        } else {
+            WhenModalShows(measure);
+            if (dialog == "open")
+                (void)real.OpenFile(form.get(), form->Opener);
+            else if (dialog == "open tile set")
+                (void)real.OpenFile(form.get(), form->TileSetOpener);
+            else if (dialog == "save as")
+                (void)real.SaveFile(form.get(), form->Saver);
+            else if (dialog == "question")
+                (void)real.Ask(form.get(), "Quorvel", "Save changes to dictionary?");
+            else if (dialog == "about")
+                form->About1->trigger();
+            else if (dialog == "wizard")
+                form->RefineDialog->exec();
+        }
+        QVERIFY2(!outer.isEmpty(), "framed by the window manager");
+        QVERIFY2(screen.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4 on a screen of %5x%6")
+                                                        .arg(outer.x()).arg(outer.y()).arg(outer.width())
+                                                        .arg(outer.height()).arg(screen.width()).arg(screen.height())));
         QVERIFY(form->close());
     }
 };

@@ -1,7 +1,14 @@
 #include "ui/platform/Controls.h"
 
+#include "ui/platform/Accessibility.h"
+
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -31,12 +38,56 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
-QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
-                      const QString& description)
+namespace {
+
+// A label that cuts a long text (a path) where its elide mode says, rather
+// than at its right edge with no sign of it, and shows it whole in a tooltip.
+class ElidingLabel : public QLabel {
+public:
+    ElidingLabel(const QString& text, QWidget* parent, Qt::TextElideMode mode) : QLabel(text, parent), mode_(mode) {}
+
+    QString Shown() const { return fontMetrics().elidedText(text(), mode_, contentsRect().width()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                              palette(), isEnabled(), Shown(), foregroundRole());
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            if (Shown() != text())
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLabel::event(event);
+    }
+
+private:
+    Qt::TextElideMode mode_;
+};
+
+} // namespace
+
+QString ShownText(const QLabel* label)
 {
-    auto* label = new QLabel(text, parent);
+    if (const auto* eliding = dynamic_cast<const ElidingLabel*>(label))
+        return eliding->Shown();
+    return label->text();
+}
+
+QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
+                      const QString& description, Qt::TextElideMode elide)
+{
+    QLabel* label = elide == Qt::ElideNone ? new QLabel(text, parent) : new ElidingLabel(text, parent, elide);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleDescription(description);
+    ReadLabelByText(label);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(bounds);
     return label;

@@ -30,8 +30,15 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 // A label whose text changes: with no accessible name of its own, a screen
 // reader reads its current text and hears when it changes; the description
 // says what it shows.
+// With an elide mode other than Qt::ElideNone, a text too long for the label
+// is shown cut there with an ellipsis, and whole in its tooltip; text() and
+// what a screen reader reads stay whole.
 QLabel* MakeLiveLabel(QWidget* parent, const char* name, const QString& text, QRect bounds,
-                      const QString& description);
+                      const QString& description, Qt::TextElideMode elide = Qt::ElideNone);
+
+// The text a label shows: cut with an ellipsis when MakeLiveLabel made it so
+// and it does not fit, else its text.
+QString ShownText(const QLabel* label);
 
 // Moves a window, frame included, to the middle of the screen it belongs on
 // (its parent's, else its own).

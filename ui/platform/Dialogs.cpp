@@ -1,12 +1,17 @@
 #include "ui/platform/Dialogs.h"
 
 #include "base/Error.h"
+#include "settings/Locations.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Bytes.h"
+#include "ui/platform/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <exception>
@@ -37,9 +42,35 @@ QStringList QtFilters(const QString& filter)
     return out;
 }
 
+// Qt adds the default suffix to every typed name without a dot, even to one
+// that exists as typed (Debian's word lists have none). An Open dialog takes
+// the names as typed and lets NameToOpen decide; Save as keeps Qt's rule.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QStringList Chosen() const { return chosen_; }
+
+    void accept() override
+    {
+        chosen_.clear();
+        if (acceptMode() == AcceptOpen) {
+            const QString suffix = defaultSuffix();
+            setDefaultSuffix(QString());
+            for (const QString& typed : selectedFiles())
+                chosen_ << QFile::decodeName(
+                    NameToOpen(QFile::encodeName(typed).toStdString(), QFile::encodeName(suffix).toStdString()).c_str());
+            setDefaultSuffix(suffix);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList chosen_;
+};
+
 QString RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, state.title);
+    FileDialog dialog(parent, state.title);
     dialog.setAcceptMode(mode);
     // Neither dialog requires the chosen file to exist.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -52,9 +83,13 @@ QString RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::Acce
     dialog.setDefaultSuffix(state.defaultSuffix);
     if (!state.fileName.isEmpty())
         dialog.selectFile(state.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    FitOnScreen(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    state.fileName = dialog.selectedFiles().first();
+    const QStringList chosen = mode == QFileDialog::AcceptOpen ? dialog.Chosen() : dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return {};
+    state.fileName = chosen.first();
     state.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
     return state.fileName;
 }
@@ -98,6 +133,8 @@ QMessageBox::StandardButton RunBox(QWidget* parent, QMessageBox::Icon icon, cons
                                                   : std::make_unique<QMessageBox>(icon, caption, text, buttons, parent);
     QMessageBox& box = *owned;
     box.setTextFormat(Qt::PlainText);
+    if (auto* picture = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        MarkDecorative(picture);
     box.setDefaultButton(byDefault);
     box.exec();
     return box.standardButton(box.clickedButton());

@@ -3,7 +3,9 @@
 #include "base/Error.h"
 #include "base/FileRead.h"
 #include "settings/Locations.h"
+#include "ui/platform/Accessibility.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/WindowFrame.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -252,6 +254,8 @@ HelpViewer::HelpViewer(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::
     text_->setObjectName(QStringLiteral("HelpText"));
     text_->setAccessibleName(tr("Help topic"));
     text_->setOpenLinks(false);
+    ExposeAsWindow(this);
+    ExposeAsDocument(text_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contentsButton_);
@@ -323,6 +327,8 @@ void HelpViewer::Present(const HelpTopic& topic, bool remember)
     text_->setHtml(TopicHtml(topic));
     setWindowTitle(tr("Quorvel Help: %1").arg(topic.title));
     backButton_->setEnabled(!history_.empty());
+    if (!isVisible())
+        FitOnScreen(this);
     show();
     raise();
     activateWindow();

@@ -6,7 +6,10 @@
 #include "engine/StrUtil.h"
 #include "ui/platform/Bytes.h"
 
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QToolTip>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
@@ -288,6 +291,23 @@ QVariant SortedListModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return FromBytes(EntryAt(rows_[static_cast<std::size_t>(index.row())]).word);
     return {};
+}
+
+bool SortedListBox::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString word = index.data(Qt::DisplayRole).toString();
+    const QRect item = visualRect(index).intersected(viewport()->rect());
+    // The style keeps a margin on either side of an item's text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (index.isValid() && fontMetrics().horizontalAdvance(word) + margins > item.width())
+        QToolTip::showText(help->globalPos(), word, viewport(), item);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 SortedListBox::SortedListBox(QWidget* parent) : QListView(parent), model_(new SortedListModel(this))

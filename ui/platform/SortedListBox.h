@@ -117,6 +117,10 @@ signals:
     // The selected item changed, by mouse or keyboard.
     void SelectionChanged();
 
+protected:
+    // A word too long for the list shows whole in a tooltip.
+    bool viewportEvent(QEvent* event) override;
+
 private:
     SortedListModel* model_;
 };

@@ -5,11 +5,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QRectF>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -46,10 +48,41 @@ QPoint Placed(QPoint corner, QSize outer, int titleHeight)
 // Asked of the X server itself: Qt learns the frame from the window tree, and
 // while the window manager is still building its frame Qt may keep what it
 // saw then. Empty on other platforms and before the window manager answers.
+// In Qt's units, as every other position here: the X server counts device
+// pixels, which differ once the screen is scaled (QT_SCALE_FACTOR).
 struct X11Frame {
     QMargins extents;
     QPoint inner;
 };
+
+#if defined(QV_HAVE_XCB) && QT_CONFIG(xcb)
+// Qt scales each screen about its own top-left corner, which keeps the same
+// place in both units.
+QPoint FromDevicePixels(QPoint native)
+{
+    const QScreen* on = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        const QSizeF size = QSizeF(g.size()) * screen->devicePixelRatio();
+        if (QRectF(g.topLeft(), size).contains(native)) {
+            on = screen;
+            break;
+        }
+    }
+    if (!on)
+        return native;
+    const QPoint origin = on->geometry().topLeft();
+    return origin + (native - origin) / on->devicePixelRatio();
+}
+
+// A frame's width in Qt's units, rounded up so that a title bar is never
+// taken for shorter than it is. The same rounding both ways keeps a corner
+// that is placed and read back unchanged.
+int FromDevicePixels(int native, qreal ratio)
+{
+    return static_cast<int>(std::ceil(native / ratio - 1e-9));
+}
+#endif
 
 std::optional<X11Frame> AskX11Frame(const QWidget* window)
 {
@@ -84,10 +117,15 @@ std::optional<X11Frame> AskX11Frame(const QWidget* window)
     if (!where)
         return std::nullopt;
     // left, right, top, bottom
+    const QPoint inner = FromDevicePixels(QPoint(where->dst_x, where->dst_y));
+    const QScreen* screen = QGuiApplication::screenAt(inner);
+    const qreal ratio = screen ? screen->devicePixelRatio() : window->devicePixelRatioF();
     X11Frame frame;
-    frame.extents = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                             static_cast<int>(v[3]));
-    frame.inner = QPoint(where->dst_x, where->dst_y);
+    frame.extents = QMargins(FromDevicePixels(static_cast<int>(v[0]), ratio),
+                             FromDevicePixels(static_cast<int>(v[2]), ratio),
+                             FromDevicePixels(static_cast<int>(v[1]), ratio),
+                             FromDevicePixels(static_cast<int>(v[3]), ratio));
+    frame.inner = inner;
     return frame;
 #else
     (void)window;
@@ -180,6 +218,31 @@ void PlaceOuterCorner(QWidget* window, QPoint corner)
                           : window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     window->move(Placed(corner, outer, title));
     new CornerKeeper(window, corner);
+}
+
+void FitOnScreen(QWidget* window)
+{
+    const QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen* screen = parent ? parent->screen() : window->screen();
+    if (!screen)
+        return;
+    // The size it would show at.
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    QMargins frame;
+    if (window->frameGeometry() != window->geometry()) {
+        const QRect outer = window->frameGeometry(), inner = window->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    } else {
+        const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+        const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        frame = QMargins(border, title + border, border, border);
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    const QSize fits = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    if (fits != window->size())
+        window->resize(fits);
 }
 
 QPoint OuterCorner(const QWidget* window)

@@ -15,4 +15,11 @@ void PlaceOuterCorner(QWidget* window, QPoint corner);
 // takes.
 QPoint OuterCorner(const QWidget* window);
 
+// Before a window shows: shrinks it, down to its minimum size, so that it
+// fits, frame and title bar included, in the free area of the screen it
+// opens on (its parent's, else its own), as a dialog at double scale on a
+// small screen must. Until the window manager has framed it, the frame is
+// taken as the style draws one.
+void FitOnScreen(QWidget* window);
+
 } // namespace qv

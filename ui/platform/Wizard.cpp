@@ -1,5 +1,8 @@
 #include "ui/platform/Wizard.h"
 
+#include "ui/platform/Accessibility.h"
+#include "ui/platform/Announcer.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFrame>
@@ -31,6 +34,8 @@ Wizard::Wizard(QWidget* parent) : QWidget(parent)
     Line->setObjectName(QStringLiteral("Line"));
     Line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Line->setGeometry(6, 185, 313, 2);
+    MarkDecorative(Line);
+    announcer_ = new Announcer(this);
 
     const auto button = [this](const QString& text, const char* name, int left) {
         auto* b = new QPushButton(text, this);
@@ -40,6 +45,8 @@ Wizard::Wizard(QWidget* parent) : QWidget(parent)
     };
     BackButton = button(tr("< &Back"), "BackButton", 86);
     NextButton = button(tr("Ne&xt >"), "NextButton", 161);
+    // Read without the arrows.
+    BackButton->setAccessibleName(tr("Back"));
     CancelButton = button(tr("Cancel"), "CancelButton", 244);
     connect(BackButton, &QPushButton::clicked, this, [this] { BackClick(); });
     connect(NextButton, &QPushButton::clicked, this, [this] { NextClick(); });
@@ -73,6 +80,7 @@ void Wizard::SetActivePage(WizardPage* page)
     active_ = page;
     RefreshButtons();
     FocusFirstControl(page);
+    announcer_->Announce(page->accessibleName());
 }
 
 void Wizard::First()
@@ -126,6 +134,7 @@ void Wizard::RefreshButtons()
     BackButton->setEnabled(Neighbour(-1) != nullptr);
     NextButton->setEnabled(active_ != nullptr);
     NextButton->setText(Neighbour(1) ? tr("Ne&xt >") : tr("&Finish"));
+    NextButton->setAccessibleName(Neighbour(1) ? tr("Next") : tr("Finish"));
     MakeDefault(NextButton);
     CancelButton->setText(tr("Cancel"));
     CancelButton->setDefault(false);

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace qv {
 
+class Announcer;
+
 // One page of a Wizard. Pages that are not Included are passed over.
 class WizardPage : public QWidget {
     Q_OBJECT
@@ -51,6 +53,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tells a screen reader the title of the page that shows.
+    Announcer* announcer_;
     void BackClick();
     void NextClick();
     void CancelClick();

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+
+namespace qv {
+
+// How far a long operation has come: `done` of `total` steps, in the
+// operation's own unit (bytes, lines). Called now and then rather than at
+// every step, and once more at the end with done == total, so the caller can
+// show it and turn its event loop there. Empty when nobody listens.
+using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+// Calls a Progress every `every` steps of a loop.
+class ProgressTicker {
+public:
+    ProgressTicker(const Progress& progress, std::size_t total, std::size_t every = std::size_t{1} << 15)
+        : progress_(progress), total_(total), every_(every == 0 ? 1 : every)
+    {
+    }
+    // After step `done` (counted from 0, or any position below total).
+    void Step(std::size_t done)
+    {
+        if (progress_ && ++calls_ % every_ == 0)
+            progress_(done < total_ ? done : total_, total_);
+    }
+    void Done()
+    {
+        if (progress_)
+            progress_(total_, total_);
+    }
+
+private:
+    const Progress& progress_;
+    std::size_t total_;
+    std::size_t every_;
+    std::size_t calls_ = 0;
+};
+
+} // namespace qv
