@@ -15,6 +15,7 @@
 #include "engine/SearchIndex.h"
 #include "engine/TileSearch.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 #include "engine/WordList.h"
 #include "tests/support/CodedList.h"
 #include "tests/support/QuerySet.h"

@@ -14,6 +14,7 @@
 #include "engine/LetterValues.h"
 #include "engine/TextEncoding.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 
 #include <algorithm>
 #include <chrono>

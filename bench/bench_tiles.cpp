@@ -5,6 +5,7 @@
 #include "engine/PatternSearch.h"
 #include "engine/TileSearch.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 #include "engine/Tokenizer.h"
 #include "engine/WordList.h"
 

@@ -141,32 +141,4 @@ private:
     std::array<char, 0x800> simple_{};             // 0: not simple
 };
 
-// Reads a tile-set file's text. Throws qv::Error "<origin>, line <n>: <what>"
-// for a line it cannot take, "<origin>: <what>" for what concerns the whole
-// file.
-TileSet ParseTileSet(std::string_view text, const std::string& origin);
-// ParseTileSet on a file; "Cannot open file <path>" when it cannot be read.
-TileSet LoadTileSet(const std::string& path);
-
-// A tile-set file of a folder, for the Tile Set menu.
-struct TileSetEntry {
-    std::string path;
-    std::string englishName;
-    std::string ownName;
-};
-// The sets of the *.tiles files in a folder that read without error: English
-// first, then the other built-in sets in their fixed order, then any others
-// by English name. Empty when the folder cannot be read.
-std::vector<TileSetEntry> ListTileSets(const std::string& folder);
-
-// A set named by its English or own name in any letter case ("spanish",
-// "Español") among the folder's sets, or else a file path. Throws qv::Error
-// "Unknown tile set <name>" when neither, or the file's error.
-TileSet FindTileSet(const std::string& nameOrPath, const std::string& folder);
-
-// The set a settings value names (as FindTileSet); English when the value is
-// empty, unknown or its file cannot be read, so an old settings file plays as
-// before. Never throws.
-TileSet TileSetForSetting(const std::string& value, const std::string& folder);
-
 } // namespace qv

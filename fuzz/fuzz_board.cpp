@@ -10,6 +10,7 @@
 #include "engine/BoardPosition.h"
 #include "engine/BoardSolver.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 
 #include <cstddef>
 #include <cstdint>

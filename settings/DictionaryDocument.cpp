@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
+#include "engine/TileSetFile.h"
 #include "engine/WordField.h"
 #include "settings/Locations.h"
 
@@ -20,7 +21,7 @@ StoredSettings DictionaryDocument::LoadSettings(const std::string& iniPath)
     StoredSettings s = ReadStoredSettings(iniPath);
     path_ = s.dictionaryPath;
     SetLetterValues(s.letterValues);
-    SetTiles(std::make_shared<const TileSet>(TileSetForSetting(s.tileSet, TilesDir())));
+    SetTiles(std::make_shared<const TileSet>(Catalogue().ForSetting(s.tileSet)));
     return s;
 }
 
@@ -214,7 +215,7 @@ void DictionaryDocument::ChooseTiles(const std::string& nameOrPath)
         SetTiles(nullptr);
         return;
     }
-    SetTiles(std::make_shared<const TileSet>(FindTileSet(nameOrPath, TilesDir())));
+    SetTiles(std::make_shared<const TileSet>(Catalogue().Find(nameOrPath)));
 }
 
 void DictionaryDocument::OpenTiles(const std::string& path)
@@ -229,13 +230,20 @@ std::string DictionaryDocument::TilesDir() const
     return dataDir_.empty() ? std::string("tiles") : dataDir_ + "/tiles";
 }
 
+const TileCatalogue& DictionaryDocument::Catalogue() const
+{
+    if (!catalogue_)
+        catalogue_.emplace(TilesDir());
+    return *catalogue_;
+}
+
 std::string DictionaryDocument::TilesSetting() const
 {
     const TileSet& set = Tiles();
     if (set.Path().empty())
         return set.EnglishName();
     // A bundled set is kept by name, so it survives a move of the program.
-    for (const TileSetEntry& e : ListTileSets(TilesDir()))
+    for (const TileSetEntry& e : Catalogue().Entries())
         if (e.path == set.Path())
             return e.englishName;
     return set.Path();

@@ -2,9 +2,9 @@
 #include "engine/Progress.h"
 #include "engine/LetterValues.h"
 #include "engine/Lexicon.h"
-#include "engine/TileSet.h"
 #include "engine/WordList.h"
 #include "settings/StoredSettings.h"
+#include "settings/TileCatalogue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -139,7 +139,11 @@ public:
     // folder is the bundled file of that name. Looked up at each use.
     std::string File() const;
     // Where the bundled files are; "" for none.
-    void SetDataDir(std::string dataDir) { dataDir_ = std::move(dataDir); }
+    void SetDataDir(std::string dataDir)
+    {
+        dataDir_ = std::move(dataDir);
+        catalogue_.reset();
+    }
     bool Modified() const { return modified_; }
 
     const std::string& LetterValues() const { return letterValues_; }
@@ -165,6 +169,8 @@ public:
     void OpenTiles(const std::string& path);
     // The folder of the bundled sets.
     std::string TilesDir() const;
+    // Its sets, read on first use and kept: TilesSetting runs at every close.
+    const TileCatalogue& Catalogue() const;
     // The set as the settings keep it: a bundled set's English name, another
     // file's path.
     std::string TilesSetting() const;
@@ -177,6 +183,7 @@ private:
     std::string dataDir_;
     bool modified_ = false;
     std::string letterValues_;
+    mutable std::optional<TileCatalogue> catalogue_; // of TilesDir()
     // Follows the list's snapshot when it is read.
     mutable qv::Lexicon lexicon_;
     // Plans Add and Del: the field's word upper-cased, trimmed and in the

@@ -7,6 +7,7 @@
 #include "engine/Collation.h"
 #include "engine/MatchOrder.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 #include "tests/support/CodedList.h"
 #include "tests/support/QuerySet.h"
 

@@ -4,6 +4,7 @@
 #include "engine/BoardLayout.h"
 #include "engine/BoardPosition.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "engine/BoardSolver.h"
 #include "engine/LetterValues.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 #include "engine/WordGraph.h"
 #include "tests/support/BundledWords.h"
 

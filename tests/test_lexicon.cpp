@@ -2,6 +2,7 @@
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/QuerySet.h"
 

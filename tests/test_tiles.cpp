@@ -4,13 +4,17 @@
 #include "engine/Lexicon.h"
 #include "engine/TileSearch.h"
 #include "engine/TileSet.h"
+#include "engine/TileSetFile.h"
 #include "engine/StrUtil.h"
 #include "engine/WordList.h"
+#include "settings/TileCatalogue.h"
 #include "tests/support/BundledWords.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -680,6 +684,28 @@ TEST(TileSetFiles, MenuListsTheBuiltInSetsInOrder)
     EXPECT_EQ(names, (std::vector<std::string>{"English", "Español", "Català", "Français", "Deutsch", "Italiano",
                                                "Polski", "Português", "Nederlands"}));
     EXPECT_TRUE(qv::ListTileSets("/nonexistent-folder").empty());
+}
+
+TEST(TileSetFiles, TheCatalogueReadsTheFolderOnce)
+{
+    const qvtest::ScratchFolder scratch{"qv_tiles"};
+    const auto copy = [&scratch](const std::string& file) {
+        std::ifstream in(kTiles + "/" + file, std::ios::binary);
+        scratch.Put(file, std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    copy("spanish.tiles");
+    const qv::TileCatalogue catalogue(scratch.Root().string());
+    copy("catalan.tiles");
+    // The set added after the reading is not seen, by the list or by name...
+    ASSERT_EQ(catalogue.Entries().size(), 1u);
+    EXPECT_EQ(catalogue.Entries()[0].ownName, "Español");
+    EXPECT_EQ(catalogue.Find("Spanish").OwnName(), "Español");
+    EXPECT_THROW(catalogue.Find("Catalan"), qv::Error);
+    EXPECT_TRUE(catalogue.ForSetting("Catalan").PlaysBytes());
+    // ...until a new catalogue reads the folder again.
+    const qv::TileCatalogue again(scratch.Root().string());
+    EXPECT_EQ(again.Entries().size(), 2u);
+    EXPECT_EQ(again.Find("Catalan").OwnName(), "Català");
 }
 
 TEST(TileSetFiles, FoundByEitherNameInAnyCaseOrByPath)

@@ -3,6 +3,7 @@
 #include "engine/Lexicon.h"
 #include "engine/TileSet.h"
 #include "settings/Locations.h"
+#include "settings/TileCatalogue.h"
 #include "settings/WindowSettings.h"
 #include "ui/platform/Announcer.h"
 #include "ui/platform/Bytes.h"
@@ -518,7 +519,7 @@ void TForm1::FillTileSetMenu()
 {
     for (QAction* old : TileSets->actions())
         delete old;
-    std::vector<qv::TileSetEntry> sets = qv::ListTileSets(document_.TilesDir());
+    std::vector<qv::TileSetEntry> sets = document_.Catalogue().Entries();
     // English plays without its file.
     if (sets.empty() || sets.front().englishName != qv::kEnglishTileSet)
         sets.insert(sets.begin(), {std::string(), qv::kEnglishTileSet, qv::kEnglishTileSet});

@@ -1,0 +1,111 @@
+#include "settings/TileCatalogue.h"
+
+#include "base/Error.h"
+#include "engine/StrUtil.h"
+#include "engine/TileSetFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <unicode/uchar.h>
+
+namespace qv {
+
+namespace {
+
+// The built-in sets after English, in the order the menu lists them.
+constexpr const char* kBuiltInOrder[] = {"spanish", "catalan", "french",     "german",
+                                         "italian", "polish",  "portuguese", "dutch"};
+
+std::size_t Rank(const TileSetEntry& e, bool bytes)
+{
+    if (bytes)
+        return 0;
+    const std::string stem = std::filesystem::path(e.path).stem().string();
+    const std::size_t n = std::size(kBuiltInOrder);
+    for (std::size_t i = 0; i < n; ++i)
+        if (stem == kBuiltInOrder[i])
+            return i + 1;
+    return n + 1;
+}
+
+// Case-insensitive by Unicode case folding.
+std::u32string Folded(std::string_view utf8)
+{
+    std::u32string out;
+    ForEachCodePoint(utf8, TextEncoding::Utf8, [&out](char32_t cp) {
+        out += static_cast<char32_t>(u_foldCase(static_cast<UChar32>(cp), U_FOLD_CASE_DEFAULT));
+    });
+    return out;
+}
+
+} // namespace
+
+std::vector<TileSetEntry> ListTileSets(const std::string& folder)
+{
+    std::vector<std::pair<std::size_t, TileSetEntry>> found;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension() != ".tiles")
+            continue;
+        try {
+            const TileSet set = LoadTileSet(p.string());
+            TileSetEntry e{p.string(), set.EnglishName(), set.OwnName()};
+            const std::size_t rank = Rank(e, set.PlaysBytes());
+            found.emplace_back(rank, std::move(e));
+        } catch (const Error&) {
+            // A file that does not read is not offered.
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second.englishName != b.second.englishName ? a.second.englishName < b.second.englishName
+                                                            : a.second.path < b.second.path;
+    });
+    std::vector<TileSetEntry> out;
+    for (auto& f : found)
+        out.push_back(std::move(f.second));
+    return out;
+}
+
+TileCatalogue::TileCatalogue(std::string folder) : folder_(std::move(folder)), entries_(ListTileSets(folder_)) {}
+
+TileSet TileCatalogue::Find(const std::string& nameOrPath) const
+{
+    const std::u32string wanted = Folded(nameOrPath);
+    if (!wanted.empty()) {
+        for (const TileSetEntry& e : entries_)
+            if (Folded(e.englishName) == wanted || Folded(e.ownName) == wanted)
+                return LoadTileSet(e.path);
+    }
+    std::error_code ec;
+    if (!nameOrPath.empty() && std::filesystem::exists(nameOrPath, ec))
+        return LoadTileSet(nameOrPath);
+    throw Error("Unknown tile set " + nameOrPath);
+}
+
+TileSet TileCatalogue::ForSetting(const std::string& value) const
+{
+    if (value.empty())
+        return TileSet::English();
+    try {
+        return Find(value);
+    } catch (const Error&) {
+        return TileSet::English();
+    }
+}
+
+TileSet FindTileSet(const std::string& nameOrPath, const std::string& folder)
+{
+    return TileCatalogue(folder).Find(nameOrPath);
+}
+
+TileSet TileSetForSetting(const std::string& value, const std::string& folder)
+{
+    return TileCatalogue(folder).ForSetting(value);
+}
+
+} // namespace qv
