@@ -757,7 +757,7 @@ private slots:
         auto form = MakeForm();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QByteArray big;
-        for (int i = 0; i < 300'000; ++i)
+        for (qint64 i = 0; i < 300'000; ++i)
             big += "w" + QByteArray::number((i * 7919) % 300'000) + "\r\n";
         WriteAll(Path("big.txt"), big);
         form->StatusBar1->SetPanelText(1, "before");
