@@ -12,6 +12,14 @@ namespace qv {
 
 namespace {
 
+// A byte of a word that English plays as its own code: upper-case ASCII and
+// the rest of ASCII but kForeignTile, which marks a rack piece no word holds.
+bool IsOwnCode(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x80 && !(b >= 'a' && b <= 'z') && c != kForeignTile;
+}
+
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr unsigned char kLongWord = 255; // a count of 255 or more follows in four bytes
 constexpr std::size_t kExtraCodes = 0xA0 - 0x80;
@@ -41,10 +49,7 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
     const std::string_view all = *text_;
     if (english_) {
         // Upper-case ASCII is its own coding: nothing to code or store.
-        plain_ = std::none_of(all.begin(), all.end(), [](char c) {
-            const auto b = static_cast<unsigned char>(c);
-            return b >= 0x80 || (b >= 'a' && b <= 'z');
-        });
+        plain_ = std::all_of(all.begin(), all.end(), IsOwnCode);
         if (plain_)
             return;
     }
@@ -81,11 +86,15 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
 
 int CodedWords::EnglishCode(char32_t cp) const
 {
-    if (cp < 0x80)
-        return cp >= U'a' && cp <= U'z' ? static_cast<int>(cp - U'a' + U'A') : static_cast<int>(cp);
-    cp = static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<int>(cp);
+    // kForeignTile stands for a rack piece no word holds, so a word's own
+    // U+0001 takes a shared code like a letter beyond Latin-1.
+    if (cp != static_cast<unsigned char>(kForeignTile)) {
+        if (cp < 0x80)
+            return cp >= U'a' && cp <= U'z' ? static_cast<int>(cp - U'a' + U'A') : static_cast<int>(cp);
+        cp = static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+            return static_cast<int>(cp);
+    }
     const auto it = std::find(extra_.begin(), extra_.end(), cp);
     return it == extra_.end() ? -1 : 0x80 + static_cast<int>(it - extra_.begin());
 }
@@ -103,10 +112,7 @@ bool CodedWords::CodeWord(std::string_view bytes, std::string& codes) const
 {
     if (!english_)
         return set_->CodeWord(bytes, encoding_, codes);
-    if (plain_ && std::none_of(bytes.begin(), bytes.end(), [](char c) {
-            const auto b = static_cast<unsigned char>(c);
-            return b >= 0x80 || (b >= 'a' && b <= 'z');
-        })) {
+    if (plain_ && std::all_of(bytes.begin(), bytes.end(), IsOwnCode)) {
         codes.assign(bytes);
         return !bytes.empty();
     }

@@ -107,6 +107,21 @@ TEST(Lexicon, RefusesALetterTheListCannotHold)
     EXPECT_EQ(Strings(found.words), Words{"LAD"});
 }
 
+// A rack letter no tile covers is coded as the byte U+0001; a list word of
+// that byte is an ordinary word and must not match it, whether the list is
+// its own coding (upper-case ASCII) or coded (a lower-case word present).
+TEST(Lexicon, ARackLetterNoTileCoversMatchesNoWord)
+{
+    for (const Words& list : {Words{"\x01", "A"}, Words{"\x01", "A", "b"}}) {
+        const qv::Lexicon lexicon(Text(list), nullptr);
+        for (const char* rack : {"\xCE\xA9", "\xCE\xA9" "A"}) {
+            const qv::Lexicon::Found found = lexicon.FindAll(Rack(rack));
+            for (std::string_view w : found.words)
+                EXPECT_NE(w, "\x01") << list.size() << " words, rack " << rack;
+        }
+    }
+}
+
 // The shared query set over the bundled list, walked by the byte index, and
 // over the same list with one lower-case word added, which makes English code
 // every word: both ways give the same words, the added one aside.
