@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "engine/Collation.h"
+#include "engine/MatchOrder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -639,30 +640,8 @@ void AnagramIndex::Erase(WordId at)
 }
 
 WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation& coll)
+    : ranks_(RanksByCollation(words, coll))
 {
-    // Keys back to back in one buffer: a list of small strings costs more in
-    // allocations than in collation.
-    std::string keys;
-    std::vector<std::size_t> keyEnd;
-    keyEnd.reserve(words.size());
-    for (std::string_view w : words) {
-        keys += coll.SortKey(w);
-        keyEnd.push_back(keys.size());
-    }
-    const auto key = [&](std::size_t i) {
-        const std::size_t begin = i == 0 ? 0 : keyEnd[i - 1];
-        return std::string_view(keys).substr(begin, keyEnd[i] - begin);
-    };
-    std::vector<uint32_t> order(words.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
-    ranks_.resize(order.size());
-    uint32_t rank = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && key(order[i - 1]) != key(order[i]))
-            ++rank;
-        ranks_[order[i]] = rank;
-    }
 }
 
 void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const

@@ -23,20 +23,14 @@ void SortAsMatchList(std::vector<std::string_view>& words, const Collation& coll
         words[i] = keyed[i].word;
 }
 
-CollationRanks::CollationRanks(const SearchIndex& index, const Collation& coll)
-    : coll_(coll), text_(&index.Text())
+std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& words, const Collation& coll)
 {
-    if (!index.Indexed())
-        return; // offsets would not fit: Sort falls back to keys
     // Keys back to back in one buffer: a whole list of small strings costs
     // more in allocations than in collation.
     std::string keys;
     std::vector<std::size_t> keyEnd;
-    keyEnd.reserve(index.WordCount());
-    offsets_.reserve(index.WordCount());
-    SearchIndex::Walk walk = index.Words(WordFilter{});
-    for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next()) {
-        offsets_.push_back(static_cast<uint32_t>(w.data() - text_->data()));
+    keyEnd.reserve(words.size());
+    for (std::string_view w : words) {
         keys += coll.SortKey(w);
         keyEnd.push_back(keys.size());
     }
@@ -44,16 +38,33 @@ CollationRanks::CollationRanks(const SearchIndex& index, const Collation& coll)
         const std::size_t begin = i == 0 ? 0 : keyEnd[i - 1];
         return std::string_view(keys).substr(begin, keyEnd[i] - begin);
     };
-    std::vector<uint32_t> order(offsets_.size());
+    std::vector<uint32_t> order(words.size());
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
-    ranks_.resize(order.size());
+    std::vector<uint32_t> ranks(order.size());
     uint32_t rank = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && key(order[i - 1]) != key(order[i]))
             ++rank;
-        ranks_[order[i]] = rank;
+        ranks[order[i]] = rank;
     }
+    return ranks;
+}
+
+CollationRanks::CollationRanks(const SearchIndex& index, const Collation& coll)
+    : coll_(coll), text_(&index.Text())
+{
+    if (!index.Indexed())
+        return; // offsets would not fit: Sort falls back to keys
+    std::vector<std::string_view> words;
+    words.reserve(index.WordCount());
+    offsets_.reserve(index.WordCount());
+    SearchIndex::Walk walk = index.Words(WordFilter{});
+    for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next()) {
+        offsets_.push_back(static_cast<uint32_t>(w.data() - text_->data()));
+        words.push_back(w);
+    }
+    ranks_ = RanksByCollation(words, coll);
 }
 
 void CollationRanks::Sort(std::vector<std::string_view>& words) const

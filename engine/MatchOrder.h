@@ -13,6 +13,9 @@ class SearchIndex;
 // words with equal keys (equal but for case, say) in the order they came.
 void SortAsMatchList(std::vector<std::string_view>& words, const Collation& coll);
 
+// Each word's rank in collation order: equal keys, equal ranks.
+std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& words, const Collation& coll);
+
 // Every word of an index ranked by collation key once, so that many results
 // of the same list sort by comparing numbers. Sort gives what SortAsMatchList
 // gives for the same words.
