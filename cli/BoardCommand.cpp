@@ -161,29 +161,11 @@ int BoardMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
         else
             throw UsageError("no RACK, and the position gives none");
 
-        // Points per tile code: the set's, or for English the letter values.
-        std::array<int32_t, 256> points{};
-        if (set.PlaysBytes()) {
-            const std::string values = o.values.value_or(document.LetterValues());
-            for (char c = 'A'; c <= 'Z'; ++c)
-                points[static_cast<unsigned char>(c)] = LetterValue(values, c);
-        } else {
-            for (std::size_t i = 0; i < set.Tiles().size(); ++i)
-                points[static_cast<unsigned char>(set.CodeOf(i))] = set.Tiles()[i].points;
-        }
-        // Every set is played as tiles here, English included: CodeWord
-        // upper-cases, so letter case never decides a match.
-        std::vector<std::string> words;
-        const std::shared_ptr<const std::string> text = document.Snapshot();
-        const TextEncoding encoding = document.Encoding();
-        std::string codes;
-        std::size_t pos = 1;
-        for (std::string_view w = NextWord(*text, pos); !w.empty(); w = NextWord(*text, pos))
-            if (set.CodeWord(w, encoding, codes))
-                words.push_back(codes);
-        const BoardSolver solver(set, words, points);
+        if (o.values)
+            document.SetLetterValues(*o.values);
+        const std::shared_ptr<const BoardSolver> solver = document.Lexicon().Solver();
 
-        std::vector<BoardPlay> plays = solver.Plays(position.board, layout, rack);
+        std::vector<BoardPlay> plays = solver->Plays(position.board, layout, rack);
         SortPlays(plays, set);
         if (o.top && plays.size() > static_cast<std::size_t>(*o.top))
             plays.resize(static_cast<std::size_t>(*o.top));

@@ -2,11 +2,14 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
+#include "engine/BoardSolver.h"
 #include "engine/MatchOrder.h"
 #include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
+#include "engine/Tokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qv {
@@ -55,7 +58,8 @@ Lexicon::Lexicon() : Lexicon(nullptr, nullptr) {}
 Lexicon::Lexicon(std::shared_ptr<const std::string> words, std::shared_ptr<const TileSet> set,
                  std::string_view letterValues)
     : words_(words ? std::move(words) : std::make_shared<const std::string>()),
-      set_(set ? std::move(set) : std::make_shared<const TileSet>(TileSet::English())), letters_(letterValues)
+      set_(set ? std::move(set) : std::make_shared<const TileSet>(TileSet::English())),
+      letterValues_(letterValues), letters_(letterValues)
 {
 }
 
@@ -69,6 +73,7 @@ void Lexicon::SetWords(std::shared_ptr<const std::string> words)
         return;
     words_ = std::move(words);
     index_.reset();
+    solver_.reset();
 }
 
 void Lexicon::SetTiles(std::shared_ptr<const TileSet> set)
@@ -78,11 +83,17 @@ void Lexicon::SetTiles(std::shared_ptr<const TileSet> set)
     if (set == set_)
         return;
     set_ = std::move(set);
+    solver_.reset();
 }
 
 void Lexicon::SetLetterValues(std::string_view letterValues)
 {
+    if (letterValues == letterValues_)
+        return;
+    letterValues_ = std::string(letterValues);
     letters_ = LetterTable(letterValues);
+    if (set_->PlaysBytes())
+        solver_.reset();
 }
 
 std::shared_ptr<const CodedWords> Lexicon::Coded() const
@@ -205,6 +216,32 @@ std::size_t Lexicon::WordCount() const
 std::unique_ptr<CollationRanks> Lexicon::RankWords() const
 {
     return std::make_unique<CollationRanks>(*Index(), Order());
+}
+
+// ---- The board
+
+std::shared_ptr<const BoardSolver> Lexicon::Solver() const
+{
+    if (solver_)
+        return solver_;
+    std::array<int32_t, 256> points{};
+    if (set_->PlaysBytes()) {
+        for (char c = 'A'; c <= 'Z'; ++c)
+            points[static_cast<unsigned char>(c)] = LetterValue(letterValues_, c);
+    } else {
+        for (std::size_t i = 0; i < set_->Tiles().size(); ++i)
+            points[static_cast<unsigned char>(set_->CodeOf(i))] = set_->Tiles()[i].points;
+    }
+    // CodeWord for every set, English included: it upper-cases.
+    const TextEncoding encoding = Encoding();
+    std::vector<std::string> words;
+    std::string codes;
+    std::size_t pos = 1;
+    for (std::string_view w = NextWord(*words_, pos); !w.empty(); w = NextWord(*words_, pos))
+        if (set_->CodeWord(w, encoding, codes))
+            words.push_back(codes);
+    solver_ = std::make_shared<const BoardSolver>(*set_, words, points);
+    return solver_;
 }
 
 // ---- Refine filters

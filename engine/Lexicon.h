@@ -18,6 +18,7 @@
 
 namespace qv {
 
+class BoardSolver;
 class Collation;
 class CollationRanks;
 class SearchIndex;
@@ -139,6 +140,14 @@ public:
     // text and set: valid while the Lexicon keeps both (a batch).
     std::unique_ptr<CollationRanks> RankWords() const;
 
+    // The board move generator over this list, set and values: every set
+    // played as tiles (English upper-cased, so case never decides a word),
+    // each tile worth its points (English: the letter values). Built on first
+    // use and again after a change of the words, the set or the values; a
+    // caller holding one keeps it. Throws qv::Error for a letter value that
+    // is not a number.
+    std::shared_ptr<const BoardSolver> Solver() const;
+
     // The Refine Wizard's filters over a list made of this list's words:
     // lengths in tiles, letters compared tile by tile (converted to the list's
     // tiles as the rack is), points as Points.
@@ -153,10 +162,12 @@ private:
 
     std::shared_ptr<const std::string> words_;
     std::shared_ptr<const TileSet> set_;
+    std::string letterValues_;
     LetterTable letters_;
     // Made on first use after a change of the words or the set.
     mutable CodedWordsCache coded_;
     mutable std::shared_ptr<const SearchIndex> index_;
+    mutable std::shared_ptr<const BoardSolver> solver_;
 };
 
 } // namespace qv

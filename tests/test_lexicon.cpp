@@ -1,4 +1,8 @@
 #include "engine/Lexicon.h"
+#include "base/Error.h"
+#include "engine/Board.h"
+#include "engine/BoardLayout.h"
+#include "engine/BoardSolver.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
 #include "engine/TileSet.h"
@@ -162,3 +166,49 @@ TEST(Lexicon, ByteIndexAndCodedWordsAgree)
 }
 
 } // namespace
+
+namespace {
+
+// The best play of a rack on a bare 5x5 board, with the start in the middle.
+std::string BestOpening(const qv::Lexicon& lexicon, const std::string& rack, int32_t* score = nullptr)
+{
+    const qv::BoardLayout layout = qv::ParseBoardLayout("size 5\nrack 3\nbonus 0\n"
+                                                        ".....\n.....\n.....\n.....\n.....\n",
+                                                        "test");
+    const std::shared_ptr<const qv::BoardSolver> solver = lexicon.Solver();
+    std::vector<qv::BoardPlay> plays = solver->Plays(qv::Board(5), layout, rack);
+    if (plays.empty())
+        return {};
+    qv::SortPlays(plays, lexicon.Tiles());
+    if (score)
+        *score = plays.front().score;
+    return qv::PlayWord(plays.front(), lexicon.Tiles());
+}
+
+} // namespace
+
+TEST(Lexicon, TheBoardSolverFollowsTheWordsAndTheValues)
+{
+    qv::Lexicon lexicon(Text({"cat", "at"}), nullptr, "1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10");
+    int32_t score = 0;
+    EXPECT_EQ(BestOpening(lexicon, "CAT", &score), "CAT"); // lower-case words are played upper-cased
+    EXPECT_EQ(score, 5);
+    const std::shared_ptr<const qv::BoardSolver> held = lexicon.Solver();
+    EXPECT_EQ(held, lexicon.Solver()); // built once
+
+    // A new snapshot (an Add): the next solver knows the word; the held one
+    // stays as it was.
+    lexicon.SetWords(Text({"cat", "at", "act", "tact"}));
+    EXPECT_NE(held, lexicon.Solver());
+    EXPECT_TRUE(lexicon.Solver()->IsWord("ACT"));
+    EXPECT_FALSE(held->IsWord("ACT"));
+
+    // Other letter values: other scores.
+    lexicon.SetLetterValues("9,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10");
+    EXPECT_EQ(BestOpening(lexicon, "CAT", &score), "ACT");
+    EXPECT_EQ(score, 13);
+
+    // A letter value that is not a number is an error, not a score of 0.
+    lexicon.SetLetterValues("x,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10");
+    EXPECT_THROW(lexicon.Solver(), qv::Error);
+}
