@@ -6,6 +6,7 @@
 #include "engine/MatchOrder.h"
 #include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
+#include "engine/TileIndex.h"
 #include "engine/Tokenizer.h"
 
 #include <algorithm>
@@ -46,6 +47,45 @@ private:
     CodedWords::Cursor cursor_;
 };
 
+// The answers of the anagram index, in list order: exact for racks, the
+// candidates a pattern's test decides for patterns.
+class IndexHits : public Candidates {
+public:
+    IndexHits(const TileIndex& index, std::vector<AnagramIndex::WordId> ids, bool exact)
+        : index_(index), ids_(std::move(ids)), exact_(exact)
+    {
+    }
+    bool Next() override
+    {
+        if (at_ == ids_.size())
+            return false;
+        id_ = ids_[at_++];
+        codes_ = index_.Codes(id_);
+        wordKnown_ = false;
+        return true;
+    }
+    std::string_view Codes() const override { return codes_; }
+    std::string_view Word() override
+    {
+        if (!wordKnown_) {
+            word_ = index_.Word(id_);
+            wordKnown_ = true;
+        }
+        return word_;
+    }
+    bool Exact() const override { return exact_; }
+
+private:
+    const TileIndex& index_;
+    std::vector<AnagramIndex::WordId> ids_;
+    bool exact_;
+    std::size_t at_ = 0;
+    AnagramIndex::WordId id_ = 0;
+    std::string_view codes_;
+    std::string_view word_;
+    bool wordKnown_ = false;
+};
+
 bool HasLowerAscii(std::string_view word)
 {
     return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -73,6 +113,8 @@ void Lexicon::SetWords(std::shared_ptr<const std::string> words)
         return;
     words_ = std::move(words);
     index_.reset();
+    tiled_.reset();
+    tiledTried_ = false;
     solver_.reset();
 }
 
@@ -83,6 +125,8 @@ void Lexicon::SetTiles(std::shared_ptr<const TileSet> set)
     if (set == set_)
         return;
     set_ = std::move(set);
+    tiled_.reset();
+    tiledTried_ = false;
     solver_.reset();
 }
 
@@ -96,9 +140,9 @@ void Lexicon::SetLetterValues(std::string_view letterValues)
         solver_.reset();
 }
 
-std::shared_ptr<const CodedWords> Lexicon::Coded() const
+std::shared_ptr<const CodedWords> Lexicon::Coded(const Progress& progress) const
 {
-    return coded_.For(words_, set_);
+    return coded_.For(words_, set_, progress);
 }
 
 const std::shared_ptr<const SearchIndex>& Lexicon::Index() const
@@ -106,6 +150,37 @@ const std::shared_ptr<const SearchIndex>& Lexicon::Index() const
     if (!index_)
         index_ = std::make_shared<const SearchIndex>(words_);
     return index_;
+}
+
+const std::shared_ptr<const TileIndex>& Lexicon::Tiled(const Progress& progress) const
+{
+    if (!tiledTried_) {
+        const std::shared_ptr<const CodedWords> coded = Coded();
+        if (TileIndex::Fits(*coded))
+            tiled_ = std::make_shared<const TileIndex>(coded, progress);
+        tiledTried_ = true;
+    }
+    return tiled_;
+}
+
+void Lexicon::Prepare(const Progress& progress) const
+{
+    const std::size_t size = words_->size();
+    const Progress coding = [&progress, size](std::size_t done, std::size_t) {
+        if (progress)
+            progress(done, 2 * size);
+    };
+    const Progress indexing = [&progress, size](std::size_t done, std::size_t) {
+        if (progress)
+            progress(size + done, 2 * size);
+    };
+    Coded(coding);
+    Tiled(indexing);
+}
+
+bool Lexicon::Prepared() const
+{
+    return tiledTried_ && (!tiled_ || tiled_->Coded().Text() == words_);
 }
 
 TextEncoding Lexicon::Encoding() const
@@ -140,7 +215,19 @@ Lexicon::Search Lexicon::Find(const SearchQuery& query) const
         s.done_ = true;
         return s;
     }
-    if (coded.Plain()) {
+    s.tileIndex_ = Tiled();
+    if (s.tileIndex_ && s.tileIndex_->Coded().Text() == s.coded_->Text()) {
+        const AnagramIndex& anagrams = s.tileIndex_->Anagrams();
+        if (s.rack_) {
+            s.walk_ = std::make_unique<IndexHits>(
+                *s.tileIndex_, anagrams.Rack(s.rack_->CodedRack(), s.rack_->Kind()).words, true);
+        } else {
+            s.walk_ = std::make_unique<IndexHits>(
+                *s.tileIndex_,
+                anagrams.PatternCandidates(s.pattern_->CodedRack(), s.pattern_->CodedPattern(), s.pattern_->MaxLength()),
+                false);
+        }
+    } else if (coded.Plain()) {
         s.index_ = Index();
         s.walk_ = std::make_unique<IndexedWords>(*s.index_, filter);
     } else {
@@ -160,13 +247,13 @@ bool Lexicon::Search::Next(Match& match, std::size_t budget)
         }
         const std::string_view codes = walk_->Codes();
         if (rack_) {
-            if (!(*rack_)(codes))
+            if (!walk_->Exact() && !(*rack_)(codes))
                 continue;
             // Perfect: as many tiles as the rack, a tile of several letters
             // and a blank counted once.
             match.perfect = codes.size() == rack_->RackTiles();
         } else {
-            if (!(*pattern_)(codes))
+            if (!walk_->Exact() && !(*pattern_)(codes))
                 continue;
             match.perfect = false;
         }

@@ -22,6 +22,7 @@ class BoardSolver;
 class Collation;
 class CollationRanks;
 class SearchIndex;
+class TileIndex;
 
 // One search as the Find tab asks it: the rack and the pattern as typed
 // (UTF-8); the Lexicon makes them into the list's tiles.
@@ -51,6 +52,8 @@ public:
     virtual std::string_view Codes() const = 0;
     // The current word as the list holds it.
     virtual std::string_view Word() = 0;
+    // Every word given fits the query: the search need not test it.
+    virtual bool Exact() const { return false; }
 };
 
 // Every search of the program goes through here: the window's Go, the Refine
@@ -107,12 +110,20 @@ public:
         Search();
         std::shared_ptr<const CodedWords> coded_;
         std::shared_ptr<const SearchIndex> index_;
+        std::shared_ptr<const TileIndex> tileIndex_;
         std::unique_ptr<Candidates> walk_;
         std::optional<TileRackTest> rack_;
         std::optional<TilePatternTest> pattern_;
         bool refused_ = false;
         bool done_ = false;
     };
+
+    // Codes the list and builds its index now rather than at the next Find,
+    // so that a window can show how far it has come: progress counts the
+    // text's bytes twice, once coding and once indexing.
+    void Prepare(const Progress& progress) const;
+    // Prepare has nothing left to do.
+    bool Prepared() const;
 
     Search Find(const SearchQuery& query) const;
     // The whole search: the words found and, for a rack, the perfect ones,
@@ -157,8 +168,10 @@ public:
                                               const RefineTurn& turn) const;
 
 private:
-    std::shared_ptr<const CodedWords> Coded() const;
+    std::shared_ptr<const CodedWords> Coded(const Progress& progress = {}) const;
     const std::shared_ptr<const SearchIndex>& Index() const;
+    // Null when the list is too large for it: searches then scan.
+    const std::shared_ptr<const TileIndex>& Tiled(const Progress& progress = {}) const;
 
     std::shared_ptr<const std::string> words_;
     std::shared_ptr<const TileSet> set_;
@@ -167,6 +180,8 @@ private:
     // Made on first use after a change of the words or the set.
     mutable CodedWordsCache coded_;
     mutable std::shared_ptr<const SearchIndex> index_;
+    mutable std::shared_ptr<const TileIndex> tiled_;
+    mutable bool tiledTried_ = false;
     mutable std::shared_ptr<const BoardSolver> solver_;
 };
 

@@ -200,6 +200,7 @@ bool CodedWords::Cursor::Next()
     }
     const std::string& all = w_.codes_;
     while (at_ < all.size()) {
+        place_ = at_;
         std::size_t n = static_cast<unsigned char>(all[at_++]);
         if (n == kLongWord) {
             n = 0;
@@ -241,11 +242,24 @@ std::string_view CodedWords::Cursor::Word()
     return word_;
 }
 
+std::string_view CodedWords::CodesAt(std::size_t place) const
+{
+    std::size_t at = place;
+    std::size_t n = static_cast<unsigned char>(codes_[at++]);
+    if (n == kLongWord) {
+        n = 0;
+        for (int k = 0; k < 4; ++k)
+            n |= static_cast<std::size_t>(static_cast<unsigned char>(codes_[at++])) << (8 * k);
+    }
+    return std::string_view(codes_).substr(at, n);
+}
+
 std::shared_ptr<const CodedWords> CodedWordsCache::For(const std::shared_ptr<const std::string>& snapshot,
-                                                       const std::shared_ptr<const TileSet>& set)
+                                                       const std::shared_ptr<const TileSet>& set,
+                                                       const Progress& progress)
 {
     if (!coded_ || coded_->Text() != snapshot || coded_->SetPtr() != set || !snapshot)
-        coded_ = std::make_shared<const CodedWords>(snapshot, set);
+        coded_ = std::make_shared<const CodedWords>(snapshot, set, progress);
     return coded_;
 }
 

@@ -62,6 +62,11 @@ public:
     std::optional<std::string> CodePattern(std::string_view typed) const;
     // Refine letters (UTF-8) as codes; a letter no tile covers never matches.
     std::string CodeLetters(std::string_view typed) const;
+    // The codes stored at a place a cursor gave (Cursor::Place); not for
+    // plain lists, which store none.
+    std::string_view CodesAt(std::size_t place) const;
+    // Bytes of the stored codes: places are below this.
+    std::size_t CodesSize() const { return codes_.size(); }
 
     // Walks the words in list order: the words the set's tiles cover.
     class Cursor {
@@ -73,12 +78,15 @@ public:
         std::string_view Codes() const { return codes_; }
         // The word's bytes as the list holds them.
         std::string_view Word();
+        // Where the word's codes are stored, for CodesAt.
+        std::size_t Place() const { return place_; }
 
     private:
         const CodedWords& w_;
         std::string_view text_;
         std::size_t pos_ = 1;       // tokenizer position (plain lists; finding a word)
         std::size_t at_ = 0;        // offset into codes_ buffer
+        std::size_t place_ = 0;     // the current word's count in codes_
         std::size_t index_ = 0;     // index of the next word of the text
         std::size_t current_ = 0;   // index of the current word
         std::string_view codes_;
@@ -120,8 +128,9 @@ private:
 // word list changed (a new snapshot, after Open, Add or Del) or the set did.
 class CodedWordsCache {
 public:
+    // progress counts the text's bytes, when the list is coded anew.
     std::shared_ptr<const CodedWords> For(const std::shared_ptr<const std::string>& snapshot,
-                                          const std::shared_ptr<const TileSet>& set);
+                                          const std::shared_ptr<const TileSet>& set, const Progress& progress = {});
     void Clear() { coded_.reset(); }
 
 private:
@@ -139,6 +148,7 @@ public:
     // Words of this many tiles are perfect matches (blanks counted).
     std::size_t RackTiles() const { return rack_.size(); }
     const std::string& CodedRack() const { return rack_; }
+    SearchKind Kind() const { return kind_; }
     // For a plain list (CodedWords::Plain): the search index's filter.
     WordFilter BytesFilter() const { return WordFilter::ForRack(rack_, kind_); }
 
@@ -158,6 +168,9 @@ public:
     bool operator()(std::string_view codes) const { return test_(codes); }
     // For a plain list (CodedWords::Plain): the search index's filter.
     WordFilter BytesFilter() const { return WordFilter::ForPattern(rack_, pattern_, maxLength_); }
+    const std::string& CodedRack() const { return rack_; }
+    const std::string& CodedPattern() const { return pattern_; }
+    std::size_t MaxLength() const { return maxLength_; }
 
 private:
     TilePatternTest(std::string rack, std::string pattern, std::size_t maxLength);

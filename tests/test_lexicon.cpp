@@ -6,13 +6,16 @@
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
 #include "engine/TileSet.h"
+#include "engine/TileSearch.h"
 #include "engine/TileSetFile.h"
+#include "engine/Tokenizer.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/QuerySet.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,13 +64,14 @@ TEST(Lexicon, StepsTestABoundedNumberOfWords)
         EXPECT_FALSE(search.Next(m)); // done stays done
         EXPECT_GE(steps, 1);
     }
-    // Without an index every word is a step of its own.
-    const qv::Lexicon coded(Text({"cat", "dog", "cat"}), nullptr);
-    qv::Lexicon::Search search = coded.Find(Rack("CAT"));
+    // A step tests at most its budget of candidates: ACT holds the pattern's
+    // letter and the rack's, so the index gives it, and its test turns it down.
+    const qv::Lexicon coded(Text({"cat", "act", "cat"}), nullptr);
+    qv::Lexicon::Search search = coded.Find({qv::SearchKind::Pattern, "AT", "C..", qv::kPatternMaxLength});
     qv::Match m;
     EXPECT_TRUE(search.Next(m, 1));
     EXPECT_EQ(m.word, "cat");
-    EXPECT_FALSE(search.Next(m, 1)); // dog
+    EXPECT_FALSE(search.Next(m, 1)); // act
     EXPECT_FALSE(search.Done());
     EXPECT_TRUE(search.Next(m, 1));
     EXPECT_FALSE(search.Next(m, 1));
@@ -163,6 +167,73 @@ TEST(Lexicon, ByteIndexAndCodedWordsAgree)
         found += check({qv::SearchKind::Pattern, p.rack, typed, qv::kPatternMaxLength});
     }
     EXPECT_GT(found, 300u);
+}
+
+// The answers a plain scan gives: every word of the text in order, coded as
+// the Lexicon codes it, tested by RackTest / PatternTest.
+qv::Lexicon::Found Scan(const qv::Lexicon& lexicon, const qv::SearchQuery& q)
+{
+    const qv::CodedWords coded(lexicon.Words(), lexicon.TilesPtr());
+    qv::Lexicon::Found found;
+    std::optional<qv::TileRackTest> rack;
+    std::optional<qv::TilePatternTest> pattern;
+    if (q.kind == qv::SearchKind::Pattern)
+        pattern = qv::TilePatternTest::Make(coded, q.rack, q.pattern, q.maxLength);
+    else
+        rack = qv::TileRackTest::Make(coded, q.rack, q.kind);
+    std::string codes;
+    std::size_t pos = 1;
+    const std::string& text = *lexicon.Words();
+    for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos)) {
+        if (!coded.CodeWord(w, codes))
+            continue;
+        if (rack ? (*rack)(codes) : (*pattern)(codes)) {
+            found.words.push_back(w);
+            if (rack && codes.size() == rack->RackTiles())
+                found.perfect.push_back(w);
+        }
+    }
+    return found;
+}
+
+TEST(Lexicon, IndexedAnswersAreThePlainScans)
+{
+    // Lists whose ids and words part ways: quoted words holding spaces, words
+    // no tile covers (skipped by the index's ids), a word of more tiles than
+    // a count byte holds, lower case (coded, not the list's own bytes).
+    const std::string longWord(300, 'a');
+    const Words english = {"cat", "\"a cat\"", "tac", "caf\xC3\xA9", longWord, "act", "at", "\""};
+    const Words spanish = {"CHICO", "C4T", "cocha", "LLAMA", "AMA", "ñu", "CAÑA", longWord, "\"CH ICO\"", "ACHO"};
+    const auto spanishSet = std::make_shared<const qv::TileSet>(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"));
+    struct Case {
+        const char* name;
+        qv::Lexicon lexicon;
+        std::vector<qv::SearchQuery> queries;
+    };
+    std::vector<qv::SearchQuery> both = {
+        Rack("CAT"), Rack("TAC#"), Rack("#"), Rack("##"), Rack("A", qv::SearchKind::AllTiles),
+        Rack("#", qv::SearchKind::AllTiles), Rack(std::string(300, 'A')), Rack(std::string(299, 'A') + "#"),
+        {qv::SearchKind::Pattern, "CT", ".A.", qv::kPatternMaxLength}, {qv::SearchKind::Pattern, "#", "_A_", 12},
+        {qv::SearchKind::Pattern, "", "_", qv::kPatternMaxLength}};
+    Case cases[] = {{"English", qv::Lexicon(Text(english), nullptr), both},
+                    {"Spanish", qv::Lexicon(Text(spanish), spanishSet), both}};
+    for (const char* typed : {"CHICO", "C H I C O", "#ICO", "ÑU", "LLAMA#", "CA#A"})
+        cases[1].queries.push_back(Rack(typed));
+    cases[1].queries.push_back({qv::SearchKind::Pattern, "CHO", ".I..", qv::kPatternMaxLength});
+    cases[1].queries.push_back(Rack("CH", qv::SearchKind::AllTiles));
+    for (Case& c : cases) {
+        for (const qv::SearchQuery& q : c.queries) {
+            const qv::Lexicon::Found got = c.lexicon.FindAll(q);
+            const qv::Lexicon::Found want = Scan(c.lexicon, q);
+            EXPECT_EQ(Strings(got.words), Strings(want.words)) << c.name << " " << q.rack << " " << q.pattern;
+            EXPECT_EQ(Strings(got.perfect), Strings(want.perfect)) << c.name << " " << q.rack << " " << q.pattern;
+        }
+    }
+    // The cases find something: the quoted word, the long word, CH as one tile.
+    EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack("CAF#")).words), (Words{"cat", "tac", "caf\xC3\xA9", "act", "at"}));
+    EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack("\"\"A CAT")).perfect), Words{"\"a cat\""});
+    EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack(std::string(300, 'A'))).perfect), Words{longWord});
+    EXPECT_EQ(Strings(cases[1].lexicon.FindAll(Rack("#ICO")).perfect), Words{"CHICO"});
 }
 
 } // namespace

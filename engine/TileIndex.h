@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/AnagramIndex.h"
+#include "engine/Progress.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class CodedWords;
+
+// The anagram index of a coded list, with the way back from an answer's id
+// to the word: its tiles and its bytes in the list's text.
+//
+// Ids count the words the set's tiles cover, in list order, so ascending ids
+// are list order. Memory beside the anagram index: four bytes a word for
+// where it starts in the text and, for a list that is not its own coding,
+// four for where the coded list stores its codes.
+class TileIndex {
+public:
+    // Texts that positions of 32 bits cannot address are not indexed.
+    static bool Fits(const CodedWords& coded);
+
+    // progress counts the text's bytes.
+    explicit TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress = {});
+    TileIndex(const TileIndex&) = delete;
+    TileIndex& operator=(const TileIndex&) = delete;
+
+    const AnagramIndex& Anagrams() const { return index_; }
+    const CodedWords& Coded() const { return *coded_; }
+    std::size_t WordCount() const { return wordAt_.size(); }
+    // The word's tiles, one byte a tile.
+    std::string_view Codes(AnagramIndex::WordId id) const;
+    // The word as the list holds it.
+    std::string_view Word(AnagramIndex::WordId id) const;
+    // The memory held beside the text and the coded list.
+    std::size_t Bytes() const;
+
+private:
+    std::shared_ptr<const CodedWords> coded_; // keeps the text alive
+    bool plain_ = false;                      // codes are the words' bytes
+    AnagramIndex index_;
+    std::vector<uint32_t> wordAt_;   // offset of word k in the text
+    std::vector<uint32_t> codesAt_;  // not plain: the coded list's place of word k
+};
+
+} // namespace qv
