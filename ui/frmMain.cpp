@@ -350,9 +350,15 @@ void TForm1::SeikoTimer()
 
 void TForm1::RunSearch(const qv::SearchQuery& query)
 {
+    // A long list's index takes a while after a load or an edit: say so.
+    const qv::Lexicon& lexicon = document_.Lexicon();
+    if (!lexicon.Prepared()) {
+        LoadProgress indexing(*this, &Texts::IndexingDictionary);
+        lexicon.Prepare(indexing.Report());
+    }
     // The search holds its own words and tiles: edits made meanwhile, and the
     // close releasing the list, do not reach it.
-    qv::Lexicon::Search search = document_.Lexicon().Find(query);
+    qv::Lexicon::Search search = lexicon.Find(query);
     if (search.Refused()) {
         dialogs_.Beep();
         return;

@@ -794,6 +794,17 @@ private slots:
                  qPrintable(shown.join('\n')));
         QVERIFY2(paints > 0, "the status bar painted during the load");
         QCOMPARE(form->StatusBar1->PanelText(1), QString("before"));
+
+        // The first search indexes the new list, and says so.
+        shown.clear();
+        form->Edit1->setText("W12#");
+        watch.start();
+        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        watch.stop();
+        QVERIFY2(shown.filter(QRegularExpression("^Indexing dictionary\\.\\.\\. \\d+%$")).size() >= 1,
+                 qPrintable(shown.join('\n')));
+        QVERIFY(form->ListBox1->Items().Count() > 0);
+        QVERIFY(form->StatusBar1->PanelText(1).startsWith("Matches: "));
         Close(*form);
     }
 
