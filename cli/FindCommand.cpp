@@ -222,6 +222,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         if (options.values)
             document.SetLetterValues(*options.values);
         const TileSet& tiles = document.Tiles();
+        document.SetFewSearches(!options.batch);
         const Finder finder(document.Lexicon(), options, options.batch);
         if (!options.batch) {
             const Query query = QueryFromArguments(options, &tiles);

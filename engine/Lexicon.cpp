@@ -61,7 +61,9 @@ public:
             return false;
         id_ = ids_[at_++];
         codes_ = index_.Codes(id_);
-        wordKnown_ = false;
+        // A plain list's tiles are its words: one cut of the text serves both.
+        wordKnown_ = index_.Plain();
+        word_ = codes_;
         return true;
     }
     std::string_view Codes() const override { return codes_; }
@@ -215,7 +217,8 @@ Lexicon::Search Lexicon::Find(const SearchQuery& query) const
         s.done_ = true;
         return s;
     }
-    s.tileIndex_ = Tiled();
+    if (!few_ || Prepared())
+        s.tileIndex_ = Tiled();
     if (s.tileIndex_ && s.tileIndex_->Coded().Text() == s.coded_->Text()) {
         const AnagramIndex& anagrams = s.tileIndex_->Anagrams();
         if (s.rack_) {

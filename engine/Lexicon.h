@@ -124,6 +124,10 @@ public:
     void Prepare(const Progress& progress) const;
     // Prepare has nothing left to do.
     bool Prepared() const;
+    // Few searches will follow (a single query from a terminal): Find then
+    // scans rather than build an index that costs more than the scan,
+    // unless one is ready.
+    void SetFewSearches(bool few) { few_ = few; }
 
     Search Find(const SearchQuery& query) const;
     // The whole search: the words found and, for a rack, the perfect ones,
@@ -182,6 +186,7 @@ private:
     mutable std::shared_ptr<const SearchIndex> index_;
     mutable std::shared_ptr<const TileIndex> tiled_;
     mutable bool tiledTried_ = false;
+    bool few_ = false;
     mutable std::shared_ptr<const BoardSolver> solver_;
 };
 

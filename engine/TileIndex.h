@@ -33,6 +33,8 @@ public:
     const AnagramIndex& Anagrams() const { return index_; }
     const CodedWords& Coded() const { return *coded_; }
     std::size_t WordCount() const { return wordAt_.size(); }
+    // The words' bytes are their tiles (upper-case ASCII English).
+    bool Plain() const { return plain_; }
     // The word's tiles, one byte a tile.
     std::string_view Codes(AnagramIndex::WordId id) const;
     // The word as the list holds it.

@@ -132,6 +132,8 @@ public:
     // words of Snapshot() as the tile set plays them, with the letter
     // values. A search it starts keeps its own words.
     const qv::Lexicon& Lexicon() const;
+    // Lexicon::SetFewSearches: a single query from a terminal.
+    void SetFewSearches(bool few) { lexicon_.SetFewSearches(few); }
     DictionaryStats Stats() const;
     // The path as the settings keep it.
     const std::string& Path() const { return path_; }
