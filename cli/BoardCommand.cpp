@@ -31,9 +31,7 @@ std::string RackText(std::string_view codes, const TileSet& set)
 int RunBoard(const Options& o, std::ostream& out, const Environment& env)
 {
     DictionaryDocument document;
-    LoadDictionary(document, o.dictionary, env);
-    if (o.tiles)
-        document.ChooseTiles(*o.tiles);
+    LoadDictionary(document, o.dictionary, o.tiles, env);
     const TileSet& set = document.Tiles();
     const std::string boards = env.dataDir.empty() ? std::string("boards") : env.dataDir + "/boards";
     const BoardLayout layout = FindBoardLayout(o.layout, boards);

@@ -214,10 +214,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         if (options.values)
             CheckLetterValues(*options.values);
         DictionaryDocument document;
-        LoadDictionary(document, options.dictionary, env);
-        // The set the window plays unless one is named.
-        if (options.tiles)
-            document.ChooseTiles(*options.tiles);
+        LoadDictionary(document, options.dictionary, options.tiles, env);
         if (options.values)
             document.SetLetterValues(*options.values);
         const TileSet& tiles = document.Tiles();
