@@ -1,7 +1,9 @@
 // The board solver: how long its word graph takes to build and how much it
 // holds, and how long generating and scoring every play takes in positions
 // from self-play (empty board; racks drawn from a full bag; the top play is
-// played and the rack refilled), medians by the number of blanks on the rack.
+// played and the rack refilled), medians by the number of blanks on the rack;
+// and what an edit of the list costs the program: Lexicon::Solver() again
+// after a new snapshot (coding the words and building the graph).
 //
 //   build/bench/quorvel_board_bench [games [language]]   (default 20, all)
 //
@@ -12,6 +14,7 @@
 #include "engine/BoardLayout.h"
 #include "engine/BoardSolver.h"
 #include "engine/LetterValues.h"
+#include "engine/Lexicon.h"
 #include "engine/TextEncoding.h"
 #include "engine/TileSet.h"
 #include "engine/TileSetFile.h"
@@ -22,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <time.h>
@@ -209,6 +213,28 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
     std::printf("    as drawn:   median %7.3f ms\n", Median(all));
 }
 
+// The solver the program uses, from the Lexicon: built on first use, then
+// again after each Add (a new snapshot, one word more).
+void Rebuild(const char* name, const std::string& path, const qv::TileSet& set)
+{
+    std::string text;
+    if (qv::ReadWholeFile(path, text) != qv::ReadResult::Ok)
+        return;
+    qv::Lexicon lexicon(std::make_shared<const std::string>(text), std::make_shared<const qv::TileSet>(set));
+    auto t0 = Clock::now();
+    lexicon.Solver();
+    const double first = Ms(Clock::now() - t0);
+    std::vector<double> again;
+    for (int i = 0; i < 5; ++i) {
+        lexicon.SetWords(std::make_shared<const std::string>(text + (i % 2 ? "ZAX\r\n" : "QAT\r\n")));
+        t0 = Clock::now();
+        lexicon.Solver();
+        again.push_back(Ms(Clock::now() - t0));
+    }
+    std::printf("%-28s Lexicon::Solver(): first %.0f ms; after an edit, median %.0f ms of 5\n", name, first,
+                Median(again));
+}
+
 struct Language {
     const char* name;
     std::string list;
@@ -246,6 +272,7 @@ int main(int argc, char** argv)
         SelfPlay((std::string(l.name) + ", 15x15").c_str(), solver, l.set, classic, *l.bag, games);
         if (l.bag == &kEnglishBag)
             SelfPlay((std::string(l.name) + ", 21x21").c_str(), solver, l.set, large, *l.bag, games);
+        Rebuild(l.name, l.list, l.set);
         std::fflush(stdout);
     }
     return 0;

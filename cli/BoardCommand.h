@@ -1,26 +1,20 @@
 #pragma once
 #include "cli/FindConfig.h"
+#include "cli/FindOptions.h"
 
 #include <iosfwd>
-#include <string>
-#include <vector>
 
 namespace qv::find {
 
 // quorvel-find --board FILE [RACK] / --cgp STRING [RACK]: every legal play
 // of the rack on the board, best first, one a line: SCORE<TAB>COORD<TAB>WORD.
+// The options are ParseArguments' (--board, --cgp, --top, --layout, --json,
+// -d, --tiles, --values); a layout is a *.board file of the bundled boards/
+// folder by name, or a file. RACK may be left out when the CGP position
+// gives the rack of the player to move.
 //
-// Options of its own: --board FILE, --cgp STRING, --top N, --layout NAME|FILE
-// (default classic: the *.board files of the bundled boards/ folder, or a
-// file), --json; and -d/--dictionary, --tiles and --values as the other
-// searches take them. RACK may be left out when the CGP position gives the
-// rack of the player to move.
-
-// Whether the command line asks for the board search.
-bool WantsBoard(const std::vector<std::string>& args);
-
-// Runs it: 0 when a play was printed, 1 when there is none, 2 on an error
-// (one line on err).
-int BoardMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& env);
+// Returns 0 when a play was printed, 1 when there is none. Throws UsageError
+// or qv::Error, which the command writes as its one error line.
+int RunBoard(const Options& options, std::ostream& out, const Environment& env);
 
 } // namespace qv::find

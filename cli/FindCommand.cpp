@@ -198,11 +198,10 @@ void Finder::Sort(std::vector<std::string_view>& words) const
 int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
          const Environment& env)
 {
-    // The board search parses its own options.
-    if (WantsBoard(args))
-        return BoardMain(args, out, err, env);
     try {
         const Options options = ParseArguments(args);
+        if (options.Board())
+            return RunBoard(options, out, env);
         if (options.help) {
             out << HelpText();
             return out.flush() ? 0 : 2;
@@ -215,10 +214,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         if (options.values)
             CheckLetterValues(*options.values);
         DictionaryDocument document;
-        LoadDictionary(document, options.dictionary, env);
-        // The set the window plays unless one is named.
-        if (options.tiles)
-            document.ChooseTiles(*options.tiles);
+        LoadDictionary(document, options.dictionary, options.tiles, env);
         if (options.values)
             document.SetLetterValues(*options.values);
         const TileSet& tiles = document.Tiles();

@@ -12,7 +12,8 @@ Environment Environment::Default()
     return {SettingsFilePath(exeDir, CurrentEnv()), DataDir(exeDir)};
 }
 
-void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path, const Environment& env)
+void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path,
+                    const std::optional<std::string>& tiles, const Environment& env)
 {
     document.SetDataDir(env.dataDir);
     document.LoadSettings(env.settingsFile);
@@ -21,6 +22,9 @@ void LoadDictionary(DictionaryDocument& document, const std::optional<std::strin
         document.Open(*path);
     else
         document.LoadDictionary();
+    // The set the window plays unless one is named.
+    if (tiles)
+        document.ChooseTiles(*tiles);
 }
 
 } // namespace qv::find

@@ -20,9 +20,12 @@ struct Environment {
 
 // Loads the dictionary exactly as the window has it after start-up: the
 // settings file's letter values, and its dictionary (or the given file
-// instead) loaded as the file holds it. Throws qv::Error("Cannot open file
-// <path>") as the window's load does.
-void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path, const Environment& env);
+// instead) loaded as the file holds it; then played with the named tile set
+// instead of the settings' one when `tiles` is given. Throws
+// qv::Error("Cannot open file <path>") as the window's load does, and as
+// DictionaryDocument::ChooseTiles does.
+void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path,
+                    const std::optional<std::string>& tiles, const Environment& env);
 
 } // namespace find
 } // namespace qv

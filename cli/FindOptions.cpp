@@ -40,32 +40,39 @@ Order OrderNamed(const std::string& value)
     throw UsageError("invalid order '" + OneLine(value) + "' (az, dictionary or points)");
 }
 
-enum class Takes { Nothing, Value };
+// Arguments quoted in the board search's messages are cut to this many bytes.
+constexpr std::size_t kQuotedMost = 80;
 
-// One row an option: its names, whether it takes a value, and what it sets.
+enum class Takes { Nothing, Value };
+// Which searches take an option: the word searches, the board search, or both.
+enum class Use { Words, Board, Both };
+
+// One row an option: its names, whether it takes a value, where it applies
+// and what it sets.
 struct OptionSpec {
     const char* longName;
     char shortName; // 0: none
     Takes takes;
+    Use use;
     void (*apply)(Options& o, const std::string& value);
 };
 
 using V = const std::string&;
 
 const OptionSpec kOptions[] = {
-    {"all", 'a', Takes::Nothing, [](Options& o, V) { SetKind(o, SearchKind::AllTiles); }},
-    {"pattern", 'p', Takes::Value,
+    {"all", 'a', Takes::Nothing, Use::Words, [](Options& o, V) { SetKind(o, SearchKind::AllTiles); }},
+    {"pattern", 'p', Takes::Value, Use::Words,
      [](Options& o, V v) {
          SetKind(o, SearchKind::Pattern);
          o.pattern = v;
      }},
-    {"perfect", 0, Takes::Nothing, [](Options& o, V) { o.perfect = true; }},
-    {"dictionary", 'd', Takes::Value, [](Options& o, V v) { o.dictionary = v; }},
-    {"score", 's', Takes::Nothing, [](Options& o, V) { o.score = true; }},
-    {"values", 0, Takes::Value, [](Options& o, V v) { o.values = v; }},
-    {"highest", 0, Takes::Nothing, [](Options& o, V) { AddRefine(o, RefineKind::Highest); }},
-    {"longest", 0, Takes::Nothing, [](Options& o, V) { AddRefine(o, RefineKind::Longest); }},
-    {"length", 0, Takes::Value,
+    {"perfect", 0, Takes::Nothing, Use::Words, [](Options& o, V) { o.perfect = true; }},
+    {"dictionary", 'd', Takes::Value, Use::Both, [](Options& o, V v) { o.dictionary = v; }},
+    {"score", 's', Takes::Nothing, Use::Words, [](Options& o, V) { o.score = true; }},
+    {"values", 0, Takes::Value, Use::Both, [](Options& o, V v) { o.values = v; }},
+    {"highest", 0, Takes::Nothing, Use::Words, [](Options& o, V) { AddRefine(o, RefineKind::Highest); }},
+    {"longest", 0, Takes::Nothing, Use::Words, [](Options& o, V) { AddRefine(o, RefineKind::Longest); }},
+    {"length", 0, Takes::Value, Use::Words,
      [](Options& o, V v) {
          // As the wizard reads its length box: blank is refused, anything
          // else goes through the whole-number conversion (-1 is the longest
@@ -74,38 +81,62 @@ const OptionSpec kOptions[] = {
              throw UsageError("--length needs a number");
          o.refines.push_back({RefineKind::Length, StrToInt(v), {}});
      }},
-    {"starts", 0, Takes::Value, [](Options& o, V v) { AddRefine(o, RefineKind::Starts, v); }},
-    {"contains", 0, Takes::Value, [](Options& o, V v) { AddRefine(o, RefineKind::Contains, v); }},
-    {"ends", 0, Takes::Value, [](Options& o, V v) { AddRefine(o, RefineKind::Ends, v); }},
-    {"order", 0, Takes::Value, [](Options& o, V v) { o.order = OrderNamed(v); }},
-    {"batch", 0, Takes::Nothing, [](Options& o, V) { o.batch = true; }},
-    {"json", 0, Takes::Nothing, [](Options& o, V) { o.json = true; }},
-    {"help", 'h', Takes::Nothing, [](Options& o, V) { o.help = true; }},
-    {"version", 0, Takes::Nothing, [](Options& o, V) { o.version = true; }},
-    {"tiles", 0, Takes::Value, [](Options& o, V v) { o.tiles = v; }},
+    {"starts", 0, Takes::Value, Use::Words, [](Options& o, V v) { AddRefine(o, RefineKind::Starts, v); }},
+    {"contains", 0, Takes::Value, Use::Words, [](Options& o, V v) { AddRefine(o, RefineKind::Contains, v); }},
+    {"ends", 0, Takes::Value, Use::Words, [](Options& o, V v) { AddRefine(o, RefineKind::Ends, v); }},
+    {"order", 0, Takes::Value, Use::Words, [](Options& o, V v) { o.order = OrderNamed(v); }},
+    {"batch", 0, Takes::Nothing, Use::Words, [](Options& o, V) { o.batch = true; }},
+    {"json", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.json = true; }},
+    {"help", 'h', Takes::Nothing, Use::Words, [](Options& o, V) { o.help = true; }},
+    {"version", 0, Takes::Nothing, Use::Words, [](Options& o, V) { o.version = true; }},
+    {"tiles", 0, Takes::Value, Use::Both, [](Options& o, V v) { o.tiles = v; }},
+    {"board", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.board = v; }},
+    {"cgp", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.cgp = v; }},
+    {"layout", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.layout = v; }},
+    {"top", 0, Takes::Value, Use::Board,
+     [](Options& o, V v) {
+         int32_t n = 0;
+         if (!TryStrToInt(v, n) || n < 1)
+             throw UsageError("--top needs a whole number of 1 or more, not '" + OneLine(v, kQuotedMost) + "'");
+         o.top = n;
+     }},
 };
 
-const OptionSpec* FindLong(std::string_view name)
+// The option of that name that this search takes; null for none.
+const OptionSpec* FindLong(std::string_view name, bool board)
 {
     for (const OptionSpec& o : kOptions)
         if (name == o.longName)
-            return &o;
+            return o.use == (board ? Use::Words : Use::Board) ? nullptr : &o;
     return nullptr;
 }
 
-const OptionSpec* FindShort(char c)
+const OptionSpec* FindShort(char c, bool board)
 {
     for (const OptionSpec& o : kOptions)
         if (o.shortName != 0 && o.shortName == c)
-            return &o;
+            return o.use == (board ? Use::Words : Use::Board) ? nullptr : &o;
     return nullptr;
+}
+
+// --board or --cgp before any "--": decided first, so that every option is
+// judged by the search it is given to.
+bool AsksForBoard(const std::vector<std::string>& args)
+{
+    for (const std::string& a : args) {
+        if (a == "--")
+            return false;
+        if (a == "--board" || a == "--cgp" || a.rfind("--board=", 0) == 0 || a.rfind("--cgp=", 0) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-std::string OneLine(std::string_view text)
+std::string OneLine(std::string_view text, std::size_t most)
 {
-    std::string out(text);
+    std::string out(text.substr(0, most));
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 32 || c == 127)
             c = '?';
@@ -125,17 +156,27 @@ const char* KindName(SearchKind kind)
 Options ParseArguments(const std::vector<std::string>& args)
 {
     Options o;
+    const bool board = AsksForBoard(args);
     std::vector<std::string> operands;
+    // The board search takes one RACK and says so at the second.
+    const auto operand = [&](const std::string& a) {
+        if (board && !operands.empty())
+            throw UsageError("one RACK only: '" + OneLine(a, kQuotedMost) + "' is one too many");
+        operands.push_back(a);
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--") {
-            operands.insert(operands.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            for (std::size_t k = i + 1; k < args.size(); ++k)
+                operand(args[k]);
             break;
         }
         if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
             const std::size_t eq = a.find('=');
             const std::string name = a.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-            const OptionSpec* spec = FindLong(name);
+            const OptionSpec* spec = FindLong(name, board);
+            if (spec == nullptr && board)
+                throw UsageError("option '--" + OneLine(name, kQuotedMost) + "' cannot be used with --board or --cgp");
             if (spec == nullptr)
                 throw UsageError("unrecognized option '--" + OneLine(name) + "'");
             std::string value;
@@ -156,7 +197,9 @@ Options ParseArguments(const std::vector<std::string>& args)
             // Short options, bundled (-as); one that takes a value takes the
             // rest of the argument or the next one (-dFILE, -d FILE).
             for (std::size_t k = 1; k < a.size(); ++k) {
-                const OptionSpec* spec = FindShort(a[k]);
+                const OptionSpec* spec = FindShort(a[k], board);
+                if (spec == nullptr && board)
+                    throw UsageError("invalid option with --board or --cgp: '" + OneLine(a, kQuotedMost) + "'");
                 if (spec == nullptr)
                     throw UsageError("invalid option -- '" + OneLine(std::string(1, a[k])) + "'");
                 std::string value;
@@ -165,6 +208,8 @@ Options ParseArguments(const std::vector<std::string>& args)
                         value = a.substr(k + 1);
                     else if (i + 1 < args.size())
                         value = args[++i];
+                    else if (board)
+                        throw UsageError(std::string("option '--") + spec->longName + "' requires an argument");
                     else
                         throw UsageError(std::string("option requires an argument -- '") + a[k] + "'");
                     spec->apply(o, value);
@@ -174,7 +219,14 @@ Options ParseArguments(const std::vector<std::string>& args)
             }
             continue;
         }
-        operands.push_back(a);
+        operand(a);
+    }
+    if (!operands.empty())
+        o.rack = operands[0];
+    if (board) {
+        if (o.board && o.cgp)
+            throw UsageError("--board and --cgp cannot be combined");
+        return o;
     }
     if (o.help || o.version)
         return o;
@@ -189,8 +241,6 @@ Options ParseArguments(const std::vector<std::string>& args)
     } else if (operands.empty() && o.kind != SearchKind::Pattern) {
         throw UsageError("missing RACK (try --help)");
     }
-    if (!operands.empty())
-        o.rack = operands[0];
     return o;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/SearchKind.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv::find {
@@ -34,6 +36,12 @@ struct Options {
     bool json = false;
     bool help = false;
     bool version = false;
+    // The board search (--board FILE or --cgp POSITION): RACK may be left out
+    // when the position gives one.
+    std::optional<std::string> board, cgp;
+    std::string layout = "classic"; // a bundled layout's name or a file
+    std::optional<int32_t> top;
+    bool Board() const { return board || cgp; }
 };
 
 // A command line the program cannot run; the message is one line.
@@ -43,7 +51,9 @@ public:
 };
 
 // args: the arguments after the program name. Throws UsageError, or qv::Error
-// for a length that is not a whole number (the wizard's text).
+// for a length that is not a whole number (the wizard's text). A --board or
+// --cgp before any "--" makes it the board search, which takes -d, --tiles,
+// --values, --json and its own options only, and one RACK at the most.
 Options ParseArguments(const std::vector<std::string>& args);
 
 // --values: 26 whole numbers, A to Z, checked before any search. Throws
@@ -54,7 +64,8 @@ void CheckLetterValues(const std::string& values);
 // How the output names a search kind ("rack", "all", "pattern").
 const char* KindName(SearchKind kind);
 
-// Bytes that would break a one-line message shown as '?'.
-std::string OneLine(std::string_view text);
+// Bytes that would break a one-line message shown as '?'; at most `most`
+// bytes of the text.
+std::string OneLine(std::string_view text, std::size_t most = std::string_view::npos);
 
 } // namespace qv::find

@@ -109,6 +109,20 @@ TEST_F(BoardCommand, Errors)
         {{"--cgp", kBare, "--batch", "AT"}, "quorvel-find: option '--batch' cannot be used with --board or --cgp\n"},
         {{"--cgp", kBare, "AT", "TA"}, "quorvel-find: one RACK only: 'TA' is one too many\n"},
         {{"--cgp"}, "quorvel-find: option '--cgp' requires an argument\n"},
+        // The word searches' options, and the checks of the board's own
+        // options, in the order given: the first fault is the one named.
+        {{"--cgp", kBare, "--help"}, "quorvel-find: option '--help' cannot be used with --board or --cgp\n"},
+        {{"--frobnicate", "--cgp", kBare}, "quorvel-find: option '--frobnicate' cannot be used with --board or --cgp\n"},
+        {{"--cgp", kBare, "-ad", "x", "AT"}, "quorvel-find: invalid option with --board or --cgp: '-ad'\n"},
+        {{"--cgp", kBare, "AT", "-d"}, "quorvel-find: option '--dictionary' requires an argument\n"},
+        {{"--cgp", kBare, "--json=yes", "AT"}, "quorvel-find: option '--json' doesn't allow an argument\n"},
+        {{"--cgp", kBare, "AT", "TA", "--batch"}, "quorvel-find: one RACK only: 'TA' is one too many\n"},
+        {{"--cgp", kBare, "--", "AT", "-d"}, "quorvel-find: one RACK only: '-d' is one too many\n"},
+        {{"--cgp", kBare, "--top", "x\ny", "AT"}, "quorvel-find: --top needs a whole number of 1 or more, not 'x?y'\n"},
+        {{"--cgp", kBare, "--top=" + std::string(100, '9'), "AT"},
+         "quorvel-find: --top needs a whole number of 1 or more, not '" + std::string(80, '9') + "'\n"},
+        // After "--" a --board is a RACK, and the word search says so.
+        {{"CAT", "--", "--board"}, "quorvel-find: extra operand '--board'\n"},
     };
     for (const Case& c : cases) {
         const Result r = Run(c.args);

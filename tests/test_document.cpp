@@ -2,12 +2,16 @@
 // their steps, Open, Save and Save as with their failures, and the re-entry
 // rules. The window's texts for these facts are tested with the window's texts.
 #include "base/Error.h"
+#include "engine/Board.h"
+#include "engine/BoardLayout.h"
+#include "engine/BoardSolver.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/WindowSettings.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -376,6 +380,47 @@ TEST_F(DocumentTest, PointsFollowTheLetterValuesAsTheyChange)
     } catch (const qv::Error& e) {
         EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value");
     }
+}
+
+// ---- The board solver
+
+// The words of every play of the rack on a bare 5x5 board (start in the
+// middle), as the document's solver finds them now.
+Lines OpeningWords(const qv::DictionaryDocument& doc, const std::string& rack)
+{
+    const qv::BoardLayout layout =
+        qv::ParseBoardLayout("size 5\nrack 3\nbonus 0\n.....\n.....\n.....\n.....\n.....\n", "test");
+    std::vector<qv::BoardPlay> plays = doc.Lexicon().Solver()->Plays(qv::Board(5), layout, rack);
+    qv::SortPlays(plays, doc.Tiles());
+    Lines words;
+    for (const qv::BoardPlay& p : plays)
+        words.push_back(qv::PlayWord(p, doc.Tiles()));
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+// Add, Del and Open each give the Lexicon a new snapshot, so the next solver
+// plays the list as it is now; one taken before keeps its own words.
+TEST_F(DocumentTest, TheBoardSolverFollowsAddDelAndOpen)
+{
+    qv::DictionaryDocument doc;
+    Start(doc);
+    EXPECT_EQ(OpeningWords(doc, "ELE"), Lines{});
+    const auto held = doc.Lexicon().Solver();
+    AddYes(doc, "EEL");
+    EXPECT_EQ(OpeningWords(doc, "ELE"), Lines{"EEL"});
+    EXPECT_FALSE(held->IsWord("EEL"));
+
+    const qv::WordEdit del = doc.PlanDelete("EEL");
+    ASSERT_EQ(del.next, Next::Ask);
+    doc.Confirm(del);
+    doc.FinishEdit(del);
+    EXPECT_EQ(OpeningWords(doc, "ELE"), Lines{});
+
+    doc.Open(Put("other.txt", "lee\r\n"));
+    doc.FinishOpen();
+    EXPECT_EQ(OpeningWords(doc, "ELE"), Lines{"LEE"});
+    EXPECT_EQ(OpeningWords(doc, "CAT"), Lines{}); // the old list is gone
 }
 
 // ---- Tile sets

@@ -151,6 +151,7 @@ TEST(FindCommand, UsageErrorsAreOneLineAndStatusTwo)
         {{"--batch", "CAT"}, "quorvel-find: --batch reads its queries from standard input, not 'CAT'\n"},
         {{"CAT", "DOG"}, "quorvel-find: extra operand 'DOG'\n"},
         {{"--frobnicate", "CAT"}, "quorvel-find: unrecognized option '--frobnicate'\n"},
+        {{"--top", "3", "CAT"}, "quorvel-find: unrecognized option '--top'\n"}, // a board option
         {{"-x", "CAT"}, "quorvel-find: invalid option -- 'x'\n"},
         {{"CAT", "-d"}, "quorvel-find: option requires an argument -- 'd'\n"},
         {{"CAT", "--pattern"}, "quorvel-find: option '--pattern' requires an argument\n"},
