@@ -23,34 +23,52 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Xvfb picks a free display number and writes it to the descriptor.
-Xvfb -displayfd 3 -screen 0 "${QV_WM_SCREEN:-1024x768}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-i=0
-while [ ! -s "$scratch/display" ]; do
-  i=$((i + 1))
-  if [ "$i" -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "Xvfb did not start:" >&2
-    cat "$scratch/xvfb.log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$scratch/display")"
-export DISPLAY
+# Starts Xvfb (which picks a free display number and writes it to the
+# descriptor) and openbox on it; false when either does not come up. Two
+# servers starting at once can race for a number and one loses its display,
+# and a loaded machine can take seconds: so a few tries, each given 30 s.
+start() {
+  : >"$scratch/display"
+  Xvfb -displayfd 3 -screen 0 "${QV_WM_SCREEN:-1024x768}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  xvfb_pid=$!
+  i=0
+  while [ ! -s "$scratch/display" ]; do
+    i=$((i + 1))
+    if [ "$i" -gt 300 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+      echo "Xvfb did not start:" >&2
+      cat "$scratch/xvfb.log" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  DISPLAY=":$(head -n 1 "$scratch/display")"
+  export DISPLAY
 
-# A private configuration folder: the user's openbox settings do not count.
-HOME="$scratch" XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm_pid=$!
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  i=$((i + 1))
-  if [ "$i" -gt 100 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-    echo "openbox did not start:" >&2
-    cat "$scratch/openbox.log" >&2
-    exit 1
-  fi
-  sleep 0.1
+  # A private configuration folder: the user's openbox settings do not count.
+  HOME="$scratch" XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+  wm_pid=$!
+  i=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    i=$((i + 1))
+    if [ "$i" -gt 300 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+      echo "openbox did not start:" >&2
+      cat "$scratch/openbox.log" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+tries=0
+until start; do
+  tries=$((tries + 1))
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  wm_pid=""
+  xvfb_pid=""
+  [ "$tries" -ge 3 ] && exit 1
+  sleep 1
 done
 
 QT_QPA_PLATFORM=xcb timeout 300 "$@"
