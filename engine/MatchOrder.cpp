@@ -65,6 +65,13 @@ CollationRanks::CollationRanks(const SearchIndex& index, const Collation& coll)
         words.push_back(w);
     }
     ranks_ = RanksByCollation(words, coll);
+    blocks_.resize((text_->size() >> kBlockBits) + 1);
+    std::size_t k = 0;
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        while (k < offsets_.size() && (offsets_[k] >> kBlockBits) < b)
+            ++k;
+        blocks_[b] = static_cast<uint32_t>(k);
+    }
 }
 
 void CollationRanks::Sort(std::vector<std::string_view>& words) const
@@ -77,12 +84,14 @@ void CollationRanks::Sort(std::vector<std::string_view>& words) const
         const auto start = reinterpret_cast<std::uintptr_t>(w.data());
         const bool inside = !offsets_.empty() && start >= base && start - base < text_->size();
         const auto offset = static_cast<uint32_t>(inside ? start - base : 0);
-        const auto at = inside ? std::lower_bound(offsets_.begin(), offsets_.end(), offset) : offsets_.end();
-        if (at == offsets_.end() || *at != offset) {
+        std::size_t at = inside ? blocks_[offset >> kBlockBits] : offsets_.size();
+        while (at < offsets_.size() && offsets_[at] < offset)
+            ++at;
+        if (at == offsets_.size() || offsets_[at] != offset) {
             SortAsMatchList(words, coll_);
             return;
         }
-        ranked.emplace_back(ranks_[static_cast<std::size_t>(at - offsets_.begin())], i);
+        ranked.emplace_back(ranks_[at], i);
     }
     // Equal ranks keep the order the words came in.
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -96,7 +105,7 @@ void CollationRanks::Sort(std::vector<std::string_view>& words) const
 
 std::size_t CollationRanks::ExtraBytes() const
 {
-    return sizeof(*this) + offsets_.capacity() * sizeof(uint32_t) + ranks_.capacity() * sizeof(uint32_t);
+    return sizeof(*this) + (offsets_.capacity() + ranks_.capacity() + blocks_.capacity()) * sizeof(uint32_t);
 }
 
 } // namespace qv

@@ -31,6 +31,11 @@ private:
     const Collation& coll_;
     const std::string* text_;
     std::vector<uint32_t> offsets_; // ascending: each word's start in the text
+    // For each block of kBlock bytes of the text, the first word starting in
+    // it or after: a word's place is found in a step or two rather than by
+    // bisection, which missed the cache at every step.
+    static constexpr unsigned kBlockBits = 5;
+    std::vector<uint32_t> blocks_;
     std::vector<uint32_t> ranks_;   // equal keys, equal ranks
 };
 

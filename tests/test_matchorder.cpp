@@ -62,6 +62,12 @@ TEST(MatchOrder, RanksSortAsTheKeysDo)
     Views mixed{all[0], "BEE", all[3]};
     ranks.Sort(mixed);
     EXPECT_EQ(mixed, (Views{"ant", "BEE", "ZEBRA"}));
+    // So does a view into the text that is not a word of it: the middle of
+    // one, or its last byte.
+    const std::string_view whole = *text;
+    Views inside{all[0], all[0].substr(1), whole.substr(whole.size() - 3, 1), all[3]};
+    ranks.Sort(inside);
+    EXPECT_EQ(inside, (Views{"A", "ant", "EBRA", "ZEBRA"}));
 }
 
 } // namespace
