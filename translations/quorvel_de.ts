@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
-        <translation>Gefundene Wörter. Rechtsklick zum Sortieren</translation>
+        <translation>Treffer. Rechtsklick zum Sortieren</translation>
     </message>
     <message>
         <source>Points:</source>
@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>Dictionary|Open|Save|SaveAs|Exit</source>
-        <translation>Wortliste|Öffnen|Speichern|Speichern unter|Beenden</translation>
+        <translation>Datei|Öffnen|Speichern|Unter...|Beenden</translation>
     </message>
     <message>
         <source>Edit|Copy|Cut|Paste</source>
-        <translation>Bearbeiten|Kopieren|Ausschneiden|Einfügen</translation>
+        <translation>Bearbeiten|Kopieren|Ausschn.|Einfügen</translation>
     </message>
     <message>
         <source>Tools|Always On Top</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
-        <translation>Gefundene Wörter. Rechtsklick zum Sortieren</translation>
+        <translation>Treffer. Rechtsklick zum Sortieren</translation>
     </message>
     <message>
         <source>Dictionary: Type in word</source>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
-        <translation>Palabras encontradas. Clic derecho para ordenar</translation>
+        <translation>Resultados. Clic derecho: ordenar</translation>
     </message>
     <message>
         <source>Points:</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Dictionary|Open|Save|SaveAs|Exit</source>
-        <translation>Diccionario|Abrir|Guardar|Guardar como|Salir</translation>
+        <translation>Archivo|Abrir|Guardar|Guardar como|Salir</translation>
     </message>
     <message>
         <source>Edit|Copy|Cut|Paste</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
-        <translation>Palabras encontradas. Clic derecho para ordenar</translation>
+        <translation>Resultados. Clic derecho: ordenar</translation>
     </message>
     <message>
         <source>Dictionary: Type in word</source>

@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Dictionary|Open|Save|SaveAs|Exit</source>
-        <translation>Dictionnaire|Ouvrir|Enregistrer|Enregistrer sous|Quitter</translation>
+        <translation>Fichier|Ouvrir|Enreg.|Enreg. sous|Quitter</translation>
     </message>
     <message>
         <source>Edit|Copy|Cut|Paste</source>

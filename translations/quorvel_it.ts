@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Pattern: Use period for rack letters</source>
-        <translation>Schema: un punto per ogni tessera del leggio</translation>
+        <translation>Schema: un punto per tessera del leggio</translation>
     </message>
     <message>
         <source>(use  . for unknown letters. example: ST.R.)</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Pattern: Use period for rack letters</source>
-        <translation>Schema: un punto per ogni tessera del leggio</translation>
+        <translation>Schema: un punto per tessera del leggio</translation>
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Sorting...</source>
-        <translation>Ordinamento...</translation>
+        <translation>Ordino...</translation>
     </message>
     <message>
         <source>Loading dictionary... %1%</source>

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Pattern: Use period for rack letters</source>
-        <translation>Patroon: een punt per steen van het plankje</translation>
+        <translation>Patroon: punt per steen van het plankje</translation>
     </message>
     <message>
         <source>(use  . for unknown letters. example: ST.R.)</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
-        <translation>Gevonden woorden. Rechtsklik om te sorteren</translation>
+        <translation>Resultaten. Rechtsklik om te sorteren</translation>
     </message>
     <message>
         <source>Points:</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>Dictionary|Open|Save|SaveAs|Exit</source>
-        <translation>Woordenlijst|Openen|Opslaan|Opslaan als|Afsluiten</translation>
+        <translation>Bestand|Openen|Opslaan|Opsl. als|Sluiten</translation>
     </message>
     <message>
         <source>Edit|Copy|Cut|Paste</source>
@@ -403,11 +403,11 @@
     </message>
     <message>
         <source>Pattern: Use period for rack letters</source>
-        <translation>Patroon: een punt per steen van het plankje</translation>
+        <translation>Patroon: punt per steen van het plankje</translation>
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
-        <translation>Gevonden woorden. Rechtsklik om te sorteren</translation>
+        <translation>Resultaten. Rechtsklik om te sorteren</translation>
     </message>
     <message>
         <source>Dictionary: Type in word</source>

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Pattern: Use period for rack letters</source>
-        <translation>Padrão: um ponto para cada peça do suporte</translation>
+        <translation>Padrão: um ponto por peça do suporte</translation>
     </message>
     <message>
         <source>(use  . for unknown letters. example: ST.R.)</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
-        <translation>Palavras encontradas. Clique direito para ordenar</translation>
+        <translation>Resultados. Clique direito: ordenar</translation>
     </message>
     <message>
         <source>Points:</source>
@@ -403,11 +403,11 @@
     </message>
     <message>
         <source>Pattern: Use period for rack letters</source>
-        <translation>Padrão: um ponto para cada peça do suporte</translation>
+        <translation>Padrão: um ponto por peça do suporte</translation>
     </message>
     <message>
         <source>Matches found. Right click for sorting</source>
-        <translation>Palavras encontradas. Clique direito para ordenar</translation>
+        <translation>Resultados. Clique direito: ordenar</translation>
     </message>
     <message>
         <source>Dictionary: Type in word</source>

@@ -8,6 +8,7 @@
 
 #include "tests/support/MainWindow.h"
 #include "ui/frmAbout.h"
+#include "ui/frmMainTexts.h"
 #include "ui/frmRefine.h"
 #include "ui/platform/Translations.h"
 #include "ui/platform/Wizard.h"
@@ -294,6 +295,46 @@ private slots:
             druid.NextButton->setText(caption);
             druid.CancelButton->setText(caption);
             problems << Clipped(QStringLiteral("wizard buttons"), &druid);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // What the window writes into its status panels and warning line as it
+    // works, with a long word and large counts.
+    void statusTextsFitTheirPanels()
+    {
+        auto form = MakeForm();
+        qv::WordEdit add;
+        add.kind = qv::WordEdit::Kind::Add;
+        add.word = "QUIXOTRY";
+        qv::WordEdit del = add;
+        del.kind = qv::WordEdit::Kind::Delete;
+        using Texts = TForm1Texts;
+        const struct {
+            const char* label;
+            QStringList texts;
+        } places[] = {
+            {"StatusPanel0", {TForm1::tr("Searching..."), Texts::Sorting()}},
+            {"StatusPanel1",
+             {Texts::FileMenuGuide(), Texts::EditMenuGuide(), Texts::ToolsMenuGuide(), Texts::HelpMenuGuide(),
+              Texts::RackGuide(), Texts::PatternGuide(), Texts::MatchesGuide(), Texts::WordGuide(),
+              Texts::AddGuide(), Texts::DelGuide(), Texts::Closing(), Texts::MatchCounts(123456, 12345),
+              Texts::LoadingDictionary(99, 100), Texts::SortingDictionary(99, 100)}},
+            {"Warning",
+             {Texts::EditRefused(add), Texts::EditDeclined(add), Texts::EditDeclined(del), Texts::EditConfirmed(add),
+              Texts::EditConfirmed(del), Texts::EditSorted(add), Texts::EditSorted(del)}},
+            {"Found", {Texts::Found(123456), Texts::DictionarySize({12345678, 0, {}})}},
+        };
+        QStringList problems;
+        for (const auto& place : places) {
+            const auto* label = form->findChild<QLabel*>(QString::fromLatin1(place.label));
+            QVERIFY(label);
+            for (const QString& text : place.texts)
+                if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width())
+                    problems << QStringLiteral("%1 cannot show \"%2\" (%3 pixels, has %4)")
+                                    .arg(QLatin1String(place.label), text)
+                                    .arg(label->fontMetrics().horizontalAdvance(text))
+                                    .arg(label->contentsRect().width());
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
