@@ -2,6 +2,7 @@
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/ProgramStyle.h"
+#include "ui/platform/Translations.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    // The windows speak the user's language when it has a translation.
+    qv::InstallTranslations(qv::TranslationsFolder(), qv::CurrentLocaleEnv());
     qv::UseProgramIdentity();
     qv::UseProgramStyle();
     // Help, Contents and F1 open this file, relative to the current folder

@@ -12,8 +12,11 @@ case "$what" in
 esac
 
 # What building and running need (xvfb and xauth for a machine without a
-# display); the test and package tool chains come only with those commands.
-packages=(cmake make g++ pkg-config qt6-base-dev libicu-dev fonts-liberation2 libxcb1-dev xvfb xauth)
+# display; lrelease compiles the translations, and Qt's own translate its
+# standard dialogs); the test and package tool chains come only with those
+# commands.
+packages=(cmake make g++ pkg-config qt6-base-dev libicu-dev fonts-liberation2 libxcb1-dev xvfb xauth
+          qt6-l10n-tools qt6-translations-l10n)
 case "$what" in
   # Unit and window tests, benchmarks, the window manager and screen-reader
   # tests, the install checks, the Spanish list and the fuzz targets.

@@ -58,6 +58,15 @@ void FitCaption(QWidget* button)
         button->resize(button->sizeHint().width(), button->height());
 }
 
+// A page title drawn wider than its box (a longer word in another language)
+// grows to both sides, keeping its centre.
+void FitTitle(QLabel* title)
+{
+    const int extra = title->sizeHint().width() - title->width();
+    if (extra > 0)
+        title->setGeometry(title->geometry().adjusted(-(extra + 1) / 2, 0, extra / 2, 0));
+}
+
 // A list box read by a filter: the count once, then the items by index.
 class ListSource : public qv::WordSource {
 public:
@@ -177,6 +186,8 @@ void TForm3::CreateControls()
                        static_cast<QWidget*>(RadLengthWord), static_cast<QWidget*>(RadAnyWord),
                        static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2)})
         FitCaption(b);
+    for (QLabel* pageTitle : {Label1, Label3, Label4})
+        FitTitle(pageTitle);
 
     // Tab order: page by page, then the button row.
     const QList<QWidget*> order = {radHighestPoints, radLongestWord,     RadLengthWord,      ComboBox1,

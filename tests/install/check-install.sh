@@ -61,6 +61,14 @@ expected="$(cat <<LIST
 ./share/quorvel/tiles/polish.tiles
 ./share/quorvel/tiles/portuguese.tiles
 ./share/quorvel/tiles/spanish.tiles
+./share/quorvel/translations/quorvel_ca.qm
+./share/quorvel/translations/quorvel_de.qm
+./share/quorvel/translations/quorvel_es.qm
+./share/quorvel/translations/quorvel_fr.qm
+./share/quorvel/translations/quorvel_it.qm
+./share/quorvel/translations/quorvel_nl.qm
+./share/quorvel/translations/quorvel_pl.qm
+./share/quorvel/translations/quorvel_pt.qm
 ./share/quorvel/twx.txt
 ./share/quorvel/word-list-LICENSE
 LIST
@@ -77,7 +85,7 @@ fi
 for f in twx.txt QUORVEL.HLP word-list-LICENSE tiles/spanish.tiles boards/classic.board boards/large.board; do
   cmp -s "share/quorvel/$f" "$src/data/$f" || problem "share/quorvel/$f differs from data/$f"
 done
-for f in share/quorvel/twx.txt share/quorvel/QUORVEL.HLP share/quorvel/word-list-LICENSE share/quorvel/tiles/* share/quorvel/boards/* share/applications/* share/metainfo/* share/man/man1/*; do
+for f in share/quorvel/twx.txt share/quorvel/QUORVEL.HLP share/quorvel/word-list-LICENSE share/quorvel/tiles/* share/quorvel/boards/* share/quorvel/translations/* share/applications/* share/metainfo/* share/man/man1/*; do
   [ "$(stat -c %a "$f")" = 644 ] || problem "$f is not mode 644"
 done
 

@@ -24,6 +24,8 @@ run cmake yes
 run g++ yes
 run fonts-liberation2 yes
 run libxcb1-dev yes
+run qt6-l10n-tools yes
+run qt6-translations-l10n yes
 run clang-14 no
 run libclang-rt-14-dev no
 run libgtest-dev no

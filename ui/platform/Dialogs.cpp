@@ -178,7 +178,8 @@ bool Guarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& han
     } catch (const std::exception& e) {
         dialogs.ShowError(parent, ErrorText(e.what()));
     } catch (...) {
-        dialogs.ShowError(parent, ErrorText("Unexpected failure"));
+        const QByteArray what = QCoreApplication::translate("qv::Dialogs", "Unexpected failure").toUtf8();
+        dialogs.ShowError(parent, ErrorText(what.constData()));
     }
     return false;
 }

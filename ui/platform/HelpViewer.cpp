@@ -29,6 +29,8 @@ QString& HelpFilePath()
 
 const char* const kHelpContext = "qvHelpContext";
 
+// The help file stays English; what the viewer says about finding it is
+// translated.
 [[noreturn]] void Fail(const QString& message)
 {
     throw Error(message.toStdString());
@@ -99,7 +101,7 @@ HelpFile HelpFile::Load(const QString& path)
     // wait for a writer and /dev/zero would never end.
     std::string bytes;
     if (ReadWholeFile(QFile::encodeName(path).toStdString(), bytes) != ReadResult::Ok)
-        Fail(QStringLiteral("Cannot open help file %1").arg(path));
+        Fail(HelpViewer::tr("Cannot open help file %1").arg(path));
     return Parse(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())), path);
 }
 
@@ -153,11 +155,11 @@ HelpFile HelpFile::Parse(const QString& text, const QString& name)
         }
     }
     if (file.topics_.empty())
-        Fail(QStringLiteral("%1 holds no help topic").arg(name));
+        Fail(HelpViewer::tr("%1 holds no help topic").arg(name));
     if (file.contents_.isEmpty())
         file.contents_ = file.topics_.front().id;
     else if (!file.Topic(file.contents_))
-        Fail(QStringLiteral("Help topic %1 is not in %2").arg(file.contents_, name));
+        Fail(HelpViewer::tr("Help topic %1 is not in %2").arg(file.contents_, name));
     return file;
 }
 
@@ -286,7 +288,7 @@ void HelpViewer::ShowTopic(const QString& path, const QString& id)
     const HelpFile file = HelpFile::Load(path);
     const HelpTopic* topic = file.Topic(id);
     if (!topic)
-        Fail(QStringLiteral("Help topic %1 is not in %2").arg(id, path));
+        Fail(HelpViewer::tr("Help topic %1 is not in %2").arg(id, path));
     path_ = path;
     Present(*topic, true);
 }
@@ -296,7 +298,7 @@ void HelpViewer::ShowContext(const QString& path, int context)
     const HelpFile file = HelpFile::Load(path);
     const HelpTopic* topic = file.Context(context);
     if (!topic)
-        Fail(QStringLiteral("Help context %1 is not in %2").arg(context).arg(path));
+        Fail(HelpViewer::tr("Help context %1 is not in %2").arg(context).arg(path));
     path_ = path;
     Present(*topic, true);
 }
@@ -314,7 +316,7 @@ void HelpViewer::Back()
     const HelpFile file = HelpFile::Load(path_);
     const HelpTopic* topic = file.Topic(id);
     if (!topic)
-        Fail(QStringLiteral("Help topic %1 is not in %2").arg(id, path_));
+        Fail(HelpViewer::tr("Help topic %1 is not in %2").arg(id, path_));
     history_.pop_back();
     Present(*topic, false);
 }

@@ -1,0 +1,794 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Searching...</source>
+        <translation>Cercant...</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menú principal</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fitxer</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fitxer</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Obre</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Desa</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Desa &amp;com a...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Surt</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edita</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Retalla</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Enganxa</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;ines</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eines</translation>
+    </message>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Assistent de refinament</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>Sempre &amp;visible</translation>
+    </message>
+    <message>
+        <source>Tile Set</source>
+        <translation>Joc de fitxes</translation>
+    </message>
+    <message>
+        <source>Open tile set…</source>
+        <translation>Obre un joc de fitxes…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contingut</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Quant a</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordena</translation>
+    </message>
+    <message>
+        <source>Sort A-Z</source>
+        <translation>Ordena A-Z</translation>
+    </message>
+    <message>
+        <source>Sort Z-A</source>
+        <translation>Ordena Z-A</translation>
+    </message>
+    <message>
+        <source>Sort Length Asc.</source>
+        <translation>Ordena per llargada asc.</translation>
+    </message>
+    <message>
+        <source>Sort Length Desc.</source>
+        <translation>Ordena per llargada desc.</translation>
+    </message>
+    <message>
+        <source>Sort Word count Asc.</source>
+        <translation>Ordena per nombre de paraules asc.</translation>
+    </message>
+    <message>
+        <source>Sort Word count Desc.</source>
+        <translation>Ordena per nombre de paraules desc.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pàgines</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Rack:</source>
+        <translation>Faristol:</translation>
+    </message>
+    <message>
+        <source>Rack</source>
+        <translation>Faristol</translation>
+    </message>
+    <message>
+        <source>Rack: Use # for blanks</source>
+        <translation>Faristol: # per a un escarràs</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcions:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcions</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Start search</source>
+        <translation>Comença la cerca</translation>
+    </message>
+    <message>
+        <source>Find words in &amp;Rack</source>
+        <translation>Paraules del fa&amp;ristol</translation>
+    </message>
+    <message>
+        <source>Find words in Rack</source>
+        <translation>Paraules del faristol</translation>
+    </message>
+    <message>
+        <source>Finds only words from letters in the Rack</source>
+        <translation>Només paraules fetes amb les fitxes del faristol</translation>
+    </message>
+    <message>
+        <source>Find &amp;all words with Rack</source>
+        <translation>Paraules amb &amp;tot el faristol</translation>
+    </message>
+    <message>
+        <source>Find all words with Rack</source>
+        <translation>Paraules amb tot el faristol</translation>
+    </message>
+    <message>
+        <source>Find all words having all letters in the Rack</source>
+        <translation>Paraules que contenen totes les fitxes del faristol</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern:</source>
+        <translation>Paraules amb el patró:</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern</source>
+        <translation>Paraules amb el patró</translation>
+    </message>
+    <message>
+        <source>Find words by using patterns</source>
+        <translation>Cerca paraules amb un patró</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patró</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Patró: un punt per cada fitxa del faristol</translation>
+    </message>
+    <message>
+        <source>(use  . for unknown letters. example: ST.R.)</source>
+        <translation>(un . per lletra desconeguda; exemple: ST.R.)</translation>
+    </message>
+    <message>
+        <source>The tile set the words are played with</source>
+        <translation>El joc de fitxes amb què es juga</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Resultats</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Resultats:</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Paraules trobades. Clic dret per ordenar</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punts:</translation>
+    </message>
+    <message>
+        <source>Points of the selected word</source>
+        <translation>Punts de la paraula triada</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Selecció:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selecció</translation>
+    </message>
+    <message>
+        <source>Perfect matches</source>
+        <translation>Paraules amb totes les fitxes</translation>
+    </message>
+    <message>
+        <source>&amp;Refine Wizard</source>
+        <translation>&amp;Refina la llista</translation>
+    </message>
+    <message>
+        <source>Start Refine Wizard</source>
+        <translation>Obre l&apos;assistent de refinament</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadístiques</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Estadístiques:</translation>
+    </message>
+    <message>
+        <source>Dictionary size:</source>
+        <translation>Mida del diccionari:</translation>
+    </message>
+    <message>
+        <source>Size of the dictionary file</source>
+        <translation>Mida del fitxer del diccionari</translation>
+    </message>
+    <message>
+        <source>Dictionary words:</source>
+        <translation>Paraules del diccionari:</translation>
+    </message>
+    <message>
+        <source>Number of words in the dictionary</source>
+        <translation>Nombre de paraules del diccionari</translation>
+    </message>
+    <message>
+        <source>Loc.:</source>
+        <translation>Ubic.:</translation>
+    </message>
+    <message>
+        <source>Location of the dictionary</source>
+        <translation>Ubicació del diccionari</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Temps:</translation>
+    </message>
+    <message>
+        <source>Time of the last search</source>
+        <translation>Durada de l&apos;última cerca</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Trobades:</translation>
+    </message>
+    <message>
+        <source>Words the last search found</source>
+        <translation>Paraules que ha trobat l&apos;última cerca</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra d&apos;estat</translation>
+    </message>
+    <message>
+        <source>Dictionary:</source>
+        <translation>Diccionari:</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionari</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Paraula</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Diccionari: escriviu una paraula</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Afegeix</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Afegeix</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Diccionari: afegeix una paraula</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Treu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Treu</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Diccionari: treu una paraula</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1Texts</name>
+    <message>
+        <source>Time: %1 (m.) %2 (s.) %3 (ms.)</source>
+        <translation>Temps: %1 (min) %2 (s) %3 (ms)</translation>
+    </message>
+    <message>
+        <source>Matches: %1 Perfect: %2</source>
+        <translation>Resultats: %1 Perfectes: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %1 matches.</source>
+        <translation>
+            <numerusform>Trobada: %1 paraula.</numerusform>
+            <numerusform>Trobades: %1 paraules.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Punts: %1</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Cercant...</translation>
+    </message>
+    <message>
+        <source>Dictionary|Open|Save|SaveAs|Exit</source>
+        <translation>Diccionari|Obre|Desa|Desa com a|Surt</translation>
+    </message>
+    <message>
+        <source>Edit|Copy|Cut|Paste</source>
+        <translation>Edita|Copia|Retalla|Enganxa</translation>
+    </message>
+    <message>
+        <source>Tools|Always On Top</source>
+        <translation>Eines|Sempre visible</translation>
+    </message>
+    <message>
+        <source>Help|About the program</source>
+        <translation>Ajuda|Quant al programa</translation>
+    </message>
+    <message>
+        <source>Enter Rack letters. # = blank</source>
+        <translation>Escriviu les fitxes del faristol. # = escarràs</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Patró: un punt per cada fitxa del faristol</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Paraules trobades. Clic dret per ordenar</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Diccionari: escriviu una paraula</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Diccionari: afegeix una paraula</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Diccionari: treu una paraula</translation>
+    </message>
+    <message>
+        <source>Closing application</source>
+        <translation>Tancant el programa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dictionary size: %1 bytes</source>
+        <translation>
+            <numerusform>Mida del diccionari: %1 byte</numerusform>
+            <numerusform>Mida del diccionari: %1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Number of words (est!): %1</source>
+        <translation>Nombre de paraules (aprox.): %1</translation>
+    </message>
+    <message>
+        <source>Loc.:%1</source>
+        <translation>Ubic.:%1</translation>
+    </message>
+    <message>
+        <source>Do you want to add %1?</source>
+        <translation>Voleu afegir %1?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete %1?</source>
+        <translation>Voleu treure %1?</translation>
+    </message>
+    <message>
+        <source>Word %1 already in dictionary</source>
+        <translation>La paraula %1 ja és al diccionari</translation>
+    </message>
+    <message>
+        <source>Word %1 not added</source>
+        <translation>La paraula %1 no s&apos;ha afegit</translation>
+    </message>
+    <message>
+        <source>Word %1 not deleted</source>
+        <translation>La paraula %1 no s&apos;ha tret</translation>
+    </message>
+    <message>
+        <source>Word %1 added. Invoking sort!</source>
+        <translation>Paraula %1 afegida. Ordenant!</translation>
+    </message>
+    <message>
+        <source>Word %1 deleted. Invoking Sort!</source>
+        <translation>Paraula %1 treta. Ordenant!</translation>
+    </message>
+    <message>
+        <source>Sorting Ready!</source>
+        <translation>Ordenació llesta!</translation>
+    </message>
+    <message>
+        <source>Sorting finished!</source>
+        <translation>Ordenació acabada!</translation>
+    </message>
+    <message>
+        <source>Sorting...</source>
+        <translation>Ordenant...</translation>
+    </message>
+    <message>
+        <source>Loading dictionary... %1%</source>
+        <translation>Carregant el diccionari... %1%</translation>
+    </message>
+    <message>
+        <source>Sorting dictionary... %1%</source>
+        <translation>Ordenant el diccionari... %1%</translation>
+    </message>
+    <message>
+        <source>Save changes to dictionary?</source>
+        <translation>Voleu desar els canvis del diccionari?</translation>
+    </message>
+    <message>
+        <source>Save current changes to dictionary&gt;</source>
+        <translation>Voleu desar els canvis actuals del diccionari?</translation>
+    </message>
+    <message>
+        <source>Open a dictionary file</source>
+        <translation>Obre un fitxer de diccionari</translation>
+    </message>
+    <message>
+        <source>Save dictionary as...</source>
+        <translation>Desa el diccionari com a...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|ASCII files (*.asc)|*.asc|All files (*.*)|*.*</source>
+        <translation>Fitxers de text (*.txt)|*.txt|Fitxers ASCII (*.asc)|*.asc|Tots els fitxers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Tiles: %1</source>
+        <translation>Fitxes: %1</translation>
+    </message>
+    <message>
+        <source>Open a tile set</source>
+        <translation>Obre un joc de fitxes</translation>
+    </message>
+    <message>
+        <source>Tile sets (*.tiles)|*.tiles|All files (*.*)|*.*</source>
+        <translation>Jocs de fitxes (*.tiles)|*.tiles|Tots els fitxers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
+        <translation>Hi ha poques paraules per refinar. Voleu obrir l&apos;assistent igualment?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About:</source>
+        <translation>Quant a:</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Quant a Quorvel</translation>
+    </message>
+    <message>
+        <source>Icon frame</source>
+        <translation>Marc de la icona</translation>
+    </message>
+    <message>
+        <source>Quorvel icon</source>
+        <translation>Icona de Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel %1</source>
+        <translation>Quorvel %1</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crèdits</translation>
+    </message>
+    <message>
+        <source>Another silly useless and
+completely inefficient
+Written by the Quorvel developers
+Copyright (c) 2026 the Quorvel developers</source>
+        <translation>Un altre programa ximple, inútil
+i del tot ineficient
+Escrit per l&apos;equip de Quorvel
+Copyright (c) 2026 l&apos;equip de Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;D&apos;acord</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>D&apos;acord</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Assistent de refinament</translation>
+    </message>
+    <message>
+        <source>Refine Wizard picture</source>
+        <translation>Imatge de l&apos;assistent de refinament</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Benvinguda</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Benvingut!</translation>
+    </message>
+    <message>
+        <source>This Wizard will help you refining the found matches.
+
+Press Next to continue...</source>
+        <translation>Aquest assistent refina les paraules trobades.
+
+Premeu Següent per continuar...</translation>
+    </message>
+    <message>
+        <source>Choose Method</source>
+        <translation>Trieu el mètode</translation>
+    </message>
+    <message>
+        <source>Look for &amp;highest points</source>
+        <translation>Més &amp;punts</translation>
+    </message>
+    <message>
+        <source>Look for highest points</source>
+        <translation>Més punts</translation>
+    </message>
+    <message>
+        <source>Look for &amp;longest word</source>
+        <translation>Paraula més &amp;llarga</translation>
+    </message>
+    <message>
+        <source>Look for longest word</source>
+        <translation>Paraula més llarga</translation>
+    </message>
+    <message>
+        <source>Look for word with length &amp;of</source>
+        <translation>Paraules de &amp;mida</translation>
+    </message>
+    <message>
+        <source>Look for word with length of</source>
+        <translation>Paraules de mida</translation>
+    </message>
+    <message>
+        <source>Word length</source>
+        <translation>Mida de la paraula</translation>
+    </message>
+    <message>
+        <source>Look &amp;for word </source>
+        <translation>Pa&amp;raula </translation>
+    </message>
+    <message>
+        <source>Look for word</source>
+        <translation>Paraula</translation>
+    </message>
+    <message>
+        <source>Where the letters stand</source>
+        <translation>On són les lletres</translation>
+    </message>
+    <message>
+        <source>starting with</source>
+        <translation>comença per</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <translation>conté</translation>
+    </message>
+    <message>
+        <source>ending with</source>
+        <translation>acaba en</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lletres</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selecció</translation>
+    </message>
+    <message>
+        <source>If you want to clear the selection list, click
+the box below.
+You may also want to refine your search
+on the Selection instead of the found matches!</source>
+        <translation>Si voleu buidar la llista de selecció, marqueu
+la casella de sota.
+També podeu refinar la cerca
+en la selecció en lloc de les paraules trobades.</translation>
+    </message>
+    <message>
+        <source>&amp;Always clear Selection</source>
+        <translation>&amp;Buida sempre la selecció</translation>
+    </message>
+    <message>
+        <source>Always clear Selection</source>
+        <translation>Buida sempre la selecció</translation>
+    </message>
+    <message>
+        <source>&amp;Refine my Selection list</source>
+        <translation>&amp;Refina la meva selecció</translation>
+    </message>
+    <message>
+        <source>Refine my Selection list</source>
+        <translation>Refina la meva selecció</translation>
+    </message>
+    <message>
+        <source>Do you want to refine your match again?</source>
+        <translation>Voleu refinar una altra vegada?</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Dialogs</name>
+    <message>
+        <source>Unexpected failure</source>
+        <translation>Error inesperat</translation>
+    </message>
+</context>
+<context>
+    <name>qv::HelpViewer</name>
+    <message>
+        <source>Cannot open help file %1</source>
+        <translation>No es pot obrir el fitxer d&apos;ajuda %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no help topic</source>
+        <translation>%1 no conté cap tema d&apos;ajuda</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in %2</source>
+        <translation>El tema d&apos;ajuda %1 no és a %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Ajuda de Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contingut</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contingut</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Enrere</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Enrere</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Tema d&apos;ajuda</translation>
+    </message>
+    <message>
+        <source>Help context %1 is not in %2</source>
+        <translation>El context d&apos;ajuda %1 no és a %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help: %1</source>
+        <translation>Ajuda de Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StatusPanels</name>
+    <message>
+        <source>Activity</source>
+        <translation>Activitat</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estat</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Wizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Enrere</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt &gt;</source>
+        <translation>&amp;Següent &gt;</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Enrere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Tanca</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Acaba</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Següent</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Acaba</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,794 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche...</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Verfeinern-Assistent</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Tile Set</source>
+        <translation>Spielsteinsatz</translation>
+    </message>
+    <message>
+        <source>Open tile set…</source>
+        <translation>Spielsteinsatz öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Sort A-Z</source>
+        <translation>Sortieren A-Z</translation>
+    </message>
+    <message>
+        <source>Sort Z-A</source>
+        <translation>Sortieren Z-A</translation>
+    </message>
+    <message>
+        <source>Sort Length Asc.</source>
+        <translation>Nach Länge aufsteigend</translation>
+    </message>
+    <message>
+        <source>Sort Length Desc.</source>
+        <translation>Nach Länge absteigend</translation>
+    </message>
+    <message>
+        <source>Sort Word count Asc.</source>
+        <translation>Nach Wortanzahl aufsteigend</translation>
+    </message>
+    <message>
+        <source>Sort Word count Desc.</source>
+        <translation>Nach Wortanzahl absteigend</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Rack:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Rack</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Rack: Use # for blanks</source>
+        <translation>Bank: # für einen Joker</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Los</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Start search</source>
+        <translation>Suche starten</translation>
+    </message>
+    <message>
+        <source>Find words in &amp;Rack</source>
+        <translation>Wörter aus der Ban&amp;k</translation>
+    </message>
+    <message>
+        <source>Find words in Rack</source>
+        <translation>Wörter aus der Bank</translation>
+    </message>
+    <message>
+        <source>Finds only words from letters in the Rack</source>
+        <translation>Nur Wörter aus den Spielsteinen der Bank</translation>
+    </message>
+    <message>
+        <source>Find &amp;all words with Rack</source>
+        <translation>&amp;Alle Wörter mit der Bank</translation>
+    </message>
+    <message>
+        <source>Find all words with Rack</source>
+        <translation>Alle Wörter mit der Bank</translation>
+    </message>
+    <message>
+        <source>Find all words having all letters in the Rack</source>
+        <translation>Alle Wörter, die jeden Spielstein der Bank enthalten</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern:</source>
+        <translation>Wörter zum Muster:</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern</source>
+        <translation>Wörter zum Muster</translation>
+    </message>
+    <message>
+        <source>Find words by using patterns</source>
+        <translation>Wörter nach einem Muster suchen</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Muster: ein Punkt je Stein der Bank</translation>
+    </message>
+    <message>
+        <source>(use  . for unknown letters. example: ST.R.)</source>
+        <translation>(. für unbekannte Buchstaben, z. B. ST.R.)</translation>
+    </message>
+    <message>
+        <source>The tile set the words are played with</source>
+        <translation>Der Spielsteinsatz, mit dem gespielt wird</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Treffer:</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Treffer. Rechtsklick zum Sortieren</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Points of the selected word</source>
+        <translation>Punkte des gewählten Worts</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Auswahl:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Perfect matches</source>
+        <translation>Wörter mit allen Steinen</translation>
+    </message>
+    <message>
+        <source>&amp;Refine Wizard</source>
+        <translation>&amp;Verfeinern</translation>
+    </message>
+    <message>
+        <source>Start Refine Wizard</source>
+        <translation>Verfeinern-Assistenten öffnen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Statistik:</translation>
+    </message>
+    <message>
+        <source>Dictionary size:</source>
+        <translation>Größe der Wortliste:</translation>
+    </message>
+    <message>
+        <source>Size of the dictionary file</source>
+        <translation>Größe der Wortlisten-Datei</translation>
+    </message>
+    <message>
+        <source>Dictionary words:</source>
+        <translation>Wörter der Wortliste:</translation>
+    </message>
+    <message>
+        <source>Number of words in the dictionary</source>
+        <translation>Anzahl der Wörter in der Wortliste</translation>
+    </message>
+    <message>
+        <source>Loc.:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Location of the dictionary</source>
+        <translation>Ort der Wortliste</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Time of the last search</source>
+        <translation>Dauer der letzten Suche</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Gefunden:</translation>
+    </message>
+    <message>
+        <source>Words the last search found</source>
+        <translation>Von der letzten Suche gefundene Wörter</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Dictionary:</source>
+        <translation>Wortliste:</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Wortliste: Wort eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>Hin&amp;zu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzu</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Wortliste: neues Wort hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Entf.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Wortliste: Wort entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1Texts</name>
+    <message>
+        <source>Time: %1 (m.) %2 (s.) %3 (ms.)</source>
+        <translation>Zeit: %1 (min) %2 (s) %3 (ms)</translation>
+    </message>
+    <message>
+        <source>Matches: %1 Perfect: %2</source>
+        <translation>Treffer: %1 Perfekt: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %1 matches.</source>
+        <translation>
+            <numerusform>Gefunden: %1 Wort.</numerusform>
+            <numerusform>Gefunden: %1 Wörter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche...</translation>
+    </message>
+    <message>
+        <source>Dictionary|Open|Save|SaveAs|Exit</source>
+        <translation>Datei|Öffnen|Speichern|Unter...|Beenden</translation>
+    </message>
+    <message>
+        <source>Edit|Copy|Cut|Paste</source>
+        <translation>Bearbeiten|Kopieren|Ausschn.|Einfügen</translation>
+    </message>
+    <message>
+        <source>Tools|Always On Top</source>
+        <translation>Extras|Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Help|About the program</source>
+        <translation>Hilfe|Über das Programm</translation>
+    </message>
+    <message>
+        <source>Enter Rack letters. # = blank</source>
+        <translation>Steine der Bank eingeben. # = Joker</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Muster: ein Punkt je Stein der Bank</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Treffer. Rechtsklick zum Sortieren</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Wortliste: Wort eingeben</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Wortliste: neues Wort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Wortliste: Wort entfernen</translation>
+    </message>
+    <message>
+        <source>Closing application</source>
+        <translation>Programm wird beendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dictionary size: %1 bytes</source>
+        <translation>
+            <numerusform>Größe der Wortliste: %1 Byte</numerusform>
+            <numerusform>Größe der Wortliste: %1 Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Number of words (est!): %1</source>
+        <translation>Anzahl der Wörter (ca.): %1</translation>
+    </message>
+    <message>
+        <source>Loc.:%1</source>
+        <translation>Ort:%1</translation>
+    </message>
+    <message>
+        <source>Do you want to add %1?</source>
+        <translation>Möchten Sie %1 hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete %1?</source>
+        <translation>Möchten Sie %1 entfernen?</translation>
+    </message>
+    <message>
+        <source>Word %1 already in dictionary</source>
+        <translation>Das Wort %1 steht schon in der Wortliste</translation>
+    </message>
+    <message>
+        <source>Word %1 not added</source>
+        <translation>Das Wort %1 wurde nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Word %1 not deleted</source>
+        <translation>Das Wort %1 wurde nicht entfernt</translation>
+    </message>
+    <message>
+        <source>Word %1 added. Invoking sort!</source>
+        <translation>Wort %1 hinzugefügt. Sortiere!</translation>
+    </message>
+    <message>
+        <source>Word %1 deleted. Invoking Sort!</source>
+        <translation>Wort %1 entfernt. Sortiere!</translation>
+    </message>
+    <message>
+        <source>Sorting Ready!</source>
+        <translation>Sortierung fertig!</translation>
+    </message>
+    <message>
+        <source>Sorting finished!</source>
+        <translation>Sortierung beendet!</translation>
+    </message>
+    <message>
+        <source>Sorting...</source>
+        <translation>Sortiere...</translation>
+    </message>
+    <message>
+        <source>Loading dictionary... %1%</source>
+        <translation>Wortliste wird geladen... %1 %</translation>
+    </message>
+    <message>
+        <source>Sorting dictionary... %1%</source>
+        <translation>Wortliste wird sortiert... %1 %</translation>
+    </message>
+    <message>
+        <source>Save changes to dictionary?</source>
+        <translation>Änderungen an der Wortliste speichern?</translation>
+    </message>
+    <message>
+        <source>Save current changes to dictionary&gt;</source>
+        <translation>Aktuelle Änderungen an der Wortliste speichern?</translation>
+    </message>
+    <message>
+        <source>Open a dictionary file</source>
+        <translation>Wortliste öffnen</translation>
+    </message>
+    <message>
+        <source>Save dictionary as...</source>
+        <translation>Wortliste speichern unter...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|ASCII files (*.asc)|*.asc|All files (*.*)|*.*</source>
+        <translation>Textdateien (*.txt)|*.txt|ASCII-Dateien (*.asc)|*.asc|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Tiles: %1</source>
+        <translation>Steine: %1</translation>
+    </message>
+    <message>
+        <source>Open a tile set</source>
+        <translation>Spielsteinsatz öffnen</translation>
+    </message>
+    <message>
+        <source>Tile sets (*.tiles)|*.tiles|All files (*.*)|*.*</source>
+        <translation>Spielsteinsätze (*.tiles)|*.tiles|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
+        <translation>Es gibt nur wenige Treffer zum Verfeinern. Den Assistenten trotzdem öffnen?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About:</source>
+        <translation>Über:</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Über Quorvel</translation>
+    </message>
+    <message>
+        <source>Icon frame</source>
+        <translation>Symbolrahmen</translation>
+    </message>
+    <message>
+        <source>Quorvel icon</source>
+        <translation>Quorvel-Symbol</translation>
+    </message>
+    <message>
+        <source>Quorvel %1</source>
+        <translation>Quorvel %1</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>Another silly useless and
+completely inefficient
+Written by the Quorvel developers
+Copyright (c) 2026 the Quorvel developers</source>
+        <translation>Noch ein albernes, nutzloses
+und völlig ineffizientes Programm
+Geschrieben von den Quorvel-Entwicklern
+Copyright (c) 2026 die Quorvel-Entwickler</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Verfeinern-Assistent</translation>
+    </message>
+    <message>
+        <source>Refine Wizard picture</source>
+        <translation>Bild des Verfeinern-Assistenten</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>This Wizard will help you refining the found matches.
+
+Press Next to continue...</source>
+        <translation>Dieser Assistent verfeinert die gefundenen Wörter.
+
+Klicken Sie auf Weiter...</translation>
+    </message>
+    <message>
+        <source>Choose Method</source>
+        <translation>Methode wählen</translation>
+    </message>
+    <message>
+        <source>Look for &amp;highest points</source>
+        <translation>Höchste &amp;Punktzahl</translation>
+    </message>
+    <message>
+        <source>Look for highest points</source>
+        <translation>Höchste Punktzahl</translation>
+    </message>
+    <message>
+        <source>Look for &amp;longest word</source>
+        <translation>&amp;Längstes Wort</translation>
+    </message>
+    <message>
+        <source>Look for longest word</source>
+        <translation>Längstes Wort</translation>
+    </message>
+    <message>
+        <source>Look for word with length &amp;of</source>
+        <translation>Wörter der Län&amp;ge</translation>
+    </message>
+    <message>
+        <source>Look for word with length of</source>
+        <translation>Wörter der Länge</translation>
+    </message>
+    <message>
+        <source>Word length</source>
+        <translation>Wortlänge</translation>
+    </message>
+    <message>
+        <source>Look &amp;for word </source>
+        <translation>W&amp;ort </translation>
+    </message>
+    <message>
+        <source>Look for word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Where the letters stand</source>
+        <translation>Wo die Buchstaben stehen</translation>
+    </message>
+    <message>
+        <source>starting with</source>
+        <translation>beginnt mit</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <translation>enthält</translation>
+    </message>
+    <message>
+        <source>ending with</source>
+        <translation>endet auf</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>If you want to clear the selection list, click
+the box below.
+You may also want to refine your search
+on the Selection instead of the found matches!</source>
+        <translation>Um die Auswahlliste zu leeren, kreuzen Sie
+das Kästchen unten an.
+Sie können auch die Auswahl statt
+der gefundenen Wörter verfeinern.</translation>
+    </message>
+    <message>
+        <source>&amp;Always clear Selection</source>
+        <translation>Auswahl &amp;immer leeren</translation>
+    </message>
+    <message>
+        <source>Always clear Selection</source>
+        <translation>Auswahl immer leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Refine my Selection list</source>
+        <translation>Meine Auswahl &amp;verfeinern</translation>
+    </message>
+    <message>
+        <source>Refine my Selection list</source>
+        <translation>Meine Auswahl verfeinern</translation>
+    </message>
+    <message>
+        <source>Do you want to refine your match again?</source>
+        <translation>Möchten Sie erneut verfeinern?</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Dialogs</name>
+    <message>
+        <source>Unexpected failure</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>qv::HelpViewer</name>
+    <message>
+        <source>Cannot open help file %1</source>
+        <translation>Die Hilfedatei %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 holds no help topic</source>
+        <translation>%1 enthält kein Hilfethema</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in %2</source>
+        <translation>Das Hilfethema %1 steht nicht in %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Quorvel-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Hilfethema</translation>
+    </message>
+    <message>
+        <source>Help context %1 is not in %2</source>
+        <translation>Der Hilfekontext %1 steht nicht in %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help: %1</source>
+        <translation>Quorvel-Hilfe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StatusPanels</name>
+    <message>
+        <source>Activity</source>
+        <translation>Tätigkeit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Wizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+</TS>

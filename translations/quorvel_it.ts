@@ -1,0 +1,794 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Searching...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menu principale</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Procedura di affinamento</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message>
+        <source>Tile Set</source>
+        <translation>Set di tessere</translation>
+    </message>
+    <message>
+        <source>Open tile set…</source>
+        <translation>Apri set di tessere…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+    <message>
+        <source>Sort A-Z</source>
+        <translation>Ordina A-Z</translation>
+    </message>
+    <message>
+        <source>Sort Z-A</source>
+        <translation>Ordina Z-A</translation>
+    </message>
+    <message>
+        <source>Sort Length Asc.</source>
+        <translation>Ordina per lunghezza cresc.</translation>
+    </message>
+    <message>
+        <source>Sort Length Desc.</source>
+        <translation>Ordina per lunghezza decresc.</translation>
+    </message>
+    <message>
+        <source>Sort Word count Asc.</source>
+        <translation>Ordina per numero di parole cresc.</translation>
+    </message>
+    <message>
+        <source>Sort Word count Desc.</source>
+        <translation>Ordina per numero di parole decresc.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Rack:</source>
+        <translation>Leggio:</translation>
+    </message>
+    <message>
+        <source>Rack</source>
+        <translation>Leggio</translation>
+    </message>
+    <message>
+        <source>Rack: Use # for blanks</source>
+        <translation>Leggio: # per un jolly</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Cerca</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Start search</source>
+        <translation>Avvia la ricerca</translation>
+    </message>
+    <message>
+        <source>Find words in &amp;Rack</source>
+        <translation>Parole dal &amp;leggio</translation>
+    </message>
+    <message>
+        <source>Find words in Rack</source>
+        <translation>Parole dal leggio</translation>
+    </message>
+    <message>
+        <source>Finds only words from letters in the Rack</source>
+        <translation>Solo parole formate con le tessere del leggio</translation>
+    </message>
+    <message>
+        <source>Find &amp;all words with Rack</source>
+        <translation>Parole con &amp;tutto il leggio</translation>
+    </message>
+    <message>
+        <source>Find all words with Rack</source>
+        <translation>Parole con tutto il leggio</translation>
+    </message>
+    <message>
+        <source>Find all words having all letters in the Rack</source>
+        <translation>Parole che contengono tutte le tessere del leggio</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern:</source>
+        <translation>Parole con lo schema:</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern</source>
+        <translation>Parole con lo schema</translation>
+    </message>
+    <message>
+        <source>Find words by using patterns</source>
+        <translation>Cerca parole con uno schema</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Schema: un punto per tessera del leggio</translation>
+    </message>
+    <message>
+        <source>(use  . for unknown letters. example: ST.R.)</source>
+        <translation>(. per le lettere ignote; esempio: ST.R.)</translation>
+    </message>
+    <message>
+        <source>The tile set the words are played with</source>
+        <translation>Il set di tessere con cui si gioca</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Risultati:</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Parole trovate. Clic destro per ordinare</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punti:</translation>
+    </message>
+    <message>
+        <source>Points of the selected word</source>
+        <translation>Punti della parola scelta</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Selezione:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Perfect matches</source>
+        <translation>Parole con tutte le tessere</translation>
+    </message>
+    <message>
+        <source>&amp;Refine Wizard</source>
+        <translation>&amp;Raffina i risultati</translation>
+    </message>
+    <message>
+        <source>Start Refine Wizard</source>
+        <translation>Apri la procedura di affinamento</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Statistiche:</translation>
+    </message>
+    <message>
+        <source>Dictionary size:</source>
+        <translation>Dimensione del dizionario:</translation>
+    </message>
+    <message>
+        <source>Size of the dictionary file</source>
+        <translation>Dimensione del file del dizionario</translation>
+    </message>
+    <message>
+        <source>Dictionary words:</source>
+        <translation>Parole del dizionario:</translation>
+    </message>
+    <message>
+        <source>Number of words in the dictionary</source>
+        <translation>Numero di parole del dizionario</translation>
+    </message>
+    <message>
+        <source>Loc.:</source>
+        <translation>Pos.:</translation>
+    </message>
+    <message>
+        <source>Location of the dictionary</source>
+        <translation>Posizione del dizionario</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tempo:</translation>
+    </message>
+    <message>
+        <source>Time of the last search</source>
+        <translation>Durata dell&apos;ultima ricerca</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Trovate:</translation>
+    </message>
+    <message>
+        <source>Words the last search found</source>
+        <translation>Parole trovate dall&apos;ultima ricerca</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra di stato</translation>
+    </message>
+    <message>
+        <source>Dictionary:</source>
+        <translation>Dizionario:</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dizionario</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Dizionario: scrivi una parola</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Nuova</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Dizionario: aggiungi una parola</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Togli</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Togli</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Dizionario: togli una parola</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1Texts</name>
+    <message>
+        <source>Time: %1 (m.) %2 (s.) %3 (ms.)</source>
+        <translation>Tempo: %1 (min) %2 (s) %3 (ms)</translation>
+    </message>
+    <message>
+        <source>Matches: %1 Perfect: %2</source>
+        <translation>Risultati: %1 Perfetti: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %1 matches.</source>
+        <translation>
+            <numerusform>Trovata: %1 parola.</numerusform>
+            <numerusform>Trovate: %1 parole.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Punti: %1</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>Dictionary|Open|Save|SaveAs|Exit</source>
+        <translation>Dizionario|Apri|Salva|Salva con nome|Esci</translation>
+    </message>
+    <message>
+        <source>Edit|Copy|Cut|Paste</source>
+        <translation>Modifica|Copia|Taglia|Incolla</translation>
+    </message>
+    <message>
+        <source>Tools|Always On Top</source>
+        <translation>Strumenti|Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>Help|About the program</source>
+        <translation>Guida|Informazioni sul programma</translation>
+    </message>
+    <message>
+        <source>Enter Rack letters. # = blank</source>
+        <translation>Scrivi le tessere del leggio. # = jolly</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Schema: un punto per tessera del leggio</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Parole trovate. Clic destro per ordinare</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Dizionario: scrivi una parola</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Dizionario: aggiungi una parola</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Dizionario: togli una parola</translation>
+    </message>
+    <message>
+        <source>Closing application</source>
+        <translation>Chiusura del programma</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dictionary size: %1 bytes</source>
+        <translation>
+            <numerusform>Dimensione del dizionario: %1 byte</numerusform>
+            <numerusform>Dimensione del dizionario: %1 byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Number of words (est!): %1</source>
+        <translation>Numero di parole (circa): %1</translation>
+    </message>
+    <message>
+        <source>Loc.:%1</source>
+        <translation>Pos.:%1</translation>
+    </message>
+    <message>
+        <source>Do you want to add %1?</source>
+        <translation>Vuoi aggiungere %1?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete %1?</source>
+        <translation>Vuoi togliere %1?</translation>
+    </message>
+    <message>
+        <source>Word %1 already in dictionary</source>
+        <translation>La parola %1 è già nel dizionario</translation>
+    </message>
+    <message>
+        <source>Word %1 not added</source>
+        <translation>La parola %1 non è stata aggiunta</translation>
+    </message>
+    <message>
+        <source>Word %1 not deleted</source>
+        <translation>La parola %1 non è stata tolta</translation>
+    </message>
+    <message>
+        <source>Word %1 added. Invoking sort!</source>
+        <translation>Parola %1 aggiunta. Ordinamento!</translation>
+    </message>
+    <message>
+        <source>Word %1 deleted. Invoking Sort!</source>
+        <translation>Parola %1 tolta. Ordinamento!</translation>
+    </message>
+    <message>
+        <source>Sorting Ready!</source>
+        <translation>Ordinamento pronto!</translation>
+    </message>
+    <message>
+        <source>Sorting finished!</source>
+        <translation>Ordinamento finito!</translation>
+    </message>
+    <message>
+        <source>Sorting...</source>
+        <translation>Ordino...</translation>
+    </message>
+    <message>
+        <source>Loading dictionary... %1%</source>
+        <translation>Caricamento dizionario... %1%</translation>
+    </message>
+    <message>
+        <source>Sorting dictionary... %1%</source>
+        <translation>Ordinamento dizionario... %1%</translation>
+    </message>
+    <message>
+        <source>Save changes to dictionary?</source>
+        <translation>Salvare le modifiche al dizionario?</translation>
+    </message>
+    <message>
+        <source>Save current changes to dictionary&gt;</source>
+        <translation>Salvare le modifiche attuali al dizionario?</translation>
+    </message>
+    <message>
+        <source>Open a dictionary file</source>
+        <translation>Apri un file di dizionario</translation>
+    </message>
+    <message>
+        <source>Save dictionary as...</source>
+        <translation>Salva dizionario con nome...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|ASCII files (*.asc)|*.asc|All files (*.*)|*.*</source>
+        <translation>File di testo (*.txt)|*.txt|File ASCII (*.asc)|*.asc|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Tiles: %1</source>
+        <translation>Tessere: %1</translation>
+    </message>
+    <message>
+        <source>Open a tile set</source>
+        <translation>Apri un set di tessere</translation>
+    </message>
+    <message>
+        <source>Tile sets (*.tiles)|*.tiles|All files (*.*)|*.*</source>
+        <translation>Set di tessere (*.tiles)|*.tiles|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
+        <translation>Ci sono poche parole da affinare. Avviare comunque la procedura?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About:</source>
+        <translation>Informazioni:</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Informazioni su Quorvel</translation>
+    </message>
+    <message>
+        <source>Icon frame</source>
+        <translation>Cornice dell&apos;icona</translation>
+    </message>
+    <message>
+        <source>Quorvel icon</source>
+        <translation>Icona di Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel %1</source>
+        <translation>Quorvel %1</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+    <message>
+        <source>Another silly useless and
+completely inefficient
+Written by the Quorvel developers
+Copyright (c) 2026 the Quorvel developers</source>
+        <translation>Un altro programma sciocco, inutile
+e del tutto inefficiente
+Scritto dagli sviluppatori di Quorvel
+Copyright (c) 2026 gli sviluppatori di Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Procedura di affinamento</translation>
+    </message>
+    <message>
+        <source>Refine Wizard picture</source>
+        <translation>Immagine della procedura di affinamento</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Benvenuto!</translation>
+    </message>
+    <message>
+        <source>This Wizard will help you refining the found matches.
+
+Press Next to continue...</source>
+        <translation>Questa procedura ti aiuta ad affinare le parole trovate.
+
+Premi Avanti per continuare...</translation>
+    </message>
+    <message>
+        <source>Choose Method</source>
+        <translation>Scegli il metodo</translation>
+    </message>
+    <message>
+        <source>Look for &amp;highest points</source>
+        <translation>Più &amp;punti</translation>
+    </message>
+    <message>
+        <source>Look for highest points</source>
+        <translation>Più punti</translation>
+    </message>
+    <message>
+        <source>Look for &amp;longest word</source>
+        <translation>Parola più &amp;lunga</translation>
+    </message>
+    <message>
+        <source>Look for longest word</source>
+        <translation>Parola più lunga</translation>
+    </message>
+    <message>
+        <source>Look for word with length &amp;of</source>
+        <translation>Parole &amp;di lunghezza</translation>
+    </message>
+    <message>
+        <source>Look for word with length of</source>
+        <translation>Parole di lunghezza</translation>
+    </message>
+    <message>
+        <source>Word length</source>
+        <translation>Lunghezza della parola</translation>
+    </message>
+    <message>
+        <source>Look &amp;for word </source>
+        <translation>Pa&amp;role </translation>
+    </message>
+    <message>
+        <source>Look for word</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>Where the letters stand</source>
+        <translation>Dove stanno le lettere</translation>
+    </message>
+    <message>
+        <source>starting with</source>
+        <translation>iniziano con</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <translation>contengono</translation>
+    </message>
+    <message>
+        <source>ending with</source>
+        <translation>finiscono con</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>If you want to clear the selection list, click
+the box below.
+You may also want to refine your search
+on the Selection instead of the found matches!</source>
+        <translation>Per svuotare la lista di selezione, spunta
+la casella qui sotto.
+Puoi anche affinare la ricerca
+sulla selezione invece che sulle parole trovate.</translation>
+    </message>
+    <message>
+        <source>&amp;Always clear Selection</source>
+        <translation>Svuota &amp;sempre la selezione</translation>
+    </message>
+    <message>
+        <source>Always clear Selection</source>
+        <translation>Svuota sempre la selezione</translation>
+    </message>
+    <message>
+        <source>&amp;Refine my Selection list</source>
+        <translation>&amp;Raffina la mia selezione</translation>
+    </message>
+    <message>
+        <source>Refine my Selection list</source>
+        <translation>Raffina la mia selezione</translation>
+    </message>
+    <message>
+        <source>Do you want to refine your match again?</source>
+        <translation>Vuoi affinare di nuovo?</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Dialogs</name>
+    <message>
+        <source>Unexpected failure</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+</context>
+<context>
+    <name>qv::HelpViewer</name>
+    <message>
+        <source>Cannot open help file %1</source>
+        <translation>Impossibile aprire il file della guida %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no help topic</source>
+        <translation>%1 non contiene argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in %2</source>
+        <translation>L&apos;argomento %1 non è in %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Guida di Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Argomento della guida</translation>
+    </message>
+    <message>
+        <source>Help context %1 is not in %2</source>
+        <translation>Il contesto %1 non è in %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help: %1</source>
+        <translation>Guida di Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StatusPanels</name>
+    <message>
+        <source>Activity</source>
+        <translation>Attività</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Wizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Indietro</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt &gt;</source>
+        <translation>&amp;Avanti &gt;</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fine</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,794 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Searching...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Hoofdmenu</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Verfijnwizard</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>Altijd &amp;bovenop</translation>
+    </message>
+    <message>
+        <source>Tile Set</source>
+        <translation>Stenenset</translation>
+    </message>
+    <message>
+        <source>Open tile set…</source>
+        <translation>Stenenset openen…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>Sort A-Z</source>
+        <translation>Sorteren A-Z</translation>
+    </message>
+    <message>
+        <source>Sort Z-A</source>
+        <translation>Sorteren Z-A</translation>
+    </message>
+    <message>
+        <source>Sort Length Asc.</source>
+        <translation>Sorteren op lengte oplopend</translation>
+    </message>
+    <message>
+        <source>Sort Length Desc.</source>
+        <translation>Sorteren op lengte aflopend</translation>
+    </message>
+    <message>
+        <source>Sort Word count Asc.</source>
+        <translation>Sorteren op aantal woorden oplopend</translation>
+    </message>
+    <message>
+        <source>Sort Word count Desc.</source>
+        <translation>Sorteren op aantal woorden aflopend</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagina&apos;s</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Zoeken:</translation>
+    </message>
+    <message>
+        <source>Rack:</source>
+        <translation>Plankje:</translation>
+    </message>
+    <message>
+        <source>Rack</source>
+        <translation>Plankje</translation>
+    </message>
+    <message>
+        <source>Rack: Use # for blanks</source>
+        <translation>Plankje: # voor een blanco</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Zoek</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Zoek</translation>
+    </message>
+    <message>
+        <source>Start search</source>
+        <translation>Zoeken starten</translation>
+    </message>
+    <message>
+        <source>Find words in &amp;Rack</source>
+        <translation>Woorden uit het &amp;plankje</translation>
+    </message>
+    <message>
+        <source>Find words in Rack</source>
+        <translation>Woorden uit het plankje</translation>
+    </message>
+    <message>
+        <source>Finds only words from letters in the Rack</source>
+        <translation>Alleen woorden uit de stenen op het plankje</translation>
+    </message>
+    <message>
+        <source>Find &amp;all words with Rack</source>
+        <translation>Woorden met &amp;alle stenen</translation>
+    </message>
+    <message>
+        <source>Find all words with Rack</source>
+        <translation>Woorden met alle stenen</translation>
+    </message>
+    <message>
+        <source>Find all words having all letters in the Rack</source>
+        <translation>Woorden die alle stenen van het plankje bevatten</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern:</source>
+        <translation>Woorden met patroon:</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern</source>
+        <translation>Woorden met patroon</translation>
+    </message>
+    <message>
+        <source>Find words by using patterns</source>
+        <translation>Woorden zoeken met een patroon</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patroon</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Patroon: punt per steen van het plankje</translation>
+    </message>
+    <message>
+        <source>(use  . for unknown letters. example: ST.R.)</source>
+        <translation>(. voor onbekende letters, bijv. ST.R.)</translation>
+    </message>
+    <message>
+        <source>The tile set the words are played with</source>
+        <translation>De stenenset waarmee gespeeld wordt</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Resultaten</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Resultaten:</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Resultaten. Rechtsklik om te sorteren</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punten:</translation>
+    </message>
+    <message>
+        <source>Points of the selected word</source>
+        <translation>Punten van het gekozen woord</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Selectie:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
+        <source>Perfect matches</source>
+        <translation>Woorden met alle stenen</translation>
+    </message>
+    <message>
+        <source>&amp;Refine Wizard</source>
+        <translation>&amp;Verfijnen</translation>
+    </message>
+    <message>
+        <source>Start Refine Wizard</source>
+        <translation>Verfijnwizard openen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Statistieken:</translation>
+    </message>
+    <message>
+        <source>Dictionary size:</source>
+        <translation>Grootte woordenlijst:</translation>
+    </message>
+    <message>
+        <source>Size of the dictionary file</source>
+        <translation>Grootte van het woordenlijstbestand</translation>
+    </message>
+    <message>
+        <source>Dictionary words:</source>
+        <translation>Woorden in woordenlijst:</translation>
+    </message>
+    <message>
+        <source>Number of words in the dictionary</source>
+        <translation>Aantal woorden in de woordenlijst</translation>
+    </message>
+    <message>
+        <source>Loc.:</source>
+        <translation>Locatie:</translation>
+    </message>
+    <message>
+        <source>Location of the dictionary</source>
+        <translation>Locatie van de woordenlijst</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Scheidingslijn</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Time of the last search</source>
+        <translation>Duur van de laatste zoekopdracht</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Gevonden:</translation>
+    </message>
+    <message>
+        <source>Words the last search found</source>
+        <translation>Woorden die de laatste zoekopdracht vond</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusbalk</translation>
+    </message>
+    <message>
+        <source>Dictionary:</source>
+        <translation>Woordenlijst:</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Woordenlijst</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Woordenlijst: typ een woord</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Woordenlijst: nieuw woord toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>Wi&amp;s</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Woordenlijst: woord wissen</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1Texts</name>
+    <message>
+        <source>Time: %1 (m.) %2 (s.) %3 (ms.)</source>
+        <translation>Tijd: %1 (min) %2 (s) %3 (ms)</translation>
+    </message>
+    <message>
+        <source>Matches: %1 Perfect: %2</source>
+        <translation>Resultaten: %1 Perfect: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %1 matches.</source>
+        <translation>
+            <numerusform>Gevonden: %1 woord.</numerusform>
+            <numerusform>Gevonden: %1 woorden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Punten: %1</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Dictionary|Open|Save|SaveAs|Exit</source>
+        <translation>Bestand|Openen|Opslaan|Opsl. als|Sluiten</translation>
+    </message>
+    <message>
+        <source>Edit|Copy|Cut|Paste</source>
+        <translation>Bewerken|Kopiëren|Knippen|Plakken</translation>
+    </message>
+    <message>
+        <source>Tools|Always On Top</source>
+        <translation>Extra|Altijd bovenop</translation>
+    </message>
+    <message>
+        <source>Help|About the program</source>
+        <translation>Help|Over het programma</translation>
+    </message>
+    <message>
+        <source>Enter Rack letters. # = blank</source>
+        <translation>Typ de stenen van je plankje. # = blanco</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Patroon: punt per steen van het plankje</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Resultaten. Rechtsklik om te sorteren</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Woordenlijst: typ een woord</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Woordenlijst: nieuw woord toevoegen</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Woordenlijst: woord wissen</translation>
+    </message>
+    <message>
+        <source>Closing application</source>
+        <translation>Programma wordt afgesloten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dictionary size: %1 bytes</source>
+        <translation>
+            <numerusform>Grootte woordenlijst: %1 byte</numerusform>
+            <numerusform>Grootte woordenlijst: %1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Number of words (est!): %1</source>
+        <translation>Aantal woorden (ca.): %1</translation>
+    </message>
+    <message>
+        <source>Loc.:%1</source>
+        <translation>Locatie:%1</translation>
+    </message>
+    <message>
+        <source>Do you want to add %1?</source>
+        <translation>Wilt u %1 toevoegen?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete %1?</source>
+        <translation>Wilt u %1 wissen?</translation>
+    </message>
+    <message>
+        <source>Word %1 already in dictionary</source>
+        <translation>Het woord %1 staat al in de woordenlijst</translation>
+    </message>
+    <message>
+        <source>Word %1 not added</source>
+        <translation>Het woord %1 is niet toegevoegd</translation>
+    </message>
+    <message>
+        <source>Word %1 not deleted</source>
+        <translation>Het woord %1 is niet gewist</translation>
+    </message>
+    <message>
+        <source>Word %1 added. Invoking sort!</source>
+        <translation>Woord %1 toegevoegd. Sorteren!</translation>
+    </message>
+    <message>
+        <source>Word %1 deleted. Invoking Sort!</source>
+        <translation>Woord %1 gewist. Sorteren!</translation>
+    </message>
+    <message>
+        <source>Sorting Ready!</source>
+        <translation>Sorteren klaar!</translation>
+    </message>
+    <message>
+        <source>Sorting finished!</source>
+        <translation>Sorteren voltooid!</translation>
+    </message>
+    <message>
+        <source>Sorting...</source>
+        <translation>Sorteren...</translation>
+    </message>
+    <message>
+        <source>Loading dictionary... %1%</source>
+        <translation>Woordenlijst laden... %1%</translation>
+    </message>
+    <message>
+        <source>Sorting dictionary... %1%</source>
+        <translation>Woordenlijst sorteren... %1%</translation>
+    </message>
+    <message>
+        <source>Save changes to dictionary?</source>
+        <translation>Wijzigingen in de woordenlijst opslaan?</translation>
+    </message>
+    <message>
+        <source>Save current changes to dictionary&gt;</source>
+        <translation>Huidige wijzigingen in de woordenlijst opslaan?</translation>
+    </message>
+    <message>
+        <source>Open a dictionary file</source>
+        <translation>Woordenlijst openen</translation>
+    </message>
+    <message>
+        <source>Save dictionary as...</source>
+        <translation>Woordenlijst opslaan als...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|ASCII files (*.asc)|*.asc|All files (*.*)|*.*</source>
+        <translation>Tekstbestanden (*.txt)|*.txt|ASCII-bestanden (*.asc)|*.asc|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Tiles: %1</source>
+        <translation>Stenen: %1</translation>
+    </message>
+    <message>
+        <source>Open a tile set</source>
+        <translation>Stenenset openen</translation>
+    </message>
+    <message>
+        <source>Tile sets (*.tiles)|*.tiles|All files (*.*)|*.*</source>
+        <translation>Stenensets (*.tiles)|*.tiles|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
+        <translation>Er zijn weinig woorden om te verfijnen. Toch de wizard openen?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About:</source>
+        <translation>Over:</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Over Quorvel</translation>
+    </message>
+    <message>
+        <source>Icon frame</source>
+        <translation>Pictogramkader</translation>
+    </message>
+    <message>
+        <source>Quorvel icon</source>
+        <translation>Pictogram van Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel %1</source>
+        <translation>Quorvel %1</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Makers</translation>
+    </message>
+    <message>
+        <source>Another silly useless and
+completely inefficient
+Written by the Quorvel developers
+Copyright (c) 2026 the Quorvel developers</source>
+        <translation>Weer een dwaas, nutteloos
+en volkomen inefficiënt programma
+Geschreven door de makers van Quorvel
+Copyright (c) 2026 de makers van Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Verfijnwizard</translation>
+    </message>
+    <message>
+        <source>Refine Wizard picture</source>
+        <translation>Afbeelding van de verfijnwizard</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Welkom!</translation>
+    </message>
+    <message>
+        <source>This Wizard will help you refining the found matches.
+
+Press Next to continue...</source>
+        <translation>Deze wizard helpt u de gevonden woorden te verfijnen.
+
+Klik op Volgende om verder te gaan...</translation>
+    </message>
+    <message>
+        <source>Choose Method</source>
+        <translation>Methode kiezen</translation>
+    </message>
+    <message>
+        <source>Look for &amp;highest points</source>
+        <translation>Meeste &amp;punten</translation>
+    </message>
+    <message>
+        <source>Look for highest points</source>
+        <translation>Meeste punten</translation>
+    </message>
+    <message>
+        <source>Look for &amp;longest word</source>
+        <translation>&amp;Langste woord</translation>
+    </message>
+    <message>
+        <source>Look for longest word</source>
+        <translation>Langste woord</translation>
+    </message>
+    <message>
+        <source>Look for word with length &amp;of</source>
+        <translation>Woorden met le&amp;ngte</translation>
+    </message>
+    <message>
+        <source>Look for word with length of</source>
+        <translation>Woorden met lengte</translation>
+    </message>
+    <message>
+        <source>Word length</source>
+        <translation>Woordlengte</translation>
+    </message>
+    <message>
+        <source>Look &amp;for word </source>
+        <translation>W&amp;oord </translation>
+    </message>
+    <message>
+        <source>Look for word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Where the letters stand</source>
+        <translation>Waar de letters staan</translation>
+    </message>
+    <message>
+        <source>starting with</source>
+        <translation>begint met</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <translation>bevat</translation>
+    </message>
+    <message>
+        <source>ending with</source>
+        <translation>eindigt op</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selectie</translation>
+    </message>
+    <message>
+        <source>If you want to clear the selection list, click
+the box below.
+You may also want to refine your search
+on the Selection instead of the found matches!</source>
+        <translation>Vink het vakje hieronder aan om de
+selectielijst te legen.
+U kunt ook de selectie verfijnen
+in plaats van de gevonden woorden.</translation>
+    </message>
+    <message>
+        <source>&amp;Always clear Selection</source>
+        <translation>Selectie altijd &amp;wissen</translation>
+    </message>
+    <message>
+        <source>Always clear Selection</source>
+        <translation>Selectie altijd wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Refine my Selection list</source>
+        <translation>Mijn selectie ve&amp;rfijnen</translation>
+    </message>
+    <message>
+        <source>Refine my Selection list</source>
+        <translation>Mijn selectie verfijnen</translation>
+    </message>
+    <message>
+        <source>Do you want to refine your match again?</source>
+        <translation>Wilt u opnieuw verfijnen?</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Dialogs</name>
+    <message>
+        <source>Unexpected failure</source>
+        <translation>Onverwachte fout</translation>
+    </message>
+</context>
+<context>
+    <name>qv::HelpViewer</name>
+    <message>
+        <source>Cannot open help file %1</source>
+        <translation>Kan het helpbestand %1 niet openen</translation>
+    </message>
+    <message>
+        <source>%1 holds no help topic</source>
+        <translation>%1 bevat geen helponderwerp</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in %2</source>
+        <translation>Helponderwerp %1 staat niet in %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Quorvel-help</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Terug</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Helponderwerp</translation>
+    </message>
+    <message>
+        <source>Help context %1 is not in %2</source>
+        <translation>Helpcontext %1 staat niet in %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help: %1</source>
+        <translation>Quorvel-help: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StatusPanels</name>
+    <message>
+        <source>Activity</source>
+        <translation>Activiteit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Wizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Terug</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt &gt;</source>
+        <translation>&amp;Volgende &gt;</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Klaar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Klaar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,796 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Searching...</source>
+        <translation>Szukam...</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menu główne</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Wyjdź</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Kreator zawężania</translation>
+    </message>
+    <message>
+        <source>&amp;Always On Top</source>
+        <translation>&amp;Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>Tile Set</source>
+        <translation>Zestaw płytek</translation>
+    </message>
+    <message>
+        <source>Open tile set…</source>
+        <translation>Otwórz zestaw płytek…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortuj</translation>
+    </message>
+    <message>
+        <source>Sort A-Z</source>
+        <translation>Sortuj A-Z</translation>
+    </message>
+    <message>
+        <source>Sort Z-A</source>
+        <translation>Sortuj Z-A</translation>
+    </message>
+    <message>
+        <source>Sort Length Asc.</source>
+        <translation>Sortuj wg długości rosnąco</translation>
+    </message>
+    <message>
+        <source>Sort Length Desc.</source>
+        <translation>Sortuj wg długości malejąco</translation>
+    </message>
+    <message>
+        <source>Sort Word count Asc.</source>
+        <translation>Sortuj wg liczby słów rosnąco</translation>
+    </message>
+    <message>
+        <source>Sort Word count Desc.</source>
+        <translation>Sortuj wg liczby słów malejąco</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Szukaj:</translation>
+    </message>
+    <message>
+        <source>Rack:</source>
+        <translation>Stojak:</translation>
+    </message>
+    <message>
+        <source>Rack</source>
+        <translation>Stojak</translation>
+    </message>
+    <message>
+        <source>Rack: Use # for blanks</source>
+        <translation>Stojak: # oznacza blanka</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Szukaj</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Start search</source>
+        <translation>Rozpocznij szukanie</translation>
+    </message>
+    <message>
+        <source>Find words in &amp;Rack</source>
+        <translation>Słowa ze s&amp;tojaka</translation>
+    </message>
+    <message>
+        <source>Find words in Rack</source>
+        <translation>Słowa ze stojaka</translation>
+    </message>
+    <message>
+        <source>Finds only words from letters in the Rack</source>
+        <translation>Tylko słowa z płytek na stojaku</translation>
+    </message>
+    <message>
+        <source>Find &amp;all words with Rack</source>
+        <translation>Słowa z c&amp;ałym stojakiem</translation>
+    </message>
+    <message>
+        <source>Find all words with Rack</source>
+        <translation>Słowa z całym stojakiem</translation>
+    </message>
+    <message>
+        <source>Find all words having all letters in the Rack</source>
+        <translation>Słowa zawierające wszystkie płytki ze stojaka</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern:</source>
+        <translation>Słowa według wzorca:</translation>
+    </message>
+    <message>
+        <source>Find words in Pattern</source>
+        <translation>Słowa według wzorca</translation>
+    </message>
+    <message>
+        <source>Find words by using patterns</source>
+        <translation>Szukaj słów według wzorca</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Wzorzec</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Wzorzec: kropka za płytkę ze stojaka</translation>
+    </message>
+    <message>
+        <source>(use  . for unknown letters. example: ST.R.)</source>
+        <translation>(. oznacza nieznaną literę, np. ST.R.)</translation>
+    </message>
+    <message>
+        <source>The tile set the words are played with</source>
+        <translation>Zestaw płytek, którym się gra</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Wyniki:</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Znalezione słowa. Prawy klik: sortowanie</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punkty:</translation>
+    </message>
+    <message>
+        <source>Points of the selected word</source>
+        <translation>Punkty wybranego słowa</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Wybór:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Wybór</translation>
+    </message>
+    <message>
+        <source>Perfect matches</source>
+        <translation>Słowa ze wszystkich płytek</translation>
+    </message>
+    <message>
+        <source>&amp;Refine Wizard</source>
+        <translation>&amp;Kreator zawężania</translation>
+    </message>
+    <message>
+        <source>Start Refine Wizard</source>
+        <translation>Otwórz kreator zawężania</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Statystyki:</translation>
+    </message>
+    <message>
+        <source>Dictionary size:</source>
+        <translation>Rozmiar słownika:</translation>
+    </message>
+    <message>
+        <source>Size of the dictionary file</source>
+        <translation>Rozmiar pliku słownika</translation>
+    </message>
+    <message>
+        <source>Dictionary words:</source>
+        <translation>Słowa w słowniku:</translation>
+    </message>
+    <message>
+        <source>Number of words in the dictionary</source>
+        <translation>Liczba słów w słowniku</translation>
+    </message>
+    <message>
+        <source>Loc.:</source>
+        <translation>Poł.:</translation>
+    </message>
+    <message>
+        <source>Location of the dictionary</source>
+        <translation>Położenie słownika</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Czas:</translation>
+    </message>
+    <message>
+        <source>Time of the last search</source>
+        <translation>Czas ostatniego szukania</translation>
+    </message>
+    <message>
+        <source>Found:</source>
+        <translation>Znaleziono:</translation>
+    </message>
+    <message>
+        <source>Words the last search found</source>
+        <translation>Słowa znalezione przy ostatnim szukaniu</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Pasek stanu</translation>
+    </message>
+    <message>
+        <source>Dictionary:</source>
+        <translation>Słownik:</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Słownik</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Słownik: wpisz słowo</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Słownik: dodaj nowe słowo</translation>
+    </message>
+    <message>
+        <source>&amp;Del</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Słownik: usuń słowo</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1Texts</name>
+    <message>
+        <source>Time: %1 (m.) %2 (s.) %3 (ms.)</source>
+        <translation>Czas: %1 (min) %2 (s) %3 (ms)</translation>
+    </message>
+    <message>
+        <source>Matches: %1 Perfect: %2</source>
+        <translation>Wyniki: %1 Idealne: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found: %1 matches.</source>
+        <translation>
+            <numerusform>Znaleziono: %1 słowo.</numerusform>
+            <numerusform>Znaleziono: %1 słowa.</numerusform>
+            <numerusform>Znaleziono: %1 słów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Points: %1</source>
+        <translation>Punkty: %1</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Szukam...</translation>
+    </message>
+    <message>
+        <source>Dictionary|Open|Save|SaveAs|Exit</source>
+        <translation>Słownik|Otwórz|Zapisz|Zapisz jako|Wyjdź</translation>
+    </message>
+    <message>
+        <source>Edit|Copy|Cut|Paste</source>
+        <translation>Edycja|Kopiuj|Wytnij|Wklej</translation>
+    </message>
+    <message>
+        <source>Tools|Always On Top</source>
+        <translation>Narzędzia|Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>Help|About the program</source>
+        <translation>Pomoc|O programie</translation>
+    </message>
+    <message>
+        <source>Enter Rack letters. # = blank</source>
+        <translation>Wpisz płytki ze stojaka. # = blank</translation>
+    </message>
+    <message>
+        <source>Pattern: Use period for rack letters</source>
+        <translation>Wzorzec: kropka za płytkę ze stojaka</translation>
+    </message>
+    <message>
+        <source>Matches found. Right click for sorting</source>
+        <translation>Znalezione słowa. Prawy klik: sortowanie</translation>
+    </message>
+    <message>
+        <source>Dictionary: Type in word</source>
+        <translation>Słownik: wpisz słowo</translation>
+    </message>
+    <message>
+        <source>Dictionary: Add a new word</source>
+        <translation>Słownik: dodaj nowe słowo</translation>
+    </message>
+    <message>
+        <source>Dictionary: Delete a word</source>
+        <translation>Słownik: usuń słowo</translation>
+    </message>
+    <message>
+        <source>Closing application</source>
+        <translation>Zamykanie programu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dictionary size: %1 bytes</source>
+        <translation>
+            <numerusform>Rozmiar słownika: %1 bajt</numerusform>
+            <numerusform>Rozmiar słownika: %1 bajty</numerusform>
+            <numerusform>Rozmiar słownika: %1 bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Number of words (est!): %1</source>
+        <translation>Liczba słów (ok.): %1</translation>
+    </message>
+    <message>
+        <source>Loc.:%1</source>
+        <translation>Poł.:%1</translation>
+    </message>
+    <message>
+        <source>Do you want to add %1?</source>
+        <translation>Czy dodać %1?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete %1?</source>
+        <translation>Czy usunąć %1?</translation>
+    </message>
+    <message>
+        <source>Word %1 already in dictionary</source>
+        <translation>Słowo %1 już jest w słowniku</translation>
+    </message>
+    <message>
+        <source>Word %1 not added</source>
+        <translation>Słowo %1 nie zostało dodane</translation>
+    </message>
+    <message>
+        <source>Word %1 not deleted</source>
+        <translation>Słowo %1 nie zostało usunięte</translation>
+    </message>
+    <message>
+        <source>Word %1 added. Invoking sort!</source>
+        <translation>Dodano słowo %1. Sortuję!</translation>
+    </message>
+    <message>
+        <source>Word %1 deleted. Invoking Sort!</source>
+        <translation>Usunięto słowo %1. Sortuję!</translation>
+    </message>
+    <message>
+        <source>Sorting Ready!</source>
+        <translation>Sortowanie gotowe!</translation>
+    </message>
+    <message>
+        <source>Sorting finished!</source>
+        <translation>Sortowanie zakończone!</translation>
+    </message>
+    <message>
+        <source>Sorting...</source>
+        <translation>Sortuję...</translation>
+    </message>
+    <message>
+        <source>Loading dictionary... %1%</source>
+        <translation>Wczytuję słownik... %1%</translation>
+    </message>
+    <message>
+        <source>Sorting dictionary... %1%</source>
+        <translation>Sortuję słownik... %1%</translation>
+    </message>
+    <message>
+        <source>Save changes to dictionary?</source>
+        <translation>Zapisać zmiany w słowniku?</translation>
+    </message>
+    <message>
+        <source>Save current changes to dictionary&gt;</source>
+        <translation>Zapisać bieżące zmiany w słowniku?</translation>
+    </message>
+    <message>
+        <source>Open a dictionary file</source>
+        <translation>Otwórz plik słownika</translation>
+    </message>
+    <message>
+        <source>Save dictionary as...</source>
+        <translation>Zapisz słownik jako...</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|ASCII files (*.asc)|*.asc|All files (*.*)|*.*</source>
+        <translation>Pliki tekstowe (*.txt)|*.txt|Pliki ASCII (*.asc)|*.asc|Wszystkie pliki (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Tiles: %1</source>
+        <translation>Płytki: %1</translation>
+    </message>
+    <message>
+        <source>Open a tile set</source>
+        <translation>Otwórz zestaw płytek</translation>
+    </message>
+    <message>
+        <source>Tile sets (*.tiles)|*.tiles|All files (*.*)|*.*</source>
+        <translation>Zestawy płytek (*.tiles)|*.tiles|Wszystkie pliki (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
+        <translation>Jest niewiele wyników do zawężenia. Czy mimo to otworzyć kreator?</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About:</source>
+        <translation>O programie:</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>O programie Quorvel</translation>
+    </message>
+    <message>
+        <source>Icon frame</source>
+        <translation>Ramka ikony</translation>
+    </message>
+    <message>
+        <source>Quorvel icon</source>
+        <translation>Ikona programu Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel %1</source>
+        <translation>Quorvel %1</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Autorzy</translation>
+    </message>
+    <message>
+        <source>Another silly useless and
+completely inefficient
+Written by the Quorvel developers
+Copyright (c) 2026 the Quorvel developers</source>
+        <translation>Kolejny głupi, bezużyteczny
+i zupełnie nieefektywny program
+Napisany przez twórców Quorvel
+Copyright (c) 2026 twórcy Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Refine Wizard</source>
+        <translation>Kreator zawężania</translation>
+    </message>
+    <message>
+        <source>Refine Wizard picture</source>
+        <translation>Obraz kreatora zawężania</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Powitanie</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Witaj!</translation>
+    </message>
+    <message>
+        <source>This Wizard will help you refining the found matches.
+
+Press Next to continue...</source>
+        <translation>Ten kreator pomoże zawęzić znalezione słowa.
+
+Naciśnij Dalej, aby kontynuować...</translation>
+    </message>
+    <message>
+        <source>Choose Method</source>
+        <translation>Wybierz metodę</translation>
+    </message>
+    <message>
+        <source>Look for &amp;highest points</source>
+        <translation>Najwięcej &amp;punktów</translation>
+    </message>
+    <message>
+        <source>Look for highest points</source>
+        <translation>Najwięcej punktów</translation>
+    </message>
+    <message>
+        <source>Look for &amp;longest word</source>
+        <translation>N&amp;ajdłuższe słowo</translation>
+    </message>
+    <message>
+        <source>Look for longest word</source>
+        <translation>Najdłuższe słowo</translation>
+    </message>
+    <message>
+        <source>Look for word with length &amp;of</source>
+        <translation>Słowa o dł&amp;ugości</translation>
+    </message>
+    <message>
+        <source>Look for word with length of</source>
+        <translation>Słowa o długości</translation>
+    </message>
+    <message>
+        <source>Word length</source>
+        <translation>Długość słowa</translation>
+    </message>
+    <message>
+        <source>Look &amp;for word </source>
+        <translation>&amp;Słowa </translation>
+    </message>
+    <message>
+        <source>Look for word</source>
+        <translation>Słowa</translation>
+    </message>
+    <message>
+        <source>Where the letters stand</source>
+        <translation>Gdzie są litery</translation>
+    </message>
+    <message>
+        <source>starting with</source>
+        <translation>z początkiem</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <translation>zawierające</translation>
+    </message>
+    <message>
+        <source>ending with</source>
+        <translation>z końcówką</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Litery</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Wybór</translation>
+    </message>
+    <message>
+        <source>If you want to clear the selection list, click
+the box below.
+You may also want to refine your search
+on the Selection instead of the found matches!</source>
+        <translation>Aby wyczyścić listę wyboru, zaznacz
+pole poniżej.
+Możesz też zawęzić wyszukiwanie
+do wyboru zamiast znalezionych słów.</translation>
+    </message>
+    <message>
+        <source>&amp;Always clear Selection</source>
+        <translation>Zawsze &amp;czyść wybór</translation>
+    </message>
+    <message>
+        <source>Always clear Selection</source>
+        <translation>Zawsze czyść wybór</translation>
+    </message>
+    <message>
+        <source>&amp;Refine my Selection list</source>
+        <translation>Z&amp;awęź mój wybór</translation>
+    </message>
+    <message>
+        <source>Refine my Selection list</source>
+        <translation>Zawęź mój wybór</translation>
+    </message>
+    <message>
+        <source>Do you want to refine your match again?</source>
+        <translation>Czy zawęzić ponownie?</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Dialogs</name>
+    <message>
+        <source>Unexpected failure</source>
+        <translation>Nieoczekiwany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>qv::HelpViewer</name>
+    <message>
+        <source>Cannot open help file %1</source>
+        <translation>Nie można otworzyć pliku pomocy %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no help topic</source>
+        <translation>%1 nie zawiera tematów pomocy</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in %2</source>
+        <translation>Tematu pomocy %1 nie ma w %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help</source>
+        <translation>Pomoc programu Quorvel</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Help topic</source>
+        <translation>Temat pomocy</translation>
+    </message>
+    <message>
+        <source>Help context %1 is not in %2</source>
+        <translation>Kontekstu pomocy %1 nie ma w %2</translation>
+    </message>
+    <message>
+        <source>Quorvel Help: %1</source>
+        <translation>Pomoc programu Quorvel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StatusPanels</name>
+    <message>
+        <source>Activity</source>
+        <translation>Czynność</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Wizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt &gt;</source>
+        <translation>&amp;Dalej &gt;</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+</TS>
