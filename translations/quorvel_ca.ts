@@ -524,6 +524,10 @@
         <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
         <translation>Hi ha poques paraules per refinar. Voleu obrir l&apos;assistent igualment?</translation>
     </message>
+    <message>
+        <source>Indexing dictionary... %1%</source>
+        <translation>Indexant el diccionari... %1%</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -524,6 +524,10 @@
         <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
         <translation>Es gibt nur wenige Treffer zum Verfeinern. Den Assistenten trotzdem öffnen?</translation>
     </message>
+    <message>
+        <source>Indexing dictionary... %1%</source>
+        <translation>Wortliste wird indiziert... %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -524,6 +524,10 @@
         <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
         <translation>Hay pocas palabras que refinar. ¿Abrir el asistente de todos modos?</translation>
     </message>
+    <message>
+        <source>Indexing dictionary... %1%</source>
+        <translation>Indexando diccionario... %1%</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -524,6 +524,10 @@
         <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
         <translation>Il y a peu de mots à affiner. Ouvrir l&apos;assistant quand même ?</translation>
     </message>
+    <message>
+        <source>Indexing dictionary... %1%</source>
+        <translation>Indexation du dictionnaire... %1 %</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

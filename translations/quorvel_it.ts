@@ -524,6 +524,10 @@
         <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
         <translation>Ci sono poche parole da affinare. Avviare comunque la procedura?</translation>
     </message>
+    <message>
+        <source>Indexing dictionary... %1%</source>
+        <translation>Indicizzazione dizionario... %1%</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -524,6 +524,10 @@
         <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
         <translation>Er zijn weinig woorden om te verfijnen. Toch de wizard openen?</translation>
     </message>
+    <message>
+        <source>Indexing dictionary... %1%</source>
+        <translation>Woordenlijst indexeren... %1%</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -526,6 +526,10 @@
         <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
         <translation>Jest niewiele wyników do zawężenia. Czy mimo to otworzyć kreator?</translation>
     </message>
+    <message>
+        <source>Indexing dictionary... %1%</source>
+        <translation>Indeksuję słownik... %1%</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

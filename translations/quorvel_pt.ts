@@ -524,6 +524,10 @@
         <source>There aren&apos;t that much matches to refine, do you still want to start the wizard?</source>
         <translation>Há poucas palavras para refinar. Abrir o assistente mesmo assim?</translation>
     </message>
+    <message>
+        <source>Indexing dictionary... %1%</source>
+        <translation>Indexando dicionário... %1%</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
