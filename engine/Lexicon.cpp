@@ -116,7 +116,6 @@ void Lexicon::SetWords(std::shared_ptr<const std::string> words)
     words_ = std::move(words);
     index_.reset();
     tiled_.reset();
-    tiledTried_ = false;
     solver_.reset();
 }
 
@@ -128,7 +127,6 @@ void Lexicon::SetTiles(std::shared_ptr<const TileSet> set)
         return;
     set_ = std::move(set);
     tiled_.reset();
-    tiledTried_ = false;
     solver_.reset();
 }
 
@@ -154,35 +152,24 @@ const std::shared_ptr<const SearchIndex>& Lexicon::Index() const
     return index_;
 }
 
-const std::shared_ptr<const TileIndex>& Lexicon::Tiled(const Progress& progress) const
+std::shared_ptr<const TileIndex> Lexicon::Tiled(const std::shared_ptr<const CodedWords>& coded,
+                                                const Progress& progress) const
 {
-    if (!tiledTried_) {
-        const std::shared_ptr<const CodedWords> coded = Coded();
-        if (TileIndex::Fits(*coded))
-            tiled_ = std::make_shared<const TileIndex>(coded, progress);
-        tiledTried_ = true;
-    }
-    return tiled_;
-}
-
-void Lexicon::Prepare(const Progress& progress) const
-{
-    const std::size_t size = words_->size();
-    const Progress coding = [&progress, size](std::size_t done, std::size_t) {
-        if (progress)
-            progress(done, 2 * size);
-    };
-    const Progress indexing = [&progress, size](std::size_t done, std::size_t) {
-        if (progress)
-            progress(size + done, 2 * size);
-    };
-    Coded(coding);
-    Tiled(indexing);
+    if (tiled_ && &tiled_->Coded() == coded.get())
+        return tiled_;
+    if (!TileIndex::Fits(*coded))
+        return nullptr;
+    auto built = std::make_shared<const TileIndex>(coded, progress);
+    // The progress may have turned an event loop that changed the list:
+    // keep the index only while it is still this list's.
+    if (coded->Text() == words_ && coded->SetPtr() == set_)
+        tiled_ = built;
+    return built;
 }
 
 bool Lexicon::Prepared() const
 {
-    return tiledTried_ && (!tiled_ || tiled_->Coded().Text() == words_);
+    return tiled_ && tiled_->Coded().Text() == words_ && tiled_->Coded().SetPtr() == set_;
 }
 
 TextEncoding Lexicon::Encoding() const
@@ -197,10 +184,19 @@ Lexicon::Search::Search(Search&&) noexcept = default;
 Lexicon::Search& Lexicon::Search::operator=(Search&&) noexcept = default;
 Lexicon::Search::~Search() = default;
 
-Lexicon::Search Lexicon::Find(const SearchQuery& query) const
+Lexicon::Search Lexicon::Find(const SearchQuery& query, const Progress& progress) const
 {
+    const std::size_t size = words_->size();
+    const Progress coding = [&progress, size](std::size_t done, std::size_t) {
+        if (progress)
+            progress(done, 2 * size);
+    };
+    const Progress indexing = [&progress, size](std::size_t done, std::size_t) {
+        if (progress)
+            progress(size + done, 2 * size);
+    };
     Search s;
-    s.coded_ = Coded();
+    s.coded_ = Coded(coding);
     const CodedWords& coded = *s.coded_;
     WordFilter filter;
     if (query.kind == SearchKind::Pattern) {
@@ -218,8 +214,8 @@ Lexicon::Search Lexicon::Find(const SearchQuery& query) const
         return s;
     }
     if (!few_ || Prepared())
-        s.tileIndex_ = Tiled();
-    if (s.tileIndex_ && s.tileIndex_->Coded().Text() == s.coded_->Text()) {
+        s.tileIndex_ = Tiled(s.coded_, indexing);
+    if (s.tileIndex_) {
         const AnagramIndex& anagrams = s.tileIndex_->Anagrams();
         if (s.rack_) {
             s.walk_ = std::make_unique<IndexHits>(

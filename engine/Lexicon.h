@@ -118,18 +118,18 @@ public:
         bool done_ = false;
     };
 
-    // Codes the list and builds its index now rather than at the next Find,
-    // so that a window can show how far it has come: progress counts the
-    // text's bytes twice, once coding and once indexing.
-    void Prepare(const Progress& progress) const;
-    // Prepare has nothing left to do.
+    // The list is coded and indexed: the next Find starts at once.
     bool Prepared() const;
     // Few searches will follow (a single query from a terminal): Find then
     // scans rather than build an index that costs more than the scan,
     // unless one is ready.
     void SetFewSearches(bool few) { few_ = few; }
 
-    Search Find(const SearchQuery& query) const;
+    // Codes the list and builds its index first when a change made them
+    // stale; progress (counting the text's bytes twice, once coding and once
+    // indexing) lets a window show how far that has come, and may turn an
+    // event loop: the search keeps the words it started with.
+    Search Find(const SearchQuery& query, const Progress& progress = {}) const;
     // The whole search: the words found and, for a rack, the perfect ones,
     // in list order; nothing when refused.
     struct Found {
@@ -175,7 +175,8 @@ private:
     std::shared_ptr<const CodedWords> Coded(const Progress& progress = {}) const;
     const std::shared_ptr<const SearchIndex>& Index() const;
     // Null when the list is too large for it: searches then scan.
-    const std::shared_ptr<const TileIndex>& Tiled(const Progress& progress = {}) const;
+    std::shared_ptr<const TileIndex> Tiled(const std::shared_ptr<const CodedWords>& coded,
+                                           const Progress& progress = {}) const;
 
     std::shared_ptr<const std::string> words_;
     std::shared_ptr<const TileSet> set_;
@@ -185,7 +186,6 @@ private:
     mutable CodedWordsCache coded_;
     mutable std::shared_ptr<const SearchIndex> index_;
     mutable std::shared_ptr<const TileIndex> tiled_;
-    mutable bool tiledTried_ = false;
     bool few_ = false;
     mutable std::shared_ptr<const BoardSolver> solver_;
 };

@@ -351,14 +351,14 @@ void TForm1::SeikoTimer()
 void TForm1::RunSearch(const qv::SearchQuery& query)
 {
     // A long list's index takes a while after a load or an edit: say so.
-    const qv::Lexicon& lexicon = document_.Lexicon();
-    if (!lexicon.Prepared()) {
-        LoadProgress indexing(*this, &Texts::IndexingDictionary);
-        lexicon.Prepare(indexing.Report());
-    }
     // The search holds its own words and tiles: edits made meanwhile, and the
     // close releasing the list, do not reach it.
-    qv::Lexicon::Search search = lexicon.Find(query);
+    const qv::Lexicon& lexicon = document_.Lexicon();
+    std::optional<LoadProgress> indexing;
+    if (!lexicon.Prepared())
+        indexing.emplace(*this, &Texts::IndexingDictionary);
+    qv::Lexicon::Search search = lexicon.Find(query, indexing ? indexing->Report() : qv::Progress{});
+    indexing.reset();
     if (search.Refused()) {
         dialogs_.Beep();
         return;

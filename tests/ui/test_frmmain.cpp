@@ -722,6 +722,10 @@ private slots:
         const QStringList words = BundledWords();
         auto form = MakeForm();
         form->show();
+        // The list indexed first, so that the timer fires among the words.
+        form->Edit1->setText("CAT");
+        Go(*form);
+        form->Edit1->setText("");
         form->RadioButton2->setChecked(true); // empty rack: every word, in the word list's order
         QStringList before;
         QTimer::singleShot(0, form.get(), [&] {
