@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -78,7 +79,8 @@ qv::Board Midgame(const qv::BoardSolver& solver, const qv::BoardLayout& layout, 
     return board;
 }
 
-constexpr const char* kRack = "AEST##R";
+// The richest two-blank rack, and one of everyday tiles with two blanks.
+constexpr const char* kRacks[] = {"AEST##R", "DGIO##U"};
 
 class Window {
 public:
@@ -98,7 +100,6 @@ public:
         board = form_->findChild<TFormBoard*>();
         board->findChild<QAction*>("Open1")->trigger();
         rack = board->findChild<QLineEdit*>("RackEdit");
-        rack->setText(QString::fromLatin1(kRack));
         table = board->findChild<QAbstractItemView*>("PlayTable");
         QApplication::processEvents();
     }
@@ -124,10 +125,13 @@ private:
     qv::Board board_;
 };
 
+std::unique_ptr<Window> theWindow;
+
 Window& TheWindow()
 {
-    static Window w;
-    return w;
+    if (!theWindow)
+        theWindow = std::make_unique<Window>();
+    return *theWindow;
 }
 
 // Enter in the rack field, the worker's answer taken into the table, and the
@@ -135,6 +139,7 @@ Window& TheWindow()
 void BM_Window_FindPlays(benchmark::State& state)
 {
     Window& w = TheWindow();
+    w.rack->setText(QString::fromLatin1(kRacks[state.range(0)]));
     for (auto _ : state) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(w.rack, &enter);
@@ -150,7 +155,7 @@ void BM_Engine_FindPlays(benchmark::State& state)
 {
     Window& w = TheWindow();
     const auto solver = w.Lexicon().Solver();
-    const std::string rack = w.Lexicon().Tiles().CodeRack(kRack);
+    const std::string rack = w.Lexicon().Tiles().CodeRack(kRacks[state.range(0)]);
     std::vector<qv::BoardPlay> plays;
     for (auto _ : state) {
         solver->Generate(w.Position(), w.Layout(), rack, plays);
@@ -160,8 +165,8 @@ void BM_Engine_FindPlays(benchmark::State& state)
     state.counters["plays"] = static_cast<double>(plays.size());
 }
 
-BENCHMARK(BM_Engine_FindPlays)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Window_FindPlays)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Engine_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Window_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -171,10 +176,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qv::UseProgramStyle();
+    // The layouts are found in the current folder, as for the program in data/.
+    QDir::setCurrent(QStringLiteral(QV_DATA_DIR));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theWindow.reset(); // while the application still stands
     return 0;
 }
