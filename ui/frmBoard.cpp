@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <algorithm>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -112,7 +113,8 @@ bool TFormBoard::Guard(const std::function<void()>& handler) { return qv::Guarde
 void TFormBoard::CreateControls()
 {
     auto* central = new QWidget(this);
-    auto* splitter = qv::Named(new QSplitter(Qt::Horizontal, central), "Splitter1", QString());
+    splitter_ = qv::Named(new QSplitter(Qt::Horizontal, central), "Splitter1", QString());
+    QSplitter* splitter = splitter_;
     BoardView1 = qv::Named(new BoardView(splitter), "BoardView1", Texts::BoardName());
 
     auto* side = new QWidget(splitter);
@@ -265,6 +267,12 @@ void TFormBoard::Open()
     used_ = true;
     FollowDocument();
     show();
+    if (!split_) {
+        // The board as wide as it is high, the plays the rest.
+        split_ = true;
+        const int side = std::min(splitter_->height(), splitter_->width() * 3 / 5);
+        splitter_->setSizes({side, splitter_->width() - side});
+    }
     raise();
     activateWindow();
     follow_->start();

@@ -17,6 +17,7 @@ class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QTimer;
 
@@ -115,6 +116,8 @@ private:
     bool searching_ = false;
     QElapsedTimer searchClock_;
 
+    QSplitter* splitter_;
+    bool split_ = false;
     BoardView* BoardView1;
     QLineEdit* RackEdit;
     QLabel* RackLabel;
