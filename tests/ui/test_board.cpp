@@ -25,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -378,6 +380,43 @@ private slots:
         form_.reset();
         Open(kEnglish);
         QCOMPARE(board_->Edit().Layout().size, 21);
+        Close();
+    }
+
+    // A letter value that is no number: the search says so in the error
+    // box and the window carries on.
+    void aSearchThatFailsIsReported()
+    {
+        WriteAll(Path("quorvel.ini"), "[Letters]\r\nLetterValues=1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,ten\r\n");
+        Open(kEnglish);
+        Type("CAT");
+        dialogs_->ExpectError("'ten' is not a valid integer value.");
+        Find("S");
+        QCOMPARE(Model()->rowCount(), 0);
+        Type("S");
+        QCOMPARE(Row(7), QString(".......CATS"));
+        Close();
+    }
+
+    // The board is drawn for the palette: plain squares dark on a dark one.
+    void lightAndDarkPalettes()
+    {
+        Open(kEnglish);
+        BoardView* view = View();
+        view->resize(400, 400);
+        const auto plain = [view] {
+            const QImage shot = view->grab().toImage();
+            const QRectF b1 = view->SquareRect(0, 1);
+            return QColor(shot.pixel(int(b1.left()) + 3, int(b1.top()) + 3)).lightness();
+        };
+        QVERIFY(!view->DarkPalette());
+        QVERIFY2(plain() > 150, qPrintable(QString::number(plain())));
+        QPalette dark = view->palette();
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+        view->setPalette(dark);
+        QVERIFY(view->DarkPalette());
+        QVERIFY2(plain() < 100, qPrintable(QString::number(plain())));
         Close();
     }
 
