@@ -1,5 +1,8 @@
+#include "settings/BoardSettings.h"
 #include "settings/StoredSettings.h"
 #include "settings/WindowPlace.h"
+
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,41 @@ TEST(ExecutableDir, IsTheFolderOfThisProgramWithItsSeparator)
     EXPECT_EQ(dir.front(), '/');
     EXPECT_EQ(dir.back(), '/');
     EXPECT_EQ(::access((dir + "settings_tests").c_str(), X_OK), 0) << dir;
+}
+
+// The Board window's section: absent until written, written beside the
+// other sections without touching them, and read back.
+TEST(BoardSettings, WrittenOnlyWhenAskedAndReadBack)
+{
+    qvtest::ScratchFolder folder{"qv_board_ini"};
+    const std::string before = "[Window]\r\nPosX=10\r\nPosY=20\r\n";
+    const std::string ini = folder.Put("quorvel.ini", before);
+    EXPECT_FALSE(qv::ReadBoardSettings(ini).has_value());
+    EXPECT_FALSE(qv::ReadBoardSettings(folder.PathOf("none.ini")).has_value());
+
+    const qv::BoardSettings written{-40, 30, 800, 600, "/home/me/my.board"};
+    qv::WriteBoardSettings(ini, written);
+    const std::optional<qv::BoardSettings> read = qv::ReadBoardSettings(ini);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->posX, -40);
+    EXPECT_EQ(read->posY, 30);
+    EXPECT_EQ(read->width, 800);
+    EXPECT_EQ(read->height, 600);
+    EXPECT_EQ(read->layout, "/home/me/my.board");
+    // The main window's section is as it was.
+    const qv::StoredSettings main = qv::ReadStoredSettings(ini);
+    EXPECT_EQ(main.posX, 10);
+    EXPECT_EQ(main.posY, 20);
+
+    // What cannot be read keeps its default.
+    const std::string odd = folder.Put("odd.ini", "[Board]\nPosX=5\nPosY=6\nWidth=wide\nHeight=-3\nLayout=\n");
+    const std::optional<qv::BoardSettings> kept = qv::ReadBoardSettings(odd);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->width, 0);
+    EXPECT_EQ(kept->height, 0);
+    EXPECT_EQ(kept->layout, "classic");
+    // A section without a position counts as absent.
+    EXPECT_FALSE(qv::ReadBoardSettings(folder.Put("half.ini", "[Board]\nPosX=5\n")).has_value());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "ui/platform/StatusPanels.h"
 #include "ui/platform/WindowFrame.h"
 #include "ui/frmAbout.h"
+#include "ui/frmBoard.h"
 #include "ui/frmMainTexts.h"
 #include "ui/frmRefine.h"
 
@@ -96,6 +97,7 @@ void TForm1::BindCommands()
     bind(Save1, &TForm1::Save1Click);
     bind(Save2, &TForm1::Save2Click);
     bind(RefineWizard1, &TForm1::Button4Click);
+    bind(Board1, &TForm1::Board1Click);
     bind(OpenTileSet1, &TForm1::OpenTileSet1Click);
 
     for (QLineEdit* field : {Edit1, Edit2, Edit4})
@@ -231,6 +233,8 @@ void TForm1::FormClose(TCloseAction& Action)
     // Settings that cannot be written are reported, but the close goes on: a
     // program must never become impossible to close.
     Guard([this] { SaveSettings(settingsFile_); });
+    if (BoardWindow)
+        Guard([this] { BoardWindow->Shutdown(); });
     document_.Release();
     Action = TCloseAction::caFree;
 }
@@ -517,6 +521,13 @@ void TForm1::HelpKey()
 void TForm1::About1Click()
 {
     AboutDialog->exec();
+}
+
+void TForm1::Board1Click()
+{
+    if (!BoardWindow)
+        BoardWindow = new TFormBoard(dialogs_, document_, settingsFile_, qv::DataDir(AppDir), this);
+    BoardWindow->Open();
 }
 
 // ---- Tile sets ----

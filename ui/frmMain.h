@@ -27,6 +27,7 @@ class QTabWidget;
 class QTimer;
 class TForm2;
 class TForm3;
+class TFormBoard;
 
 namespace qv {
 class Announcer;
@@ -130,6 +131,8 @@ private:
     // The windows it opens: hidden until their commands show them.
     TForm2* AboutDialog = nullptr;
     TForm3* RefineDialog = nullptr;
+    // The Board window, made on first use; closing it only hides it.
+    TFormBoard* BoardWindow = nullptr;
     // Outside the tabs.
     qv::StatusPanels* StatusBar1;
     QTimer* Seiko;
@@ -148,6 +151,7 @@ private:
     QAction* Paste1;
     QMenu* Tools1;
     QAction* RefineWizard1;
+    QAction* Board1;
     QAction* N2;
     QAction* AlwaysOnTop1;
     QMenu* TileSet1;
@@ -205,6 +209,7 @@ private:
     void AlwaysOnTop1Click();
     void Contents1Click();
     void About1Click();
+    void Board1Click();
     // Tile sets: a bundled one from the menu, or a file of the user's.
     void ChooseTileSet(const std::string& NameOrPath);
     void OpenTileSet1Click();

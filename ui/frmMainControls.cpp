@@ -71,6 +71,7 @@ void TForm1::CreateMenu()
     Tools1 = top("Tools1", tr("&Tools"), tr("Tools"), &TForm1::Tools1Click);
     RefineWizard1 = item(Tools1, "RefineWizard1", tr("Refine Wizard"), QKeySequence(Qt::CTRL | Qt::Key_R));
     RefineWizard1->setEnabled(false); // Tools1Click decides
+    Board1 = item(Tools1, "Board1", tr("&Board"), QKeySequence(Qt::CTRL | Qt::Key_B));
     N2 = separator(Tools1, "N2");
     AlwaysOnTop1 = item(Tools1, "AlwaysOnTop1", tr("&Always On Top"));
     AlwaysOnTop1->setCheckable(true);

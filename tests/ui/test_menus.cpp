@@ -132,6 +132,7 @@ private slots:
         QTest::addRow("Cut") << "Edit3" << "Cut1" << "Cut" << "Ctrl+X" << true;
         QTest::addRow("Paste") << "Edit3" << "Paste1" << "&Paste" << "Ctrl+V" << true;
         QTest::addRow("Refine Wizard") << "Tools1" << "RefineWizard1" << "Refine Wizard" << "Ctrl+R" << false;
+        QTest::addRow("Board") << "Tools1" << "Board1" << "&Board" << "Ctrl+B" << true;
         QTest::addRow("separator N2") << "Tools1" << "N2" << "" << "" << true;
         QTest::addRow("Always On Top") << "Tools1" << "AlwaysOnTop1" << "&Always On Top" << "" << true;
         QTest::addRow("Contents") << "Help1" << "Contents1" << "&Contents" << "" << true;

@@ -13,8 +13,14 @@
 #include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 #include "ui/frmRefine.h"
+#include "settings/BoardSettings.h"
+#include "ui/frmBoard.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -210,6 +216,37 @@ private slots:
         QVERIFY(form->close());
         const qv::StoredSettings s = qv::ReadStoredSettings(Path("quorvel.ini").toStdString());
         QCOMPARE(QPoint(s.posX, s.posY), QPoint(200, 150));
+    }
+
+    // The Board window opens where it stood, framed, with its own caption,
+    // finds plays on the worker thread while the display runs, and keeps its
+    // corner and layout at the close.
+    void boardWindowKeepsItsPlace()
+    {
+        QVERIFY(QDir().mkpath(Path("boards")));
+        for (const QString& f : QDir(QV_DATA_DIR "/boards").entryList({"*.board"}, QDir::Files))
+            QVERIFY(QFile::copy(QV_DATA_DIR "/boards/" + f, Path("boards/" + f)));
+        WriteAll(Path("twx.txt"), "AT\r\nCAT\r\nCATS\r\nSCAT\r\nACT\r\nTA\r\n");
+        WriteAll(Path("quorvel.ini"), "[Board]\r\nPosX=120\r\nPosY=70\r\nWidth=760\r\nHeight=520\r\nLayout=classic\r\n");
+        auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
+        form->show();
+        form->Control<QAction>("Board1")->trigger();
+        auto* board = form->findChild<TFormBoard*>();
+        QVERIFY(board);
+        const QString mismatch = CornerMismatch(Settled(board), QPoint(120, 70));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QCOMPARE(ShownCaption(board), QString("Board"));
+        QTest::keyClicks(board->findChild<QWidget*>("BoardView1"), "CAT");
+        auto* rack = board->findChild<QLineEdit*>("RackEdit");
+        rack->setText("S");
+        QTest::keyClick(rack, Qt::Key_Return);
+        QTRY_VERIFY(!board->Searching());
+        QVERIFY(board->findChild<QAbstractItemView*>("PlayTable")->model()->rowCount() > 0);
+        QVERIFY(form->close());
+        const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(Path("quorvel.ini").toStdString());
+        QVERIFY(stored.has_value());
+        QCOMPARE(QPoint(stored->posX, stored->posY), QPoint(120, 70));
+        QCOMPARE(stored->layout, std::string("classic"));
     }
 
     // Every window shows exactly its own caption, with nothing appended.

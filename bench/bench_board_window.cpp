@@ -1,0 +1,188 @@
+// Find plays in the real Board window (offscreen, bundled dictionary): from
+// Enter in the rack field to the table filled and the window painted, beside
+// the engine's own time for the same board and rack (generate and sort), in
+// one run so their ratio can be compared.
+#include "engine/BoardLayout.h"
+#include "engine/BoardPosition.h"
+#include "engine/BoardSolver.h"
+#include "engine/Lexicon.h"
+#include "engine/TileSet.h"
+#include "tests/support/MainWindow.h"
+#include "ui/frmBoard.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/ProgramStyle.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Open answers with the position file; any other dialog ends the run.
+class PositionDialogs : public qv::Dialogs {
+public:
+    QString position;
+    bool Ask(QWidget*, const QString&, const QString& text) override { Fail(text); }
+    void Beep() override {}
+    void ShowError(QWidget*, const QString& text) override { Fail(text); }
+    QString OpenFile(QWidget*, qv::FileDialogState&) override { return position; }
+    QString SaveFile(QWidget*, qv::FileDialogState& s) override { Fail(s.title); }
+
+private:
+    [[noreturn]] static void Fail(const QString& text)
+    {
+        std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(text));
+        std::abort();
+    }
+};
+
+// A midgame: eight turns of self-play from an empty board, each the best
+// play of a rack drawn from a fixed shuffle of the English bag.
+qv::Board Midgame(const qv::BoardSolver& solver, const qv::BoardLayout& layout, const qv::TileSet& set)
+{
+    std::string bag;
+    const char* counts = "A9B2C2D4E12F2G3H2I9J1K1L4M2N6O8P2Q1R6S4T6U4V2W2X1Y2Z1";
+    for (const char* p = counts; *p;) {
+        const char letter = *p++;
+        int n = 0;
+        while (*p >= '0' && *p <= '9')
+            n = n * 10 + (*p++ - '0');
+        bag.append(static_cast<std::size_t>(n), letter);
+    }
+    std::shuffle(bag.begin(), bag.end(), std::mt19937(23));
+    qv::Board board(layout.size);
+    std::string rack;
+    for (int turn = 0; turn < 8; ++turn) {
+        while (rack.size() < 7 && !bag.empty()) {
+            rack += bag.back();
+            bag.pop_back();
+        }
+        std::vector<qv::BoardPlay> plays = solver.Plays(board, layout, rack);
+        if (plays.empty())
+            break;
+        qv::SortPlays(plays, set);
+        qv::ApplyPlay(plays.front(), board);
+        rack = qv::PlayLeave(plays.front(), rack);
+    }
+    return board;
+}
+
+// The richest two-blank rack, and one of everyday tiles with two blanks.
+constexpr const char* kRacks[] = {"AEST##R", "DGIO##U"};
+
+class Window {
+public:
+    Window()
+    {
+        std::ofstream(dir_.filePath("quorvel.ini").toStdString(), std::ios::binary)
+            << "[Dictionary]\r\nDictionary=" << QV_DATA_DIR "/twx.txt\r\n";
+        form_ = std::make_unique<qvtest::Form1>(dialogs_, dir_.path().toStdString() + "/");
+        form_->show();
+        const qv::Lexicon& lexicon = form_->Document().Lexicon();
+        layout_ = qv::FindBoardLayout("classic", QV_DATA_DIR "/boards");
+        board_ = Midgame(*lexicon.Solver(), layout_, lexicon.Tiles());
+        const std::string file = dir_.filePath("midgame.cgp").toStdString();
+        std::ofstream(file, std::ios::binary) << qv::BoardCgp(board_, lexicon.Tiles(), "") << "\n";
+        dialogs_.position = QString::fromStdString(file);
+        form_->Control<QAction>("Board1")->trigger();
+        board = form_->findChild<TFormBoard*>();
+        board->findChild<QAction*>("Open1")->trigger();
+        rack = board->findChild<QLineEdit*>("RackEdit");
+        table = board->findChild<QAbstractItemView*>("PlayTable");
+        QApplication::processEvents();
+    }
+    ~Window()
+    {
+        form_->close();
+        QApplication::processEvents();
+    }
+
+    const qv::Lexicon& Lexicon() const { return form_->Document().Lexicon(); }
+    const qv::Board& Position() const { return board_; }
+    const qv::BoardLayout& Layout() const { return layout_; }
+
+    TFormBoard* board = nullptr;
+    QLineEdit* rack = nullptr;
+    QAbstractItemView* table = nullptr;
+
+private:
+    QTemporaryDir dir_;
+    PositionDialogs dialogs_;
+    std::unique_ptr<qvtest::Form1> form_;
+    qv::BoardLayout layout_;
+    qv::Board board_;
+};
+
+std::unique_ptr<Window> theWindow;
+
+Window& TheWindow()
+{
+    if (!theWindow)
+        theWindow = std::make_unique<Window>();
+    return *theWindow;
+}
+
+// Enter in the rack field, the worker's answer taken into the table, and the
+// whole window painted at once.
+void BM_Window_FindPlays(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    w.rack->setText(QString::fromLatin1(kRacks[state.range(0)]));
+    for (auto _ : state) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w.rack, &enter);
+        while (w.board->Searching())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        w.board->repaint();
+    }
+    state.counters["plays"] = w.table->model()->rowCount();
+}
+
+// The engine alone, the same board and rack: every play, sorted best first.
+void BM_Engine_FindPlays(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    const auto solver = w.Lexicon().Solver();
+    const std::string rack = w.Lexicon().Tiles().CodeRack(kRacks[state.range(0)]);
+    std::vector<qv::BoardPlay> plays;
+    for (auto _ : state) {
+        solver->Generate(w.Position(), w.Layout(), rack, plays);
+        qv::SortPlays(plays, w.Lexicon().Tiles());
+        benchmark::DoNotOptimize(plays.data());
+    }
+    state.counters["plays"] = static_cast<double>(plays.size());
+}
+
+BENCHMARK(BM_Engine_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Window_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qv::UseProgramStyle();
+    // The layouts are found in the current folder, as for the program in data/.
+    QDir::setCurrent(QStringLiteral(QV_DATA_DIR));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    theWindow.reset(); // while the application still stands
+    return 0;
+}

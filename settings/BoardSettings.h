@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// The Board window's part of the settings file, its [Board] section: where
+// it stood, its size, and the layout (a bundled layout's name or a file's
+// path). The section is written only once the window has been used, so a
+// file of someone who never opened it stays as it was.
+struct BoardSettings {
+    int32_t posX = 0;
+    int32_t posY = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::string layout = "classic";
+};
+
+// Absent when the file has no [Board] section with a position; a size or
+// layout that cannot be read keeps its default (0: the window's own size).
+std::optional<BoardSettings> ReadBoardSettings(const std::string& iniPath);
+// Throws qv::Error("Unable to write to <iniPath>") as the other settings do.
+void WriteBoardSettings(const std::string& iniPath, const BoardSettings& s);
+
+} // namespace qv

@@ -1,0 +1,434 @@
+// The Board window, offscreen, opened from the main window's Tools menu:
+// typing a position, finding plays (compared with the engine), previewing,
+// playing, undo and redo, positions saved and opened, Spanish multi-letter
+// tiles, the main window's set switched while it is open, what screen
+// readers read, and the settings it keeps.
+#include "ScriptedDialogs.h"
+#include "TestSupport.h"
+#include "WindowTest.h"
+
+#include "engine/BoardPosition.h"
+#include "engine/BoardSolver.h"
+#include "engine/Lexicon.h"
+#include "engine/TileSet.h"
+#include "settings/BoardSettings.h"
+#include "tests/support/MainWindow.h"
+#include "ui/BoardPlays.h"
+#include "ui/BoardView.h"
+#include "ui/frmBoard.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QPalette>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+using qvtest::ReadAll;
+using qvtest::WriteAll;
+
+const QByteArray kEnglish = "AT\r\nCAT\r\nCATS\r\nSCAT\r\nACT\r\nACTS\r\nTA\r\nAS\r\nSAT\r\nTAS\r\nQI\r\nQAT\r\n";
+const QByteArray kSpanish = "chico\r\nchica\r\ncarro\r\nni\xC3\xB1o\r\nnino\r\nhico\r\nchal\r\nola\r\n";
+
+void CopyFolder(const QString& from, const QString& to, const QString& pattern)
+{
+    QVERIFY(QDir().mkpath(to));
+    for (const QString& f : QDir(from).entryList({pattern}, QDir::Files))
+        QVERIFY(QFile::copy(from + "/" + f, to + "/" + f));
+}
+
+} // namespace
+
+class BoardTest : public qvtest::WindowTest {
+    Q_OBJECT
+
+    std::unique_ptr<qvtest::Form1> form_;
+    TFormBoard* board_ = nullptr;
+
+    void SetUp() override
+    {
+        CopyFolder(QV_DATA_DIR "/boards", Path("boards"), "*.board");
+        CopyFolder(QV_DATA_DIR "/tiles", Path("tiles"), "*.tiles");
+    }
+    void TearDown() override
+    {
+        board_ = nullptr;
+        form_.reset();
+    }
+
+    // The main window on `words`, and the Board window opened by Ctrl+B's
+    // menu item.
+    void Open(const QByteArray& words)
+    {
+        WriteAll(Path("twx.txt"), words);
+        form_ = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
+        form_->show();
+        QAction* item = form_->Control<QAction>("Board1");
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        item->trigger();
+        board_ = form_->findChild<TFormBoard*>();
+        QVERIFY(board_);
+        QVERIFY(board_->isVisible());
+        QVERIFY(board_->isWindow());
+        QVERIFY(!board_->isModal());
+    }
+
+    template <typename T>
+    T* Board(const char* name) const
+    {
+        T* found = board_->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("the Board window has no %s", name);
+        return found;
+    }
+    BoardView* View() const { return Board<BoardView>("BoardView1"); }
+    QTableView* Table() const { return Board<QTableView>("PlayTable"); }
+    BoardPlays* Model() const { return static_cast<BoardPlays*>(Table()->model()); }
+    QString Status() const { return Board<QLabel>("StatusLine")->text(); }
+
+    void Type(const QString& keys) { QTest::keyClicks(View(), keys); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(View(), key, mods); }
+
+    void Find(const QString& rack)
+    {
+        QLineEdit* field = Board<QLineEdit>("RackEdit");
+        field->setFocus();
+        field->setText(rack);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!board_->Searching());
+    }
+
+    QString Cell(int row, int column) const
+    {
+        const qv::BoardCell& c = board_->Edit().GetBoard().At(row, column);
+        return c.Empty() ? QString(".") : QString::fromStdString(qv::TileText(c.code, c.blank, board_->Edit().Tiles(), true));
+    }
+    QString Row(int row) const
+    {
+        QString out;
+        for (int c = 0; c < board_->Edit().GetBoard().Size(); ++c)
+            out += Cell(row, c);
+        while (out.endsWith('.'))
+            out.chop(1);
+        return out;
+    }
+
+    QAction* Action(const char* name) const { return Board<QAction>(name); }
+
+    void Close()
+    {
+        QVERIFY(form_->close());
+    }
+
+private slots:
+
+    // Typed on the start square, across: the plays listed are the engine's,
+    // in its order, with the columns a player reads.
+    void typedPositionFindsTheEnginesPlays()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        QCOMPARE(Row(7), QString(".......CAT"));
+        Find("sat?");
+        QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString("SAT?")); // upper-cased
+
+        std::vector<qv::BoardPlay> plays = form_->Document().Lexicon().Solver()->Plays(
+            board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("SAT#"));
+        qv::SortPlays(plays, board_->Edit().Tiles());
+        QVERIFY(plays.size() > 10);
+        QCOMPARE(Model()->rowCount(), int(plays.size()));
+        for (std::size_t i = 0; i < plays.size(); ++i) {
+            const int r = int(i);
+            QCOMPARE(Model()->index(r, BoardPlays::ScoreCol).data().toInt(), plays[i].score);
+            QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(),
+                     QString::fromStdString(qv::PlayCoordinate(plays[i])));
+            QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
+                     QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
+        }
+        QCOMPARE(Status().left(Status().indexOf(' ')), QString::number(plays.size()));
+        QStringList headers;
+        for (int c = 0; c < Model()->columnCount(); ++c)
+            headers << Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        QCOMPARE(headers, (QStringList{"Score", "Position", "Word", "Leave", "Words"}));
+
+        // Sorting by a column and back keeps every play.
+        Table()->sortByColumn(BoardPlays::WordCol, Qt::AscendingOrder);
+        QString last;
+        for (int r = 0; r < Model()->rowCount(); ++r) {
+            const QString w = Model()->index(r, BoardPlays::WordCol).data().toString();
+            QVERIFY2(QString::compare(last, w, Qt::CaseInsensitive) <= 0, qPrintable(last + " " + w));
+            last = w;
+        }
+        Table()->sortByColumn(BoardPlays::ScoreCol, Qt::DescendingOrder);
+        QCOMPARE(Model()->index(0, BoardPlays::PositionCol).data().toString(),
+                 QString::fromStdString(qv::PlayCoordinate(plays[0])));
+        Close();
+    }
+
+    void previewPlayUndoRedo()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Find("S");
+        QVERIFY(Model()->rowCount() > 0);
+        QVERIFY(!Action("Play1")->isEnabled());
+        const qv::Board before = board_->Edit().GetBoard();
+        Table()->setFocus();
+        Table()->selectRow(0);
+        const qv::BoardPlay chosen = Model()->Play(0);
+        // Previewed, not placed.
+        QVERIFY(View()->Preview().has_value());
+        QCOMPARE(View()->Preview()->score, chosen.score);
+        QVERIFY(board_->Edit().GetBoard() == before);
+        QVERIFY(Action("Play1")->isEnabled());
+
+        QTest::keyClick(Table(), Qt::Key_Return);
+        QVERIFY(!(board_->Edit().GetBoard() == before));
+        QCOMPARE(board_->Edit().Rack(), std::string());
+        QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString());
+        QCOMPARE(Model()->rowCount(), 0); // the plays fitted the old board
+        QVERIFY(!View()->Preview().has_value());
+        QVERIFY(Status().startsWith("Played "));
+
+        Action("Undo1")->trigger();
+        QVERIFY(board_->Edit().GetBoard() == before);
+        QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString("S"));
+        QVERIFY(Action("Redo1")->isEnabled());
+        Action("Redo1")->trigger();
+        QVERIFY(!(board_->Edit().GetBoard() == before));
+        // Typing is undone key by key.
+        Action("Undo1")->trigger();
+        View()->setFocus();
+        Key(Qt::Key_Backspace);
+        QCOMPARE(Row(7), QString(".......CA"));
+        QCOMPARE(Action("Redo1")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+        QCOMPARE(Action("Undo1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        Action("Undo1")->trigger();
+        QCOMPARE(Row(7), QString(".......CAT"));
+        Close();
+    }
+
+    void anEditDropsARunningSearch()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        QLineEdit* field = Board<QLineEdit>("RackEdit");
+        field->setText("S");
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(board_->Searching());
+        Type("S"); // before the answer is heard
+        QVERIFY(!board_->Searching());
+        QTest::qWait(200);
+        QCOMPARE(Model()->rowCount(), 0);
+        Close();
+    }
+
+    void saveAndOpenRoundTripAndABadFile()
+    {
+        Open(kEnglish);
+        Type("CAt");
+        Board<QLineEdit>("RackEdit")->setText("qi?");
+        const qv::Board typed = board_->Edit().GetBoard();
+        dialogs_->script.push_back({ScriptedDialogs::Step::Save, "Save position as", false, Path("game.cgp")});
+        Action("SaveAs1")->trigger();
+        QCOMPARE(QString::fromUtf8(ReadAll(Path("game.cgp"))),
+                 QString("15/15/15/15/15/15/15/7CAt5/15/15/15/15/15/15/15 QI?/ 0/0 0\n"));
+
+        dialogs_->ExpectAsk("Clear the board?", true);
+        Action("New1")->trigger();
+        QVERIFY(!board_->Edit().HasTiles());
+        dialogs_->script.push_back({ScriptedDialogs::Step::Open, "Open position", false, Path("game.cgp")});
+        Action("Open1")->trigger();
+        QVERIFY(board_->Edit().GetBoard() == typed);
+        QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString("QI#"));
+
+        // One message, nothing changed.
+        WriteAll(Path("bad.cgp"), "15/15/15 ?/ 0/0 0\n");
+        dialogs_->script.push_back({ScriptedDialogs::Step::Open, "Open position", false, Path("bad.cgp")});
+        dialogs_->ExpectError(QString("%1, line 1: 3 rows; the board has 15.").arg(Path("bad.cgp")));
+        Action("Open1")->trigger();
+        QVERIFY(board_->Edit().GetBoard() == typed);
+        // Cancelled dialogs do nothing; No keeps the tiles.
+        dialogs_->script.push_back({ScriptedDialogs::Step::Open, "Open position", false, ""});
+        Action("Open1")->trigger();
+        dialogs_->ExpectAsk("Clear the board?", false);
+        Action("New1")->trigger();
+        QVERIFY(board_->Edit().GetBoard() == typed);
+        Close();
+    }
+
+    // C then H is the CH tile, Space keeps them apart, ñ is a blank Ñ; the
+    // squares read as a screen reader hears them.
+    void spanishMultiLetterTiles()
+    {
+        Open(kSpanish);
+        QAction* spanish = nullptr;
+        for (QAction* a : form_->TileSets->actions())
+            spanish = a->text() == "Español" ? a : spanish;
+        QVERIFY(spanish);
+        spanish->trigger();
+        board_->FollowDocument();
+        QCOMPARE(board_->Edit().Tiles().EnglishName(), std::string("Spanish"));
+
+        Type("CHICO");
+        QCOMPARE(Row(7), QString(".......[CH]ICO"));
+        View()->setFocus();
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Home); // no command: ignored
+        for (int i = 0; i < 5; ++i)
+            Key(Qt::Key_Left);
+        QTest::keyClicks(View(), "C H");
+        QCOMPARE(Row(8), QString("......CH"));
+        // QTest types ASCII only: the key a Spanish keyboard sends.
+        QKeyEvent enye(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ñ"));
+        QApplication::sendEvent(View(), &enye);
+        QCOMPARE(Cell(8, 8), QString::fromUtf8("ñ"));
+
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(View());
+        QVERIFY(view);
+        QCOMPARE(view->childCount(), 225);
+        QCOMPARE(view->child(7 * 15 + 7)->text(QAccessible::Name), QString("H8, CH, 5 points"));
+        QCOMPARE(view->child(8 * 15 + 8)->text(QAccessible::Name), QString::fromUtf8("I9, blank Ñ, 0 points"));
+        QCOMPARE(view->child(0)->text(QAccessible::Name), QString("A1, triple word, empty"));
+        QCOMPARE(view->child(0)->role(), QAccessible::ListItem);
+        QApplication::setActiveWindow(board_);
+        View()->setFocus();
+        QTRY_VERIFY(View()->hasFocus());
+        QCOMPARE(view->focusChild(), view->child(8 * 15 + 9)); // the selected square
+        QVERIFY(view->focusChild()->state().focused);
+
+        Find("AL?");
+        std::vector<qv::BoardPlay> plays = form_->Document().Lexicon().Solver()->Plays(
+            board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("A L #"));
+        qv::SortPlays(plays, board_->Edit().Tiles());
+        QVERIFY(!plays.empty()); // OLA down from L8 at least
+        QCOMPARE(Model()->rowCount(), int(plays.size()));
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
+                     QString::fromStdString(qv::PlayWord(plays[std::size_t(r)], board_->Edit().Tiles())));
+        Close();
+    }
+
+    // Another set in the main window: the plays go, and a board with a tile
+    // the set lacks stays as it is but is not searched.
+    void setSwitchedWhileOpen()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Find("S");
+        QVERIFY(Model()->rowCount() > 0);
+        QAction* spanish = nullptr;
+        QAction* english = nullptr;
+        for (QAction* a : form_->TileSets->actions()) {
+            spanish = a->text() == "Español" ? a : spanish;
+            english = a->text() == "English" ? a : english;
+        }
+        spanish->trigger();
+        QTRY_COMPARE(Model()->rowCount(), 0); // the window's own timer
+        QCOMPARE(Status(), QString("The word list or tile set changed: find the plays again"));
+        QCOMPARE(Row(7), QString(".......CAT"));
+
+        Type("CH");
+        english->trigger();
+        board_->FollowDocument();
+        QVERIFY(Status().startsWith("The tile set English lacks a tile"));
+        QCOMPARE(Row(7), QString(".......CAT[CH]"));
+        const int beeps = dialogs_->beeps;
+        Find("S");
+        QCOMPARE(dialogs_->beeps, beeps + 1);
+        QCOMPARE(Model()->rowCount(), 0);
+        // Back to Spanish: taken up again.
+        spanish->trigger();
+        board_->FollowDocument();
+        QCOMPARE(Status(), QString("The word list or tile set changed: find the plays again"));
+        Close();
+    }
+
+    void layoutsAndSettings()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        dialogs_->ExpectAsk("A board of another size starts empty. Change the layout?", false);
+        Action("Large1")->trigger();
+        QCOMPARE(board_->Edit().Layout().size, 15);
+        QVERIFY(Action("Classic1")->isChecked());
+        dialogs_->ExpectAsk("A board of another size starts empty. Change the layout?", true);
+        Action("Large1")->trigger();
+        QCOMPARE(board_->Edit().Layout().size, 21);
+        QCOMPARE(QAccessible::queryAccessibleInterface(View())->childCount(), 441);
+        board_->close();
+        QVERIFY(!board_->isVisible());
+        Close();
+        const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(Path("quorvel.ini").toStdString());
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->layout, std::string("large"));
+        QVERIFY(stored->width > 0);
+
+        // Opened again: the large board.
+        form_.reset();
+        Open(kEnglish);
+        QCOMPARE(board_->Edit().Layout().size, 21);
+        Close();
+    }
+
+    // A letter value that is no number: the search says so in the error
+    // box and the window carries on.
+    void aSearchThatFailsIsReported()
+    {
+        WriteAll(Path("quorvel.ini"), "[Letters]\r\nLetterValues=1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,ten\r\n");
+        Open(kEnglish);
+        Type("CAT");
+        dialogs_->ExpectError("'ten' is not a valid integer value.");
+        Find("S");
+        QCOMPARE(Model()->rowCount(), 0);
+        Type("S");
+        QCOMPARE(Row(7), QString(".......CATS"));
+        Close();
+    }
+
+    // The board is drawn for the palette: plain squares dark on a dark one.
+    void lightAndDarkPalettes()
+    {
+        Open(kEnglish);
+        BoardView* view = View();
+        view->resize(400, 400);
+        const auto plain = [view] {
+            const QImage shot = view->grab().toImage();
+            const QRectF b1 = view->SquareRect(0, 1);
+            return QColor(shot.pixel(int(b1.left()) + 3, int(b1.top()) + 3)).lightness();
+        };
+        QVERIFY(!view->DarkPalette());
+        QVERIFY2(plain() > 150, qPrintable(QString::number(plain())));
+        QPalette dark = view->palette();
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+        view->setPalette(dark);
+        QVERIFY(view->DarkPalette());
+        QVERIFY2(plain() < 100, qPrintable(QString::number(plain())));
+        Close();
+    }
+
+    void aFileNeverUsedKeepsNoBoardSection()
+    {
+        WriteAll(Path("twx.txt"), kEnglish);
+        form_ = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
+        form_->show();
+        Close();
+        QVERIFY(!ReadAll(Path("quorvel.ini")).contains("[Board]"));
+    }
+};
+
+QTEST_MAIN(BoardTest)
+#include "test_board.moc"

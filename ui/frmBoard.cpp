@@ -1,0 +1,627 @@
+#include "ui/frmBoard.h"
+
+#include "base/Error.h"
+#include "engine/BoardLayout.h"
+#include "engine/BoardPosition.h"
+#include "engine/BoardSolver.h"
+#include "engine/Lexicon.h"
+#include "engine/TileSet.h"
+#include "settings/BoardSettings.h"
+#include "settings/DictionaryDocument.h"
+#include "settings/Locations.h"
+#include "ui/BoardPlays.h"
+#include "ui/BoardView.h"
+#include "ui/frmBoardTexts.h"
+#include "ui/platform/Accessibility.h"
+#include "ui/platform/Announcer.h"
+#include "ui/platform/Bytes.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/WindowFrame.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <algorithm>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+using Texts = TBoardTexts;
+
+// What a search hands back to the window.
+struct BoardSearchResult {
+    uint64_t generation = 0;
+    std::vector<qv::BoardPlay> plays;
+    qv::Board board;
+    std::string rack;
+    std::shared_ptr<const qv::TileSet> set;
+    std::string error;
+};
+
+namespace {
+
+std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
+
+} // namespace
+
+// The layouts' folder: ./boards when there, else the bundled one.
+std::string TFormBoard::BoardsFolder() const { return qv::FindDataFile("boards", dataDir_); }
+
+namespace {
+
+} // namespace
+
+TFormBoard::TFormBoard(qv::Dialogs& dialogs, const qv::DictionaryDocument& document, std::string settingsFile,
+                       std::string dataDir, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), document_(document), settingsFile_(std::move(settingsFile)),
+      dataDir_(std::move(dataDir))
+{
+    setWindowFlag(Qt::Window);
+    setObjectName(QStringLiteral("TFormBoard"));
+    setWindowTitle(Texts::WindowTitle());
+    if (const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(settingsFile_))
+        layoutName_ = stored->layout;
+    qv::BoardLayout layout;
+    try {
+        layout = qv::FindBoardLayout(layoutName_, BoardsFolder());
+    } catch (const qv::Error&) {
+        // A layout file gone since: the classic board.
+        layoutName_ = "classic";
+        layout = qv::FindBoardLayout(layoutName_, BoardsFolder());
+    }
+    edit_ = std::make_unique<qv::BoardEdit>(std::move(layout), document_.Lexicon().TilesPtr());
+    seenWords_ = document_.Lexicon().Words().get();
+    seenTiles_ = document_.Lexicon().TilesPtr().get();
+    seenValues_ = document_.LetterValues();
+
+    PositionOpener.title = PositionSaver.title = Texts::OpenTitle();
+    PositionSaver.title = Texts::SaveTitle();
+    PositionOpener.filter = PositionSaver.filter = Texts::PositionFilter();
+    PositionSaver.defaultSuffix = QStringLiteral("cgp");
+    LayoutOpener.title = Texts::OpenLayoutTitle();
+    LayoutOpener.filter = Texts::LayoutFilter();
+
+    CreateControls();
+    CreateMenu();
+    ReadPoints();
+    BoardView1->SetEdit(edit_.get());
+    ShowRack();
+    ShowLayoutMenu();
+    UpdateCommands();
+    ShowStatus(Texts::Ready(edit_->Across()));
+
+    follow_ = new QTimer(this);
+    follow_->setInterval(300);
+    connect(follow_, &QTimer::timeout, this, [this] { Guard([this] { FollowDocument(); }); });
+}
+
+TFormBoard::~TFormBoard() = default;
+
+bool TFormBoard::Guard(const std::function<void()>& handler) { return qv::Guarded(dialogs_, this, handler); }
+
+void TFormBoard::CreateControls()
+{
+    auto* central = new QWidget(this);
+    splitter_ = qv::Named(new QSplitter(Qt::Horizontal, central), "Splitter1", QString());
+    QSplitter* splitter = splitter_;
+    BoardView1 = qv::Named(new BoardView(splitter), "BoardView1", Texts::BoardName());
+
+    auto* side = new QWidget(splitter);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(6, 0, 0, 0);
+    auto* rackRow = new QHBoxLayout;
+    RackLabel = new QLabel(Texts::RackLabel(), side);
+    RackLabel->setObjectName(QStringLiteral("RackLabel"));
+    RackEdit = qv::Named(new QLineEdit(side), "RackEdit", Texts::RackLabel().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    RackLabel->setBuddy(RackEdit);
+    FindButton = qv::Named(new QPushButton(Texts::FindButton(), side), "FindButton", Texts::FindButton());
+    rackRow->addWidget(RackLabel);
+    rackRow->addWidget(RackEdit, 1);
+    rackRow->addWidget(FindButton);
+    sideLayout->addLayout(rackRow);
+
+    PlayModel = new BoardPlays(this);
+    PlayTable = qv::Named(new QTableView(side), "PlayTable", Texts::PlaysName());
+    PlayTable->setModel(PlayModel);
+    PlayTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PlayTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlayTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PlayTable->setTabKeyNavigation(false);
+    PlayTable->verticalHeader()->hide();
+    // Uniform rows: 20,000 of them scroll without measuring each.
+    PlayTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    PlayTable->verticalHeader()->setDefaultSectionSize(PlayTable->fontMetrics().height() + 6);
+    PlayTable->horizontalHeader()->setStretchLastSection(true);
+    PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
+    PlayTable->setSortingEnabled(true);
+    PlayTable->setWordWrap(false);
+    const QFontMetrics metrics = PlayTable->fontMetrics();
+    PlayTable->horizontalHeader()->resizeSection(BoardPlays::ScoreCol, metrics.horizontalAdvance(QStringLiteral("Score 000")) + 16);
+    PlayTable->horizontalHeader()->resizeSection(BoardPlays::PositionCol, metrics.horizontalAdvance(QStringLiteral("Position")) + 24);
+    PlayTable->horizontalHeader()->resizeSection(BoardPlays::WordCol, metrics.horizontalAdvance(QStringLiteral("WWWWWWWWW")));
+    PlayTable->horizontalHeader()->resizeSection(BoardPlays::LeaveCol, metrics.horizontalAdvance(QStringLiteral("Leave WW")));
+    PlayTable->installEventFilter(this);
+    sideLayout->addWidget(PlayTable, 1);
+
+    PlayButton = qv::Named(new QPushButton(Texts::PlayButton(), side), "PlayButton", Texts::PlayButton());
+    auto* playRow = new QHBoxLayout;
+    playRow->addStretch(1);
+    playRow->addWidget(PlayButton);
+    sideLayout->addLayout(playRow);
+
+    splitter->addWidget(BoardView1);
+    splitter->addWidget(side);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 0);
+    layout->addWidget(splitter);
+    setCentralWidget(central);
+
+    StatusLine = new QLabel(statusBar());
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    qv::ReadLabelByText(StatusLine);
+    statusBar()->addWidget(StatusLine, 1);
+    announcer_ = new qv::Announcer(this);
+
+    setTabOrder(BoardView1, RackEdit);
+    setTabOrder(RackEdit, FindButton);
+    setTabOrder(FindButton, PlayTable);
+    setTabOrder(PlayTable, PlayButton);
+
+    connect(BoardView1, &BoardView::KeyPressed, this,
+            [this](int key, Qt::KeyboardModifiers mods, const QString& text) {
+                Guard([&] { BoardKey(key, mods, text); });
+            });
+    connect(BoardView1, &BoardView::SquareClicked, this,
+            [this](int row, int column) { Guard([&] { SquareClick(row, column); }); });
+    connect(FindButton, &QPushButton::clicked, this, [this] { Guard([this] { FindClick(); }); });
+    connect(RackEdit, &QLineEdit::returnPressed, this, [this] { Guard([this] { FindClick(); }); });
+    connect(RackEdit, &QLineEdit::editingFinished, this, [this] { Guard([this] { RackExit(); }); });
+    connect(PlayButton, &QPushButton::clicked, this, [this] { Guard([this] { PlayClick(); }); });
+    connect(PlayTable, &QTableView::doubleClicked, this, [this] { Guard([this] { PlayClick(); }); });
+    connect(PlayTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { Guard([this] { PreviewSelected(); }); });
+    connect(PlayModel, &QAbstractItemModel::modelReset, this, [this] { UpdateCommands(); });
+    resize(900, 600);
+}
+
+void TFormBoard::CreateMenu()
+{
+    const auto bind = [this](QAction* action, void (TFormBoard::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    };
+    const auto item = [this, &bind](QMenu* menu, const char* name, const QString& caption, QKeySequence key,
+                                    void (TFormBoard::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (handler)
+            bind(action, handler);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(Texts::FileMenu());
+    file->setObjectName(QStringLiteral("BoardFile1"));
+    New1 = item(file, "New1", Texts::NewItem(), QKeySequence(Qt::CTRL | Qt::Key_N), &TFormBoard::NewClick);
+    Open1 = item(file, "Open1", Texts::OpenItem(), QKeySequence(Qt::CTRL | Qt::Key_O), &TFormBoard::OpenClick);
+    SaveAs1 = item(file, "SaveAs1", Texts::SaveAsItem(), QKeySequence(Qt::CTRL | Qt::Key_S), &TFormBoard::SaveAsClick);
+    file->addSeparator();
+    QMenu* layouts = file->addMenu(Texts::LayoutMenu());
+    layouts->setObjectName(QStringLiteral("Layout1"));
+    Layouts = new QActionGroup(this);
+    Classic1 = item(layouts, "Classic1", Texts::ClassicLayout(), {}, nullptr);
+    Large1 = item(layouts, "Large1", Texts::LargeLayout(), {}, nullptr);
+    for (QAction* a : {Classic1, Large1}) {
+        a->setCheckable(true);
+        Layouts->addAction(a);
+    }
+    Layouts->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    connect(Classic1, &QAction::triggered, this, [this] { Guard([this] { ChooseLayout("classic"); }); });
+    connect(Large1, &QAction::triggered, this, [this] { Guard([this] { ChooseLayout("large"); }); });
+    layouts->addSeparator();
+    LayoutFile1 = item(layouts, "LayoutFile1", Texts::OpenLayoutItem(), {}, &TFormBoard::OpenLayoutClick);
+    file->addSeparator();
+    Close1 = item(file, "Close1", Texts::CloseItem(), QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
+    connect(Close1, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(Texts::EditMenu());
+    edit->setObjectName(QStringLiteral("BoardEdit1"));
+    Undo1 = item(edit, "Undo1", Texts::UndoItem(), QKeySequence(Qt::CTRL | Qt::Key_Z), &TFormBoard::UndoClick);
+    Redo1 = item(edit, "Redo1", Texts::RedoItem(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                 &TFormBoard::RedoClick);
+    Turn1 = item(edit, "Turn1", Texts::TurnItem(), QKeySequence(Qt::CTRL | Qt::Key_D), &TFormBoard::TurnClick);
+
+    QMenu* plays = menuBar()->addMenu(Texts::PlaysMenu());
+    plays->setObjectName(QStringLiteral("Plays1"));
+    Find1 = item(plays, "Find1", Texts::FindItem(), QKeySequence(Qt::Key_F5), &TFormBoard::FindClick);
+    Play1 = item(plays, "Play1", Texts::PlayItem(), QKeySequence(Qt::CTRL | Qt::Key_P), &TFormBoard::PlayClick);
+}
+
+void TFormBoard::Open()
+{
+    if (!placed_) {
+        placed_ = true;
+        const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(settingsFile_);
+        if (stored && stored->width > 0 && stored->height > 0)
+            resize(stored->width, stored->height);
+        if (stored)
+            qv::PlaceOuterCorner(this, QPoint(stored->posX, stored->posY));
+        else {
+            qv::FitOnScreen(this);
+            if (parentWidget())
+                qv::PlaceOuterCorner(this, parentWidget()->frameGeometry().topLeft() + QPoint(40, 40));
+        }
+    }
+    used_ = true;
+    FollowDocument();
+    show();
+    if (!split_) {
+        // The board as wide as it is high, the plays the rest.
+        split_ = true;
+        const int side = std::min(splitter_->height(), splitter_->width() * 3 / 5);
+        splitter_->setSizes({side, splitter_->width() - side});
+    }
+    raise();
+    activateWindow();
+    follow_->start();
+    BoardView1->setFocus();
+}
+
+void TFormBoard::SaveSettings()
+{
+    if (!used_)
+        return;
+    const QPoint corner = qv::OuterCorner(this);
+    qv::WriteBoardSettings(settingsFile_, {corner.x(), corner.y(), width(), height(), layoutName_});
+}
+
+void TFormBoard::Shutdown()
+{
+    follow_->stop();
+    ++generation_;
+    searching_ = false;
+    SaveSettings();
+    hide();
+}
+
+void TFormBoard::closeEvent(QCloseEvent* event)
+{
+    // Hidden, not destroyed: the position stays until the program ends.
+    follow_->stop();
+    Guard([this] { SaveSettings(); });
+    event->accept();
+}
+
+void TFormBoard::ReadPoints()
+{
+    std::array<int32_t, 256> points{};
+    const qv::TileSet& set = edit_->Tiles();
+    for (std::size_t i = 0; i < set.Tiles().size(); ++i) {
+        try {
+            points[static_cast<unsigned char>(set.CodeOf(i))] =
+                static_cast<int32_t>(document_.Lexicon().Points(set.Tiles()[i].letters));
+        } catch (const qv::Error&) {
+            // A letter value that is no number: drawn as 0, the search says why.
+        }
+    }
+    BoardView1->SetPoints(points);
+}
+
+void TFormBoard::FollowDocument()
+{
+    const qv::Lexicon& lexicon = document_.Lexicon();
+    const bool tiles = lexicon.TilesPtr().get() != seenTiles_;
+    if (!tiles && lexicon.Words().get() == seenWords_ && document_.LetterValues() == seenValues_)
+        return;
+    seenWords_ = lexicon.Words().get();
+    seenTiles_ = lexicon.TilesPtr().get();
+    seenValues_ = document_.LetterValues();
+    ++generation_;
+    searching_ = false;
+    PlayModel->Clear();
+    BoardView1->SetPreview(std::nullopt);
+    if (tiles || refused_) {
+        refused_ = !edit_->SetTiles(lexicon.TilesPtr());
+        if (refused_) {
+            ShowStatus(Texts::TilesRefused(QString::fromStdString(lexicon.Tiles().OwnName())), true);
+            UpdateCommands();
+            return;
+        }
+        ShowRack();
+        BoardView1->Changed();
+    }
+    ReadPoints();
+    ShowStatus(Texts::ListChanged(), true);
+    UpdateCommands();
+}
+
+void TFormBoard::ShowStatus(const QString& text, bool announce)
+{
+    StatusLine->setText(text);
+    if (announce)
+        announcer_->Announce(text);
+}
+
+void TFormBoard::ShowRack()
+{
+    std::string typed;
+    for (char c : edit_->Rack())
+        typed += c == '#' ? std::string("#") : qv::TileText(c, false, edit_->Tiles(), false);
+    RackEdit->setText(QString::fromStdString(typed));
+}
+
+void TFormBoard::ShowLayoutMenu()
+{
+    Classic1->setChecked(layoutName_ == "classic");
+    Large1->setChecked(layoutName_ == "large");
+}
+
+void TFormBoard::UpdateCommands()
+{
+    Undo1->setEnabled(edit_->CanUndo());
+    Redo1->setEnabled(edit_->CanRedo());
+    const bool chosen = PlayTable->selectionModel()->currentIndex().isValid() && PlayModel->Count() > 0;
+    Play1->setEnabled(chosen);
+    PlayButton->setEnabled(chosen);
+}
+
+void TFormBoard::BoardChanged()
+{
+    ++generation_;
+    searching_ = false;
+    if (PlayModel->Count() > 0)
+        PlayModel->Clear();
+    BoardView1->SetPreview(std::nullopt);
+    BoardView1->Changed();
+    UpdateCommands();
+}
+
+void TFormBoard::BoardKey(int key, Qt::KeyboardModifiers, const QString& text)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        edit_->MoveBy(0, -1);
+        break;
+    case Qt::Key_Right:
+        edit_->MoveBy(0, 1);
+        break;
+    case Qt::Key_Up:
+        edit_->MoveBy(-1, 0);
+        break;
+    case Qt::Key_Down:
+        edit_->MoveBy(1, 0);
+        break;
+    case Qt::Key_Backspace:
+        if (edit_->Backspace())
+            BoardChanged();
+        break;
+    case Qt::Key_Delete:
+        if (edit_->Delete())
+            BoardChanged();
+        break;
+    case Qt::Key_Space:
+        edit_->Separate();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        FindClick();
+        return;
+    default: {
+        bool changed = false;
+        for (const char32_t ch : text.toStdU32String()) {
+            if (ch < 0x20 || ch == 0x7F)
+                continue;
+            const qv::BoardEdit::Typed typed = edit_->Type(ch);
+            if (typed == qv::BoardEdit::Typed::Refused) {
+                dialogs_.Beep();
+                ShowStatus(Texts::NoTile());
+            }
+            changed = changed || typed == qv::BoardEdit::Typed::Placed || typed == qv::BoardEdit::Typed::Joined;
+        }
+        if (changed)
+            BoardChanged();
+        break;
+    }
+    }
+    BoardView1->Changed();
+}
+
+void TFormBoard::SquareClick(int row, int column)
+{
+    edit_->Click(row, column);
+    BoardView1->Changed();
+    ShowStatus(Texts::Ready(edit_->Across()));
+}
+
+void TFormBoard::TurnClick()
+{
+    edit_->TurnDirection();
+    BoardView1->Changed();
+    ShowStatus(Texts::Ready(edit_->Across()));
+}
+
+void TFormBoard::UndoClick()
+{
+    if (edit_->Undo()) {
+        ShowRack();
+        BoardChanged();
+    }
+}
+
+void TFormBoard::RedoClick()
+{
+    if (edit_->Redo()) {
+        ShowRack();
+        BoardChanged();
+    }
+}
+
+void TFormBoard::NewClick()
+{
+    if (edit_->HasTiles() && !dialogs_.Ask(this, Texts::WindowTitle(), Texts::NewQuestion()))
+        return;
+    edit_->Clear();
+    BoardChanged();
+}
+
+void TFormBoard::OpenClick()
+{
+    const QString chosen = dialogs_.OpenFile(this, PositionOpener);
+    if (chosen.isEmpty())
+        return;
+    edit_->Open(Path(chosen)); // a file that cannot be read throws, nothing changed
+    ShowRack();
+    BoardChanged();
+}
+
+void TFormBoard::SaveAsClick()
+{
+    RackExit();
+    edit_->SetRackText(RackEdit->text().toStdString()); // the rack as typed is saved too
+    const QString chosen = dialogs_.SaveFile(this, PositionSaver);
+    if (chosen.isEmpty())
+        return;
+    if (edit_->Save(Path(chosen)) != qv::WriteResult::Ok)
+        dialogs_.ShowError(this, Texts::CannotSave(chosen));
+}
+
+void TFormBoard::ChooseLayout(const std::string& nameOrPath)
+{
+    qv::BoardLayout layout = qv::FindBoardLayout(nameOrPath, BoardsFolder());
+    if (layout.size != edit_->Layout().size && edit_->HasTiles() &&
+        !dialogs_.Ask(this, Texts::WindowTitle(), Texts::LayoutQuestion())) {
+        ShowLayoutMenu();
+        return;
+    }
+    edit_->SetLayout(std::move(layout));
+    layoutName_ = nameOrPath;
+    ShowLayoutMenu();
+    ShowRack();
+    BoardChanged();
+}
+
+void TFormBoard::OpenLayoutClick()
+{
+    const QString chosen = dialogs_.OpenFile(this, LayoutOpener);
+    if (!chosen.isEmpty())
+        ChooseLayout(Path(chosen));
+    ShowLayoutMenu();
+}
+
+void TFormBoard::RackExit()
+{
+    const qv::TileSet& set = edit_->Tiles();
+    const QString upper = QString::fromStdString(set.UpperCaseField(RackEdit->text().toStdString()));
+    if (upper != RackEdit->text())
+        RackEdit->setText(upper);
+}
+
+void TFormBoard::FindClick()
+{
+    RackExit();
+    if (refused_) {
+        dialogs_.Beep();
+        ShowStatus(Texts::TilesRefused(QString::fromStdString(document_.Lexicon().Tiles().OwnName())), true);
+        return;
+    }
+    edit_->SetRackText(RackEdit->text().toStdString());
+    std::shared_ptr<const qv::BoardSolver> solver = document_.Lexicon().Solver();
+    auto result = std::make_shared<BoardSearchResult>();
+    result->generation = ++generation_;
+    result->board = edit_->GetBoard();
+    result->rack = edit_->Rack();
+    result->set = edit_->TilesPtr();
+    searching_ = true;
+    searchClock_.start();
+    PlayModel->Clear();
+    BoardView1->SetPreview(std::nullopt);
+    ShowStatus(Texts::Searching());
+    auto* watcher = new QFutureWatcher<std::shared_ptr<BoardSearchResult>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const std::shared_ptr<BoardSearchResult> done = watcher->result();
+        watcher->deleteLater();
+        Guard([this, done] { SearchDone(done); });
+    });
+    const qv::BoardLayout layout = edit_->Layout();
+    watcher->setFuture(QtConcurrent::run([solver, layout, result] {
+        // Nothing may leave the worker: a failure travels back as text.
+        try {
+            solver->Generate(result->board, layout, result->rack, result->plays);
+            qv::SortPlays(result->plays, *result->set);
+        } catch (const std::exception& e) {
+            result->plays.clear();
+            result->error = e.what();
+        } catch (...) {
+            result->error = "unknown error";
+        }
+        return result;
+    }));
+}
+
+void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
+{
+    if (result->generation != generation_)
+        return; // replaced by a later search or an edit
+    searching_ = false;
+    if (!result->error.empty()) {
+        ShowStatus(QString());
+        dialogs_.ShowError(this, qv::ErrorText(result->error.c_str()));
+        return;
+    }
+    const std::size_t count = result->plays.size();
+    PlayModel->SetPlays(std::move(result->plays), result->board, result->rack, result->set);
+    PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
+    ShowStatus(count == 0 ? Texts::NoPlays() : Texts::PlayCount(count, searchClock_.elapsed()), true);
+    UpdateCommands();
+}
+
+void TFormBoard::PreviewSelected()
+{
+    const QModelIndex current = PlayTable->selectionModel()->currentIndex();
+    if (!current.isValid() || current.row() >= PlayModel->Count())
+        BoardView1->SetPreview(std::nullopt);
+    else
+        BoardView1->SetPreview(PlayModel->Play(current.row()));
+    UpdateCommands();
+}
+
+void TFormBoard::PlayClick()
+{
+    const QModelIndex current = PlayTable->selectionModel()->currentIndex();
+    if (!current.isValid() || current.row() >= PlayModel->Count()) {
+        dialogs_.Beep();
+        return;
+    }
+    const qv::BoardPlay play = PlayModel->Play(current.row());
+    const QString said =
+        Texts::Played(QString::fromStdString(qv::PlayCoordinate(play)),
+                      QString::fromStdString(qv::PlayWord(play, edit_->Tiles())), play.score);
+    edit_->Play(play);
+    ShowRack();
+    BoardChanged();
+    ShowStatus(said, true);
+}
+
+bool TFormBoard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PlayTable && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Guard([this] { PlayClick(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

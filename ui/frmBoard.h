@@ -1,0 +1,144 @@
+#pragma once
+#include "engine/BoardEdit.h"
+#include "ui/platform/Dialogs.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QElapsedTimer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class BoardPlays;
+class BoardView;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QTimer;
+
+namespace qv {
+class Announcer;
+class DictionaryDocument;
+class TileSet;
+class Lexicon;
+} // namespace qv
+
+// The Board window: a position set up by hand, every play of a rack on it
+// ranked in a table, a play previewed and placed. It follows the main
+// window's word list, tile set and letter values through the document it is
+// given; what it decides without Qt lives in qv::BoardEdit.
+//
+// The search runs on a worker thread with its own copies of the board, rack
+// and solver; a new search or an edit leaves a running one to finish unheard.
+class TFormBoard : public QMainWindow {
+    Q_OBJECT
+public:
+    TFormBoard(qv::Dialogs& dialogs, const qv::DictionaryDocument& document, std::string settingsFile,
+               std::string dataDir, QWidget* parent = nullptr);
+    ~TFormBoard() override;
+
+    // Tools > Board: shows the window (placed as the settings say the first
+    // time) and brings it to the front.
+    void Open();
+    // Writes the [Board] section, once the window has been shown.
+    void SaveSettings();
+    // The main window closes: the document is going away.
+    void Shutdown();
+    // Takes up a change of the main window's list, set or values; also runs
+    // on a timer while the window shows.
+    void FollowDocument();
+
+    const qv::BoardEdit& Edit() const { return *edit_; }
+    // A search under way whose answer is still awaited.
+    bool Searching() const { return searching_; }
+
+    qv::FileDialogState PositionOpener;
+    qv::FileDialogState PositionSaver;
+    qv::FileDialogState LayoutOpener;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    bool Guard(const std::function<void()>& handler);
+
+    // Commands.
+    void NewClick();
+    void OpenClick();
+    void SaveAsClick();
+    void ChooseLayout(const std::string& nameOrPath);
+    void OpenLayoutClick();
+    void UndoClick();
+    void RedoClick();
+    void TurnClick();
+    void FindClick();
+    void PlayClick();
+    void BoardKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    void SquareClick(int row, int column);
+    void RackExit();
+    void PreviewSelected();
+    void SearchDone(std::shared_ptr<struct BoardSearchResult> result);
+
+    // After every change of the board: drops the plays and a running search,
+    // repaints, updates the commands.
+    void BoardChanged();
+    void ShowRack();
+    void ShowStatus(const QString& text, bool announce = false);
+    void UpdateCommands();
+    void ShowLayoutMenu();
+    // Tile values for drawing, from the document's Lexicon.
+    void ReadPoints();
+    std::string BoardsFolder() const;
+
+    qv::Dialogs& dialogs_;
+    const qv::DictionaryDocument& document_;
+    std::string settingsFile_;
+    std::string dataDir_;
+    std::unique_ptr<qv::BoardEdit> edit_;
+    std::string layoutName_ = "classic";
+    bool used_ = false;
+    bool placed_ = false;
+    // The document's words and set the window follows, to see them change.
+    const void* seenWords_ = nullptr;
+    const void* seenTiles_ = nullptr;
+    std::string seenValues_;
+    // The document's set has a tile this board lacks: no search.
+    bool refused_ = false;
+    uint64_t generation_ = 0;
+    bool searching_ = false;
+    QElapsedTimer searchClock_;
+
+    QSplitter* splitter_;
+    bool split_ = false;
+    BoardView* BoardView1;
+    QLineEdit* RackEdit;
+    QLabel* RackLabel;
+    QPushButton* FindButton;
+    QPushButton* PlayButton;
+    QTableView* PlayTable;
+    BoardPlays* PlayModel;
+    QLabel* StatusLine;
+    qv::Announcer* announcer_;
+    QTimer* follow_;
+    QAction* New1;
+    QAction* Open1;
+    QAction* SaveAs1;
+    QActionGroup* Layouts;
+    QAction* Classic1;
+    QAction* Large1;
+    QAction* LayoutFile1;
+    QAction* Close1;
+    QAction* Undo1;
+    QAction* Redo1;
+    QAction* Turn1;
+    QAction* Find1;
+    QAction* Play1;
+};

@@ -1,0 +1,100 @@
+#include "ui/frmBoardTexts.h"
+
+QString TBoardTexts::WindowTitle() { return tr("Board"); }
+QString TBoardTexts::FileMenu() { return tr("&File"); }
+QString TBoardTexts::NewItem() { return tr("&New"); }
+QString TBoardTexts::OpenItem() { return tr("&Open..."); }
+QString TBoardTexts::SaveAsItem() { return tr("Save &as..."); }
+QString TBoardTexts::LayoutMenu() { return tr("&Layout"); }
+QString TBoardTexts::ClassicLayout() { return tr("&Classic 15 x 15"); }
+QString TBoardTexts::LargeLayout() { return tr("&Large 21 x 21"); }
+QString TBoardTexts::OpenLayoutItem() { return tr("Layout &file..."); }
+QString TBoardTexts::CloseItem() { return tr("&Close"); }
+QString TBoardTexts::EditMenu() { return tr("&Edit"); }
+QString TBoardTexts::UndoItem() { return tr("&Undo"); }
+QString TBoardTexts::RedoItem() { return tr("&Redo"); }
+QString TBoardTexts::TurnItem() { return tr("&Turn direction"); }
+QString TBoardTexts::PlaysMenu() { return tr("&Plays"); }
+QString TBoardTexts::FindItem() { return tr("&Find plays"); }
+QString TBoardTexts::PlayItem() { return tr("&Play"); }
+QString TBoardTexts::RackLabel() { return tr("&Rack:"); }
+QString TBoardTexts::FindButton() { return tr("Find plays"); }
+QString TBoardTexts::PlayButton() { return tr("Play"); }
+QString TBoardTexts::BoardName() { return tr("Board"); }
+QString TBoardTexts::PlaysName() { return tr("Plays"); }
+
+QString TBoardTexts::ScoreColumn() { return tr("Score"); }
+QString TBoardTexts::PositionColumn() { return tr("Position"); }
+QString TBoardTexts::WordColumn() { return tr("Word"); }
+QString TBoardTexts::LeaveColumn() { return tr("Leave"); }
+QString TBoardTexts::WordsColumn() { return tr("Words"); }
+
+QString TBoardTexts::SquarePremium(int letterFactor, int wordFactor, bool start)
+{
+    QString out;
+    if (wordFactor == 2)
+        out = tr("double word");
+    else if (wordFactor == 3)
+        out = tr("triple word");
+    else if (wordFactor > 3)
+        out = tr("word times %1").arg(wordFactor);
+    else if (letterFactor == 2)
+        out = tr("double letter");
+    else if (letterFactor == 3)
+        out = tr("triple letter");
+    else if (letterFactor > 3)
+        out = tr("letter times %1").arg(letterFactor);
+    if (start)
+        out = out.isEmpty() ? tr("start") : tr("%1, start").arg(out);
+    return out;
+}
+
+QString TBoardTexts::EmptySquare(const QString& where, const QString& premium)
+{
+    return premium.isEmpty() ? tr("%1, empty").arg(where) : tr("%1, %2, empty").arg(where, premium);
+}
+
+QString TBoardTexts::TileSquare(const QString& where, const QString& letters, int points, bool blank)
+{
+    if (blank)
+        return tr("%1, blank %2, 0 points").arg(where, letters);
+    if (points == 1)
+        return tr("%1, %2, 1 point").arg(where, letters);
+    return tr("%1, %2, %3 points").arg(where, letters).arg(points);
+}
+
+QString TBoardTexts::LetterLabel(int factor) { return tr("L×%1").arg(factor); }
+QString TBoardTexts::WordLabel(int factor) { return tr("W×%1").arg(factor); }
+QString TBoardTexts::Direction(bool across) { return across ? tr("across") : tr("down"); }
+
+QString TBoardTexts::Ready(bool across)
+{
+    return tr("Type tiles (lower case: a blank; Space ends a tile), typing %1").arg(Direction(across));
+}
+QString TBoardTexts::Searching() { return tr("Finding plays..."); }
+QString TBoardTexts::PlayCount(std::size_t plays, int64_t ms)
+{
+    if (plays == 1)
+        return tr("1 play found in %1 ms").arg(qlonglong(ms));
+    return tr("%1 plays found in %2 ms").arg(qulonglong(plays)).arg(qlonglong(ms));
+}
+QString TBoardTexts::NoPlays() { return tr("No play found"); }
+QString TBoardTexts::Played(const QString& coordinate, const QString& word, int score)
+{
+    return tr("Played %1 %2 for %3").arg(coordinate, word).arg(score);
+}
+QString TBoardTexts::ListChanged() { return tr("The word list or tile set changed: find the plays again"); }
+QString TBoardTexts::TilesRefused(const QString& set)
+{
+    return tr("The tile set %1 lacks a tile of this board: the board is kept, plays are not searched").arg(set);
+}
+QString TBoardTexts::NoTile() { return tr("No tile of this set"); }
+
+QString TBoardTexts::NewQuestion() { return tr("Clear the board?"); }
+QString TBoardTexts::LayoutQuestion() { return tr("A board of another size starts empty. Change the layout?"); }
+QString TBoardTexts::OpenTitle() { return tr("Open position"); }
+QString TBoardTexts::SaveTitle() { return tr("Save position as"); }
+QString TBoardTexts::PositionFilter() { return tr("Positions (*.cgp)|*.cgp|All files (*)|*"); }
+QString TBoardTexts::OpenLayoutTitle() { return tr("Open board layout"); }
+QString TBoardTexts::LayoutFilter() { return tr("Board layouts (*.board)|*.board|All files (*)|*"); }
+QString TBoardTexts::CannotSave(const QString& path) { return tr("Cannot create file %1.").arg(path); }

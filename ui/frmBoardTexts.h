@@ -1,0 +1,74 @@
+#pragma once
+#include <QCoreApplication>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+// Every text of the Board window: captions, column titles, square names,
+// status lines, questions and dialog titles, through tr() under this class's
+// translation context. Qt Core only, so they are tested without a window.
+class TBoardTexts {
+    Q_DECLARE_TR_FUNCTIONS(TBoardTexts)
+
+public:
+    // ---- Captions
+    static QString WindowTitle();
+    static QString FileMenu();
+    static QString NewItem();
+    static QString OpenItem();
+    static QString SaveAsItem();
+    static QString LayoutMenu();
+    static QString ClassicLayout();
+    static QString LargeLayout();
+    static QString OpenLayoutItem();
+    static QString CloseItem();
+    static QString EditMenu();
+    static QString UndoItem();
+    static QString RedoItem();
+    static QString TurnItem();
+    static QString PlaysMenu();
+    static QString FindItem();
+    static QString PlayItem();
+    static QString RackLabel();
+    static QString FindButton();
+    static QString PlayButton();
+    static QString BoardName();
+    static QString PlaysName();
+
+    // ---- The plays' columns
+    static QString ScoreColumn();
+    static QString PositionColumn();
+    static QString WordColumn();
+    static QString LeaveColumn();
+    static QString WordsColumn();
+
+    // ---- A square as a screen reader reads it: "H8, double word, empty",
+    // "H8, Q, 10 points", "H8, blank E, 0 points".
+    static QString SquarePremium(int letterFactor, int wordFactor, bool start);
+    static QString EmptySquare(const QString& where, const QString& premium);
+    static QString TileSquare(const QString& where, const QString& letters, int points, bool blank);
+    // The short labels drawn on premium squares.
+    static QString LetterLabel(int factor);
+    static QString WordLabel(int factor);
+    static QString Direction(bool across);
+
+    // ---- Status line
+    static QString Ready(bool across);
+    static QString Searching();
+    static QString PlayCount(std::size_t plays, int64_t ms);
+    static QString NoPlays();
+    static QString Played(const QString& coordinate, const QString& word, int score);
+    static QString ListChanged();
+    static QString TilesRefused(const QString& set);
+    static QString NoTile();
+
+    // ---- Questions and files
+    static QString NewQuestion();
+    static QString LayoutQuestion();
+    static QString OpenTitle();
+    static QString SaveTitle();
+    static QString PositionFilter();
+    static QString OpenLayoutTitle();
+    static QString LayoutFilter();
+    static QString CannotSave(const QString& path);
+};
