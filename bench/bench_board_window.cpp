@@ -10,7 +10,6 @@
 #include "tests/support/MainWindow.h"
 #include "ui/frmBoard.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/platform/ProgramStyle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -18,6 +17,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include "WindowBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -172,17 +173,7 @@ BENCHMARK(BM_Window_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qv::UseProgramStyle();
     // The layouts are found in the current folder, as for the program in data/.
-    QDir::setCurrent(QStringLiteral(QV_DATA_DIR));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theWindow.reset(); // while the application still stands
-    return 0;
+    return RunWindowBenchmarks(
+        argc, argv, [] { QDir::setCurrent(QStringLiteral(QV_DATA_DIR)); }, [] { theWindow.reset(); });
 }

@@ -4,7 +4,6 @@
 #include "cli/FindCommand.h"
 #include "tests/support/QuerySet.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/platform/ProgramStyle.h"
 #include "ui/platform/SortedListBox.h"
 #include "tests/support/MainWindow.h"
 
@@ -13,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include "WindowBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -127,14 +128,5 @@ BENCHMARK(BM_SpanishGo_QU)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qv::UseProgramStyle();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

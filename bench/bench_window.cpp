@@ -8,7 +8,6 @@
 #include "engine/WordList.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/EventPump.h"
-#include "ui/platform/ProgramStyle.h"
 #include "ui/platform/SortedListBox.h"
 #include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
@@ -18,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include "WindowBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -219,14 +220,5 @@ BENCHMARK(BM_FillList)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qv::UseProgramStyle();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }
