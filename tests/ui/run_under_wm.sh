@@ -23,40 +23,41 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Starts Xvfb (which picks a free display number and writes it to the
-# descriptor) and openbox on it; false when either does not come up. Two
-# servers starting at once can race for a number and one loses its display,
-# and a loaded machine can take seconds: so a few tries, each given 30 s.
-start() {
-  : >"$scratch/display"
-  Xvfb -displayfd 3 -screen 0 "${QV_WM_SCREEN:-1024x768}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-  xvfb_pid=$!
+# Waits up to 30 s for a check to pass while process PID lives; false, with
+# NAME's log, when it does not. Usage: wait_for NAME PID LOG CHECK...
+wait_for() {
+  name=$1 pid=$2 log=$3
+  shift 3
   i=0
-  while [ ! -s "$scratch/display" ]; do
+  until "$@"; do
     i=$((i + 1))
-    if [ "$i" -gt 300 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-      echo "Xvfb did not start:" >&2
-      cat "$scratch/xvfb.log" >&2
+    if [ "$i" -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "$name did not start:" >&2
+      cat "$log" >&2
       return 1
     fi
     sleep 0.1
   done
+}
+display_known() { [ -s "$scratch/display" ]; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Starts Xvfb (which picks a free display number and writes it to the
+# descriptor) and openbox on it; false when either does not come up. Two
+# servers starting at once can race for a number and one loses its display,
+# and a loaded machine can take seconds: so a few tries.
+start() {
+  : >"$scratch/display"
+  Xvfb -displayfd 3 -screen 0 "${QV_WM_SCREEN:-1024x768}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  xvfb_pid=$!
+  wait_for Xvfb "$xvfb_pid" "$scratch/xvfb.log" display_known || return 1
   DISPLAY=":$(head -n 1 "$scratch/display")"
   export DISPLAY
 
   # A private configuration folder: the user's openbox settings do not count.
   HOME="$scratch" XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
   wm_pid=$!
-  i=0
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    i=$((i + 1))
-    if [ "$i" -gt 300 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-      echo "openbox did not start:" >&2
-      cat "$scratch/openbox.log" >&2
-      return 1
-    fi
-    sleep 0.1
-  done
+  wait_for openbox "$wm_pid" "$scratch/openbox.log" wm_running
 }
 
 tries=0
