@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation>Zostawka</translation>
+        <translation>Reszta</translation>
     </message>
     <message>
         <source>Words</source>
