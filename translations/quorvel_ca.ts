@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ca">
 <context>
+    <name>TBoardTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Tauler</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fitxer</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nou</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Obre...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Desa &amp;com a...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Disseny</translation>
+    </message>
+    <message>
+        <source>&amp;Classic 15 x 15</source>
+        <translation>&amp;Clàssic 15 x 15</translation>
+    </message>
+    <message>
+        <source>&amp;Large 21 x 21</source>
+        <translation>&amp;Gran 21 x 21</translation>
+    </message>
+    <message>
+        <source>Layout &amp;file...</source>
+        <translation>&amp;Fitxer de disseny...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Tanca</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfés</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refés</translation>
+    </message>
+    <message>
+        <source>&amp;Turn direction</source>
+        <translation>&amp;Canvia la direcció</translation>
+    </message>
+    <message>
+        <source>&amp;Plays</source>
+        <translation>&amp;Jugades</translation>
+    </message>
+    <message>
+        <source>&amp;Find plays</source>
+        <translation>&amp;Cerca jugades</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Juga</translation>
+    </message>
+    <message>
+        <source>&amp;Rack:</source>
+        <translation>Fa&amp;ristol:</translation>
+    </message>
+    <message>
+        <source>Find plays</source>
+        <translation>Cerca jugades</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Juga</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Jugades</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punts</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posició</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Paraula</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Paraules</translation>
+    </message>
+    <message>
+        <source>double word</source>
+        <translation>paraula doble</translation>
+    </message>
+    <message>
+        <source>triple word</source>
+        <translation>paraula triple</translation>
+    </message>
+    <message>
+        <source>word times %1</source>
+        <translation>paraula per %1</translation>
+    </message>
+    <message>
+        <source>double letter</source>
+        <translation>lletra doble</translation>
+    </message>
+    <message>
+        <source>triple letter</source>
+        <translation>lletra triple</translation>
+    </message>
+    <message>
+        <source>letter times %1</source>
+        <translation>lletra per %1</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>sortida</translation>
+    </message>
+    <message>
+        <source>%1, start</source>
+        <translation>%1, sortida</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, buida</translation>
+    </message>
+    <message>
+        <source>%1, %2, empty</source>
+        <translation>%1, %2, buida</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, 0 points</source>
+        <translation>%1, escarràs %2, 0 punts</translation>
+    </message>
+    <message>
+        <source>%1, %2, 1 point</source>
+        <translation>%1, %2, 1 punt</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 points</source>
+        <translation>%1, %2, %3 punts</translation>
+    </message>
+    <message>
+        <source>L×%1</source>
+        <translation>L×%1</translation>
+    </message>
+    <message>
+        <source>W×%1</source>
+        <translation>P×%1</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>horitzontal</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>Type tiles (lower case: a blank; Space ends a tile), typing %1</source>
+        <translation>Escriviu les fitxes (minúscula: un escarràs; Espai acaba una fitxa), direcció %1</translation>
+    </message>
+    <message>
+        <source>Finding plays...</source>
+        <translation>Cercant jugades...</translation>
+    </message>
+    <message>
+        <source>1 play found in %1 ms</source>
+        <translation>1 jugada trobada en %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 plays found in %2 ms</source>
+        <translation>%1 jugades trobades en %2 ms</translation>
+    </message>
+    <message>
+        <source>No play found</source>
+        <translation>No s&apos;ha trobat cap jugada</translation>
+    </message>
+    <message>
+        <source>Played %1 %2 for %3</source>
+        <translation>Jugada %1 %2 per %3</translation>
+    </message>
+    <message>
+        <source>The word list or tile set changed: find the plays again</source>
+        <translation>El diccionari o el joc de fitxes ha canviat: torneu a cercar les jugades</translation>
+    </message>
+    <message>
+        <source>The tile set %1 lacks a tile of this board: the board is kept, plays are not searched</source>
+        <translation>Al joc de fitxes %1 li falta una fitxa d&apos;aquest tauler: es conserva el tauler, no es cerquen jugades</translation>
+    </message>
+    <message>
+        <source>No tile of this set</source>
+        <translation>Cap fitxa d&apos;aquest joc</translation>
+    </message>
+    <message>
+        <source>Clear the board?</source>
+        <translation>Voleu buidar el tauler?</translation>
+    </message>
+    <message>
+        <source>A board of another size starts empty. Change the layout?</source>
+        <translation>Un tauler d&apos;una altra mida comença buit. Voleu canviar el disseny?</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Obre una posició</translation>
+    </message>
+    <message>
+        <source>Save position as</source>
+        <translation>Desa la posició com a</translation>
+    </message>
+    <message>
+        <source>Positions (*.cgp)|*.cgp|All files (*)|*</source>
+        <translation>Posicions (*.cgp)|*.cgp|Tots els fitxers (*)|*</translation>
+    </message>
+    <message>
+        <source>Open board layout</source>
+        <translation>Obre un disseny de tauler</translation>
+    </message>
+    <message>
+        <source>Board layouts (*.board)|*.board|All files (*)|*</source>
+        <translation>Dissenys de tauler (*.board)|*.board|Tots els fitxers (*)|*</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>No es pot crear el fitxer %1.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Searching...</source>
@@ -354,6 +597,10 @@
     <message>
         <source>Dictionary: Delete a word</source>
         <translation>Diccionari: treu una paraula</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Tauler</translation>
     </message>
 </context>
 <context>

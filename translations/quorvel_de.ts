@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>TBoardTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Aufteilung</translation>
+    </message>
+    <message>
+        <source>&amp;Classic 15 x 15</source>
+        <translation>&amp;Klassisch 15 x 15</translation>
+    </message>
+    <message>
+        <source>&amp;Large 21 x 21</source>
+        <translation>&amp;Groß 21 x 21</translation>
+    </message>
+    <message>
+        <source>Layout &amp;file...</source>
+        <translation>Auf&amp;teilung aus Datei...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Rü&amp;ckgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Turn direction</source>
+        <translation>&amp;Richtung wechseln</translation>
+    </message>
+    <message>
+        <source>&amp;Plays</source>
+        <translation>&amp;Züge</translation>
+    </message>
+    <message>
+        <source>&amp;Find plays</source>
+        <translation>Züge &amp;suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Legen</translation>
+    </message>
+    <message>
+        <source>&amp;Rack:</source>
+        <translation>Ban&amp;k:</translation>
+    </message>
+    <message>
+        <source>Find plays</source>
+        <translation>Züge suchen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Legen</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>double word</source>
+        <translation>doppelter Wortwert</translation>
+    </message>
+    <message>
+        <source>triple word</source>
+        <translation>dreifacher Wortwert</translation>
+    </message>
+    <message>
+        <source>word times %1</source>
+        <translation>%1-facher Wortwert</translation>
+    </message>
+    <message>
+        <source>double letter</source>
+        <translation>doppelter Buchstabenwert</translation>
+    </message>
+    <message>
+        <source>triple letter</source>
+        <translation>dreifacher Buchstabenwert</translation>
+    </message>
+    <message>
+        <source>letter times %1</source>
+        <translation>%1-facher Buchstabenwert</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1, start</source>
+        <translation>%1, Start</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, %2, empty</source>
+        <translation>%1, %2, leer</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, 0 points</source>
+        <translation>%1, Joker %2, 0 Punkte</translation>
+    </message>
+    <message>
+        <source>%1, %2, 1 point</source>
+        <translation>%1, %2, 1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 points</source>
+        <translation>%1, %2, %3 Punkte</translation>
+    </message>
+    <message>
+        <source>L×%1</source>
+        <translation>B×%1</translation>
+    </message>
+    <message>
+        <source>W×%1</source>
+        <translation>W×%1</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>waagerecht</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>senkrecht</translation>
+    </message>
+    <message>
+        <source>Type tiles (lower case: a blank; Space ends a tile), typing %1</source>
+        <translation>Steine eingeben (Kleinbuchstabe: Joker; Leertaste beendet einen Stein), Richtung: %1</translation>
+    </message>
+    <message>
+        <source>Finding plays...</source>
+        <translation>Züge werden gesucht...</translation>
+    </message>
+    <message>
+        <source>1 play found in %1 ms</source>
+        <translation>1 Zug in %1 ms gefunden</translation>
+    </message>
+    <message>
+        <source>%1 plays found in %2 ms</source>
+        <translation>%1 Züge in %2 ms gefunden</translation>
+    </message>
+    <message>
+        <source>No play found</source>
+        <translation>Kein Zug gefunden</translation>
+    </message>
+    <message>
+        <source>Played %1 %2 for %3</source>
+        <translation>%1 %2 gelegt für %3</translation>
+    </message>
+    <message>
+        <source>The word list or tile set changed: find the plays again</source>
+        <translation>Die Wortliste oder der Spielsteinsatz hat sich geändert: Züge neu suchen</translation>
+    </message>
+    <message>
+        <source>The tile set %1 lacks a tile of this board: the board is kept, plays are not searched</source>
+        <translation>Dem Spielsteinsatz %1 fehlt ein Stein dieses Spielbretts: Das Brett bleibt, Züge werden nicht gesucht</translation>
+    </message>
+    <message>
+        <source>No tile of this set</source>
+        <translation>Kein Stein dieses Satzes</translation>
+    </message>
+    <message>
+        <source>Clear the board?</source>
+        <translation>Das Spielbrett leeren?</translation>
+    </message>
+    <message>
+        <source>A board of another size starts empty. Change the layout?</source>
+        <translation>Ein Brett anderer Größe beginnt leer. Die Aufteilung wechseln?</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Stellung öffnen</translation>
+    </message>
+    <message>
+        <source>Save position as</source>
+        <translation>Stellung speichern unter</translation>
+    </message>
+    <message>
+        <source>Positions (*.cgp)|*.cgp|All files (*)|*</source>
+        <translation>Stellungen (*.cgp)|*.cgp|Alle Dateien (*)|*</translation>
+    </message>
+    <message>
+        <source>Open board layout</source>
+        <translation>Brettaufteilung öffnen</translation>
+    </message>
+    <message>
+        <source>Board layouts (*.board)|*.board|All files (*)|*</source>
+        <translation>Brettaufteilungen (*.board)|*.board|Alle Dateien (*)|*</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Die Datei %1 lässt sich nicht anlegen.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Searching...</source>
@@ -354,6 +597,10 @@
     <message>
         <source>Dictionary: Delete a word</source>
         <translation>Wortliste: Wort entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Spielbrett</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>TBoardTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Classic 15 x 15</source>
+        <translation>&amp;Clásico 15 x 15</translation>
+    </message>
+    <message>
+        <source>&amp;Large 21 x 21</source>
+        <translation>&amp;Grande 21 x 21</translation>
+    </message>
+    <message>
+        <source>Layout &amp;file...</source>
+        <translation>&amp;Archivo de diseño...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Turn direction</source>
+        <translation>&amp;Cambiar dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Plays</source>
+        <translation>&amp;Jugadas</translation>
+    </message>
+    <message>
+        <source>&amp;Find plays</source>
+        <translation>&amp;Buscar jugadas</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Rack:</source>
+        <translation>A&amp;tril:</translation>
+    </message>
+    <message>
+        <source>Find plays</source>
+        <translation>Buscar jugadas</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>double word</source>
+        <translation>palabra doble</translation>
+    </message>
+    <message>
+        <source>triple word</source>
+        <translation>palabra triple</translation>
+    </message>
+    <message>
+        <source>word times %1</source>
+        <translation>palabra por %1</translation>
+    </message>
+    <message>
+        <source>double letter</source>
+        <translation>letra doble</translation>
+    </message>
+    <message>
+        <source>triple letter</source>
+        <translation>letra triple</translation>
+    </message>
+    <message>
+        <source>letter times %1</source>
+        <translation>letra por %1</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>%1, start</source>
+        <translation>%1, salida</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vacía</translation>
+    </message>
+    <message>
+        <source>%1, %2, empty</source>
+        <translation>%1, %2, vacía</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, 0 points</source>
+        <translation>%1, comodín %2, 0 puntos</translation>
+    </message>
+    <message>
+        <source>%1, %2, 1 point</source>
+        <translation>%1, %2, 1 punto</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 points</source>
+        <translation>%1, %2, %3 puntos</translation>
+    </message>
+    <message>
+        <source>L×%1</source>
+        <translation>L×%1</translation>
+    </message>
+    <message>
+        <source>W×%1</source>
+        <translation>P×%1</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>Type tiles (lower case: a blank; Space ends a tile), typing %1</source>
+        <translation>Escriba las fichas (minúscula: un comodín; Espacio cierra una ficha), dirección %1</translation>
+    </message>
+    <message>
+        <source>Finding plays...</source>
+        <translation>Buscando jugadas...</translation>
+    </message>
+    <message>
+        <source>1 play found in %1 ms</source>
+        <translation>1 jugada encontrada en %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 plays found in %2 ms</source>
+        <translation>%1 jugadas encontradas en %2 ms</translation>
+    </message>
+    <message>
+        <source>No play found</source>
+        <translation>No se encontró ninguna jugada</translation>
+    </message>
+    <message>
+        <source>Played %1 %2 for %3</source>
+        <translation>Jugada %1 %2 por %3</translation>
+    </message>
+    <message>
+        <source>The word list or tile set changed: find the plays again</source>
+        <translation>El diccionario o el juego de fichas ha cambiado: busque de nuevo las jugadas</translation>
+    </message>
+    <message>
+        <source>The tile set %1 lacks a tile of this board: the board is kept, plays are not searched</source>
+        <translation>Al juego de fichas %1 le falta una ficha de este tablero: el tablero se conserva, no se buscan jugadas</translation>
+    </message>
+    <message>
+        <source>No tile of this set</source>
+        <translation>Ninguna ficha de este juego</translation>
+    </message>
+    <message>
+        <source>Clear the board?</source>
+        <translation>¿Vaciar el tablero?</translation>
+    </message>
+    <message>
+        <source>A board of another size starts empty. Change the layout?</source>
+        <translation>Un tablero de otro tamaño empieza vacío. ¿Cambiar el diseño?</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Abrir posición</translation>
+    </message>
+    <message>
+        <source>Save position as</source>
+        <translation>Guardar posición como</translation>
+    </message>
+    <message>
+        <source>Positions (*.cgp)|*.cgp|All files (*)|*</source>
+        <translation>Posiciones (*.cgp)|*.cgp|Todos los archivos (*)|*</translation>
+    </message>
+    <message>
+        <source>Open board layout</source>
+        <translation>Abrir diseño de tablero</translation>
+    </message>
+    <message>
+        <source>Board layouts (*.board)|*.board|All files (*)|*</source>
+        <translation>Diseños de tablero (*.board)|*.board|Todos los archivos (*)|*</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>No se puede crear el archivo %1.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Searching...</source>
@@ -354,6 +597,10 @@
     <message>
         <source>Dictionary: Delete a word</source>
         <translation>Diccionario: borrar una palabra</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Tablero</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>TBoardTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Classic 15 x 15</source>
+        <translation>&amp;Classique 15 x 15</translation>
+    </message>
+    <message>
+        <source>&amp;Large 21 x 21</source>
+        <translation>&amp;Grand 21 x 21</translation>
+    </message>
+    <message>
+        <source>Layout &amp;file...</source>
+        <translation>&amp;Fichier de disposition...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Turn direction</source>
+        <translation>&amp;Changer de sens</translation>
+    </message>
+    <message>
+        <source>&amp;Plays</source>
+        <translation>&amp;Coups</translation>
+    </message>
+    <message>
+        <source>&amp;Find plays</source>
+        <translation>&amp;Chercher les coups</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Rack:</source>
+        <translation>&amp;Tirage :</translation>
+    </message>
+    <message>
+        <source>Find plays</source>
+        <translation>Chercher les coups</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Reliquat</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>double word</source>
+        <translation>mot compte double</translation>
+    </message>
+    <message>
+        <source>triple word</source>
+        <translation>mot compte triple</translation>
+    </message>
+    <message>
+        <source>word times %1</source>
+        <translation>mot compte %1 fois</translation>
+    </message>
+    <message>
+        <source>double letter</source>
+        <translation>lettre compte double</translation>
+    </message>
+    <message>
+        <source>triple letter</source>
+        <translation>lettre compte triple</translation>
+    </message>
+    <message>
+        <source>letter times %1</source>
+        <translation>lettre compte %1 fois</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>départ</translation>
+    </message>
+    <message>
+        <source>%1, start</source>
+        <translation>%1, départ</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, %2, empty</source>
+        <translation>%1, %2, vide</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, 0 points</source>
+        <translation>%1, joker %2, 0 point</translation>
+    </message>
+    <message>
+        <source>%1, %2, 1 point</source>
+        <translation>%1, %2, 1 point</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 points</source>
+        <translation>%1, %2, %3 points</translation>
+    </message>
+    <message>
+        <source>L×%1</source>
+        <translation>L×%1</translation>
+    </message>
+    <message>
+        <source>W×%1</source>
+        <translation>M×%1</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>Type tiles (lower case: a blank; Space ends a tile), typing %1</source>
+        <translation>Tapez les lettres (minuscule : un joker ; Espace termine une lettre), sens %1</translation>
+    </message>
+    <message>
+        <source>Finding plays...</source>
+        <translation>Recherche des coups...</translation>
+    </message>
+    <message>
+        <source>1 play found in %1 ms</source>
+        <translation>1 coup trouvé en %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 plays found in %2 ms</source>
+        <translation>%1 coups trouvés en %2 ms</translation>
+    </message>
+    <message>
+        <source>No play found</source>
+        <translation>Aucun coup trouvé</translation>
+    </message>
+    <message>
+        <source>Played %1 %2 for %3</source>
+        <translation>Joué %1 %2 pour %3</translation>
+    </message>
+    <message>
+        <source>The word list or tile set changed: find the plays again</source>
+        <translation>Le dictionnaire ou le jeu de lettres a changé : cherchez à nouveau les coups</translation>
+    </message>
+    <message>
+        <source>The tile set %1 lacks a tile of this board: the board is kept, plays are not searched</source>
+        <translation>Il manque au jeu de lettres %1 une lettre de ce plateau : le plateau est gardé, les coups ne sont pas cherchés</translation>
+    </message>
+    <message>
+        <source>No tile of this set</source>
+        <translation>Aucune lettre de ce jeu</translation>
+    </message>
+    <message>
+        <source>Clear the board?</source>
+        <translation>Vider le plateau ?</translation>
+    </message>
+    <message>
+        <source>A board of another size starts empty. Change the layout?</source>
+        <translation>Un plateau d&apos;une autre taille commence vide. Changer la disposition ?</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Ouvrir une position</translation>
+    </message>
+    <message>
+        <source>Save position as</source>
+        <translation>Enregistrer la position sous</translation>
+    </message>
+    <message>
+        <source>Positions (*.cgp)|*.cgp|All files (*)|*</source>
+        <translation>Positions (*.cgp)|*.cgp|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+        <source>Open board layout</source>
+        <translation>Ouvrir une disposition de plateau</translation>
+    </message>
+    <message>
+        <source>Board layouts (*.board)|*.board|All files (*)|*</source>
+        <translation>Dispositions de plateau (*.board)|*.board|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Impossible de créer le fichier %1.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Searching...</source>
@@ -354,6 +597,10 @@
     <message>
         <source>Dictionary: Delete a word</source>
         <translation>Dictionnaire : supprimer un mot</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>Pla&amp;teau</translation>
     </message>
 </context>
 <context>

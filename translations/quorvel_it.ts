@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>TBoardTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Sal&amp;va con nome...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Disposizione</translation>
+    </message>
+    <message>
+        <source>&amp;Classic 15 x 15</source>
+        <translation>&amp;Classico 15 x 15</translation>
+    </message>
+    <message>
+        <source>&amp;Large 21 x 21</source>
+        <translation>&amp;Grande 21 x 21</translation>
+    </message>
+    <message>
+        <source>Layout &amp;file...</source>
+        <translation>&amp;File di disposizione...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Turn direction</source>
+        <translation>&amp;Cambia direzione</translation>
+    </message>
+    <message>
+        <source>&amp;Plays</source>
+        <translation>&amp;Giocate</translation>
+    </message>
+    <message>
+        <source>&amp;Find plays</source>
+        <translation>&amp;Cerca giocate</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Gioca</translation>
+    </message>
+    <message>
+        <source>&amp;Rack:</source>
+        <translation>&amp;Leggio:</translation>
+    </message>
+    <message>
+        <source>Find plays</source>
+        <translation>Cerca giocate</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Giocate</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>double word</source>
+        <translation>parola doppia</translation>
+    </message>
+    <message>
+        <source>triple word</source>
+        <translation>parola tripla</translation>
+    </message>
+    <message>
+        <source>word times %1</source>
+        <translation>parola per %1</translation>
+    </message>
+    <message>
+        <source>double letter</source>
+        <translation>lettera doppia</translation>
+    </message>
+    <message>
+        <source>triple letter</source>
+        <translation>lettera tripla</translation>
+    </message>
+    <message>
+        <source>letter times %1</source>
+        <translation>lettera per %1</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>partenza</translation>
+    </message>
+    <message>
+        <source>%1, start</source>
+        <translation>%1, partenza</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vuota</translation>
+    </message>
+    <message>
+        <source>%1, %2, empty</source>
+        <translation>%1, %2, vuota</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, 0 points</source>
+        <translation>%1, jolly %2, 0 punti</translation>
+    </message>
+    <message>
+        <source>%1, %2, 1 point</source>
+        <translation>%1, %2, 1 punto</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 points</source>
+        <translation>%1, %2, %3 punti</translation>
+    </message>
+    <message>
+        <source>L×%1</source>
+        <translation>L×%1</translation>
+    </message>
+    <message>
+        <source>W×%1</source>
+        <translation>P×%1</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>orizzontale</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>verticale</translation>
+    </message>
+    <message>
+        <source>Type tiles (lower case: a blank; Space ends a tile), typing %1</source>
+        <translation>Scrivi le tessere (minuscola: un jolly; Spazio chiude una tessera), direzione %1</translation>
+    </message>
+    <message>
+        <source>Finding plays...</source>
+        <translation>Ricerca delle giocate...</translation>
+    </message>
+    <message>
+        <source>1 play found in %1 ms</source>
+        <translation>1 giocata trovata in %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 plays found in %2 ms</source>
+        <translation>%1 giocate trovate in %2 ms</translation>
+    </message>
+    <message>
+        <source>No play found</source>
+        <translation>Nessuna giocata trovata</translation>
+    </message>
+    <message>
+        <source>Played %1 %2 for %3</source>
+        <translation>Giocato %1 %2 per %3</translation>
+    </message>
+    <message>
+        <source>The word list or tile set changed: find the plays again</source>
+        <translation>Il dizionario o il set di tessere è cambiato: cerca di nuovo le giocate</translation>
+    </message>
+    <message>
+        <source>The tile set %1 lacks a tile of this board: the board is kept, plays are not searched</source>
+        <translation>Al set di tessere %1 manca una tessera di questo tabellone: il tabellone resta, le giocate non vengono cercate</translation>
+    </message>
+    <message>
+        <source>No tile of this set</source>
+        <translation>Nessuna tessera di questo set</translation>
+    </message>
+    <message>
+        <source>Clear the board?</source>
+        <translation>Svuotare il tabellone?</translation>
+    </message>
+    <message>
+        <source>A board of another size starts empty. Change the layout?</source>
+        <translation>Un tabellone di un&apos;altra misura parte vuoto. Cambiare la disposizione?</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Apri posizione</translation>
+    </message>
+    <message>
+        <source>Save position as</source>
+        <translation>Salva posizione con nome</translation>
+    </message>
+    <message>
+        <source>Positions (*.cgp)|*.cgp|All files (*)|*</source>
+        <translation>Posizioni (*.cgp)|*.cgp|Tutti i file (*)|*</translation>
+    </message>
+    <message>
+        <source>Open board layout</source>
+        <translation>Apri disposizione del tabellone</translation>
+    </message>
+    <message>
+        <source>Board layouts (*.board)|*.board|All files (*)|*</source>
+        <translation>Disposizioni del tabellone (*.board)|*.board|Tutti i file (*)|*</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Impossibile creare il file %1.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Searching...</source>
@@ -354,6 +597,10 @@
     <message>
         <source>Dictionary: Delete a word</source>
         <translation>Dizionario: togli una parola</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Tabellone</translation>
     </message>
 </context>
 <context>

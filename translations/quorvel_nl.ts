@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>TBoardTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Indeling</translation>
+    </message>
+    <message>
+        <source>&amp;Classic 15 x 15</source>
+        <translation>&amp;Klassiek 15 x 15</translation>
+    </message>
+    <message>
+        <source>&amp;Large 21 x 21</source>
+        <translation>&amp;Groot 21 x 21</translation>
+    </message>
+    <message>
+        <source>Layout &amp;file...</source>
+        <translation>Indeling uit &amp;bestand...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>&amp;Turn direction</source>
+        <translation>&amp;Richting wisselen</translation>
+    </message>
+    <message>
+        <source>&amp;Plays</source>
+        <translation>&amp;Zetten</translation>
+    </message>
+    <message>
+        <source>&amp;Find plays</source>
+        <translation>Zetten &amp;zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Leggen</translation>
+    </message>
+    <message>
+        <source>&amp;Rack:</source>
+        <translation>&amp;Plankje:</translation>
+    </message>
+    <message>
+        <source>Find plays</source>
+        <translation>Zetten zoeken</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Leggen</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Zetten</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Woorden</translation>
+    </message>
+    <message>
+        <source>double word</source>
+        <translation>dubbele woordwaarde</translation>
+    </message>
+    <message>
+        <source>triple word</source>
+        <translation>driedubbele woordwaarde</translation>
+    </message>
+    <message>
+        <source>word times %1</source>
+        <translation>%1-voudige woordwaarde</translation>
+    </message>
+    <message>
+        <source>double letter</source>
+        <translation>dubbele letterwaarde</translation>
+    </message>
+    <message>
+        <source>triple letter</source>
+        <translation>driedubbele letterwaarde</translation>
+    </message>
+    <message>
+        <source>letter times %1</source>
+        <translation>%1-voudige letterwaarde</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>startveld</translation>
+    </message>
+    <message>
+        <source>%1, start</source>
+        <translation>%1, startveld</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leeg</translation>
+    </message>
+    <message>
+        <source>%1, %2, empty</source>
+        <translation>%1, %2, leeg</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, 0 points</source>
+        <translation>%1, blanco %2, 0 punten</translation>
+    </message>
+    <message>
+        <source>%1, %2, 1 point</source>
+        <translation>%1, %2, 1 punt</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 points</source>
+        <translation>%1, %2, %3 punten</translation>
+    </message>
+    <message>
+        <source>L×%1</source>
+        <translation>L×%1</translation>
+    </message>
+    <message>
+        <source>W×%1</source>
+        <translation>W×%1</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>horizontaal</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>verticaal</translation>
+    </message>
+    <message>
+        <source>Type tiles (lower case: a blank; Space ends a tile), typing %1</source>
+        <translation>Typ de stenen (kleine letter: een blanco; spatie sluit een steen af), richting %1</translation>
+    </message>
+    <message>
+        <source>Finding plays...</source>
+        <translation>Zetten zoeken...</translation>
+    </message>
+    <message>
+        <source>1 play found in %1 ms</source>
+        <translation>1 zet gevonden in %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 plays found in %2 ms</source>
+        <translation>%1 zetten gevonden in %2 ms</translation>
+    </message>
+    <message>
+        <source>No play found</source>
+        <translation>Geen zet gevonden</translation>
+    </message>
+    <message>
+        <source>Played %1 %2 for %3</source>
+        <translation>%1 %2 gelegd voor %3</translation>
+    </message>
+    <message>
+        <source>The word list or tile set changed: find the plays again</source>
+        <translation>De woordenlijst of stenenset is veranderd: zoek de zetten opnieuw</translation>
+    </message>
+    <message>
+        <source>The tile set %1 lacks a tile of this board: the board is kept, plays are not searched</source>
+        <translation>De stenenset %1 mist een steen van dit bord: het bord blijft, er worden geen zetten gezocht</translation>
+    </message>
+    <message>
+        <source>No tile of this set</source>
+        <translation>Geen steen van deze set</translation>
+    </message>
+    <message>
+        <source>Clear the board?</source>
+        <translation>Het bord leegmaken?</translation>
+    </message>
+    <message>
+        <source>A board of another size starts empty. Change the layout?</source>
+        <translation>Een bord van een andere grootte begint leeg. De indeling wijzigen?</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Positie openen</translation>
+    </message>
+    <message>
+        <source>Save position as</source>
+        <translation>Positie opslaan als</translation>
+    </message>
+    <message>
+        <source>Positions (*.cgp)|*.cgp|All files (*)|*</source>
+        <translation>Posities (*.cgp)|*.cgp|Alle bestanden (*)|*</translation>
+    </message>
+    <message>
+        <source>Open board layout</source>
+        <translation>Bordindeling openen</translation>
+    </message>
+    <message>
+        <source>Board layouts (*.board)|*.board|All files (*)|*</source>
+        <translation>Bordindelingen (*.board)|*.board|Alle bestanden (*)|*</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Kan bestand %1 niet aanmaken.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Searching...</source>
@@ -354,6 +597,10 @@
     <message>
         <source>Dictionary: Delete a word</source>
         <translation>Woordenlijst: woord wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Speelbord</translation>
     </message>
 </context>
 <context>

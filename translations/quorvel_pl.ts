@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>TBoardTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowa</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Układ</translation>
+    </message>
+    <message>
+        <source>&amp;Classic 15 x 15</source>
+        <translation>&amp;Klasyczny 15 x 15</translation>
+    </message>
+    <message>
+        <source>&amp;Large 21 x 21</source>
+        <translation>&amp;Duży 21 x 21</translation>
+    </message>
+    <message>
+        <source>Layout &amp;file...</source>
+        <translation>Układ z &amp;pliku...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Turn direction</source>
+        <translation>&amp;Zmień kierunek</translation>
+    </message>
+    <message>
+        <source>&amp;Plays</source>
+        <translation>&amp;Ruchy</translation>
+    </message>
+    <message>
+        <source>&amp;Find plays</source>
+        <translation>&amp;Szukaj ruchów</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Zagraj</translation>
+    </message>
+    <message>
+        <source>&amp;Rack:</source>
+        <translation>&amp;Stojak:</translation>
+    </message>
+    <message>
+        <source>Find plays</source>
+        <translation>Szukaj ruchów</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Zagraj</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Ruchy</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Reszta</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Słowa</translation>
+    </message>
+    <message>
+        <source>double word</source>
+        <translation>podwójna premia słowna</translation>
+    </message>
+    <message>
+        <source>triple word</source>
+        <translation>potrójna premia słowna</translation>
+    </message>
+    <message>
+        <source>word times %1</source>
+        <translation>premia słowna ×%1</translation>
+    </message>
+    <message>
+        <source>double letter</source>
+        <translation>podwójna premia literowa</translation>
+    </message>
+    <message>
+        <source>triple letter</source>
+        <translation>potrójna premia literowa</translation>
+    </message>
+    <message>
+        <source>letter times %1</source>
+        <translation>premia literowa ×%1</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>pole startowe</translation>
+    </message>
+    <message>
+        <source>%1, start</source>
+        <translation>%1, pole startowe</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, puste</translation>
+    </message>
+    <message>
+        <source>%1, %2, empty</source>
+        <translation>%1, %2, puste</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, 0 points</source>
+        <translation>%1, blank %2, 0 punktów</translation>
+    </message>
+    <message>
+        <source>%1, %2, 1 point</source>
+        <translation>%1, %2, 1 punkt</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 points</source>
+        <translation>%1, %2, punkty: %3</translation>
+    </message>
+    <message>
+        <source>L×%1</source>
+        <translation>L×%1</translation>
+    </message>
+    <message>
+        <source>W×%1</source>
+        <translation>S×%1</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>poziomo</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>pionowo</translation>
+    </message>
+    <message>
+        <source>Type tiles (lower case: a blank; Space ends a tile), typing %1</source>
+        <translation>Wpisz płytki (mała litera: blank; spacja kończy płytkę), kierunek: %1</translation>
+    </message>
+    <message>
+        <source>Finding plays...</source>
+        <translation>Szukam ruchów...</translation>
+    </message>
+    <message>
+        <source>1 play found in %1 ms</source>
+        <translation>Znaleziono 1 ruch w %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 plays found in %2 ms</source>
+        <translation>Znalezione ruchy: %1 (w %2 ms)</translation>
+    </message>
+    <message>
+        <source>No play found</source>
+        <translation>Nie znaleziono ruchu</translation>
+    </message>
+    <message>
+        <source>Played %1 %2 for %3</source>
+        <translation>Zagrano %1 %2, punkty: %3</translation>
+    </message>
+    <message>
+        <source>The word list or tile set changed: find the plays again</source>
+        <translation>Zmienił się słownik lub zestaw płytek: poszukaj ruchów ponownie</translation>
+    </message>
+    <message>
+        <source>The tile set %1 lacks a tile of this board: the board is kept, plays are not searched</source>
+        <translation>W zestawie płytek %1 brakuje płytki z tej planszy: plansza zostaje, ruchy nie są szukane</translation>
+    </message>
+    <message>
+        <source>No tile of this set</source>
+        <translation>Brak takiej płytki w zestawie</translation>
+    </message>
+    <message>
+        <source>Clear the board?</source>
+        <translation>Wyczyścić planszę?</translation>
+    </message>
+    <message>
+        <source>A board of another size starts empty. Change the layout?</source>
+        <translation>Plansza innego rozmiaru zaczyna się pusta. Zmienić układ?</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Otwórz pozycję</translation>
+    </message>
+    <message>
+        <source>Save position as</source>
+        <translation>Zapisz pozycję jako</translation>
+    </message>
+    <message>
+        <source>Positions (*.cgp)|*.cgp|All files (*)|*</source>
+        <translation>Pozycje (*.cgp)|*.cgp|Wszystkie pliki (*)|*</translation>
+    </message>
+    <message>
+        <source>Open board layout</source>
+        <translation>Otwórz układ planszy</translation>
+    </message>
+    <message>
+        <source>Board layouts (*.board)|*.board|All files (*)|*</source>
+        <translation>Układy planszy (*.board)|*.board|Wszystkie pliki (*)|*</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Nie można utworzyć pliku %1.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Searching...</source>
@@ -354,6 +597,10 @@
     <message>
         <source>Dictionary: Delete a word</source>
         <translation>Słownik: usuń słowo</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Plansza</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>TBoardTexts</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Disposição</translation>
+    </message>
+    <message>
+        <source>&amp;Classic 15 x 15</source>
+        <translation>&amp;Clássico 15 x 15</translation>
+    </message>
+    <message>
+        <source>&amp;Large 21 x 21</source>
+        <translation>&amp;Grande 21 x 21</translation>
+    </message>
+    <message>
+        <source>Layout &amp;file...</source>
+        <translation>&amp;Arquivo de disposição...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Turn direction</source>
+        <translation>&amp;Trocar direção</translation>
+    </message>
+    <message>
+        <source>&amp;Plays</source>
+        <translation>&amp;Jogadas</translation>
+    </message>
+    <message>
+        <source>&amp;Find plays</source>
+        <translation>&amp;Buscar jogadas</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jogar</translation>
+    </message>
+    <message>
+        <source>&amp;Rack:</source>
+        <translation>&amp;Suporte:</translation>
+    </message>
+    <message>
+        <source>Find plays</source>
+        <translation>Buscar jogadas</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Jogadas</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sobra</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palavras</translation>
+    </message>
+    <message>
+        <source>double word</source>
+        <translation>palavra dupla</translation>
+    </message>
+    <message>
+        <source>triple word</source>
+        <translation>palavra tripla</translation>
+    </message>
+    <message>
+        <source>word times %1</source>
+        <translation>palavra vezes %1</translation>
+    </message>
+    <message>
+        <source>double letter</source>
+        <translation>letra dupla</translation>
+    </message>
+    <message>
+        <source>triple letter</source>
+        <translation>letra tripla</translation>
+    </message>
+    <message>
+        <source>letter times %1</source>
+        <translation>letra vezes %1</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>início</translation>
+    </message>
+    <message>
+        <source>%1, start</source>
+        <translation>%1, início</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vazia</translation>
+    </message>
+    <message>
+        <source>%1, %2, empty</source>
+        <translation>%1, %2, vazia</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, 0 points</source>
+        <translation>%1, curinga %2, 0 pontos</translation>
+    </message>
+    <message>
+        <source>%1, %2, 1 point</source>
+        <translation>%1, %2, 1 ponto</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 points</source>
+        <translation>%1, %2, %3 pontos</translation>
+    </message>
+    <message>
+        <source>L×%1</source>
+        <translation>L×%1</translation>
+    </message>
+    <message>
+        <source>W×%1</source>
+        <translation>P×%1</translation>
+    </message>
+    <message>
+        <source>across</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>Type tiles (lower case: a blank; Space ends a tile), typing %1</source>
+        <translation>Digite as peças (minúscula: um curinga; Espaço termina uma peça), direção %1</translation>
+    </message>
+    <message>
+        <source>Finding plays...</source>
+        <translation>Buscando jogadas...</translation>
+    </message>
+    <message>
+        <source>1 play found in %1 ms</source>
+        <translation>1 jogada achada em %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 plays found in %2 ms</source>
+        <translation>%1 jogadas achadas em %2 ms</translation>
+    </message>
+    <message>
+        <source>No play found</source>
+        <translation>Nenhuma jogada achada</translation>
+    </message>
+    <message>
+        <source>Played %1 %2 for %3</source>
+        <translation>Jogada %1 %2 por %3</translation>
+    </message>
+    <message>
+        <source>The word list or tile set changed: find the plays again</source>
+        <translation>O dicionário ou o conjunto de peças mudou: busque as jogadas de novo</translation>
+    </message>
+    <message>
+        <source>The tile set %1 lacks a tile of this board: the board is kept, plays are not searched</source>
+        <translation>Falta ao conjunto de peças %1 uma peça deste tabuleiro: o tabuleiro fica, as jogadas não são buscadas</translation>
+    </message>
+    <message>
+        <source>No tile of this set</source>
+        <translation>Nenhuma peça deste conjunto</translation>
+    </message>
+    <message>
+        <source>Clear the board?</source>
+        <translation>Limpar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>A board of another size starts empty. Change the layout?</source>
+        <translation>Um tabuleiro de outro tamanho começa vazio. Trocar a disposição?</translation>
+    </message>
+    <message>
+        <source>Open position</source>
+        <translation>Abrir posição</translation>
+    </message>
+    <message>
+        <source>Save position as</source>
+        <translation>Salvar posição como</translation>
+    </message>
+    <message>
+        <source>Positions (*.cgp)|*.cgp|All files (*)|*</source>
+        <translation>Posições (*.cgp)|*.cgp|Todos os arquivos (*)|*</translation>
+    </message>
+    <message>
+        <source>Open board layout</source>
+        <translation>Abrir disposição do tabuleiro</translation>
+    </message>
+    <message>
+        <source>Board layouts (*.board)|*.board|All files (*)|*</source>
+        <translation>Disposições de tabuleiro (*.board)|*.board|Todos os arquivos (*)|*</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Não é possível criar o arquivo %1.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Searching...</source>
@@ -354,6 +597,10 @@
     <message>
         <source>Dictionary: Delete a word</source>
         <translation>Dicionário: excluir uma palavra</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation>&amp;Tabuleiro</translation>
     </message>
 </context>
 <context>

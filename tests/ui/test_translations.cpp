@@ -8,6 +8,7 @@
 
 #include "tests/support/MainWindow.h"
 #include "ui/frmAbout.h"
+#include "ui/frmBoard.h"
 #include "ui/frmMainTexts.h"
 #include "ui/frmRefine.h"
 #include "ui/platform/Translations.h"
@@ -17,7 +18,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -29,6 +33,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -194,6 +199,23 @@ class TranslationsTest : public qvtest::WindowTest {
         return form;
     }
 
+    // The Board window as Tools > Board opens it, with the layouts and tile
+    // sets it reads.
+    TFormBoard* OpenBoard(qvtest::Form1& form)
+    {
+        for (const char* folder : {"boards", "tiles"}) {
+            const QDir from(QStringLiteral(QV_DATA_DIR "/") + QLatin1String(folder));
+            const QString to = Path(folder);
+            if (!QDir().mkpath(to))
+                return nullptr;
+            for (const QString& file : from.entryList(QDir::Files))
+                QFile::copy(from.filePath(file), to + QLatin1Char('/') + file);
+        }
+        form.Control<QAction>("Board1")->trigger();
+        auto* board = form.findChild<TFormBoard*>();
+        return board && board->isVisible() ? board : nullptr;
+    }
+
 private slots:
     void initTestCase() { language_ = qv::InstallTranslations(QStringLiteral(QV_TRANSLATIONS_DIR), qv::CurrentLocaleEnv()); }
 
@@ -257,6 +279,17 @@ private slots:
             clashes << Clashes(page->objectName(), CaptionsIn(page) + tops);
         }
         clashes << Clashes(QStringLiteral("About"), CaptionsIn(form->AboutDialog));
+        // The Board window: its menu bar with the captions Alt reaches beside
+        // it, and each of its menus.
+        const TFormBoard* board = OpenBoard(*form);
+        QVERIFY(board);
+        const QStringList boardTops = ActionTexts(board->menuBar());
+        QCOMPARE(boardTops.size(), 3);
+        clashes << Clashes(QStringLiteral("Board menu bar"), CaptionsIn(board->centralWidget()) + boardTops);
+        const QList<QMenu*> boardMenus = board->findChildren<QMenu*>();
+        QVERIFY(boardMenus.size() >= 4); // File, its Layout, Edit, Plays
+        for (const QMenu* menu : boardMenus)
+            clashes << Clashes(QStringLiteral("Board ") + menu->objectName(), ActionTexts(menu));
         // Each wizard page with the buttons under it as that page shows them.
         TForm3& wizard = *form->RefineDialog;
         const QStringList buttons = {qv::Wizard::tr("< &Back"), qv::Wizard::tr("Cancel")};
@@ -295,6 +328,30 @@ private slots:
             druid.NextButton->setText(caption);
             druid.CancelButton->setText(caption);
             problems << Clipped(QStringLiteral("wizard buttons"), &druid);
+        }
+        // The Board window at the size it opens with: its controls, its menu
+        // bar's titles and its play list's column titles.
+        TFormBoard* board = OpenBoard(*form);
+        QVERIFY(board);
+        QVERIFY(QTest::qWaitForWindowExposed(board));
+        problems << Clipped(QStringLiteral("Board"), board);
+        const QList<QAction*> boardTops = board->menuBar()->actions();
+        const QRect boardLast = board->menuBar()->actionGeometry(boardTops.last());
+        if (boardLast.isEmpty() || boardLast.right() >= board->menuBar()->width())
+            problems << QStringLiteral("the Board menu bar cannot show %1").arg(boardTops.last()->text());
+        const QTableView* table = board->findChild<QTableView*>(QStringLiteral("PlayTable"));
+        QVERIFY(table);
+        const QHeaderView* header = table->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int mark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+        for (int column = 0; column < header->count(); ++column) {
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            int needed = header->fontMetrics().horizontalAdvance(title) + 2 * margin;
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == column)
+                needed += mark + margin;
+            if (!header->isSectionHidden(column) && needed > header->sectionSize(column))
+                problems << QStringLiteral("Board column %1 needs %2 pixels, has %3")
+                                .arg(title).arg(needed).arg(header->sectionSize(column));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
