@@ -2,6 +2,7 @@
 // order, English for C and for languages with no translation), and the
 // plural forms of a translated count.
 #include "ui/platform/Translations.h"
+#include "ui/frmBoardTexts.h"
 #include "ui/frmMainTexts.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,12 @@ TEST(PluralForms, PolishCountsPickOneFewOrMany)
     for (const auto& c : cases)
         EXPECT_EQ(TForm1Texts::Found(c.count).toStdString(), c.text) << c.count;
     EXPECT_EQ(TForm1Texts::DictionarySize({3, 0, {}}).toStdString(), "Rozmiar słownika: 3 bajty");
+    // The Board window's counts.
+    EXPECT_EQ(TBoardTexts::PlayCount(3, 7).toStdString(), "Znaleziono 3 ruchy w 7 ms");
+    EXPECT_EQ(TBoardTexts::PlayCount(25, 7).toStdString(), "Znaleziono 25 ruchów w 7 ms");
+    EXPECT_EQ(TBoardTexts::PlayCount(12, 7).toStdString(), "Znaleziono 12 ruchów w 7 ms");
+    EXPECT_EQ(TBoardTexts::TileSquare("H8", "Ź", 9, false).toStdString(), "H8, Ź, 9 punktów");
+    EXPECT_EQ(TBoardTexts::TileSquare("H8", "Ą", 3, false).toStdString(), "H8, Ą, 3 punkty");
 }
 
 } // namespace

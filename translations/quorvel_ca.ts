@@ -155,9 +155,12 @@
         <source>%1, %2, 1 point</source>
         <translation>%1, %2, 1 punt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, %2, %3 points</source>
-        <translation>%1, %2, %3 punts</translation>
+        <translation>
+            <numerusform>%1, %2, %3 punt</numerusform>
+            <numerusform>%1, %2, %3 punts</numerusform>
+        </translation>
     </message>
     <message>
         <source>L×%1</source>
@@ -187,9 +190,12 @@
         <source>1 play found in %1 ms</source>
         <translation>1 jugada trobada en %1 ms</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 plays found in %2 ms</source>
-        <translation>%1 jugades trobades en %2 ms</translation>
+        <translation>
+            <numerusform>%1 jugada trobada en %2 ms</numerusform>
+            <numerusform>%1 jugades trobades en %2 ms</numerusform>
+        </translation>
     </message>
     <message>
         <source>No play found</source>

@@ -155,9 +155,12 @@
         <source>%1, %2, 1 point</source>
         <translation>%1, %2, 1 Punkt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, %2, %3 points</source>
-        <translation>%1, %2, %3 Punkte</translation>
+        <translation>
+            <numerusform>%1, %2, %3 Punkt</numerusform>
+            <numerusform>%1, %2, %3 Punkte</numerusform>
+        </translation>
     </message>
     <message>
         <source>L×%1</source>
@@ -187,9 +190,12 @@
         <source>1 play found in %1 ms</source>
         <translation>1 Zug in %1 ms gefunden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 plays found in %2 ms</source>
-        <translation>%1 Züge in %2 ms gefunden</translation>
+        <translation>
+            <numerusform>%1 Zug in %2 ms gefunden</numerusform>
+            <numerusform>%1 Züge in %2 ms gefunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>No play found</source>

@@ -155,9 +155,12 @@
         <source>%1, %2, 1 point</source>
         <translation>%1, %2, 1 punto</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, %2, %3 points</source>
-        <translation>%1, %2, %3 punti</translation>
+        <translation>
+            <numerusform>%1, %2, %3 punto</numerusform>
+            <numerusform>%1, %2, %3 punti</numerusform>
+        </translation>
     </message>
     <message>
         <source>L×%1</source>
@@ -187,9 +190,12 @@
         <source>1 play found in %1 ms</source>
         <translation>1 giocata trovata in %1 ms</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 plays found in %2 ms</source>
-        <translation>%1 giocate trovate in %2 ms</translation>
+        <translation>
+            <numerusform>%1 giocata trovata in %2 ms</numerusform>
+            <numerusform>%1 giocate trovate in %2 ms</numerusform>
+        </translation>
     </message>
     <message>
         <source>No play found</source>

@@ -155,9 +155,13 @@
         <source>%1, %2, 1 point</source>
         <translation>%1, %2, 1 punkt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1, %2, %3 points</source>
-        <translation>%1, %2, punkty: %3</translation>
+        <translation>
+            <numerusform>%1, %2, %3 punkt</numerusform>
+            <numerusform>%1, %2, %3 punkty</numerusform>
+            <numerusform>%1, %2, %3 punktów</numerusform>
+        </translation>
     </message>
     <message>
         <source>L×%1</source>
@@ -187,9 +191,13 @@
         <source>1 play found in %1 ms</source>
         <translation>Znaleziono 1 ruch w %1 ms</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 plays found in %2 ms</source>
-        <translation>Znalezione ruchy: %1 (w %2 ms)</translation>
+        <translation>
+            <numerusform>Znaleziono %1 ruch w %2 ms</numerusform>
+            <numerusform>Znaleziono %1 ruchy w %2 ms</numerusform>
+            <numerusform>Znaleziono %1 ruchów w %2 ms</numerusform>
+        </translation>
     </message>
     <message>
         <source>No play found</source>

@@ -1,5 +1,7 @@
 #include "ui/frmBoardTexts.h"
 
+#include "ui/platform/Translations.h"
+
 QString TBoardTexts::WindowTitle() { return tr("Board"); }
 QString TBoardTexts::FileMenu() { return tr("&File"); }
 QString TBoardTexts::NewItem() { return tr("&New"); }
@@ -60,7 +62,7 @@ QString TBoardTexts::TileSquare(const QString& where, const QString& letters, in
         return tr("%1, blank %2, 0 points").arg(where, letters);
     if (points == 1)
         return tr("%1, %2, 1 point").arg(where, letters);
-    return tr("%1, %2, %3 points").arg(where, letters).arg(points);
+    return tr("%1, %2, %3 points", nullptr, points).arg(where, letters).arg(points);
 }
 
 QString TBoardTexts::LetterLabel(int factor) { return tr("L×%1").arg(factor); }
@@ -76,7 +78,7 @@ QString TBoardTexts::PlayCount(std::size_t plays, int64_t ms)
 {
     if (plays == 1)
         return tr("1 play found in %1 ms").arg(qlonglong(ms));
-    return tr("%1 plays found in %2 ms").arg(qulonglong(plays)).arg(qlonglong(ms));
+    return tr("%1 plays found in %2 ms", nullptr, qv::PluralOf(plays)).arg(qulonglong(plays)).arg(qlonglong(ms));
 }
 QString TBoardTexts::NoPlays() { return tr("No play found"); }
 QString TBoardTexts::Played(const QString& coordinate, const QString& word, int score)

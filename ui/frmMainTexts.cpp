@@ -1,6 +1,7 @@
 #include "ui/frmMainTexts.h"
 
 #include "ui/platform/Bytes.h"
+#include "ui/platform/Translations.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,13 +10,6 @@ namespace {
 
 QString Word(const qv::WordEdit& edit) { return qv::FromBytes(edit.word); }
 bool Adds(const qv::WordEdit& edit) { return edit.kind == qv::WordEdit::Kind::Add; }
-
-// The count tr() picks a plural form by. Forms depend on the last digits
-// (Polish: 2-4 but not 12-14), so a count beyond int keeps its last six.
-int PluralOf(std::size_t count)
-{
-    return count <= std::size_t(INT32_MAX) ? int(count) : int(count % 1000000 + 1000000);
-}
 
 } // namespace
 
@@ -31,7 +25,7 @@ QString TForm1Texts::MatchCounts(std::size_t matches, std::size_t perfect)
 
 QString TForm1Texts::Found(std::size_t matches)
 {
-    return tr("Found: %1 matches.", nullptr, PluralOf(matches)).arg(qulonglong(matches));
+    return tr("Found: %1 matches.", nullptr, qv::PluralOf(matches)).arg(qulonglong(matches));
 }
 QString TForm1Texts::Points(int64_t points) { return tr("Points: %1").arg(qlonglong(points)); }
 QString TForm1Texts::Searching() { return tr("Searching..."); }
@@ -50,7 +44,7 @@ QString TForm1Texts::Closing() { return tr("Closing application"); }
 
 QString TForm1Texts::DictionarySize(const qv::DictionaryStats& stats)
 {
-    return tr("Dictionary size: %1 bytes", nullptr, PluralOf(stats.bytes)).arg(qulonglong(stats.bytes));
+    return tr("Dictionary size: %1 bytes", nullptr, qv::PluralOf(stats.bytes)).arg(qulonglong(stats.bytes));
 }
 
 QString TForm1Texts::DictionaryWords(const qv::DictionaryStats& stats)

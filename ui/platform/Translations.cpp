@@ -8,6 +8,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdint>
+
 namespace qv {
 
 namespace {
@@ -103,6 +105,11 @@ QString InstallTranslations(const QString& folder, const LocaleEnv& env)
             Load(regional.first(), qtFolder);
     }
     return language;
+}
+
+int PluralOf(std::size_t count)
+{
+    return count <= std::size_t(INT32_MAX) ? int(count) : int(count % 1000000 + 1000000);
 }
 
 } // namespace qv

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 namespace qv {
 
 // The locale variables a desktop program reads for its messages.
@@ -36,5 +38,9 @@ QString TranslationsFolder();
 // language applied, "" for English (nothing installed). Call once, before
 // the first window is made.
 QString InstallTranslations(const QString& folder, const LocaleEnv& env);
+
+// The count tr() picks a plural form by. Forms depend on the last digits
+// (Polish: 2-4 but not 12-14), so a count beyond int keeps its last six.
+int PluralOf(std::size_t count);
 
 } // namespace qv
