@@ -124,8 +124,26 @@ Answer Finder::Run(const Query& query) const
     Answer a;
     if (query.blank)
         return a;
+    const SearchQuery search{options_.kind, query.rack, query.pattern, kPatternMaxLength};
+    // Many queries over the same list: once the answers' sort keys have cost
+    // what ranking the list costs, the Lexicon ranks it and later answers
+    // come sorted by numbers. Refined answers keep the keys' sort.
+    if (rankOnce_ && options_.order != Order::Dictionary && options_.refines.empty()) {
+        const std::size_t cost = lexicon_.RankCost();
+        if (ranked_ || (cost > 0 && keysMade_ >= 2 * cost)) {
+            ranked_ = true;
+            Lexicon::Found found = lexicon_.FindSorted(search);
+            a.words = std::move(found.words);
+            a.perfect = std::move(found.perfect);
+            if (options_.perfect)
+                a.words = a.perfect;
+            SortByPoints(a.words);
+            SortByPoints(a.perfect);
+            return a;
+        }
+    }
     // A letter a Latin-1 list cannot hold finds nothing.
-    Lexicon::Found found = lexicon_.FindAll({options_.kind, query.rack, query.pattern, kPatternMaxLength});
+    Lexicon::Found found = lexicon_.FindAll(search);
     a.words = std::move(found.words);
     a.perfect = std::move(found.perfect);
     if (options_.perfect)
@@ -172,9 +190,10 @@ void Finder::Sort(std::vector<std::string_view>& words) const
 {
     if (options_.order == Order::Dictionary)
         return;
-    if (rankOnce_ && !ranks_ && keysMade_ >= 2 * lexicon_.WordCount()) {
+    if (rankOnce_ && !options_.refines.empty() && !ranks_ && keysMade_ >= 2 * lexicon_.WordCount()) {
         // Ranking every word costs about a sort key per word: worth it once
         // the answers have needed that many keys, so a short batch never pays.
+        // (Unrefined answers are ranked by the Lexicon: see Run.)
         ranks_ = lexicon_.RankWords();
         ranks_->Sort(words);
     } else if (ranks_) {
@@ -184,15 +203,20 @@ void Finder::Sort(std::vector<std::string_view>& words) const
         SortAsMatchList(words, lexicon_.Order());
         keysMade_ += words.size();
     }
-    if (options_.order == Order::Points) {
-        std::vector<std::pair<int64_t, std::string_view>> scored;
-        scored.reserve(words.size());
-        for (std::string_view w : words)
-            scored.emplace_back(Points(w), w);
-        std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (std::size_t i = 0; i < words.size(); ++i)
-            words[i] = scored[i].second;
-    }
+    SortByPoints(words);
+}
+
+void Finder::SortByPoints(std::vector<std::string_view>& words) const
+{
+    if (options_.order != Order::Points)
+        return;
+    std::vector<std::pair<int64_t, std::string_view>> scored;
+    scored.reserve(words.size());
+    for (std::string_view w : words)
+        scored.emplace_back(Points(w), w);
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = scored[i].second;
 }
 
 int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -228,16 +252,24 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
                 throw Error("cannot write the output");
             return answer.words.empty() ? 1 : 0;
         }
+        // Answers are written when no more input waits (below), not before
+        // every read as a tied stream would.
+        in.tie(nullptr);
         std::string line;
         while (std::getline(in, line)) {
             const Query query = QueryFromLine(line, options, &tiles);
             out << finder.Format(query, finder.Run(query));
-            // A script that waits for each answer gets it at once.
-            if (!out.flush())
+            // A script that waits for each answer gets it before the next
+            // line is awaited; lines already read in run first.
+            if (in.rdbuf()->in_avail() <= 0 && !out.flush())
+                throw Error("cannot write the output");
+            if (!out)
                 throw Error("cannot write the output");
         }
         if (in.bad())
             throw Error("cannot read standard input");
+        if (!out.flush())
+            throw Error("cannot write the output");
         return 0;
     } catch (const UsageError& e) {
         err << ErrorLine(e.what());

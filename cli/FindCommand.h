@@ -59,6 +59,8 @@ public:
 private:
     std::vector<std::string_view> Refined(std::vector<std::string_view> words) const;
     void Sort(std::vector<std::string_view>& words) const;
+    // Order::Points: highest first, equal points in the order given.
+    void SortByPoints(std::vector<std::string_view>& words) const;
     int64_t Points(std::string_view word) const;
     // A word as written out: in UTF-8, converted into buffer when the list
     // is Latin-1.
@@ -71,6 +73,8 @@ private:
     // Made when the sort keys of the answers so far add up to the list's size.
     mutable std::unique_ptr<CollationRanks> ranks_;
     mutable std::size_t keysMade_ = 0;
+    // The Lexicon sorts the answers by its ranks.
+    mutable bool ranked_ = false;
 };
 
 // The whole command: returns the exit status (0 words printed or, with

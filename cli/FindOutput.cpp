@@ -90,8 +90,16 @@ std::string Finder::Format(const Query& query, const Answer& answer) const
         out += "}\n";
         return out;
     }
+    if (!latin1_ && !options_.score) {
+        // One allocation for the whole answer: it can be most of the list.
+        std::size_t size = query.shown.size() + 3;
+        for (std::string_view w : answer.words)
+            size += w.size() + 1;
+        out.reserve(size);
+    }
     if (options_.batch) {
-        out += query.shown + ":";
+        out += query.shown;
+        out += ':';
         out += ' ';
         for (std::size_t i = 0; i < answer.words.size(); ++i) {
             if (i > 0)

@@ -513,7 +513,7 @@ void AnagramIndex::SortIds(std::vector<WordId>& ids) const
             ids.push_back(static_cast<WordId>(k * 64 + static_cast<std::size_t>(__builtin_ctzll(b))));
 }
 
-AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode) const
+AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode, bool unordered) const
 {
     Query q;
     RackTest exotic(rack, mode);
@@ -551,13 +551,15 @@ AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode
         if (depth == q.perfectDepth)
             hits.perfect.push_back(id);
     });
-    SortIds(hits.words);
-    SortIds(hits.perfect);
+    if (!unordered) {
+        SortIds(hits.words);
+        SortIds(hits.perfect);
+    }
     return hits;
 }
 
 std::vector<AnagramIndex::WordId> AnagramIndex::PatternCandidates(std::string_view rack, std::string_view pattern,
-                                                                  std::size_t maxLength) const
+                                                                  std::size_t maxLength, bool unordered) const
 {
     std::vector<WordId> ids;
     const std::size_t fixed =
@@ -592,7 +594,8 @@ std::vector<AnagramIndex::WordId> AnagramIndex::PatternCandidates(std::string_vi
     q.avail[RankOf(' ')] = kFree;
     q.SetMaxTile();
     Walk(q, [&](WordId id, std::size_t) { ids.push_back(id); });
-    SortIds(ids);
+    if (!unordered)
+        SortIds(ids);
     return ids;
 }
 
@@ -640,15 +643,46 @@ void AnagramIndex::Erase(WordId at)
 }
 
 WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation& coll)
-    : ranks_(RanksByCollation(words, coll))
 {
+    // Equal keys share a rank; spread them over places in id order (a
+    // counting sort, ids ascending).
+    const std::vector<uint32_t> shared = RanksByCollation(words, coll);
+    std::vector<uint32_t> next(words.size() + 1, 0);
+    for (uint32_t r : shared)
+        ++next[r + 1];
+    for (std::size_t r = 1; r < next.size(); ++r)
+        next[r] += next[r - 1];
+    ranks_.resize(words.size());
+    for (std::size_t id = 0; id < words.size(); ++id)
+        ranks_[id] = next[shared[id]]++;
+    while (bits_ < 32 && (std::size_t{1} << bits_) < words.size())
+        ++bits_;
 }
 
 void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const
 {
-    std::sort(ids.begin(), ids.end(), [this](AnagramIndex::WordId a, AnagramIndex::WordId b) {
-        return ranks_[a] != ranks_[b] ? ranks_[a] < ranks_[b] : a < b;
-    });
+    if (ids.size() < 256) {
+        std::sort(ids.begin(), ids.end(),
+                  [this](AnagramIndex::WordId a, AnagramIndex::WordId b) { return ranks_[a] < ranks_[b]; });
+        return;
+    }
+    // Rank above, id below: least significant digit first over the rank's bits.
+    constexpr unsigned kDigit = 12;
+    std::vector<uint64_t> a(ids.size()), b(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        a[i] = uint64_t{ranks_[ids[i]]} << 32 | ids[i];
+    for (unsigned shift = 32; shift < 32 + bits_; shift += kDigit) {
+        std::size_t count[(1u << kDigit) + 1] = {};
+        for (uint64_t v : a)
+            ++count[((v >> shift) & ((1u << kDigit) - 1)) + 1];
+        for (std::size_t d = 1; d <= (1u << kDigit); ++d)
+            count[d] += count[d - 1];
+        for (uint64_t v : a)
+            b[count[(v >> shift) & ((1u << kDigit) - 1)]++] = v;
+        a.swap(b);
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = static_cast<AnagramIndex::WordId>(a[i] & 0xFFFFFFFFu);
 }
 
 } // namespace qv

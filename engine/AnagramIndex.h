@@ -76,14 +76,16 @@ public:
     // (a Z), whose answers are few. Blanks give AllTiles no work. A rack with
     // a space (a set that plays bytes) follows RackTest's rule for spaces by
     // testing every alphagram.
-    RackHits Rack(std::string_view rack, SearchKind kind) const;
+    // unordered: the ids come in no particular order (a caller that sorts
+    // them its own way).
+    RackHits Rack(std::string_view rack, SearchKind kind, bool unordered = false) const;
 
     // Ascending ids of the words that may fit PatternTest(rack, pattern,
     // maxLength): every word it accepts is among them. A candidate holds the
     // pattern's literal characters, and its other tiles come from the rack,
     // its blanks or the pattern's classes; PatternTest then decides each.
-    std::vector<WordId> PatternCandidates(std::string_view rack, std::string_view pattern,
-                                          std::size_t maxLength) const;
+    std::vector<WordId> PatternCandidates(std::string_view rack, std::string_view pattern, std::size_t maxLength,
+                                          bool unordered = false) const;
 
     // Follows an edit of the list: a word inserted at `at` (later ids move up
     // one), or the word at `at` erased (later ids move down one). Costs one
@@ -135,13 +137,18 @@ public:
     // words[id]: the word's bytes as the list holds them.
     WordRanks(const std::vector<std::string_view>& words, const Collation& coll);
 
+    // The word's place in A-Z order: no two words share one (equal keys
+    // take their places in id order).
     uint32_t Rank(AnagramIndex::WordId id) const { return ranks_[id]; }
-    // Ids (any order in, A-Z out; equal ranks by id).
+    // Ids (any order in, A-Z out). Many ids go by radix passes over the
+    // ranks: an answer of thousands of words costs a few passes, not a
+    // comparison sort.
     void Sort(std::vector<AnagramIndex::WordId>& ids) const;
     std::size_t Bytes() const { return ranks_.capacity() * sizeof(uint32_t); }
 
 private:
-    std::vector<uint32_t> ranks_; // equal keys, equal ranks
+    std::vector<uint32_t> ranks_; // a permutation of 0 .. size - 1
+    unsigned bits_ = 0;           // of the largest rank
 };
 
 } // namespace qv

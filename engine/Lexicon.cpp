@@ -55,6 +55,16 @@ public:
         : index_(index), ids_(std::move(ids)), exact_(exact)
     {
     }
+    // A rack's answers, the perfect ones beside.
+    IndexHits(const TileIndex& index, AnagramIndex::RackHits hits)
+        : IndexHits(index, std::move(hits.words), true)
+    {
+        perfect_ = std::move(hits.perfect);
+    }
+    // The ids not yet walked, and for a rack its perfect ones: taken whole
+    // by a caller that orders them itself.
+    std::vector<AnagramIndex::WordId> TakeIds() { return Take(ids_); }
+    std::vector<AnagramIndex::WordId> TakePerfect() { return Take(perfect_); }
     bool Next() override
     {
         if (at_ == ids_.size())
@@ -76,10 +86,20 @@ public:
         return word_;
     }
     bool Exact() const override { return exact_; }
+    uint32_t Id() const override { return id_; }
 
 private:
+    std::vector<AnagramIndex::WordId> Take(std::vector<AnagramIndex::WordId>& ids)
+    {
+        std::vector<AnagramIndex::WordId> out(ids.begin() + static_cast<std::ptrdiff_t>(at_), ids.end());
+        ids.clear();
+        at_ = 0;
+        return out;
+    }
+
     const TileIndex& index_;
     std::vector<AnagramIndex::WordId> ids_;
+    std::vector<AnagramIndex::WordId> perfect_;
     bool exact_;
     std::size_t at_ = 0;
     AnagramIndex::WordId id_ = 0;
@@ -116,6 +136,7 @@ void Lexicon::SetWords(std::shared_ptr<const std::string> words)
     words_ = std::move(words);
     index_.reset();
     tiled_.reset();
+    ranks_.reset();
     solver_.reset();
 }
 
@@ -127,6 +148,7 @@ void Lexicon::SetTiles(std::shared_ptr<const TileSet> set)
         return;
     set_ = std::move(set);
     tiled_.reset();
+    ranks_.reset();
     solver_.reset();
 }
 
@@ -162,8 +184,10 @@ std::shared_ptr<const TileIndex> Lexicon::Tiled(const std::shared_ptr<const Code
     auto built = std::make_shared<const TileIndex>(coded, progress);
     // The progress may have turned an event loop that changed the list:
     // keep the index only while it is still this list's.
-    if (coded->Text() == words_ && coded->SetPtr() == set_)
+    if (coded->Text() == words_ && coded->SetPtr() == set_) {
         tiled_ = built;
+        ranks_.reset();
+    }
     return built;
 }
 
@@ -185,6 +209,11 @@ Lexicon::Search& Lexicon::Search::operator=(Search&&) noexcept = default;
 Lexicon::Search::~Search() = default;
 
 Lexicon::Search Lexicon::Find(const SearchQuery& query, const Progress& progress) const
+{
+    return Start(query, progress, true);
+}
+
+Lexicon::Search Lexicon::Start(const SearchQuery& query, const Progress& progress, bool listOrder) const
 {
     const std::size_t size = words_->size();
     const Progress coding = [&progress, size](std::size_t done, std::size_t) {
@@ -218,12 +247,13 @@ Lexicon::Search Lexicon::Find(const SearchQuery& query, const Progress& progress
     if (s.tileIndex_) {
         const AnagramIndex& anagrams = s.tileIndex_->Anagrams();
         if (s.rack_) {
-            s.walk_ = std::make_unique<IndexHits>(
-                *s.tileIndex_, anagrams.Rack(s.rack_->CodedRack(), s.rack_->Kind()).words, true);
+            s.walk_ = std::make_unique<IndexHits>(*s.tileIndex_,
+                                                  anagrams.Rack(s.rack_->CodedRack(), s.rack_->Kind(), !listOrder));
         } else {
             s.walk_ = std::make_unique<IndexHits>(
                 *s.tileIndex_,
-                anagrams.PatternCandidates(s.pattern_->CodedRack(), s.pattern_->CodedPattern(), s.pattern_->MaxLength()),
+                anagrams.PatternCandidates(s.pattern_->CodedRack(), s.pattern_->CodedPattern(), s.pattern_->MaxLength(),
+                                           !listOrder),
                 false);
         }
     } else if (coded.Plain()) {
@@ -257,6 +287,7 @@ bool Lexicon::Search::Next(Match& match, std::size_t budget)
             match.perfect = false;
         }
         match.word = walk_->Word();
+        match.id = walk_->Id();
         return true;
     }
     return false;
@@ -275,6 +306,68 @@ Lexicon::Found Lexicon::FindAll(const SearchQuery& query) const
             found.perfect.push_back(m.word);
     }
     return found;
+}
+
+Lexicon::Found Lexicon::FindSorted(const SearchQuery& query) const
+{
+    Found found;
+    Search s = Start(query, {}, false);
+    found.refused = s.Refused();
+    found.text = words_;
+    std::shared_ptr<const WordRanks> ranks;
+    if (s.tileIndex_) {
+        if (!ranks_ || tiled_ != s.tileIndex_) {
+            std::vector<std::string_view> words(s.tileIndex_->WordCount());
+            for (std::size_t id = 0; id < words.size(); ++id)
+                words[id] = s.tileIndex_->Word(static_cast<AnagramIndex::WordId>(id));
+            ranks = std::make_shared<const WordRanks>(words, Order());
+            if (tiled_ == s.tileIndex_)
+                ranks_ = ranks;
+        } else {
+            ranks = ranks_;
+        }
+    }
+    Match m;
+    if (!ranks) {
+        // No index (a list too large for it): scanned in list order, sorted by keys.
+        while (s.Next(m)) {
+            found.words.push_back(m.word);
+            if (m.perfect)
+                found.perfect.push_back(m.word);
+        }
+        SortAsMatchList(found.words, Order());
+        SortAsMatchList(found.perfect, Order());
+        return found;
+    }
+    std::vector<AnagramIndex::WordId> words, perfect;
+    if (s.rack_ && !s.done_) {
+        // The index's answers are the rack's, its perfect ones known by their
+        // depth: nothing to test word by word.
+        auto& hits = static_cast<IndexHits&>(*s.walk_);
+        words = hits.TakeIds();
+        perfect = hits.TakePerfect();
+    } else {
+        while (s.Next(m)) {
+            words.push_back(m.id);
+            if (m.perfect)
+                perfect.push_back(m.id);
+        }
+    }
+    const TileIndex& index = *s.tileIndex_;
+    const auto out = [&index, &ranks](std::vector<AnagramIndex::WordId>& ids, std::vector<std::string_view>& to) {
+        ranks->Sort(ids);
+        to.reserve(ids.size());
+        for (AnagramIndex::WordId id : ids)
+            to.push_back(index.Word(id));
+    };
+    out(words, found.words);
+    out(perfect, found.perfect);
+    return found;
+}
+
+std::size_t Lexicon::RankCost() const
+{
+    return Prepared() && !ranks_ ? tiled_->WordCount() : 0;
 }
 
 // ---- Points and lengths

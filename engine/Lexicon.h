@@ -23,6 +23,7 @@ class Collation;
 class CollationRanks;
 class SearchIndex;
 class TileIndex;
+class WordRanks;
 
 // One search as the Find tab asks it: the rack and the pattern as typed
 // (UTF-8); the Lexicon makes them into the list's tiles.
@@ -35,8 +36,10 @@ struct SearchQuery {
 
 // A word found, as the list holds it; the view lives as long as its search.
 struct Match {
+    static constexpr uint32_t kNoId = static_cast<uint32_t>(-1);
     std::string_view word;
     bool perfect = false; // rack searches: the word uses every tile of the rack
+    uint32_t id = kNoId;  // the word's id in the anagram index, when it came from there
 };
 
 // What a search walks: the words of the list that may fit a query, in list
@@ -54,6 +57,8 @@ public:
     virtual std::string_view Word() = 0;
     // Every word given fits the query: the search need not test it.
     virtual bool Exact() const { return false; }
+    // The current word's id in the anagram index; Match::kNoId elsewhere.
+    virtual uint32_t Id() const { return Match::kNoId; }
 };
 
 // Every search of the program goes through here: the window's Go, the Refine
@@ -140,6 +145,14 @@ public:
         std::shared_ptr<const std::string> text;
     };
     Found FindAll(const SearchQuery& query) const;
+    // FindAll in the match lists' A-Z order (as SortAsMatchList gives it),
+    // sorted by comparing ranks made once per snapshot: the first call ranks
+    // every indexed word (about a sort key each; see RankCost), later ones
+    // sort numbers. Without an index, FindAll's words sorted by their keys.
+    Found FindSorted(const SearchQuery& query) const;
+    // The words FindSorted would rank first; 0 once they are ranked or while
+    // the list is not indexed (a search indexes it).
+    std::size_t RankCost() const;
 
     // A word's points: the sum of its tiles' values; in English the letter
     // values of its letters, upper-cased. Throws qv::Error for a letter whose
@@ -172,6 +185,8 @@ public:
                                               const RefineTurn& turn) const;
 
 private:
+    // Find; listOrder false: the matches in any order (a caller that sorts).
+    Search Start(const SearchQuery& query, const Progress& progress, bool listOrder) const;
     std::shared_ptr<const CodedWords> Coded(const Progress& progress = {}) const;
     const std::shared_ptr<const SearchIndex>& Index() const;
     // Null when the list is too large for it: searches then scan.
@@ -186,6 +201,8 @@ private:
     mutable CodedWordsCache coded_;
     mutable std::shared_ptr<const SearchIndex> index_;
     mutable std::shared_ptr<const TileIndex> tiled_;
+    // The indexed words' places in the match lists' order, by id; for tiled_.
+    mutable std::shared_ptr<const WordRanks> ranks_;
     bool few_ = false;
     mutable std::shared_ptr<const BoardSolver> solver_;
 };

@@ -43,10 +43,13 @@ public:
     std::size_t Bytes() const;
 
 private:
+    static constexpr uint8_t kLong = 255;
+
     std::shared_ptr<const CodedWords> coded_; // keeps the text alive
     bool plain_ = false;                      // codes are the words' bytes
     AnagramIndex index_;
     std::vector<uint32_t> wordAt_;   // offset of word k in the text
+    std::vector<uint8_t> wordLen_;   // its length; kLong: cut it again
     std::vector<uint32_t> codesAt_;  // not plain: the coded list's place of word k
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Board.h"
 #include "engine/BoardLayout.h"
 #include "engine/BoardSolver.h"
+#include "engine/MatchOrder.h"
 #include "engine/PatternSearch.h"
 #include "engine/RackSearch.h"
 #include "engine/TileSet.h"
@@ -196,6 +197,17 @@ qv::Lexicon::Found Scan(const qv::Lexicon& lexicon, const qv::SearchQuery& q)
     return found;
 }
 
+// FindSorted gives the scan's words in the match list's order.
+void ExpectSortedAsMatchList(const qv::Lexicon& lexicon, const qv::SearchQuery& q, qv::Lexicon::Found want)
+{
+    qv::SortAsMatchList(want.words, lexicon.Order());
+    qv::SortAsMatchList(want.perfect, lexicon.Order());
+    const qv::Lexicon::Found got = lexicon.FindSorted(q);
+    EXPECT_EQ(got.refused, want.refused) << q.rack << " " << q.pattern;
+    EXPECT_EQ(Strings(got.words), Strings(want.words)) << q.rack << " " << q.pattern;
+    EXPECT_EQ(Strings(got.perfect), Strings(want.perfect)) << q.rack << " " << q.pattern;
+}
+
 TEST(Lexicon, IndexedAnswersAreThePlainScans)
 {
     // Lists whose ids and words part ways: quoted words holding spaces, words
@@ -227,6 +239,7 @@ TEST(Lexicon, IndexedAnswersAreThePlainScans)
             const qv::Lexicon::Found want = Scan(c.lexicon, q);
             EXPECT_EQ(Strings(got.words), Strings(want.words)) << c.name << " " << q.rack << " " << q.pattern;
             EXPECT_EQ(Strings(got.perfect), Strings(want.perfect)) << c.name << " " << q.rack << " " << q.pattern;
+            ExpectSortedAsMatchList(c.lexicon, q, want);
         }
     }
     // The cases find something: the quoted word, the long word, CH as one tile.
@@ -234,6 +247,36 @@ TEST(Lexicon, IndexedAnswersAreThePlainScans)
     EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack("\"\"A CAT")).perfect), Words{"\"a cat\""});
     EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack(std::string(300, 'A'))).perfect), Words{longWord});
     EXPECT_EQ(Strings(cases[1].lexicon.FindAll(Rack("#ICO")).perfect), Words{"CHICO"});
+}
+
+TEST(Lexicon, SortedAnswersFollowTheMatchListOrder)
+{
+    // Equal keys (case, repeats) keep list order; Ñ sorts after N in Spanish
+    // only; an edit ranks the new list.
+    const auto spanishSet = std::make_shared<const qv::TileSet>(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"));
+    qv::Lexicon english(Text({"tac", "Cat", "act", "CAT", "cat", "at", "Act", "ta"}), nullptr);
+    EXPECT_EQ(Strings(english.FindSorted(Rack("CAT")).words), (Words{"act", "Act", "at", "Cat", "CAT", "cat", "ta", "tac"}));
+    EXPECT_EQ(Strings(english.FindSorted(Rack("CAT")).perfect), (Words{"act", "Act", "Cat", "CAT", "cat", "tac"}));
+    english.SetWords(Text({"tact", "at", "TA"}));
+    EXPECT_EQ(Strings(english.FindSorted(Rack("TACT")).words), (Words{"at", "TA", "tact"}));
+    const qv::Lexicon spanish(Text({"NUDO", "ÑU", "NU", "ÑO", "NO", "CHO", "CO"}), spanishSet);
+    EXPECT_EQ(Strings(spanish.FindSorted(Rack("ÑUNOCHC")).words), (Words{"CHO", "CO", "NO", "NU", "ÑO", "ÑU"}));
+
+    // Random racks over the bundled list, 0 to 3 blanks, and patterns: every
+    // answer the plain scan's, sorted by keys.
+    const qv::Lexicon bundled(Text(Words(BundledWords().begin(), BundledWords().end())), nullptr);
+    std::vector<qv::SearchQuery> queries;
+    for (const std::string& r : queryset::Racks(BundledWords(), 12)) {
+        queries.push_back(Rack(r));
+        if (r.find('#') == std::string::npos) {
+            queries.push_back(Rack("###" + r.substr(3))); // three blanks
+            queries.push_back(Rack(r.substr(0, 2), qv::SearchKind::AllTiles));
+        }
+    }
+    for (const queryset::PatternQuery& p : queryset::Patterns(BundledWords(), 6))
+        queries.push_back({qv::SearchKind::Pattern, p.rack, p.pattern, qv::kPatternMaxLength});
+    for (const qv::SearchQuery& q : queries)
+        ExpectSortedAsMatchList(bundled, q, Scan(bundled, q));
 }
 
 } // namespace
