@@ -103,7 +103,7 @@ struct Sorted {
 // Write reads them back in the same order.
 class TrieWriter {
 public:
-    explicit TrieWriter(const Sorted& s) : s_(s) {}
+    explicit TrieWriter(const Sorted& s) : s_(s) { vs_.reserve(s.ids.size() + s.ids.size() / 2); }
 
     std::string Make()
     {
@@ -306,6 +306,12 @@ struct AnagramIndex::Query {
     }
 };
 
+void AnagramIndex::Builder::Reserve(std::size_t codes, std::size_t words)
+{
+    codes_.reserve(codes);
+    start_.reserve(words + 1);
+}
+
 void AnagramIndex::Builder::Add(std::string_view codes)
 {
     codes_ += codes;
@@ -338,7 +344,35 @@ AnagramIndex AnagramIndex::Builder::Build()
         index.rank_[byUse[r]] = static_cast<uint8_t>(r);
         index.codeOf_[r] = static_cast<char>(byUse[r]);
     }
-    // Each word's alphagram, in place of its codes.
+    // Sorted by alphagram: a key of ten ranks from `from`, six bits each,
+    // settles most comparisons without touching the codes. A word's end (0)
+    // comes before every rank. A rank too large for its field makes it and
+    // every later field the largest value, so two keys that differ differ
+    // where their alphagrams do, and alphagrams a key cannot tell apart
+    // have equal keys and go to the whole comparison.
+    static constexpr unsigned kTop = 63;
+    const auto keyAt = [](const char* w, std::size_t len, std::size_t from, bool& capped) {
+        uint64_t key = 0;
+        capped = false;
+        for (std::size_t i = from; i < from + 10; ++i) {
+            unsigned v = 0;
+            if (capped)
+                v = kTop;
+            else if (i < len)
+                v = std::min(static_cast<unsigned>(static_cast<uint8_t>(w[i])) + 1, kTop);
+            capped = capped || v == kTop;
+            key = key << 6 | v;
+        }
+        return key;
+    };
+    struct Keyed {
+        uint64_t key;
+        WordId id;
+    };
+    std::vector<Keyed> order;
+    order.reserve(n);
+    // Each word's alphagram in place of its codes, and its key while the
+    // word is at hand.
     for (std::size_t k = 0; k < n; ++k) {
         char* w = codes_.data() + start_[k];
         const std::size_t len = start_[k + 1] - start_[k];
@@ -352,73 +386,84 @@ AnagramIndex AnagramIndex::Builder::Build()
                 w[j] = w[j - 1];
             w[j] = c;
         }
-    }
-    const std::string& alpha = codes_;
-    // Sorted by alphagram: a key of the first twelve ranks, five bits each
-    // (the 31st rank and beyond share the last value), settles most
-    // comparisons without touching the codes. It orders as the ranks do,
-    // since a word's end (0) comes before every rank.
-    struct Keyed {
-        uint64_t key;
-        WordId id;
-    };
-    std::vector<Keyed> order;
-    order.reserve(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t len = start_[k + 1] - start_[k];
         if (len == 0)
             continue;
         if (len > kMaxDepth) {
-            index.long_.push_back({static_cast<WordId>(k), alpha.substr(start_[k], len)});
+            index.long_.push_back({static_cast<WordId>(k), std::string(w, len)});
             continue;
         }
-        uint64_t key = 0;
-        for (std::size_t i = 0; i < 12; ++i) {
-            const unsigned r = i < len ? static_cast<uint8_t>(alpha[start_[k] + i]) : 255u;
-            key = key << 5 | (i < len ? std::min(r + 1, 31u) : 0u);
-        }
-        order.push_back({key, static_cast<WordId>(k)});
+        bool capped = false;
+        order.push_back({keyAt(w, len, 0, capped), static_cast<WordId>(k)});
     }
+    const std::string& alpha = codes_;
     const auto view = [&](WordId id) {
         return std::string_view(alpha).substr(start_[id], start_[id + 1] - start_[id]);
     };
-    // Radix passes over the key, ten bits at a time: stable, so equal keys
-    // keep id order; then the few runs of equal keys by their whole codes.
+    // Radix passes over the key, twelve bits at a time: stable, so equal keys
+    // keep id order.
     {
         std::vector<Keyed> tmp(order.size());
-        for (unsigned shift = 0; shift < 60; shift += 10) {
-            std::size_t count[1025] = {};
+        for (unsigned shift = 0; shift < 60; shift += 12) {
+            std::vector<std::size_t> count(4097, 0);
             for (const Keyed& k : order)
-                ++count[((k.key >> shift) & 1023) + 1];
-            if (count[((order.empty() ? 0 : order[0].key >> shift) & 1023) + 1] == order.size())
+                ++count[((k.key >> shift) & 4095) + 1];
+            if (count[((order.empty() ? 0 : order[0].key >> shift) & 4095) + 1] == order.size())
                 continue; // one digit for all: nothing moves
-            for (std::size_t d = 1; d < 1025; ++d)
+            for (std::size_t d = 1; d < count.size(); ++d)
                 count[d] += count[d - 1];
             for (const Keyed& k : order)
-                tmp[count[(k.key >> shift) & 1023]++] = k;
+                tmp[count[(k.key >> shift) & 4095]++] = k;
             order.swap(tmp);
         }
     }
-    for (std::size_t lo = 0; lo < order.size();) {
-        std::size_t hi = lo + 1;
-        while (hi < order.size() && order[hi].key == order[lo].key)
-            ++hi;
-        if (hi - lo > 1)
-            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(lo), order.begin() + static_cast<std::ptrdiff_t>(hi),
-                             [&](const Keyed& a, const Keyed& b) { return view(a.id) < view(b.id); });
-        lo = hi;
+    // Runs of equal keys (half of a large inflected list: long words share
+    // their most frequent letters) by the next ten ranks where the first ten
+    // were exact, then by the whole alphagram; equal ones keep id order.
+    {
+        std::vector<Keyed> run;
+        for (std::size_t lo = 0; lo < order.size();) {
+            std::size_t hi = lo + 1;
+            while (hi < order.size() && order[hi].key == order[lo].key)
+                ++hi;
+            if (hi - lo > 1) {
+                const bool exact = (order[lo].key & kTop) != kTop;
+                run.assign(order.begin() + static_cast<std::ptrdiff_t>(lo), order.begin() + static_cast<std::ptrdiff_t>(hi));
+                for (Keyed& k : run) {
+                    bool capped = false;
+                    k.key = exact ? keyAt(alpha.data() + start_[k.id], start_[k.id + 1] - start_[k.id], 10, capped) : 0;
+                }
+                std::sort(run.begin(), run.end(), [&](const Keyed& a, const Keyed& b) {
+                    if (a.key != b.key)
+                        return a.key < b.key;
+                    const int c = view(a.id).compare(view(b.id));
+                    return c != 0 ? c < 0 : a.id < b.id;
+                });
+                for (std::size_t k = lo; k < hi; ++k)
+                    order[k].id = run[k - lo].id;
+            }
+            lo = hi;
+        }
     }
+    // The alphagrams in sorted order, back to back: the trie's passes read
+    // them in order. Each table is freed as soon as the next is made, to keep
+    // the peak low on a list of millions of words.
     Sorted s;
-    s.alpha.reserve(alpha.size());
-    s.start.reserve(order.size() + 1);
-    s.ids.reserve(order.size());
-    s.start.push_back(0);
-    for (const Keyed& k : order) {
-        s.alpha += view(k.id);
-        s.start.push_back(static_cast<uint32_t>(s.alpha.size()));
-        s.ids.push_back(k.id);
-    }
+    s.ids.resize(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        s.ids[k] = order[k].id;
     std::vector<Keyed>().swap(order);
+    s.start.resize(s.ids.size() + 1);
+    s.start[0] = 0;
+    for (std::size_t k = 0; k < s.ids.size(); ++k)
+        s.start[k + 1] = s.start[k] + (start_[s.ids[k] + 1] - start_[s.ids[k]]);
+    s.alpha.resize(s.start.back());
+    // The words come from all over the codes: fetch a few ahead.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t k = 0; k < s.ids.size(); ++k) {
+        if (k + kAhead < s.ids.size())
+            __builtin_prefetch(alpha.data() + start_[s.ids[k + kAhead]]);
+        std::memcpy(s.alpha.data() + s.start[k], alpha.data() + start_[s.ids[k]], s.start[k + 1] - s.start[k]);
+    }
     std::string().swap(codes_);
     std::vector<uint32_t>{0}.swap(start_);
     index.trie_ = TrieWriter(s).Make();

@@ -42,6 +42,8 @@ public:
     // Collects the list's words in order, then builds.
     class Builder {
     public:
+        // Room for about this many codes and words (a hint).
+        void Reserve(std::size_t codes, std::size_t words);
         // The next word's codes; empty when no tile covers it.
         void Add(std::string_view codes);
         AnagramIndex Build();

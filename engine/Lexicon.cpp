@@ -70,7 +70,7 @@ public:
         if (at_ == ids_.size())
             return false;
         id_ = ids_[at_++];
-        codes_ = index_.Codes(id_);
+        codes_ = index_.Codes(id_, buffer_);
         // A plain list's tiles are its words: one cut of the text serves both.
         wordKnown_ = index_.Plain();
         word_ = codes_;
@@ -104,6 +104,7 @@ private:
     std::size_t at_ = 0;
     AnagramIndex::WordId id_ = 0;
     std::string_view codes_;
+    std::string buffer_;
     std::string_view word_;
     bool wordKnown_ = false;
 };
@@ -162,9 +163,9 @@ void Lexicon::SetLetterValues(std::string_view letterValues)
         solver_.reset();
 }
 
-std::shared_ptr<const CodedWords> Lexicon::Coded(const Progress& progress) const
+std::shared_ptr<const CodedWords> Lexicon::Coded(const Progress& progress, bool walk) const
 {
-    return coded_.For(words_, set_, progress);
+    return coded_.For(words_, set_, progress, walk);
 }
 
 const std::shared_ptr<const SearchIndex>& Lexicon::Index() const
@@ -177,9 +178,9 @@ const std::shared_ptr<const SearchIndex>& Lexicon::Index() const
 std::shared_ptr<const TileIndex> Lexicon::Tiled(const std::shared_ptr<const CodedWords>& coded,
                                                 const Progress& progress) const
 {
-    if (tiled_ && &tiled_->Coded() == coded.get())
+    if (Prepared())
         return tiled_;
-    if (!TileIndex::Fits(*coded))
+    if (!TileIndex::Fits(*coded->Text()))
         return nullptr;
     auto built = std::make_shared<const TileIndex>(coded, progress);
     // The progress may have turned an event loop that changed the list:
@@ -225,7 +226,10 @@ Lexicon::Search Lexicon::Start(const SearchQuery& query, const Progress& progres
             progress(size + done, 2 * size);
     };
     Search s;
-    s.coded_ = Coded(coding);
+    // Indexed searches code each word as the index is built: the coded list
+    // keeps its codes only for a scan.
+    const bool indexed = (!few_ || Prepared()) && TileIndex::Fits(*words_);
+    s.coded_ = Coded(coding, !indexed);
     const CodedWords& coded = *s.coded_;
     WordFilter filter;
     if (query.kind == SearchKind::Pattern) {
@@ -242,7 +246,7 @@ Lexicon::Search Lexicon::Start(const SearchQuery& query, const Progress& progres
         s.done_ = true;
         return s;
     }
-    if (!few_ || Prepared())
+    if (indexed)
         s.tileIndex_ = Tiled(s.coded_, indexing);
     if (s.tileIndex_) {
         const AnagramIndex& anagrams = s.tileIndex_->Anagrams();

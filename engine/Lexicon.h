@@ -187,7 +187,8 @@ public:
 private:
     // Find; listOrder false: the matches in any order (a caller that sorts).
     Search Start(const SearchQuery& query, const Progress& progress, bool listOrder) const;
-    std::shared_ptr<const CodedWords> Coded(const Progress& progress = {}) const;
+    // walk: a scan will walk the coded words (their codes kept).
+    std::shared_ptr<const CodedWords> Coded(const Progress& progress = {}, bool walk = false) const;
     const std::shared_ptr<const SearchIndex>& Index() const;
     // Null when the list is too large for it: searches then scan.
     std::shared_ptr<const TileIndex> Tiled(const std::shared_ptr<const CodedWords>& coded,

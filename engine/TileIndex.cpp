@@ -8,10 +8,10 @@
 
 namespace qv {
 
-bool TileIndex::Fits(const CodedWords& coded)
+bool TileIndex::Fits(const std::string& text)
 {
-    constexpr std::size_t kMax = std::numeric_limits<uint32_t>::max();
-    return coded.Text()->size() < kMax && coded.CodesSize() < kMax;
+    // A word's tiles take a byte of text each at least: the codes fit too.
+    return text.size() < std::numeric_limits<uint32_t>::max();
 }
 
 TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress)
@@ -19,21 +19,24 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
 {
     const std::string& text = *coded_->Text();
     AnagramIndex::Builder builder;
+    // About one word in ten bytes; tiles fewer than the text's bytes.
+    builder.Reserve(text.size(), text.size() / 10);
+    wordAt_.reserve(text.size() / 10);
+    wordLen_.reserve(text.size() / 10);
     ProgressTicker ticker(progress, text.size());
-    CodedWords::Cursor cursor(*coded_);
-    while (cursor.Next()) {
-        const std::string_view word = cursor.Word();
+    std::string codes;
+    std::size_t pos = 1;
+    for (std::string_view word = NextWord(text, pos); !word.empty(); word = NextWord(text, pos)) {
+        if (!coded_->CodeWord(word, codes))
+            continue; // no tiles cover it: no id
         wordAt_.push_back(static_cast<uint32_t>(word.data() - text.data()));
         wordLen_.push_back(static_cast<uint8_t>(std::min<std::size_t>(word.size(), kLong)));
         ticker.Step(wordAt_.back());
-        builder.Add(cursor.Codes());
-        if (!plain_)
-            codesAt_.push_back(static_cast<uint32_t>(cursor.Place()));
+        builder.Add(codes);
     }
-    index_ = builder.Build();
     wordAt_.shrink_to_fit();
     wordLen_.shrink_to_fit();
-    codesAt_.shrink_to_fit();
+    index_ = builder.Build();
     ticker.Done();
 }
 
@@ -48,16 +51,18 @@ std::string_view TileIndex::Word(AnagramIndex::WordId id) const
     return NextWord(text, pos);
 }
 
-std::string_view TileIndex::Codes(AnagramIndex::WordId id) const
+std::string_view TileIndex::Codes(AnagramIndex::WordId id, std::string& buffer) const
 {
+    const std::string_view word = Word(id);
     if (plain_)
-        return Word(id);
-    return coded_->CodesAt(codesAt_[id]);
+        return word;
+    coded_->CodeWord(word, buffer);
+    return buffer;
 }
 
 std::size_t TileIndex::Bytes() const
 {
-    return index_.Bytes() + (wordAt_.capacity() + codesAt_.capacity()) * sizeof(uint32_t) + wordLen_.capacity();
+    return index_.Bytes() + wordAt_.capacity() * sizeof(uint32_t) + wordLen_.capacity();
 }
 
 } // namespace qv

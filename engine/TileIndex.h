@@ -14,16 +14,17 @@ namespace qv {
 class CodedWords;
 
 // The anagram index of a coded list, with the way back from an answer's id
-// to the word: its tiles and its bytes in the list's text.
+// to the word: its bytes in the list's text, and its tiles coded again.
 //
 // Ids count the words the set's tiles cover, in list order, so ascending ids
-// are list order. Memory beside the anagram index: four bytes a word for
-// where it starts in the text and, for a list that is not its own coding,
-// four for where the coded list stores its codes.
+// are list order. The words are coded from the text as the index is built,
+// so the coded list need not keep its codes (CodedWords' store false).
+// Memory beside the anagram index: five bytes a word for where it starts in
+// the text and how long it is.
 class TileIndex {
 public:
     // Texts that positions of 32 bits cannot address are not indexed.
-    static bool Fits(const CodedWords& coded);
+    static bool Fits(const std::string& text);
 
     // progress counts the text's bytes.
     explicit TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress = {});
@@ -35,8 +36,9 @@ public:
     std::size_t WordCount() const { return wordAt_.size(); }
     // The words' bytes are their tiles (upper-case ASCII English).
     bool Plain() const { return plain_; }
-    // The word's tiles, one byte a tile.
-    std::string_view Codes(AnagramIndex::WordId id) const;
+    // The word's tiles, one byte a tile: in buffer, or for a plain list its
+    // own bytes.
+    std::string_view Codes(AnagramIndex::WordId id, std::string& buffer) const;
     // The word as the list holds it.
     std::string_view Word(AnagramIndex::WordId id) const;
     // The memory held beside the text and the coded list.
@@ -50,7 +52,6 @@ private:
     AnagramIndex index_;
     std::vector<uint32_t> wordAt_;   // offset of word k in the text
     std::vector<uint8_t> wordLen_;   // its length; kLong: cut it again
-    std::vector<uint32_t> codesAt_;  // not plain: the coded list's place of word k
 };
 
 } // namespace qv

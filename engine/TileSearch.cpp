@@ -41,7 +41,7 @@ bool CodeEach(std::string_view bytes, TextEncoding encoding, std::string& codes,
 } // namespace
 
 CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set,
-                       const Progress& progress)
+                       const Progress& progress, bool store)
     : text_(text ? std::move(text) : std::make_shared<const std::string>()), set_(std::move(set))
 {
     encoding_ = EncodingOf(*text_);
@@ -52,13 +52,20 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
         plain_ = std::all_of(all.begin(), all.end(), IsOwnCode);
         if (plain_)
             return;
+    } else if (!store) {
+        return; // a set's coding needs nothing but the encoding
     }
+    stored_ = store;
+    // English gives codes to other letters as the list is read: that pass
+    // is needed whether the codes are kept or not.
     std::string codes;
     std::size_t pos = 1;
     ProgressTicker ticker(progress, all.size());
+    if (store)
+        codes_.reserve(all.size()); // a tile takes a byte of text at least
     for (std::size_t index = 0;; ++index) {
         ticker.Step(pos);
-        if (index % kStride == 0)
+        if (store && index % kStride == 0)
             positions_.push_back(pos);
         const std::string_view word = NextWord(all, pos);
         if (word.empty())
@@ -66,6 +73,8 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
         const bool covered =
             english_ ? CodeEach(word, encoding_, codes, [this](char32_t cp) { return EnglishCode(cp, true); })
                      : set_->CodeWord(word, encoding_, codes);
+        if (!store)
+            continue;
         if (!covered) {
             codes_ += '\0';
             continue;
@@ -192,6 +201,8 @@ CodedWords::Cursor::Cursor(const CodedWords& words) : w_(words), text_(*words.te
 
 bool CodedWords::Cursor::Next()
 {
+    if (!w_.Walkable())
+        return false;
     if (w_.plain_) {
         word_ = NextWord(text_, pos_);
         codes_ = word_;
@@ -256,10 +267,11 @@ std::string_view CodedWords::CodesAt(std::size_t place) const
 
 std::shared_ptr<const CodedWords> CodedWordsCache::For(const std::shared_ptr<const std::string>& snapshot,
                                                        const std::shared_ptr<const TileSet>& set,
-                                                       const Progress& progress)
+                                                       const Progress& progress, bool walk)
 {
-    if (!coded_ || coded_->Text() != snapshot || coded_->SetPtr() != set || !snapshot)
-        coded_ = std::make_shared<const CodedWords>(snapshot, set, progress);
+    if (!coded_ || coded_->Text() != snapshot || coded_->SetPtr() != set || !snapshot ||
+        (walk && !coded_->Walkable()))
+        coded_ = std::make_shared<const CodedWords>(snapshot, set, progress, walk);
     return coded_;
 }
 

@@ -32,9 +32,11 @@ namespace qv {
 // that hold the others.
 class CodedWords {
 public:
-    // progress counts the text's bytes.
+    // progress counts the text's bytes. store false: the words' codes are
+    // not kept (an index codes each word itself): the coding rules stand, but
+    // a Cursor walks nothing. Plain lists store nothing anyway.
     CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set,
-               const Progress& progress = {});
+               const Progress& progress = {}, bool store = true);
     CodedWords(const CodedWords&) = delete;
     CodedWords& operator=(const CodedWords&) = delete;
 
@@ -45,6 +47,8 @@ public:
     TextEncoding Encoding() const { return encoding_; }
     // English over upper-case ASCII words: each byte is a tile.
     bool Plain() const { return plain_; }
+    // A Cursor walks the words: their codes were kept, or the list is plain.
+    bool Walkable() const { return stored_ || plain_; }
     // Bytes held beside the text: codes, lengths and positions.
     std::size_t ExtraBytes() const;
 
@@ -114,6 +118,7 @@ private:
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool english_ = false;
     bool plain_ = false;
+    bool stored_ = false;
     // English: the characters given the codes 0x80 + i.
     std::vector<char32_t> extra_;
     // Per word of the text, in order: its tile count (one byte; 255 is
@@ -128,9 +133,12 @@ private:
 // word list changed (a new snapshot, after Open, Add or Del) or the set did.
 class CodedWordsCache {
 public:
-    // progress counts the text's bytes, when the list is coded anew.
+    // progress counts the text's bytes, when the list is coded anew. walk:
+    // a Cursor will walk the words (else a coding without stored codes
+    // does, until one is asked for).
     std::shared_ptr<const CodedWords> For(const std::shared_ptr<const std::string>& snapshot,
-                                          const std::shared_ptr<const TileSet>& set, const Progress& progress = {});
+                                          const std::shared_ptr<const TileSet>& set, const Progress& progress = {},
+                                          bool walk = true);
     void Clear() { coded_.reset(); }
 
 private:

@@ -190,6 +190,48 @@ void ExpectListSame(const CodedList& list, std::size_t racks, std::size_t patter
     }
 }
 
+// A list of seventy codes, the rare ones past what a sort key holds of a
+// code: words of rare codes only must still sort, and be found, by their
+// codes (a short word of the rarest code before a longer one of the next).
+TEST(AnagramIndexSmall, RareCodesSortPastTheKey)
+{
+    std::vector<std::string> codes;
+    for (int c = 0; c < 70; ++c)
+        codes.emplace_back(1, static_cast<char>(0x41 + c));
+    std::vector<std::string> words;
+    // Code k the k-th most frequent, by far.
+    for (int k = 0; k < 70; ++k)
+        for (int n = 0; n < (75 - k) * 20; ++n)
+            words.push_back(codes[static_cast<std::size_t>(k)]);
+    // Every multiset of one to three of the codes around the ends of the
+    // key's fields; each code as often as the others.
+    std::vector<std::string> rare;
+    for (int k : {28, 29, 30, 31, 32, 33, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69})
+        rare.push_back(codes[static_cast<std::size_t>(k)]);
+    std::vector<std::string> made;
+    for (std::size_t a = 0; a < rare.size(); ++a) {
+        made.push_back(rare[a]);
+        for (std::size_t b = a; b < rare.size(); ++b) {
+            made.push_back(rare[b] + rare[a]);
+            for (std::size_t c = b; c < rare.size(); ++c)
+                made.push_back(rare[c] + rare[a] + rare[b]);
+        }
+    }
+    std::mt19937 rng(7);
+    std::shuffle(made.begin(), made.end(), rng);
+    words.insert(words.end(), made.begin(), made.end());
+    const CodedList list = FromCodes(words);
+    const AnagramIndex index = codedlist::IndexOf(list);
+    for (int k = 0; k < 200; ++k) {
+        std::string rack;
+        for (int t = 0; t < 1 + k % 4; ++t)
+            rack += rare[std::uniform_int_distribution<std::size_t>(0, rare.size() - 1)(rng)];
+        rack += std::string(static_cast<std::size_t>(k % 3 == 2 ? 1 : 0), '#');
+        ExpectRackSame(list, index, rack, SearchKind::Rack);
+        ExpectRackSame(list, index, rack, SearchKind::AllTiles);
+    }
+}
+
 TEST(AnagramIndexLists, EnglishBundledListAsTheScan)
 {
     const CodedList list = codedlist::Code(codedlist::ReadText(QV_DATA_DIR "/twx.txt"), qv::TileSet::English());
