@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace qv {
 
@@ -687,19 +688,103 @@ void AnagramIndex::Erase(WordId at)
     --count_;
 }
 
+namespace {
+
+// The ids of a list in collation order (equal words in id order) when the
+// list is in order but for a few places, as word lists are: the runs
+// between the places out of order are merged with galloping searches, so
+// the cost is a comparison a word. Nothing when too many places are out of
+// order for that to pay.
+std::optional<std::vector<WordId>> OrderOfRuns(const std::vector<std::string_view>& words, const Collation& coll)
+{
+    const std::size_t n = words.size();
+    const std::size_t most = std::max<std::size_t>(8, n / 64);
+    std::vector<std::size_t> cuts{0};
+    for (std::size_t i = 1; i < n; ++i) {
+        if (coll.Compare(words[i - 1], words[i]) > 0) {
+            cuts.push_back(i);
+            if (cuts.size() > most)
+                return std::nullopt;
+        }
+    }
+    cuts.push_back(n);
+    std::vector<std::vector<WordId>> runs;
+    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+        runs.emplace_back(cuts[k + 1] - cuts[k]);
+        std::iota(runs.back().begin(), runs.back().end(), static_cast<WordId>(cuts[k]));
+    }
+    const auto before = [&](WordId a, WordId b) { return coll.Compare(words[a], words[b]) < 0; };
+    // The first place from `from` whose id does not go before x (or, with
+    // orEqual, does not go before or tie with it), by doubling steps.
+    const auto gallop = [&](const std::vector<WordId>& run, std::size_t from, WordId x, bool orEqual) {
+        const auto goes = [&](WordId y) { return orEqual ? !before(x, y) : before(y, x); };
+        std::size_t lo = from, step = 1, hi = from;
+        while (hi < run.size() && goes(run[hi])) {
+            lo = hi + 1;
+            hi = from + step;
+            step *= 2;
+        }
+        hi = std::min(hi, run.size());
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (goes(run[mid]))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    };
+    // Neighbouring runs merged until one is left; on a tie the earlier run
+    // (lower ids) goes first.
+    while (runs.size() > 1) {
+        std::vector<std::vector<WordId>> next;
+        for (std::size_t k = 0; k + 1 < runs.size(); k += 2) {
+            const std::vector<WordId>& l = runs[k];
+            const std::vector<WordId>& r = runs[k + 1];
+            std::vector<WordId> out;
+            out.reserve(l.size() + r.size());
+            std::size_t i = 0, j = 0;
+            while (i < l.size() && j < r.size()) {
+                const std::size_t li = gallop(l, i, r[j], true);
+                out.insert(out.end(), l.begin() + static_cast<std::ptrdiff_t>(i), l.begin() + static_cast<std::ptrdiff_t>(li));
+                i = li;
+                if (i == l.size())
+                    break;
+                const std::size_t rj = gallop(r, j, l[i], false);
+                out.insert(out.end(), r.begin() + static_cast<std::ptrdiff_t>(j), r.begin() + static_cast<std::ptrdiff_t>(rj));
+                j = rj;
+            }
+            out.insert(out.end(), l.begin() + static_cast<std::ptrdiff_t>(i), l.end());
+            out.insert(out.end(), r.begin() + static_cast<std::ptrdiff_t>(j), r.end());
+            next.push_back(std::move(out));
+        }
+        if (runs.size() % 2 == 1)
+            next.push_back(std::move(runs.back()));
+        runs.swap(next);
+    }
+    return runs.empty() ? std::vector<WordId>() : std::move(runs.front());
+}
+
+} // namespace
+
 WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation& coll)
 {
-    // Equal keys share a rank; spread them over places in id order (a
-    // counting sort, ids ascending).
-    const std::vector<uint32_t> shared = RanksByCollation(words, coll);
-    std::vector<uint32_t> next(words.size() + 1, 0);
-    for (uint32_t r : shared)
-        ++next[r + 1];
-    for (std::size_t r = 1; r < next.size(); ++r)
-        next[r] += next[r - 1];
     ranks_.resize(words.size());
-    for (std::size_t id = 0; id < words.size(); ++id)
-        ranks_[id] = next[shared[id]]++;
+    if (const std::optional<std::vector<WordId>> order = OrderOfRuns(words, coll)) {
+        for (std::size_t place = 0; place < order->size(); ++place)
+            ranks_[(*order)[place]] = static_cast<uint32_t>(place);
+    } else {
+        // Equal keys share a rank; spread them over places in id order (a
+        // counting sort, ids ascending).
+        const std::vector<uint32_t> shared = RanksByCollation(words, coll);
+        std::vector<uint32_t> next(words.size() + 1, 0);
+        for (uint32_t r : shared)
+            ++next[r + 1];
+        for (std::size_t r = 1; r < next.size(); ++r)
+            next[r] += next[r - 1];
+        for (std::size_t id = 0; id < words.size(); ++id)
+            ranks_[id] = next[shared[id]]++;
+    }
     while (bits_ < 32 && (std::size_t{1} << bits_) < words.size())
         ++bits_;
 }

@@ -10,6 +10,14 @@ namespace qv {
 
 void SortAsMatchList(std::vector<std::string_view>& words, const Collation& coll)
 {
+    // Answers come in list order, and most lists are in order already: a
+    // comparison a word (a fraction of a key's cost) shows it, and the first
+    // pair out of order ends the check.
+    bool sorted = true;
+    for (std::size_t i = 1; i < words.size() && sorted; ++i)
+        sorted = coll.Compare(words[i - 1], words[i]) <= 0;
+    if (sorted)
+        return;
     struct Keyed {
         std::string key;
         std::string_view word;

@@ -8,12 +8,14 @@
 #include "engine/MatchOrder.h"
 #include "engine/TileSet.h"
 #include "engine/TileSetFile.h"
+#include "tests/support/BundledWords.h"
 #include "tests/support/CodedList.h"
 #include "tests/support/QuerySet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -377,6 +379,22 @@ TEST(WordRanks, SortAsTheMatchList)
             got.push_back(l.words[id]);
         EXPECT_EQ(got, want);
     };
+    // A list out of order everywhere (ranked by keys), and one in order but
+    // for a few words moved (ranked by merging its runs), all ids asked.
+    std::vector<std::string> shuffled(BundledWords().begin(), BundledWords().begin() + 3000);
+    std::vector<std::string> moved = shuffled;
+    std::mt19937 rng(5);
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    for (std::size_t k = 0; k < 20; ++k)
+        std::swap(moved[k * 150], moved[k * 150 + 7 * (k % 3) + 1]);
+    const std::vector<std::string> again(moved.begin() + 10, moved.begin() + 20);
+    moved.insert(moved.begin() + 1000, again.begin(), again.end()); // equal words in two runs
+    for (const auto* words : {&shuffled, &moved}) {
+        Ids all(words->size());
+        std::iota(all.begin(), all.end(), AnagramIndex::WordId{0});
+        std::reverse(all.begin(), all.end());
+        check(FromWords(*words), qv::Collation::User(), all);
+    }
     const CodedList english = codedlist::Code(codedlist::ReadText(QV_DATA_DIR "/twx.txt"), qv::TileSet::English());
     const AnagramIndex index = codedlist::IndexOf(english);
     check(english, qv::Collation::User(), index.Rack("AERST##", SearchKind::Rack).words);
