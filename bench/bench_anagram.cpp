@@ -9,12 +9,14 @@
 // racks of 3 letters, and the pattern lines of the shared query set. Also what
 // the index costs: its build time and bytes beside the list's, and where
 // Polish's load goes today (reading the list, coding it).
+#include "BagDraw.h"
 #include "BenchData.h"
 #include "engine/AnagramIndex.h"
 #include "engine/MatchOrder.h"
 #include "engine/SearchIndex.h"
 #include "engine/TileSearch.h"
 #include "engine/TileSet.h"
+#include "engine/TileIndex.h"
 #include "engine/TileSetFile.h"
 #include "engine/WordList.h"
 #include "tests/support/CodedList.h"
@@ -38,22 +40,6 @@ using qv::SearchKind;
 const char* const kSpanish = "/usr/share/dict/spanish";
 const char* const kPolish = "/usr/share/dict/polish";
 
-// How many of each tile a full bag holds (the public standard distributions;
-// 98 letter tiles each), plus 2 blanks.
-const std::vector<std::pair<const char*, int>> kEnglishBag = {
-    {"A", 9}, {"B", 2}, {"C", 2}, {"D", 4}, {"E", 12}, {"F", 2}, {"G", 3}, {"H", 2}, {"I", 9},
-    {"J", 1}, {"K", 1}, {"L", 4}, {"M", 2}, {"N", 6},  {"O", 8}, {"P", 2}, {"Q", 1}, {"R", 6},
-    {"S", 4}, {"T", 6}, {"U", 4}, {"V", 2}, {"W", 2},  {"X", 1}, {"Y", 2}, {"Z", 1}};
-const std::vector<std::pair<const char*, int>> kSpanishBag = {
-    {"A", 12}, {"B", 2}, {"C", 4}, {"CH", 1}, {"D", 5}, {"E", 12}, {"F", 1}, {"G", 2}, {"H", 2},
-    {"I", 6},  {"J", 1}, {"L", 4}, {"LL", 1}, {"M", 2}, {"N", 5},  {"Ñ", 1}, {"O", 9}, {"P", 2},
-    {"Q", 1},  {"R", 5}, {"RR", 1}, {"S", 6}, {"T", 4}, {"U", 5},  {"V", 1}, {"X", 1}, {"Y", 1}, {"Z", 1}};
-const std::vector<std::pair<const char*, int>> kPolishBag = {
-    {"A", 9}, {"Ą", 1}, {"B", 2}, {"C", 3}, {"Ć", 1}, {"D", 3}, {"E", 7}, {"Ę", 1}, {"F", 1},
-    {"G", 2}, {"H", 2}, {"I", 8}, {"J", 2}, {"K", 3}, {"L", 3}, {"Ł", 2}, {"M", 3}, {"N", 5},
-    {"Ń", 1}, {"O", 6}, {"Ó", 1}, {"P", 3}, {"R", 4}, {"S", 4}, {"Ś", 1}, {"T", 3}, {"U", 2},
-    {"W", 4}, {"Y", 4}, {"Z", 5}, {"Ź", 1}, {"Ż", 1}};
-
 // A language's list, coded as the searches take it, with both paths ready.
 struct Lang {
     std::shared_ptr<const qv::TileSet> set;
@@ -66,37 +52,26 @@ struct Lang {
     std::vector<queryset::PatternQuery> patterns;      // coded
 };
 
-// Typed racks: `count` racks of `letters` tiles drawn from a shuffled full
-// bag, and `blanks` blanks (or, when blanks < 0, whatever the draw brings).
-std::vector<std::string> Draw(const qv::TileSet& set, const std::vector<std::pair<const char*, int>>& bag,
-                              std::size_t count, int letters, int blanks, unsigned seed)
+// The bag's racks coded as the searches take them.
+std::vector<std::string> Draw(const qv::TileSet& set, const bagdraw::Bag& bag, std::size_t count, int letters,
+                              int blanks, unsigned seed)
 {
-    std::vector<std::string> tiles;
-    for (const auto& [t, n] : bag)
-        for (int k = 0; k < n; ++k)
-            tiles.emplace_back(t);
-    if (blanks < 0)
-        tiles.insert(tiles.end(), 2, "#");
-    std::mt19937 rng(seed);
     std::vector<std::string> racks;
-    for (std::size_t r = 0; r < count; ++r) {
-        std::shuffle(tiles.begin(), tiles.end(), rng);
-        std::string typed;
-        for (int k = 0; k < letters; ++k)
-            typed += tiles[static_cast<std::size_t>(k)] + " ";
-        for (int k = 0; k < blanks; ++k)
-            typed += "# ";
-        racks.push_back(set.PlaysBytes() ? std::string() : set.CodeRack(typed));
-        if (set.PlaysBytes())
-            for (char c : typed)
-                if (c != ' ')
-                    racks.back() += c;
+    for (const std::string& typed : bagdraw::Draw(bag, count, letters, blanks, seed)) {
+        if (!set.PlaysBytes()) {
+            racks.push_back(set.CodeRack(typed));
+            continue;
+        }
+        racks.emplace_back();
+        for (char c : typed)
+            if (c != ' ')
+                racks.back() += c;
     }
     return racks;
 }
 
 std::unique_ptr<Lang> Make(std::shared_ptr<const std::string> text, std::shared_ptr<const qv::TileSet> set,
-                           const std::vector<std::pair<const char*, int>>& bag)
+                           const bagdraw::Bag& bag)
 {
     auto lang = std::make_unique<Lang>();
     lang->set = std::move(set);
@@ -119,11 +94,11 @@ std::unique_ptr<Lang> Make(std::shared_ptr<const std::string> text, std::shared_
 const Lang* English()
 {
     static const auto lang = Make(std::make_shared<const std::string>(BundledText()),
-                                  std::make_shared<const qv::TileSet>(qv::TileSet::English()), kEnglishBag);
+                                  std::make_shared<const qv::TileSet>(qv::TileSet::English()), bagdraw::kEnglish);
     return lang.get();
 }
 
-const Lang* FromFile(const char* path, const char* tiles, const std::vector<std::pair<const char*, int>>& bag)
+const Lang* FromFile(const char* path, const char* tiles, const bagdraw::Bag& bag)
 {
     const auto text = codedlist::ReadText(path);
     if (!text)
@@ -134,13 +109,13 @@ const Lang* FromFile(const char* path, const char* tiles, const std::vector<std:
 
 const Lang* Spanish()
 {
-    static const Lang* lang = FromFile(kSpanish, "/tiles/spanish.tiles", kSpanishBag);
+    static const Lang* lang = FromFile(kSpanish, "/tiles/spanish.tiles", bagdraw::kSpanish);
     return lang;
 }
 
 const Lang* Polish()
 {
-    static const Lang* lang = FromFile(kPolish, "/tiles/polish.tiles", kPolishBag);
+    static const Lang* lang = FromFile(kPolish, "/tiles/polish.tiles", bagdraw::kPolish);
     return lang;
 }
 
@@ -319,7 +294,7 @@ void BM_Ranks(benchmark::State& state)
 BENCHMARK(BM_Ranks)->ArgName("lang")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Where a list's load goes today: the word list read from its file, its
-// snapshot joined, the words coded (CodedWords), then the index on top. In
+// snapshot taken, the coding decided (CodedWords), then the index on top. In
 // this thread's CPU time, which a machine busy with other work disturbs
 // less than the clock on the wall.
 void BM_LoadSteps(benchmark::State& state)
@@ -342,7 +317,7 @@ void BM_LoadSteps(benchmark::State& state)
         }
     };
     const auto ms = [](double a, double b) { return b - a; };
-    double load = 0, snapshot = 0, coding = 0, index = 0;
+    double load = 0, snapshot = 0, coding = 0, index = 0, indexBytes = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         qv::WordList list;
@@ -350,17 +325,14 @@ void BM_LoadSteps(benchmark::State& state)
         const auto t1 = Clock::now();
         const auto text = list.Snapshot();
         const auto t2 = Clock::now();
-        const qv::CodedWords coded(text, set);
+        // As a search gets them: the coding rules (no stored codes), then
+        // the index, which codes each word itself.
+        const auto coded = std::make_shared<const qv::CodedWords>(text, set, qv::Progress{}, false);
         const auto t3 = Clock::now();
-        AnagramIndex::Builder b;
-        qv::CodedWords::Cursor cursor(coded);
-        // The cursor leaves out the words no tile covers, which shifts the
-        // ids but not the work: this index only times the build.
-        while (cursor.Next())
-            b.Add(cursor.Codes());
-        const AnagramIndex built = b.Build();
+        const qv::TileIndex built(coded);
         const auto t4 = Clock::now();
         benchmark::DoNotOptimize(built.Bytes());
+        indexBytes = static_cast<double>(built.Bytes());
         load = ms(t0, t1);
         snapshot = ms(t1, t2);
         coding = ms(t2, t3);
@@ -370,6 +342,7 @@ void BM_LoadSteps(benchmark::State& state)
     state.counters["snapshot_ms"] = snapshot;
     state.counters["coding_ms"] = coding;
     state.counters["index_ms"] = index;
+    state.counters["index_MB"] = indexBytes / 1e6;
 }
 BENCHMARK(BM_LoadSteps)->ArgName("lang")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,6 +1,7 @@
 // Spanish tiles over Debian's Spanish list (package wspanish), through the
 // program's own doors only: quorvel-find's Main for a batch of racks, and Go
-// pressed on the real main window (offscreen). Skipped without the list.
+// pressed on the real main window (offscreen); Go on Debian's Polish list
+// (wpolish) too. Skipped without the lists.
 #include "cli/FindCommand.h"
 #include "tests/support/QuerySet.h"
 #include "ui/platform/Dialogs.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -92,37 +94,59 @@ private:
     }
 };
 
-// Go on the window whose settings name the Spanish list and tiles; the
-// first Go codes the list and is not timed.
-void SpanishGo(benchmark::State& state, const char* rack, int option)
+// Go on the window whose settings name a list and its tiles; the first Go
+// codes and indexes the list (under its progress) and is timed apart, as
+// first_go_ms.
+void GoOn(benchmark::State& state, const char* list, const char* tiles, const char* rack, int option)
 {
-    if (!HaveList()) {
-        state.SkipWithError("no /usr/share/dict/spanish (package wspanish)");
+    if (!std::ifstream(list).good()) {
+        state.SkipWithError((std::string("no ") + list).c_str());
         return;
     }
     QTemporaryDir dir;
     std::ofstream(dir.filePath("quorvel.ini").toStdString(), std::ios::binary)
-        << "[Dictionary]\r\nDictionary=" << kList << "\r\n[Letters]\r\nTileSet=" << kTiles << "\r\n";
+        << "[Dictionary]\r\nDictionary=" << list << "\r\n[Letters]\r\nTileSet=" << tiles << "\r\n";
     NoDialogs dialogs;
+    const auto opened = std::chrono::steady_clock::now();
     auto form = std::make_unique<qvtest::Form1>(dialogs, dir.path().toStdString() + "/");
     form->show();
     QApplication::processEvents();
+    const auto shown = std::chrono::steady_clock::now();
     form->Edit1->setText(QString::fromUtf8(rack));
     (option == 1 ? form->RadioButton1 : form->RadioButton2)->setChecked(true);
     form->Button3->click();
+    const auto first = std::chrono::steady_clock::now();
     for (auto _ : state) {
         form->Button3->click();
         QApplication::processEvents();
     }
+    using Ms = std::chrono::duration<double, std::milli>;
+    state.counters["open_ms"] = Ms(shown - opened).count();
+    state.counters["first_go_ms"] = Ms(first - shown).count();
     state.counters["found"] = form->ListBox1->Items().Count();
     form->close();
     QApplication::processEvents();
 }
 
+void SpanishGo(benchmark::State& state, const char* rack, int option) { GoOn(state, kList, kTiles, rack, option); }
+
 void BM_SpanishGo_Rack7(benchmark::State& s) { SpanishGo(s, "CHAORS#", 1); }
 void BM_SpanishGo_QU(benchmark::State& s) { SpanishGo(s, "QU", 2); }
 BENCHMARK(BM_SpanishGo_Rack7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpanishGo_QU)->Unit(benchmark::kMillisecond);
+
+// Debian's Polish list (package wpolish, 4.33 M words): a bag rack with a
+// blank, and every word holding two letters.
+void BM_PolishGo_Rack7(benchmark::State& s)
+{
+    GoOn(s, "/usr/share/dict/polish", QV_DATA_DIR "/tiles/polish.tiles", "ŻONA#KI", 1);
+}
+void BM_PolishGo_AllTiles(benchmark::State& s)
+{
+    GoOn(s, "/usr/share/dict/polish", QV_DATA_DIR "/tiles/polish.tiles", "ŹĆ", 2);
+}
+BENCHMARK(BM_PolishGo_Rack7)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PolishGo_AllTiles)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

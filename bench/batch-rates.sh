@@ -1,0 +1,71 @@
+#!/bin/bash
+# quorvel-find --batch, two builds over the same query sets in one run:
+#   bench/batch-rates.sh OLD_QUORVEL_FIND NEW_QUORVEL_FIND [QUERIES_BIN]
+# QUERIES_BIN is the quorvel_batch_queries program of a Release build
+# (default: build/bench/quorvel_batch_queries). Each set runs three times
+# per build, the builds taking turns; the table shows the fastest run in
+# CPU seconds (user + system), queries a second over the whole run, and
+# after start-up (the run minus a run of the set's first line). Spanish and
+# Polish need Debian's wspanish and wpolish. Every answer of the two builds
+# must be the same, byte for byte.
+set -eu
+old=$1 new=$2
+queries=${3:-build/bench/quorvel_batch_queries}
+here=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home LC_ALL=C.UTF-8
+mkdir -p "$HOME" "$work/sets"
+"$queries" "$work/sets"
+
+# cpu BINARY INPUT ARGS...: the CPU seconds of one run, and its peak KB.
+cpu() {
+    local bin=$1 input=$2
+    shift 2
+    /usr/bin/time -f "%U %S %M" -o "$work/time" "$bin" "$@" --batch <"$input" >"$work/out"
+    awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$work/time"
+}
+
+echo "| list | queries | old: s, q/s, after start-up | new: s, q/s, after start-up | old / new peak MB |"
+echo "|---|---|---|---|---|"
+for lang in en es pl; do
+    case $lang in
+    en) dict=$here/data/twx.txt tiles=english ;;
+    es) dict=/usr/share/dict/spanish tiles=spanish ;;
+    pl) dict=/usr/share/dict/polish tiles=polish ;;
+    esac
+    if [ ! -r "$dict" ]; then
+        echo "| $lang | (no $dict) | | | |"
+        continue
+    fi
+    for set in bag 2b a3 pat; do
+        input=$work/sets/$lang-$set.txt
+        [ -r "$input" ] || continue
+        args=(-d "$dict" --tiles "$tiles")
+        [ "$set" = a3 ] && args+=(-a)
+        [ "$set" = pat ] && args+=(--pattern -)
+        head -1 "$input" >"$work/first"
+        lines=$(wc -l <"$input")
+        declare -A best=() first=() peak=()
+        for round in 1 2 3; do
+            for which in old new; do
+                bin=${!which}
+                read -r s kb < <(cpu "$bin" "$input" "${args[@]}")
+                cp "$work/out" "$work/out.$which"
+                read -r s1 _ < <(cpu "$bin" "$work/first" "${args[@]}")
+                if [ -z "${best[$which]:-}" ] || awk "BEGIN { exit !($s < ${best[$which]}) }"; then
+                    best[$which]=$s first[$which]=$s1 peak[$which]=$kb
+                fi
+            done
+            cmp -s "$work/out.old" "$work/out.new" || { echo "answers differ: $lang $set" >&2; exit 1; }
+        done
+        row() {
+            awk -v s="$1" -v f="$2" -v n="$lines" 'BEGIN {
+                after = s - f; rate = (after > 0.005) ? sprintf("%d", n / after) : "-"
+                printf "%.2f s, %d, %s", s, n / s, rate }'
+        }
+        printf '| %s | %s %s | %s | %s | %d / %d |\n' "$lang" "$lines" "$set" "$(row "${best[old]}" "${first[old]}")" \
+            "$(row "${best[new]}" "${first[new]}")" $((peak[old] / 1024)) $((peak[new] / 1024))
+        unset best first peak
+    done
+done
