@@ -68,7 +68,7 @@ std::string& WordList::Own(std::size_t extra)
         // Room for some more appends, not the doubling a string grows by:
         // the text is the largest thing the program holds.
         auto copy = std::make_shared<std::string>();
-        copy->reserve(extra == 0 ? need : need + need / 16);
+        copy->reserve(extra == 0 ? need : need + need / 16 + 64);
         copy->append(*text_);
         text_ = std::move(copy);
     }
