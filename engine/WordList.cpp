@@ -8,6 +8,7 @@
 #include "engine/KeySort.h"
 #include "engine/SearchIndex.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <utility>
@@ -85,28 +86,36 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
 
-    // Measured first, so the text and the starts are allocated once.
-    std::size_t lines = 0;
-    std::size_t size = 0;
-    bool crLf = true; // every line ends in CR LF: the file is the text already
-    ForEachLine(text, [&](std::string_view line, std::string_view end) {
-        ++lines;
-        size += line.size() + kLineEnd.size();
-        crLf = crLf && end == kLineEnd;
-    });
+    // Measured first, so the text and the starts are allocated once: lines
+    // and size follow from the counts of line-end bytes (a CR LF pair is one
+    // end), which plain counting finds faster than cutting lines.
+    const auto lf = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const auto cr = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    std::size_t pairs = 0;
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1))
+        if (at + 1 < text.size() && text[at + 1] == '\n')
+            ++pairs;
+    const bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
+    const std::size_t lines = lf + cr - pairs + (open ? 1 : 0);
+    const std::size_t size = text.size() - (lf + cr) + lines * kLineEnd.size();
     if (size > kMaxText)
         throw TooLarge();
+    // The size stays the file's only when every line, the last one too, ends
+    // in CR LF: then the file is the text already.
+    const bool crLf = size == text.size();
 
     std::vector<std::uint32_t> starts;
     starts.reserve(lines);
     std::string joined;
     ProgressTicker ticker(progress, text.size());
     if (crLf) {
-        ForEachLine(text, [&](std::string_view line, std::string_view) {
-            const std::size_t at = static_cast<std::size_t>(line.data() - text.data());
+        // Every line ends in LF, and the next starts right after it.
+        for (std::size_t at = 0; at < text.size();) {
             starts.push_back(static_cast<std::uint32_t>(at));
             ticker.Step(at);
-        });
+            const std::size_t end = text.find('\n', at);
+            at = end == std::string_view::npos ? text.size() : end + 1;
+        }
         data.resize(text.size());
         joined = std::move(data);
     } else {
