@@ -28,9 +28,17 @@ inline std::uint64_t SortKeyHead(std::string_view key, std::size_t offset, std::
 
 namespace qv::detail {
 
-// The order of n lines by their collation keys, equal keys by their bytes,
-// so the result does not depend on the input order: entry k is the index of
-// the line that goes to place k. lineAt(i) gives line i as a string_view.
+// One line's place in a sort: the head of its key and its index.
+struct SortItem {
+    std::uint64_t head0;
+    std::uint32_t head1;
+    std::uint32_t index;
+};
+
+// n lines ordered by their collation keys, equal keys by their bytes, so the
+// result does not depend on the input order: item k's index is the line that
+// goes to place k. Its head fields are free for the caller once this returns.
+// lineAt(i) gives line i as a string_view.
 //
 // The first 12 bytes of each key sit in its item, which is all of the key for
 // most words; the rest goes back to back into one buffer whose end offsets are
@@ -39,8 +47,8 @@ namespace qv::detail {
 // 2^32 - 1 lines, is refused with an error before anything moves. The ticker
 // steps once per key; its caller ends it.
 template <typename Offset, typename LineAt>
-std::vector<std::uint32_t> SortOrderByKeys(std::size_t n, const LineAt& lineAt, const Collation& coll,
-                                           ProgressTicker& ticker)
+std::vector<SortItem> SortOrderByKeys(std::size_t n, const LineAt& lineAt, const Collation& coll,
+                                     ProgressTicker& ticker)
 {
     static_assert(std::numeric_limits<Offset>::is_integer && !std::numeric_limits<Offset>::is_signed);
     constexpr std::size_t kLimit = std::numeric_limits<Offset>::max();
@@ -48,11 +56,7 @@ std::vector<std::uint32_t> SortOrderByKeys(std::size_t n, const LineAt& lineAt, 
     if (n > std::numeric_limits<std::uint32_t>::max())
         throw tooLarge();
 
-    struct Item {
-        std::uint64_t head0;
-        std::uint32_t head1;
-        std::uint32_t index;
-    };
+    using Item = SortItem;
     constexpr std::size_t kHead = 12;
     std::vector<Item> items;
     items.reserve(n);
@@ -85,12 +89,7 @@ std::vector<std::uint32_t> SortOrderByKeys(std::size_t n, const LineAt& lineAt, 
             return c < 0;
         return std::string_view(lineAt(a.index)) < std::string_view(lineAt(b.index));
     });
-
-    std::vector<std::uint32_t> order;
-    order.reserve(n);
-    for (const Item& item : items)
-        order.push_back(item.index);
-    return order;
+    return items;
 }
 
 // Sorts lines in the order of SortOrderByKeys.
@@ -99,12 +98,12 @@ void SortByKeys(std::vector<std::string>& lines, const Collation& coll, const Pr
 {
     const std::size_t n = lines.size();
     ProgressTicker ticker(progress, n);
-    std::vector<std::uint32_t> order = SortOrderByKeys<Offset>(
+    std::vector<SortItem> items = SortOrderByKeys<Offset>(
         n, [&](std::size_t i) -> std::string_view { return lines[i]; }, coll, ticker);
 
     // Permute in place, cycle by cycle: no second vector of strings. Entry i
     // takes the line at from(i); a finished place points at itself.
-    const auto from = [&](std::size_t i) -> std::uint32_t& { return order[i]; };
+    const auto from = [&](std::size_t i) -> std::uint32_t& { return items[i].index; };
     for (std::size_t start = 0; start < n; ++start) {
         if (from(start) == start)
             continue;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -188,22 +189,31 @@ void WordList::Sort(const Progress& progress)
     const std::size_t n = starts_.size();
     ProgressTicker ticker(progress, n);
     // Offsets as wide as memory, so no key buffer can make them wrap.
-    const std::vector<std::uint32_t> order = detail::SortOrderByKeys<std::size_t>(
+    std::vector<detail::SortItem> order = detail::SortOrderByKeys<std::size_t>(
         n, [this](std::size_t i) { return (*this)[i]; }, Collation::User(), ticker);
 
-    // Laid out anew in that order; a held snapshot keeps the old text.
-    auto sorted = std::make_shared<std::string>();
-    sorted->reserve(text_->size());
-    std::vector<std::uint32_t> starts;
-    starts.reserve(n);
-    for (const std::uint32_t from : order) {
-        starts.push_back(static_cast<std::uint32_t>(sorted->size()));
-        sorted->append((*this)[from]);
-        sorted->append(kLineEnd);
+    // Laid out anew in that order; a held snapshot keeps the old text. Each
+    // line's old place goes into its item, so the starts are rewritten in
+    // place: fresh memory costs more here than the copying.
+    for (detail::SortItem& item : order) {
+        const std::string_view line = (*this)[item.index];
+        item.head0 = (std::uint64_t{starts_[item.index]} << 32) | line.size();
+    }
+    auto sorted = std::make_shared<std::string>(text_->size(), '\0');
+    const char* const from = text_->data();
+    char* const to = sorted->data();
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto start = static_cast<std::size_t>(order[k].head0 >> 32);
+        const auto size = static_cast<std::size_t>(order[k].head0 & 0xFFFF'FFFFu);
+        starts_[k] = static_cast<std::uint32_t>(at);
+        std::memcpy(to + at, from + start, size);
+        to[at + size] = '\r';
+        to[at + size + 1] = '\n';
+        at += size + kLineEnd.size();
     }
     index_.reset();
     text_ = std::move(sorted);
-    starts_.swap(starts);
     sorted_ = true;
     ticker.Done();
 }
