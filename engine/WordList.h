@@ -42,8 +42,8 @@ public:
     // a snapshot is held copies the text first and changes the copy, so a
     // snapshot never changes; with no other holder edits work in place.
     std::shared_ptr<const std::string> Snapshot() const { return text_; }
-    // The index of Snapshot(), made on first use after a change like it: a
-    // search that holds it keeps its text and sees no later edit.
+    // The index of Snapshot(), made on first use after a change: a search
+    // that holds it keeps its text and sees no later edit.
     std::shared_ptr<const SearchIndex> Index() const;
     std::size_t TextSize() const { return text_->size(); }
 
@@ -64,7 +64,7 @@ public:
     std::string_view operator[](std::size_t i) const
     {
         const std::size_t end = (i + 1 < starts_.size() ? starts_[i + 1] : text_->size()) - 2;
-        return std::string_view(*text_).substr(starts_[i], end - starts_[i]);
+        return std::string_view(text_->data() + starts_[i], end - starts_[i]);
     }
     // Copies of every line, for tests and tools; the program reads views.
     std::vector<std::string> Lines() const;
