@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 
 namespace {
 
@@ -61,5 +62,48 @@ void BM_FindBundled(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FindBundled)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Debian's Polish list (4.3 M lines, 60 MB): the largest list users open.
+// Its peak memory shows under /usr/bin/time -f %M with
+// --benchmark_filter=BM_LoadPolish (one list lives at a time).
+const char* const kPolish = "/usr/share/dict/polish";
+
+void BM_LoadPolish(benchmark::State& state)
+{
+    if (!std::filesystem::exists(kPolish)) {
+        state.SkipWithError("/usr/share/dict/polish is missing");
+        return;
+    }
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        qv::WordList list;
+        list.LoadFromFile(kPolish);
+        lines = list.Count();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_LoadPolish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The first Snapshot() after a change: what a search waits for once the list
+// has been loaded or edited.
+void BM_SnapshotPolish(benchmark::State& state)
+{
+    if (!std::filesystem::exists(kPolish)) {
+        state.SkipWithError("/usr/share/dict/polish is missing");
+        return;
+    }
+    qv::WordList list;
+    list.LoadFromFile(kPolish);
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.Append("ZZZ"); // a change, so the next snapshot is made anew
+        list.Delete(list.Count() - 1);
+        state.ResumeTiming();
+        auto text = list.Snapshot();
+        benchmark::DoNotOptimize(text->size());
+    }
+}
+BENCHMARK(BM_SnapshotPolish)->Unit(benchmark::kMillisecond);
 
 } // namespace

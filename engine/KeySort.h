@@ -28,39 +28,44 @@ inline std::uint64_t SortKeyHead(std::string_view key, std::size_t offset, std::
 
 namespace qv::detail {
 
-// Sorts lines by their collation keys; equal keys by their bytes, so the
-// result does not depend on the input order.
+// One line's place in a sort: the head of its key and its index.
+struct SortItem {
+    std::uint64_t head0;
+    std::uint32_t head1;
+    std::uint32_t index;
+};
+
+// n lines ordered by their collation keys, equal keys by their bytes, so the
+// result does not depend on the input order: item k's index is the line that
+// goes to place k. Its head fields are free for the caller once this returns.
+// lineAt(i) gives line i as a string_view.
 //
 // The first 12 bytes of each key sit in its item, which is all of the key for
 // most words; the rest goes back to back into one buffer whose end offsets are
 // of type Offset. Few, small arrays: on a whole dictionary fresh memory costs
 // more than the comparisons. A buffer that Offset cannot address, or more than
-// 2^32 - 1 lines, is refused with an error before anything moves.
-template <typename Offset>
-void SortByKeys(std::vector<std::string>& lines, const Collation& coll, const Progress& progress = {})
+// 2^32 - 1 lines, is refused with an error before anything moves. The ticker
+// steps once per key; its caller ends it.
+template <typename Offset, typename LineAt>
+std::vector<SortItem> SortOrderByKeys(std::size_t n, const LineAt& lineAt, const Collation& coll,
+                                     ProgressTicker& ticker)
 {
     static_assert(std::numeric_limits<Offset>::is_integer && !std::numeric_limits<Offset>::is_signed);
     constexpr std::size_t kLimit = std::numeric_limits<Offset>::max();
     const auto tooLarge = [] { return Error("The word list is too large to sort"); };
-    const std::size_t n = lines.size();
     if (n > std::numeric_limits<std::uint32_t>::max())
         throw tooLarge();
 
-    struct Item {
-        std::uint64_t head0;
-        std::uint32_t head1;
-        std::uint32_t index;
-    };
+    using Item = SortItem;
     constexpr std::size_t kHead = 12;
     std::vector<Item> items;
     items.reserve(n);
     std::string tails;
     std::vector<Offset> tailEnd;
     tailEnd.reserve(n);
-    ProgressTicker ticker(progress, n);
     for (std::size_t i = 0; i < n; ++i) {
         ticker.Step(i);
-        const std::string key = coll.SortKey(lines[i]);
+        const std::string key = coll.SortKey(lineAt(i));
         items.push_back({SortKeyHead(key, 0, 8), static_cast<std::uint32_t>(SortKeyHead(key, 8, 4)),
                          static_cast<std::uint32_t>(i)});
         if (key.size() > kHead)
@@ -82,8 +87,19 @@ void SortByKeys(std::vector<std::string>& lines, const Collation& coll, const Pr
         const int c = tail(a.index).compare(tail(b.index));
         if (c != 0)
             return c < 0;
-        return lines[a.index] < lines[b.index];
+        return std::string_view(lineAt(a.index)) < std::string_view(lineAt(b.index));
     });
+    return items;
+}
+
+// Sorts lines in the order of SortOrderByKeys.
+template <typename Offset>
+void SortByKeys(std::vector<std::string>& lines, const Collation& coll, const Progress& progress = {})
+{
+    const std::size_t n = lines.size();
+    ProgressTicker ticker(progress, n);
+    std::vector<SortItem> items = SortOrderByKeys<Offset>(
+        n, [&](std::size_t i) -> std::string_view { return lines[i]; }, coll, ticker);
 
     // Permute in place, cycle by cycle: no second vector of strings. Entry i
     // takes the line at from(i); a finished place points at itself.

@@ -13,10 +13,7 @@ TextEncoding EncodingOf(const WordList& list)
 {
     // Line ends are ASCII, so the joined text is valid UTF-8 exactly when
     // every line is.
-    for (const std::string& line : list.Lines())
-        if (!IsUtf8(line))
-            return TextEncoding::Latin1;
-    return TextEncoding::Utf8;
+    return EncodingOf(list.Text());
 }
 
 bool TypedToListBytes(std::string_view typed, TextEncoding encoding, std::string& out)

@@ -2,6 +2,7 @@
 #include "engine/Progress.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,20 @@ namespace qv {
 class SearchIndex;
 
 // The dictionary in memory: its lines as bytes, in file order until sorted.
+// They are held as one text, every line followed by CR LF (what a save writes
+// and every search reads), and the offset where each line starts. Offsets are
+// 32-bit, so a text of 4 GiB or more is refused: loads and appends that would
+// reach it throw qv::Error("The word list is too large") and change nothing.
 class WordList {
 public:
+    WordList() = default;
+    // Copies share the text until one of them changes.
+    WordList(const WordList&) = default;
+    WordList& operator=(const WordList&) = default;
+    // The list moved from is left empty.
+    WordList(WordList&& other) noexcept;
+    WordList& operator=(WordList&& other) noexcept;
+
     // Replaces every line with the file's. Line ends: CR LF, lone LF, lone CR
     // (LF CR is two); a NUL ends the text. Throws qv::Error("Cannot open file
     // <path>") and leaves the list unchanged when the file cannot be read or
@@ -23,17 +36,16 @@ public:
     // Every line followed by CR LF, written atomically. Throws qv::Error
     // "Cannot create file <path>" or "Stream write error".
     void SaveToFile(const std::string& path) const;
-    // The text a save writes.
-    std::string Text() const;
-    // Text() shared and immutable: made on first use after a change, so a
-    // search holds its own without copying, and an edit meanwhile makes a new
-    // one instead of changing the one the search walks.
-    std::shared_ptr<const std::string> Snapshot() const;
-    // The index of Snapshot(), made on first use after a change like it: a
-    // search that holds it keeps its text and sees no later edit.
+    // The text a save writes. Valid until the next change.
+    const std::string& Text() const { return *text_; }
+    // Text() itself, shared: a search holds it without copying. An edit while
+    // a snapshot is held copies the text first and changes the copy, so a
+    // snapshot never changes; with no other holder edits work in place.
+    std::shared_ptr<const std::string> Snapshot() const { return text_; }
+    // The index of Snapshot(), made on first use after a change: a search
+    // that holds it keeps its text and sees no later edit.
     std::shared_ptr<const SearchIndex> Index() const;
-    // Size of Text() without building it.
-    std::size_t TextSize() const;
+    std::size_t TextSize() const { return text_->size(); }
 
     // Only a-z change. The list counts as unsorted afterwards.
     // progress counts lines.
@@ -47,21 +59,30 @@ public:
     void Append(std::string word);
     void Delete(std::size_t index);
 
-    std::size_t Count() const { return lines_.size(); }
-    const std::string& operator[](std::size_t i) const { return lines_[i]; }
-    const std::vector<std::string>& Lines() const { return lines_; }
+    std::size_t Count() const { return starts_.size(); }
+    // Line i without its line end. Valid until the next change.
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::size_t end = (i + 1 < starts_.size() ? starts_[i + 1] : text_->size()) - 2;
+        return std::string_view(text_->data() + starts_[i], end - starts_[i]);
+    }
+    // Copies of every line, for tests and tools; the program reads views.
+    std::vector<std::string> Lines() const;
 
 private:
-    // Every change of lines_ calls this first.
-    void Changed()
-    {
-        snapshot_.reset();
-        index_.reset();
-    }
+    // One empty text for every empty list: it is never changed in place, as
+    // it always has another holder.
+    static std::shared_ptr<std::string> EmptyText();
+    // Drops the index (it holds the text too) and tells whether somebody
+    // else holds the text, so that it must not change in place.
+    bool Shared();
+    // The text, ready to change in place: drops the index and copies the text
+    // first while anybody else holds it. extra: bytes an append will add.
+    std::string& Own(std::size_t extra = 0);
 
-    std::vector<std::string> lines_;
-    bool sorted_ = true; // known to be in ascending order
-    mutable std::shared_ptr<const std::string> snapshot_;
+    std::shared_ptr<std::string> text_ = EmptyText();
+    std::vector<std::uint32_t> starts_; // offset of each line in *text_
+    bool sorted_ = true;                // known to be in ascending order
     mutable std::shared_ptr<const SearchIndex> index_;
 };
 

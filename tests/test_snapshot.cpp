@@ -1,3 +1,6 @@
+#include "base/Text.h"
+#include "engine/Collation.h"
+#include "engine/KeySort.h"
 #include "engine/SearchIndex.h"
 #include "engine/WordList.h"
 
@@ -6,7 +9,9 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,3 +73,126 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::remove(path.c_str());
                                }}),
     [](const ::testing::TestParamInfo<EditCase>& p) { return std::string(p.param.name); });
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Joined(const Lines& lines)
+{
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\r\n";
+    return text;
+}
+
+} // namespace
+
+// The list keeps one text that edits change in place when nobody else holds
+// it and copy first when somebody does. Whoever holds it (a snapshot, an
+// index, a copy of the list) keeps the bytes it took, and the list itself
+// ends up the same either way: every line and the text equal to what a list
+// of separate lines gives for the same edits, joined with CR LF. The edits
+// run one after another, so line starts that drift after a delete show.
+TEST(Snapshot, EditsInPlaceOrOnACopyGiveTheSameList)
+{
+    // Empty lines, CR LF, LF, lone CR, LF CR, a last line without an end, and
+    // a NUL that ends the text.
+    const std::string path = ::testing::TempDir() + "snapshot-awkward.txt";
+    std::ofstream(path, std::ios::binary) << std::string("dog\r\n\r\nCat\nant\r\rEel\n\rb\xC3\xA9\0tail\r\n", 31);
+    const Lines loaded = {"dog", "", "Cat", "ant", "", "Eel", "", "b\xC3\xA9"};
+
+    struct Edit {
+        const char* name;
+        std::function<void(qv::WordList&)> list;
+        std::function<void(Lines&)> lines; // the same edit on separate lines
+    };
+    const Edit edits[] = {
+        {"delete a middle line", [](qv::WordList& l) { l.Delete(2); },
+         [](Lines& l) { l.erase(l.begin() + 2); }},
+        {"append", [](qv::WordList& l) { l.Append("zebra"); }, [](Lines& l) { l.push_back("zebra"); }},
+        {"append an empty line", [](qv::WordList& l) { l.Append(""); }, [](Lines& l) { l.push_back(""); }},
+        {"upper-case", [](qv::WordList& l) { l.UpperCaseAll(); },
+         [](Lines& l) {
+             for (std::string& s : l)
+                 s = qv::UpperCase(s);
+         }},
+        {"delete the first line", [](qv::WordList& l) { l.Delete(0); }, [](Lines& l) { l.erase(l.begin()); }},
+        {"sort", [](qv::WordList& l) { l.Sort(); },
+         [](Lines& l) { qv::detail::SortByKeys<std::size_t>(l, qv::Collation::User()); }},
+        {"delete the last line", [](qv::WordList& l) { l.Delete(l.Count() - 1); }, [](Lines& l) { l.pop_back(); }},
+        {"append after the sort", [](qv::WordList& l) { l.Append("aardvark"); },
+         [](Lines& l) { l.push_back("aardvark"); }},
+        {"delete a line after an empty one", [](qv::WordList& l) { l.Delete(1); },
+         [](Lines& l) { l.erase(l.begin() + 1); }},
+    };
+
+    enum class Holder { None, Snapshot, Index, CopyOfTheList };
+    for (const Holder holder : {Holder::None, Holder::Snapshot, Holder::Index, Holder::CopyOfTheList}) {
+        SCOPED_TRACE("holder " + std::to_string(static_cast<int>(holder)));
+        qv::WordList list;
+        list.LoadFromFile(path);
+        Lines want = loaded;
+        ASSERT_EQ(list.Lines(), want);
+        ASSERT_EQ(list.Text(), Joined(want));
+        for (const Edit& e : edits) {
+            SCOPED_TRACE(e.name);
+            const std::string before = list.Text();
+            std::shared_ptr<const std::string> snapshot;
+            std::shared_ptr<const qv::SearchIndex> index;
+            std::unique_ptr<qv::WordList> copy;
+            if (holder == Holder::Snapshot)
+                snapshot = list.Snapshot();
+            if (holder == Holder::Index)
+                index = list.Index();
+            if (holder == Holder::CopyOfTheList)
+                copy = std::make_unique<qv::WordList>(list);
+
+            e.list(list);
+            e.lines(want);
+            EXPECT_EQ(list.Text(), Joined(want));
+            EXPECT_EQ(*list.Snapshot(), Joined(want));
+            EXPECT_EQ(list.TextSize(), Joined(want).size());
+            ASSERT_EQ(list.Count(), want.size());
+            for (std::size_t i = 0; i < want.size(); ++i)
+                EXPECT_EQ(list[i], want[i]) << i;
+            EXPECT_EQ(list.Index()->Text(), Joined(want)) << "an index of the text before the edit";
+
+            if (snapshot) {
+                EXPECT_EQ(*snapshot, before);
+            }
+            if (index) {
+                EXPECT_EQ(index->Text(), before);
+            }
+            if (copy) {
+                EXPECT_EQ(copy->Text(), before);
+                // The copy, edited in turn, leaves the list alone.
+                copy->Append("COPY");
+                EXPECT_EQ(copy->Text(), before + "COPY\r\n");
+                EXPECT_EQ(list.Text(), Joined(want));
+            }
+        }
+    }
+    std::remove(path.c_str());
+}
+
+TEST(Snapshot, MovedFromListIsEmptyAndUsable)
+{
+    qv::WordList list = Small();
+    const auto held = list.Snapshot();
+    qv::WordList moved = std::move(list);
+    EXPECT_EQ(moved.Snapshot().get(), held.get());
+    EXPECT_EQ(moved.Count(), 3u);
+    EXPECT_EQ(list.Count(), 0u); // NOLINT(bugprone-use-after-move): left empty on purpose
+    EXPECT_EQ(list.Text(), "");
+    list.Append("OWL");
+    EXPECT_EQ(list.Text(), "OWL\r\n");
+    EXPECT_EQ(list[0], "OWL");
+
+    qv::WordList assigned;
+    assigned.Append("X");
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.Text(), "dog\r\nCAT\r\nant\r\n");
+    EXPECT_EQ(moved.Count(), 0u); // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(*held, "dog\r\nCAT\r\nant\r\n");
+}
