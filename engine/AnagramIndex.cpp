@@ -35,7 +35,7 @@ std::size_t VarintLength(uint64_t v)
     return n;
 }
 
-void PutVarint(std::string& out, uint64_t v)
+void PutVarint(LargeString& out, uint64_t v)
 {
     while (v >= 0x80) {
         out += static_cast<char>((v & 0x7F) | 0x80);
@@ -61,7 +61,7 @@ inline WordId GetId(const uint8_t* p)
            static_cast<WordId>(p[3]) << 24;
 }
 
-void PutId(std::string& out, WordId id)
+void PutId(LargeString& out, WordId id)
 {
     for (int k = 0; k < 4; ++k)
         out += static_cast<char>((id >> (8 * k)) & 0xFF);
@@ -92,9 +92,9 @@ inline Node Read(const uint8_t* p)
 
 // The sorted alphagrams, as the build walks them.
 struct Sorted {
-    std::string alpha;
-    std::vector<uint32_t> start; // rank k: alpha[start[k], start[k + 1])
-    std::vector<WordId> ids;
+    LargeString alpha;
+    LargeVector<uint32_t> start; // rank k: alpha[start[k], start[k + 1])
+    LargeVector<WordId> ids;
 
     std::size_t Length(std::size_t k) const { return start[k + 1] - start[k]; }
     uint8_t At(std::size_t k, std::size_t d) const { return static_cast<uint8_t>(alpha[start[k] + d]); }
@@ -106,7 +106,7 @@ class TrieWriter {
 public:
     explicit TrieWriter(const Sorted& s) : s_(s) { vs_.reserve(s.ids.size() + s.ids.size() / 2); }
 
-    std::string Make()
+    LargeString Make()
     {
         const uint64_t total = MeasureChildren(0, s_.ids.size(), 0);
         if (total > std::numeric_limits<uint32_t>::max())
@@ -175,9 +175,9 @@ private:
     }
 
     const Sorted& s_;
-    std::vector<uint32_t> vs_; // a node's v; the root's children first
+    LargeVector<uint32_t> vs_; // a node's v; the root's children first
     std::size_t next_ = 0;
-    std::string out_;
+    LargeString out_;
 };
 
 } // namespace
@@ -370,7 +370,7 @@ AnagramIndex AnagramIndex::Builder::Build()
         uint64_t key;
         WordId id;
     };
-    std::vector<Keyed> order;
+    LargeVector<Keyed> order;
     order.reserve(n);
     // Each word's alphagram in place of its codes, and its key while the
     // word is at hand.
@@ -396,14 +396,14 @@ AnagramIndex AnagramIndex::Builder::Build()
         bool capped = false;
         order.push_back({keyAt(w, len, 0, capped), static_cast<WordId>(k)});
     }
-    const std::string& alpha = codes_;
+    const LargeString& alpha = codes_;
     const auto view = [&](WordId id) {
-        return std::string_view(alpha).substr(start_[id], start_[id + 1] - start_[id]);
+        return std::string_view(alpha.data() + start_[id], start_[id + 1] - start_[id]);
     };
     // Radix passes over the key, twelve bits at a time: stable, so equal keys
     // keep id order.
     {
-        std::vector<Keyed> tmp(order.size());
+        LargeVector<Keyed> tmp(order.size());
         for (unsigned shift = 0; shift < 60; shift += 12) {
             std::vector<std::size_t> count(4097, 0);
             for (const Keyed& k : order)
@@ -452,7 +452,7 @@ AnagramIndex AnagramIndex::Builder::Build()
     s.ids.resize(order.size());
     for (std::size_t k = 0; k < order.size(); ++k)
         s.ids[k] = order[k].id;
-    std::vector<Keyed>().swap(order);
+    LargeVector<Keyed>().swap(order);
     s.start.resize(s.ids.size() + 1);
     s.start[0] = 0;
     for (std::size_t k = 0; k < s.ids.size(); ++k)
@@ -465,8 +465,8 @@ AnagramIndex AnagramIndex::Builder::Build()
             __builtin_prefetch(alpha.data() + start_[s.ids[k + kAhead]]);
         std::memcpy(s.alpha.data() + s.start[k], alpha.data() + start_[s.ids[k]], s.start[k + 1] - s.start[k]);
     }
-    std::string().swap(codes_);
-    std::vector<uint32_t>{0}.swap(start_);
+    LargeString().swap(codes_);
+    LargeVector<uint32_t>{0}.swap(start_);
     index.trie_ = TrieWriter(s).Make();
     return index;
 }

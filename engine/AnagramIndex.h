@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/LargeAlloc.h"
 #include "engine/RackSearch.h"
 
 #include <cstddef>
@@ -49,8 +50,8 @@ public:
         AnagramIndex Build();
 
     private:
-        std::string codes_;              // each word's codes
-        std::vector<uint32_t> start_{0}; // word k: codes_[start_[k], start_[k + 1])
+        LargeString codes_;                // each word's codes
+        LargeVector<uint32_t> start_{0}; // word k: codes_[start_[k], start_[k + 1])
         std::size_t uses_[256] = {};     // how often each code occurs
     };
 
@@ -122,7 +123,7 @@ private:
 
     uint8_t rank_[256] = {};     // code -> rank; a permutation
     char codeOf_[256] = {};      // rank -> code
-    std::string trie_;           // the preorder stream
+    LargeString trie_;           // the preorder stream
     std::vector<Loose> long_;    // alphagrams deeper than kMaxDepth, by id
     std::size_t count_ = 0;      // words in the list now
     std::size_t built_ = 0;      // words when built

@@ -50,8 +50,8 @@ private:
     std::shared_ptr<const CodedWords> coded_; // keeps the text alive
     bool plain_ = false;                      // codes are the words' bytes
     AnagramIndex index_;
-    std::vector<uint32_t> wordAt_;   // offset of word k in the text
-    std::vector<uint8_t> wordLen_;   // its length; kLong: cut it again
+    LargeVector<uint32_t> wordAt_;   // offset of word k in the text
+    LargeVector<uint8_t> wordLen_;   // its length; kLong: cut it again
 };
 
 } // namespace qv

@@ -354,6 +354,28 @@ TEST(AnagramIndexEdits, BundledListAddAndDel)
     ExpectPatternSame(edited, index, "QZ", "AT");
 }
 
+// ---- Large tables -------------------------------------------------------------
+
+// Tables of the index grow through the huge-page threshold and back: their
+// bytes survive every move, large blocks sit on a 2 MB boundary.
+TEST(LargeAllocator, TablesKeepTheirBytesAcrossTheThreshold)
+{
+    constexpr std::size_t kHuge = qv::LargeAllocator<char>::kHuge;
+    qv::LargeVector<uint32_t> ids;
+    for (uint32_t k = 0; k < kHuge / 2; ++k) // grows through 2 MB to 4 MB
+        ids.push_back(k * 7);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ids.data()) % kHuge, 0u);
+    qv::LargeVector<uint32_t> copy = ids;
+    copy.resize(kHuge / 4 - 1); // just under 2 MB
+    copy.shrink_to_fit();
+    for (uint32_t k = 0; k < copy.size(); k += 4093)
+        ASSERT_EQ(copy[k], k * 7);
+    EXPECT_EQ(ids.back(), static_cast<uint32_t>(kHuge / 2 - 1) * 7);
+    qv::LargeString text(kHuge, 'x'); // exactly the threshold
+    text += "end";
+    EXPECT_EQ(text.substr(kHuge - 1), "xend");
+}
+
 // ---- A-Z ranks ---------------------------------------------------------------
 
 TEST(WordRanks, SortAsTheMatchList)
