@@ -8,6 +8,7 @@
 #include "tests/support/BundledWords.h"
 #include "tests/support/QuerySet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -38,9 +39,17 @@ int main(int argc, char** argv)
     } langs[] = {{"en", bagdraw::kEnglish}, {"es", bagdraw::kSpanish}, {"pl", bagdraw::kPolish}};
     bool ok = true;
     for (const auto& l : langs) {
-        ok = ok && Write(dir + "/" + l.name + "-bag.txt", bagdraw::Draw(l.bag, 2000, 7, -1, 7));
-        ok = ok && Write(dir + "/" + l.name + "-2b.txt", bagdraw::Draw(l.bag, 500, 5, 2, 52));
-        ok = ok && Write(dir + "/" + l.name + "-a3.txt", bagdraw::Draw(l.bag, 200, 3, 0, 3));
+        // English plays characters: a space would be a tile of its own.
+        const bool english = std::string(l.name) == "en";
+        const auto typed = [english](std::vector<std::string> racks) {
+            if (english)
+                for (std::string& r : racks)
+                    r.erase(std::remove(r.begin(), r.end(), ' '), r.end());
+            return racks;
+        };
+        ok = ok && Write(dir + "/" + l.name + "-bag.txt", typed(bagdraw::Draw(l.bag, 2000, 7, -1, 7)));
+        ok = ok && Write(dir + "/" + l.name + "-2b.txt", typed(bagdraw::Draw(l.bag, 500, 5, 2, 52)));
+        ok = ok && Write(dir + "/" + l.name + "-a3.txt", typed(bagdraw::Draw(l.bag, 200, 3, 0, 3)));
     }
     // The pattern queries in the typed form: '.' a square, '_' a run.
     std::vector<std::string> patterns;
