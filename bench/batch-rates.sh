@@ -6,8 +6,9 @@
 # per build, the builds taking turns; the table shows the fastest run in
 # CPU seconds (user + system), queries a second over the whole run, and
 # after start-up (the run minus a run of the set's first line). Spanish and
-# Polish need Debian's wspanish and wpolish. Every answer of the two builds
-# must be the same, byte for byte.
+# Polish need Debian's wspanish and wpolish. A set whose answers differ
+# between the builds, byte for byte, is marked so: the scan of a single
+# query (quorvel-find RACK) tells which build is right.
 set -eu
 old=$1 new=$2
 queries=${3:-build/bench/quorvel_batch_queries}
@@ -26,8 +27,8 @@ cpu() {
     awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$work/time"
 }
 
-echo "| list | queries | old: s, q/s, after start-up | new: s, q/s, after start-up | old / new peak MB |"
-echo "|---|---|---|---|---|"
+echo "| list | queries | old: s, q/s, after start-up | new: s, q/s, after start-up | old / new peak MB | answers |"
+echo "|---|---|---|---|---|---|"
 for lang in en es pl; do
     case $lang in
     en) dict=$here/data/twx.txt tiles=english ;;
@@ -35,7 +36,7 @@ for lang in en es pl; do
     pl) dict=/usr/share/dict/polish tiles=polish ;;
     esac
     if [ ! -r "$dict" ]; then
-        echo "| $lang | (no $dict) | | | |"
+        echo "| $lang | (no $dict) | | | | |"
         continue
     fi
     for set in bag 2b a3 pat; do
@@ -47,6 +48,7 @@ for lang in en es pl; do
         head -1 "$input" >"$work/first"
         lines=$(wc -l <"$input")
         declare -A best=() first=() peak=()
+        same=same
         for round in 1 2 3; do
             for which in old new; do
                 bin=${!which}
@@ -57,15 +59,15 @@ for lang in en es pl; do
                     best[$which]=$s first[$which]=$s1 peak[$which]=$kb
                 fi
             done
-            cmp -s "$work/out.old" "$work/out.new" || { echo "answers differ: $lang $set" >&2; exit 1; }
+            cmp -s "$work/out.old" "$work/out.new" || same="answers differ"
         done
         row() {
             awk -v s="$1" -v f="$2" -v n="$lines" 'BEGIN {
                 after = s - f; rate = (after > 0.005) ? sprintf("%d", n / after) : "-"
                 printf "%.2f s, %d, %s", s, n / s, rate }'
         }
-        printf '| %s | %s %s | %s | %s | %d / %d |\n' "$lang" "$lines" "$set" "$(row "${best[old]}" "${first[old]}")" \
-            "$(row "${best[new]}" "${first[new]}")" $((peak[old] / 1024)) $((peak[new] / 1024))
+        printf '| %s | %s %s | %s | %s | %d / %d | %s |\n' "$lang" "$lines" "$set" "$(row "${best[old]}" "${first[old]}")" \
+            "$(row "${best[new]}" "${first[new]}")" $((peak[old] / 1024)) $((peak[new] / 1024)) "$same"
         unset best first peak
     done
 done
