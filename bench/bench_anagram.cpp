@@ -317,7 +317,7 @@ void BM_LoadSteps(benchmark::State& state)
         }
     };
     const auto ms = [](double a, double b) { return b - a; };
-    double load = 0, snapshot = 0, coding = 0, index = 0, indexBytes = 0;
+    double load = 0, snapshot = 0, coding = 0, index = 0, indexBytes = 0, textBytes = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         qv::WordList list;
@@ -333,6 +333,7 @@ void BM_LoadSteps(benchmark::State& state)
         const auto t4 = Clock::now();
         benchmark::DoNotOptimize(built.Bytes());
         indexBytes = static_cast<double>(built.Bytes());
+        textBytes = static_cast<double>(text->size());
         load = ms(t0, t1);
         snapshot = ms(t1, t2);
         coding = ms(t2, t3);
@@ -342,7 +343,9 @@ void BM_LoadSteps(benchmark::State& state)
     state.counters["snapshot_ms"] = snapshot;
     state.counters["coding_ms"] = coding;
     state.counters["index_ms"] = index;
-    state.counters["index_MB"] = indexBytes / 1e6;
+    // The whole index, its way back to the words included, beside the text.
+    state.counters["index_MB"] = indexBytes / (1 << 20);
+    state.counters["index_per_list_byte"] = textBytes > 0 ? indexBytes / textBytes : 0;
 }
 BENCHMARK(BM_LoadSteps)->ArgName("lang")->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -21,7 +21,8 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
     AnagramIndex::Builder builder;
     // About one word in ten bytes; tiles fewer than the text's bytes.
     builder.Reserve(text.size(), text.size() / 10);
-    wordAt_.reserve(text.size() / 10);
+    LargeVector<uint32_t> at;
+    at.reserve(text.size() / 10);
     wordLen_.reserve(text.size() / 10);
     ProgressTicker ticker(progress, text.size());
     std::string codes;
@@ -29,13 +30,31 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
     for (std::string_view word = NextWord(text, pos); !word.empty(); word = NextWord(text, pos)) {
         if (!coded_->CodeWord(word, codes))
             continue; // no tiles cover it: no id
-        wordAt_.push_back(static_cast<uint32_t>(word.data() - text.data()));
+        at.push_back(static_cast<uint32_t>(word.data() - text.data()));
         wordLen_.push_back(static_cast<uint8_t>(std::min<std::size_t>(word.size(), kLong)));
-        ticker.Step(wordAt_.back());
+        ticker.Step(at.back());
         builder.Add(codes);
     }
-    wordAt_.shrink_to_fit();
+    count_ = at.size();
     wordLen_.shrink_to_fit();
+    // Steps within a block of 32 words where they fit in 16 bits.
+    bool narrow = true;
+    for (std::size_t k = 0; k < at.size() && narrow; ++k)
+        narrow = at[k] - at[k & ~((std::size_t{1} << kBlockBits) - 1)] <= 0xFFFF;
+    if (narrow) {
+        blockAt_.resize((at.size() >> kBlockBits) + 1);
+        step_.resize(at.size());
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            const std::size_t first = k & ~((std::size_t{1} << kBlockBits) - 1);
+            if (k == first)
+                blockAt_[k >> kBlockBits] = at[k];
+            step_[k] = static_cast<uint16_t>(at[k] - at[first]);
+        }
+        LargeVector<uint32_t>().swap(at);
+    } else {
+        at.shrink_to_fit();
+        wordAt_.swap(at);
+    }
     index_ = builder.Build();
     ticker.Done();
 }
@@ -43,11 +62,12 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
 std::string_view TileIndex::Word(AnagramIndex::WordId id) const
 {
     const std::string& text = *coded_->Text();
+    const std::size_t at = At(id);
     if (wordLen_[id] != kLong)
-        return std::string_view(text.data() + wordAt_[id], wordLen_[id]);
+        return std::string_view(text.data() + at, wordLen_[id]);
     // From its first byte the tokenizer cuts the same word again: quotes
     // start off at every call.
-    std::size_t pos = std::size_t{wordAt_[id]} + 1;
+    std::size_t pos = at + 1;
     return NextWord(text, pos);
 }
 
@@ -62,7 +82,8 @@ std::string_view TileIndex::Codes(AnagramIndex::WordId id, std::string& buffer) 
 
 std::size_t TileIndex::Bytes() const
 {
-    return index_.Bytes() + wordAt_.capacity() * sizeof(uint32_t) + wordLen_.capacity();
+    return index_.Bytes() + (blockAt_.capacity() + wordAt_.capacity()) * sizeof(uint32_t) +
+           step_.capacity() * sizeof(uint16_t) + wordLen_.capacity();
 }
 
 } // namespace qv

@@ -19,8 +19,10 @@ class CodedWords;
 // Ids count the words the set's tiles cover, in list order, so ascending ids
 // are list order. The words are coded from the text as the index is built,
 // so the coded list need not keep its codes (CodedWords' store false).
-// Memory beside the anagram index: five bytes a word for where it starts in
-// the text and how long it is.
+// Memory beside the anagram index: about three bytes a word, for where it
+// starts in the text (as a step from the start of its block of 32 words)
+// and how long it is; a list with a block of over 64 KB keeps four bytes a
+// word for where each starts.
 class TileIndex {
 public:
     // Texts that positions of 32 bits cannot address are not indexed.
@@ -33,7 +35,7 @@ public:
 
     const AnagramIndex& Anagrams() const { return index_; }
     const CodedWords& Coded() const { return *coded_; }
-    std::size_t WordCount() const { return wordAt_.size(); }
+    std::size_t WordCount() const { return count_; }
     // The words' bytes are their tiles (upper-case ASCII English).
     bool Plain() const { return plain_; }
     // The word's tiles, one byte a tile: in buffer, or for a plain list its
@@ -46,12 +48,21 @@ public:
 
 private:
     static constexpr uint8_t kLong = 255;
+    static constexpr unsigned kBlockBits = 5;
+    // Where word k starts in the text.
+    std::size_t At(AnagramIndex::WordId id) const
+    {
+        return wordAt_.empty() ? std::size_t{blockAt_[id >> kBlockBits]} + step_[id] : wordAt_[id];
+    }
 
     std::shared_ptr<const CodedWords> coded_; // keeps the text alive
     bool plain_ = false;                      // codes are the words' bytes
     AnagramIndex index_;
-    LargeVector<uint32_t> wordAt_;   // offset of word k in the text
+    LargeVector<uint32_t> blockAt_;  // offset of word k * 32 in the text
+    LargeVector<uint16_t> step_;     // word k's offset past its block's
+    LargeVector<uint32_t> wordAt_;   // instead of both, when a step is too long
     LargeVector<uint8_t> wordLen_;   // its length; kLong: cut it again
+    std::size_t count_ = 0;
 };
 
 } // namespace qv

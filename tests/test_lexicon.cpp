@@ -227,8 +227,12 @@ TEST(Lexicon, IndexedAnswersAreThePlainScans)
         Rack("#", qv::SearchKind::AllTiles), Rack(std::string(300, 'A')), Rack(std::string(299, 'A') + "#"),
         {qv::SearchKind::Pattern, "CT", ".A.", qv::kPatternMaxLength}, {qv::SearchKind::Pattern, "#", "_A_", 12},
         {qv::SearchKind::Pattern, "", "_", qv::kPatternMaxLength}};
+    // A word of 70,000 letters: the words after it are too far from their
+    // block's first to be found by a 16-bit step.
+    const Words wide = {"cat", "tac", std::string(70000, 'x'), "act", "at", "ta"};
     Case cases[] = {{"English", qv::Lexicon(Text(english), nullptr), both},
-                    {"Spanish", qv::Lexicon(Text(spanish), spanishSet), both}};
+                    {"Spanish", qv::Lexicon(Text(spanish), spanishSet), both},
+                    {"English, a wide block", qv::Lexicon(Text(wide), nullptr), both}};
     for (const char* typed : {"CHICO", "C H I C O", "#ICO", "ÑU", "LLAMA#", "CA#A"})
         cases[1].queries.push_back(Rack(typed));
     cases[1].queries.push_back({qv::SearchKind::Pattern, "CHO", ".I..", qv::kPatternMaxLength});
