@@ -128,26 +128,21 @@ Answer Finder::Run(const Query& query) const
     // Many queries over the same list: once the answers' sort keys have cost
     // what ranking the list costs, the Lexicon ranks it and later answers
     // come sorted by numbers. Refined answers keep the keys' sort.
-    if (rankOnce_ && options_.order != Order::Dictionary && options_.refines.empty()) {
+    if (!ranked_ && rankOnce_ && options_.order != Order::Dictionary && options_.refines.empty()) {
         const std::size_t cost = lexicon_.RankCost();
-        if (ranked_ || (cost > 0 && keysMade_ >= 2 * cost)) {
-            ranked_ = true;
-            Lexicon::Found found = lexicon_.FindSorted(search);
-            a.words = std::move(found.words);
-            a.perfect = std::move(found.perfect);
-            if (options_.perfect)
-                a.words = a.perfect;
-            SortByPoints(a.words);
-            SortByPoints(a.perfect);
-            return a;
-        }
+        ranked_ = cost > 0 && keysMade_ >= 2 * cost;
     }
     // A letter a Latin-1 list cannot hold finds nothing.
-    Lexicon::Found found = lexicon_.FindAll(search);
+    Lexicon::Found found = ranked_ ? lexicon_.FindSorted(search) : lexicon_.FindAll(search);
     a.words = std::move(found.words);
     a.perfect = std::move(found.perfect);
     if (options_.perfect)
         a.words = a.perfect;
+    if (ranked_) {
+        SortByPoints(a.words);
+        SortByPoints(a.perfect);
+        return a;
+    }
     a.words = Refined(std::move(a.words));
     a.perfect = Refined(std::move(a.perfect));
     Sort(a.words);
@@ -261,8 +256,8 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             out << finder.Format(query, finder.Run(query));
             // A script that waits for each answer gets it before the next
             // line is awaited; lines already read in run first.
-            if (in.rdbuf()->in_avail() <= 0 && !out.flush())
-                throw Error("cannot write the output");
+            if (in.rdbuf()->in_avail() <= 0)
+                out.flush();
             if (!out)
                 throw Error("cannot write the output");
         }

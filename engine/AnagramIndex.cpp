@@ -352,9 +352,9 @@ AnagramIndex AnagramIndex::Builder::Build()
     // where their alphagrams do, and alphagrams a key cannot tell apart
     // have equal keys and go to the whole comparison.
     static constexpr unsigned kTop = 63;
-    const auto keyAt = [](const char* w, std::size_t len, std::size_t from, bool& capped) {
+    const auto keyAt = [](const char* w, std::size_t len, std::size_t from) {
         uint64_t key = 0;
-        capped = false;
+        bool capped = false;
         for (std::size_t i = from; i < from + 10; ++i) {
             unsigned v = 0;
             if (capped)
@@ -393,8 +393,7 @@ AnagramIndex AnagramIndex::Builder::Build()
             index.long_.push_back({static_cast<WordId>(k), std::string(w, len)});
             continue;
         }
-        bool capped = false;
-        order.push_back({keyAt(w, len, 0, capped), static_cast<WordId>(k)});
+        order.push_back({keyAt(w, len, 0), static_cast<WordId>(k)});
     }
     const LargeString& alpha = codes_;
     const auto view = [&](WordId id) {
@@ -429,10 +428,8 @@ AnagramIndex AnagramIndex::Builder::Build()
             if (hi - lo > 1) {
                 const bool exact = (order[lo].key & kTop) != kTop;
                 run.assign(order.begin() + static_cast<std::ptrdiff_t>(lo), order.begin() + static_cast<std::ptrdiff_t>(hi));
-                for (Keyed& k : run) {
-                    bool capped = false;
-                    k.key = exact ? keyAt(alpha.data() + start_[k.id], start_[k.id + 1] - start_[k.id], 10, capped) : 0;
-                }
+                for (Keyed& k : run)
+                    k.key = exact ? keyAt(alpha.data() + start_[k.id], start_[k.id + 1] - start_[k.id], 10) : 0;
                 std::sort(run.begin(), run.end(), [&](const Keyed& a, const Keyed& b) {
                     if (a.key != b.key)
                         return a.key < b.key;
