@@ -211,7 +211,6 @@ bool CodedWords::Cursor::Next()
     }
     const std::string& all = w_.codes_;
     while (at_ < all.size()) {
-        place_ = at_;
         std::size_t n = static_cast<unsigned char>(all[at_++]);
         if (n == kLongWord) {
             n = 0;
@@ -251,18 +250,6 @@ std::string_view CodedWords::Cursor::Word()
     word_ = word;
     wordKnown_ = true;
     return word_;
-}
-
-std::string_view CodedWords::CodesAt(std::size_t place) const
-{
-    std::size_t at = place;
-    std::size_t n = static_cast<unsigned char>(codes_[at++]);
-    if (n == kLongWord) {
-        n = 0;
-        for (int k = 0; k < 4; ++k)
-            n |= static_cast<std::size_t>(static_cast<unsigned char>(codes_[at++])) << (8 * k);
-    }
-    return std::string_view(codes_).substr(at, n);
 }
 
 std::shared_ptr<const CodedWords> CodedWordsCache::For(const std::shared_ptr<const std::string>& snapshot,

@@ -66,11 +66,6 @@ public:
     std::optional<std::string> CodePattern(std::string_view typed) const;
     // Refine letters (UTF-8) as codes; a letter no tile covers never matches.
     std::string CodeLetters(std::string_view typed) const;
-    // The codes stored at a place a cursor gave (Cursor::Place); not for
-    // plain lists, which store none.
-    std::string_view CodesAt(std::size_t place) const;
-    // Bytes of the stored codes: places are below this.
-    std::size_t CodesSize() const { return codes_.size(); }
 
     // Walks the words in list order: the words the set's tiles cover.
     class Cursor {
@@ -82,15 +77,12 @@ public:
         std::string_view Codes() const { return codes_; }
         // The word's bytes as the list holds them.
         std::string_view Word();
-        // Where the word's codes are stored, for CodesAt.
-        std::size_t Place() const { return place_; }
 
     private:
         const CodedWords& w_;
         std::string_view text_;
         std::size_t pos_ = 1;       // tokenizer position (plain lists; finding a word)
         std::size_t at_ = 0;        // offset into codes_ buffer
-        std::size_t place_ = 0;     // the current word's count in codes_
         std::size_t index_ = 0;     // index of the next word of the text
         std::size_t current_ = 0;   // index of the current word
         std::string_view codes_;
