@@ -1,5 +1,7 @@
 #include "base/FileRead.h"
 
+#include "base/Memory.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,7 +24,10 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out)
     std::string data;
     // One byte more than the size, so that the read reaching end of file
     // needs no second allocation; a file that grows meanwhile still reads
-    // completely.
+    // completely. Huge pages first: a list of tens of megabytes costs
+    // thousands of page faults otherwise.
+    data.reserve(static_cast<std::size_t>(st.st_size) + 1);
+    AdviseHugePages(data.data(), data.capacity());
     data.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t used = 0;
     for (;;) {

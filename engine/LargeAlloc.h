@@ -1,4 +1,6 @@
 #pragma once
+#include "base/Memory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -43,7 +45,7 @@ struct LargeAllocator {
             ::munmap(raw, static_cast<std::size_t>(start - raw));
         if (start + length != raw + length + kHuge)
             ::munmap(start + length, static_cast<std::size_t>(raw + length + kHuge - (start + length)));
-        ::madvise(start, length, MADV_HUGEPAGE); // advice only: nothing to do when refused
+        AdviseHugePages(start, length);
         return reinterpret_cast<T*>(start);
     }
 

@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "base/FileRead.h"
+#include "base/Memory.h"
 #include "base/Text.h"
 #include "engine/Collation.h"
 #include "engine/KeySort.h"
@@ -107,6 +108,7 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
 
     std::vector<std::uint32_t> starts;
     starts.reserve(lines);
+    AdviseHugePages(starts.data(), starts.capacity() * sizeof(std::uint32_t));
     std::string joined;
     ProgressTicker ticker(progress, text.size());
     if (crLf) {
@@ -121,6 +123,7 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
         joined = std::move(data);
     } else {
         joined.reserve(size);
+        AdviseHugePages(joined.data(), joined.capacity());
         ForEachLine(text, [&](std::string_view line, std::string_view) {
             starts.push_back(static_cast<std::uint32_t>(joined.size()));
             joined.append(line);
