@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "engine/Collation.h"
 #include "engine/MatchOrder.h"
+#include "engine/Parallel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,13 +36,14 @@ std::size_t VarintLength(uint64_t v)
     return n;
 }
 
-void PutVarint(LargeString& out, uint64_t v)
+char* PutVarint(char* out, uint64_t v)
 {
     while (v >= 0x80) {
-        out += static_cast<char>((v & 0x7F) | 0x80);
+        *out++ = static_cast<char>((v & 0x7F) | 0x80);
         v >>= 7;
     }
-    out += static_cast<char>(v);
+    *out++ = static_cast<char>(v);
+    return out;
 }
 
 inline uint64_t GetVarint(const uint8_t*& p)
@@ -61,10 +63,11 @@ inline WordId GetId(const uint8_t* p)
            static_cast<WordId>(p[3]) << 24;
 }
 
-void PutId(LargeString& out, WordId id)
+char* PutId(char* out, WordId id)
 {
     for (int k = 0; k < 4; ++k)
-        out += static_cast<char>((id >> (8 * k)) & 0xFF);
+        *out++ = static_cast<char>((id >> (8 * k)) & 0xFF);
+    return out;
 }
 
 // A node's header, read.
@@ -100,21 +103,23 @@ struct Sorted {
     uint8_t At(std::size_t k, std::size_t d) const { return static_cast<uint8_t>(alpha[start[k] + d]); }
 };
 
-// Two passes over the same ranges: Measure records each node's v in preorder,
-// Write reads them back in the same order.
+// Two passes over the words [lo, hi) of the sorted alphagrams, a run of the
+// root's children: Measure records each node's v in preorder, Write reads
+// them back in the same order.
 class TrieWriter {
 public:
-    explicit TrieWriter(const Sorted& s) : s_(s) { vs_.reserve(s.ids.size() + s.ids.size() / 2); }
-
-    LargeString Make()
+    TrieWriter(const Sorted& s, std::size_t lo, std::size_t hi) : s_(s), lo_(lo), hi_(hi)
     {
-        const uint64_t total = MeasureChildren(0, s_.ids.size(), 0);
-        if (total > std::numeric_limits<uint32_t>::max())
-            throw Error("The word list is too large to index");
-        out_.reserve(total);
+        vs_.reserve((hi - lo) + (hi - lo) / 2);
+    }
+
+    // The bytes Write will write.
+    uint64_t Measure() { return MeasureChildren(lo_, hi_, 0); }
+    void Write(char* out)
+    {
+        out_ = out;
         next_ = 0;
-        WriteChildren(0, s_.ids.size(), 0);
-        return std::move(out_);
+        WriteChildren(lo_, hi_, 0);
     }
 
 private:
@@ -160,25 +165,52 @@ private:
     {
         while (lo < hi) {
             const std::size_t next = EndOfCode(lo, hi, d);
-            out_ += static_cast<char>(s_.At(lo, d));
-            const uint64_t v = vs_[next_++];
-            PutVarint(out_, v);
+            *out_++ = static_cast<char>(s_.At(lo, d));
+            out_ = PutVarint(out_, vs_[next_++]);
             const std::size_t terms = EndOfTerminals(lo, next, d + 1);
             const std::size_t w = terms - lo;
             if (w >= 3)
-                PutVarint(out_, w);
+                out_ = PutVarint(out_, w);
             for (std::size_t k = lo; k < terms; ++k)
-                PutId(out_, s_.ids[k]);
+                out_ = PutId(out_, s_.ids[k]);
             WriteChildren(terms, next, d + 1);
             lo = next;
         }
     }
 
     const Sorted& s_;
-    LargeVector<uint32_t> vs_; // a node's v; the root's children first
+    std::size_t lo_, hi_;
+    LargeVector<uint32_t> vs_; // a node's v, in preorder
     std::size_t next_ = 0;
-    LargeString out_;
+    char* out_ = nullptr;
 };
+
+// The trie of the sorted alphagrams. On two threads, each writes the
+// subtrees of a run of the root's children, cut where a child ends nearest
+// the middle: the stream is the root's children one after another, so the
+// two runs laid end to end are the whole trie.
+LargeString WriteTrie(const Sorted& s, bool two)
+{
+    const std::size_t n = s.ids.size();
+    std::size_t cut = n;
+    if (two && n > 1) {
+        std::size_t up = n / 2, down = n / 2;
+        while (up < n && s.At(up, 0) == s.At(up - 1, 0))
+            ++up;
+        while (down > 0 && s.At(down, 0) == s.At(down - 1, 0))
+            --down;
+        cut = down == 0 || (up != n && up - n / 2 <= n / 2 - down) ? up : down;
+    }
+    two = two && cut != n;
+    TrieWriter first(s, 0, cut), second(s, cut, n);
+    uint64_t firstBytes = 0, secondBytes = 0;
+    InParallel(two, [&] { firstBytes = first.Measure(); }, [&] { secondBytes = second.Measure(); });
+    if (firstBytes + secondBytes > std::numeric_limits<uint32_t>::max())
+        throw Error("The word list is too large to index");
+    LargeString out(static_cast<std::size_t>(firstBytes + secondBytes), '\0');
+    InParallel(two, [&] { first.Write(out.data()); }, [&] { second.Write(out.data() + firstBytes); });
+    return out;
+}
 
 } // namespace
 
@@ -332,11 +364,29 @@ std::string AnagramIndex::Ranked(std::string_view codes) const
     return out;
 }
 
-AnagramIndex AnagramIndex::Builder::Build()
+void AnagramIndex::Builder::Append(Builder&& later)
+{
+    const std::size_t base = codes_.size();
+    if (base + later.codes_.size() > std::numeric_limits<uint32_t>::max() ||
+        start_.size() + later.start_.size() - 1 > std::numeric_limits<WordId>::max())
+        throw Error("The word list is too large to index");
+    codes_ += later.codes_;
+    start_.reserve(start_.size() + later.start_.size() - 1);
+    for (std::size_t k = 1; k < later.start_.size(); ++k)
+        start_.push_back(static_cast<uint32_t>(base + later.start_[k]));
+    for (int c = 0; c < 256; ++c)
+        uses_[c] += later.uses_[c];
+    later = Builder();
+}
+
+AnagramIndex AnagramIndex::Builder::Build(Threads threads)
 {
     AnagramIndex index;
     const std::size_t n = start_.size() - 1;
     index.count_ = index.built_ = n;
+    // Every step below splits into two halves whose results join exactly
+    // as one pass would give them.
+    const bool two = TwoThreads(threads, n, kTwoThreadsFrom);
     // Every byte gets a rank, codes the list never uses last.
     uint8_t byUse[256];
     std::iota(byUse, byUse + 256, 0);
@@ -367,104 +417,147 @@ AnagramIndex AnagramIndex::Builder::Build()
         return key;
     };
     struct Keyed {
+        Keyed() {} // left unset: every slot is written before it is read
+        Keyed(uint64_t k, WordId i) : key(k), id(i) {}
         uint64_t key;
         WordId id;
     };
-    LargeVector<Keyed> order;
-    order.reserve(n);
     // Each word's alphagram in place of its codes, and its key while the
-    // word is at hand.
-    for (std::size_t k = 0; k < n; ++k) {
-        char* w = codes_.data() + start_[k];
-        const std::size_t len = start_[k + 1] - start_[k];
-        for (std::size_t i = 0; i < len; ++i)
-            w[i] = static_cast<char>(index.rank_[static_cast<uint8_t>(w[i])]);
-        // Insertion sort: words are short.
-        for (std::size_t i = 1; i < len; ++i) {
-            const char c = w[i];
-            std::size_t j = i;
-            for (; j > 0 && static_cast<uint8_t>(w[j - 1]) > static_cast<uint8_t>(c); --j)
-                w[j] = w[j - 1];
-            w[j] = c;
+    // word is at hand; each half keeps its words at the start of its slots.
+    LargeVector<Keyed> order(n);
+    const std::size_t mid = two ? n / 2 : n;
+    std::size_t kept[2] = {0, 0};
+    std::vector<Loose> longs[2];
+    const auto alphagrams = [&](int part, std::size_t lo, std::size_t hi) {
+        std::size_t out = lo;
+        for (std::size_t k = lo; k < hi; ++k) {
+            char* w = codes_.data() + start_[k];
+            const std::size_t len = start_[k + 1] - start_[k];
+            for (std::size_t i = 0; i < len; ++i)
+                w[i] = static_cast<char>(index.rank_[static_cast<uint8_t>(w[i])]);
+            // Insertion sort: words are short.
+            for (std::size_t i = 1; i < len; ++i) {
+                const char c = w[i];
+                std::size_t j = i;
+                for (; j > 0 && static_cast<uint8_t>(w[j - 1]) > static_cast<uint8_t>(c); --j)
+                    w[j] = w[j - 1];
+                w[j] = c;
+            }
+            if (len == 0)
+                continue;
+            if (len > kMaxDepth) {
+                longs[part].push_back({static_cast<WordId>(k), std::string(w, len)});
+                continue;
+            }
+            order[out++] = Keyed(keyAt(w, len, 0), static_cast<WordId>(k));
         }
-        if (len == 0)
-            continue;
-        if (len > kMaxDepth) {
-            index.long_.push_back({static_cast<WordId>(k), std::string(w, len)});
-            continue;
-        }
-        order.push_back({keyAt(w, len, 0), static_cast<WordId>(k)});
-    }
+        kept[part] = out - lo;
+    };
+    InParallel(two, [&] { alphagrams(0, 0, mid); }, [&] { alphagrams(1, mid, n); });
+    std::copy(order.begin() + static_cast<std::ptrdiff_t>(mid), order.begin() + static_cast<std::ptrdiff_t>(mid + kept[1]),
+              order.begin() + static_cast<std::ptrdiff_t>(kept[0]));
+    order.resize(kept[0] + kept[1]);
+    index.long_ = std::move(longs[0]);
+    index.long_.insert(index.long_.end(), longs[1].begin(), longs[1].end());
+
     const LargeString& alpha = codes_;
     const auto view = [&](WordId id) {
         return std::string_view(alpha.data() + start_[id], start_[id + 1] - start_[id]);
     };
+    const std::size_t m = order.size();
     // Radix passes over the key, twelve bits at a time: stable, so equal keys
-    // keep id order.
+    // keep id order. Each half counts and places its own keys; the first
+    // half's go before the second's in every bucket.
     {
-        LargeVector<Keyed> tmp(order.size());
-        for (unsigned shift = 0; shift < 60; shift += 12) {
-            std::vector<std::size_t> count(4097, 0);
-            for (const Keyed& k : order)
-                ++count[((k.key >> shift) & 4095) + 1];
-            if (count[((order.empty() ? 0 : order[0].key >> shift) & 4095) + 1] == order.size())
+        LargeVector<Keyed> tmp(m);
+        const std::size_t half = two ? m / 2 : m;
+        std::vector<std::size_t> count[2] = {std::vector<std::size_t>(4096), std::vector<std::size_t>(4096)};
+        for (unsigned shift = 0; shift < 60 && m != 0; shift += 12) {
+            const auto digit = [shift](const Keyed& k) { return (k.key >> shift) & 4095; };
+            const auto countPart = [&](int part, std::size_t lo, std::size_t hi) {
+                std::fill(count[part].begin(), count[part].end(), 0);
+                for (std::size_t k = lo; k < hi; ++k)
+                    ++count[part][digit(order[k])];
+            };
+            InParallel(two, [&] { countPart(0, 0, half); }, [&] { countPart(1, half, m); });
+            const std::size_t d0 = digit(order[0]);
+            if (count[0][d0] + count[1][d0] == m)
                 continue; // one digit for all: nothing moves
-            for (std::size_t d = 1; d < count.size(); ++d)
-                count[d] += count[d - 1];
-            for (const Keyed& k : order)
-                tmp[count[(k.key >> shift) & 4095]++] = k;
+            std::size_t at = 0;
+            for (std::size_t d = 0; d < 4096; ++d)
+                for (auto& c : count) {
+                    const std::size_t here = c[d];
+                    c[d] = at;
+                    at += here;
+                }
+            const auto place = [&](int part, std::size_t lo, std::size_t hi) {
+                for (std::size_t k = lo; k < hi; ++k)
+                    tmp[count[part][digit(order[k])]++] = order[k];
+            };
+            InParallel(two, [&] { place(0, 0, half); }, [&] { place(1, half, m); });
             order.swap(tmp);
         }
     }
     // Runs of equal keys (half of a large inflected list: long words share
     // their most frequent letters) by the next ten ranks where the first ten
     // were exact, then by the whole alphagram; equal ones keep id order.
+    // The halves meet between two runs.
     {
-        std::vector<Keyed> run;
-        for (std::size_t lo = 0; lo < order.size();) {
-            std::size_t hi = lo + 1;
-            while (hi < order.size() && order[hi].key == order[lo].key)
-                ++hi;
-            if (hi - lo > 1) {
-                const bool exact = (order[lo].key & kTop) != kTop;
-                run.assign(order.begin() + static_cast<std::ptrdiff_t>(lo), order.begin() + static_cast<std::ptrdiff_t>(hi));
-                for (Keyed& k : run)
-                    k.key = exact ? keyAt(alpha.data() + start_[k.id], start_[k.id + 1] - start_[k.id], 10) : 0;
-                std::sort(run.begin(), run.end(), [&](const Keyed& a, const Keyed& b) {
-                    if (a.key != b.key)
-                        return a.key < b.key;
-                    const int c = view(a.id).compare(view(b.id));
-                    return c != 0 ? c < 0 : a.id < b.id;
-                });
-                for (std::size_t k = lo; k < hi; ++k)
-                    order[k].id = run[k - lo].id;
+        std::size_t split = two ? m / 2 : m;
+        while (split > 0 && split < m && order[split].key == order[split - 1].key)
+            ++split;
+        const auto ties = [&](std::size_t lo, std::size_t end) {
+            std::vector<Keyed> run;
+            while (lo < end) {
+                std::size_t hi = lo + 1;
+                while (hi < end && order[hi].key == order[lo].key)
+                    ++hi;
+                if (hi - lo > 1) {
+                    const bool exact = (order[lo].key & kTop) != kTop;
+                    run.assign(order.begin() + static_cast<std::ptrdiff_t>(lo),
+                               order.begin() + static_cast<std::ptrdiff_t>(hi));
+                    for (Keyed& k : run)
+                        k.key = exact ? keyAt(alpha.data() + start_[k.id], start_[k.id + 1] - start_[k.id], 10) : 0;
+                    std::sort(run.begin(), run.end(), [&](const Keyed& a, const Keyed& b) {
+                        if (a.key != b.key)
+                            return a.key < b.key;
+                        const int c = view(a.id).compare(view(b.id));
+                        return c != 0 ? c < 0 : a.id < b.id;
+                    });
+                    for (std::size_t k = lo; k < hi; ++k)
+                        order[k].id = run[k - lo].id;
+                }
+                lo = hi;
             }
-            lo = hi;
-        }
+        };
+        InParallel(two, [&] { ties(0, split); }, [&] { ties(split, m); });
     }
     // The alphagrams in sorted order, back to back: the trie's passes read
     // them in order. Each table is freed as soon as the next is made, to keep
     // the peak low on a list of millions of words.
     Sorted s;
-    s.ids.resize(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k)
+    s.ids.resize(m);
+    for (std::size_t k = 0; k < m; ++k)
         s.ids[k] = order[k].id;
     LargeVector<Keyed>().swap(order);
-    s.start.resize(s.ids.size() + 1);
+    s.start.resize(m + 1);
     s.start[0] = 0;
-    for (std::size_t k = 0; k < s.ids.size(); ++k)
+    for (std::size_t k = 0; k < m; ++k)
         s.start[k + 1] = s.start[k] + (start_[s.ids[k] + 1] - start_[s.ids[k]]);
     s.alpha.resize(s.start.back());
-    // The words come from all over the codes: fetch a few ahead.
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t k = 0; k < s.ids.size(); ++k) {
-        if (k + kAhead < s.ids.size())
-            __builtin_prefetch(alpha.data() + start_[s.ids[k + kAhead]]);
-        std::memcpy(s.alpha.data() + s.start[k], alpha.data() + start_[s.ids[k]], s.start[k + 1] - s.start[k]);
-    }
+    const auto gather = [&](std::size_t lo, std::size_t hi) {
+        // The words come from all over the codes: fetch a few ahead.
+        constexpr std::size_t kAhead = 16;
+        for (std::size_t k = lo; k < hi; ++k) {
+            if (k + kAhead < hi)
+                __builtin_prefetch(alpha.data() + start_[s.ids[k + kAhead]]);
+            std::memcpy(s.alpha.data() + s.start[k], alpha.data() + start_[s.ids[k]], s.start[k + 1] - s.start[k]);
+        }
+    };
+    InParallel(two, [&] { gather(0, m / 2); }, [&] { gather(m / 2, m); });
     LargeString().swap(codes_);
     LargeVector<uint32_t>{0}.swap(start_);
-    index.trie_ = TrieWriter(s).Make();
+    index.trie_ = WriteTrie(s, two);
     return index;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/LargeAlloc.h"
+#include "engine/Parallel.h"
 #include "engine/RackSearch.h"
 
 #include <cstddef>
@@ -47,7 +48,13 @@ public:
         void Reserve(std::size_t codes, std::size_t words);
         // The next word's codes; empty when no tile covers it.
         void Add(std::string_view codes);
-        AnagramIndex Build();
+        // The words another builder collected, as the words after these
+        // (so a list can be read in parts at once).
+        void Append(Builder&& later);
+        // A list of kTwoThreadsFrom words or more builds on two threads
+        // (Auto), with the same result.
+        AnagramIndex Build(Threads threads = Threads::Auto);
+        static constexpr std::size_t kTwoThreadsFrom = std::size_t{1} << 17;
 
     private:
         LargeString codes_;                // each word's codes

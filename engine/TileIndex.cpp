@@ -1,5 +1,6 @@
 #include "engine/TileIndex.h"
 
+#include "engine/Parallel.h"
 #include "engine/TileSearch.h"
 #include "engine/Tokenizer.h"
 
@@ -14,27 +15,56 @@ bool TileIndex::Fits(const std::string& text)
     return text.size() < std::numeric_limits<uint32_t>::max();
 }
 
-TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress)
+TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress, Threads threads)
     : coded_(std::move(coded)), plain_(coded_->Plain())
 {
     const std::string& text = *coded_->Text();
-    AnagramIndex::Builder builder;
-    // About one word in ten bytes; tiles fewer than the text's bytes.
-    builder.Reserve(text.size(), text.size() / 10);
-    LargeVector<uint32_t> at;
-    at.reserve(text.size() / 10);
-    wordLen_.reserve(text.size() / 10);
-    ProgressTicker ticker(progress, text.size());
-    std::string codes;
-    std::size_t pos = 1;
-    for (std::string_view word = NextWord(text, pos); !word.empty(); word = NextWord(text, pos)) {
-        if (!coded_->CodeWord(word, codes))
-            continue; // no tiles cover it: no id
-        at.push_back(static_cast<uint32_t>(word.data() - text.data()));
-        wordLen_.push_back(static_cast<uint8_t>(std::min<std::size_t>(word.size(), kLong)));
-        ticker.Step(at.back());
-        builder.Add(codes);
+    // A large list is coded in two halves at once, cut after a line end.
+    // A quote may join words across lines, so a text with one is read whole.
+    std::size_t cut = text.size();
+    if (TwoThreads(threads, text.size(), kTwoThreadsFrom) && text.find('"') == std::string::npos) {
+        const std::size_t end = text.find('\n', text.size() / 2);
+        if (end != std::string::npos)
+            cut = end + 1;
     }
+    struct Part {
+        AnagramIndex::Builder builder;
+        LargeVector<uint32_t> at; // where each word starts in the text
+        LargeVector<uint8_t> len;
+    };
+    Part parts[2];
+    const Progress none;
+    // The words of text[from, to); only the calling thread reports progress.
+    const auto code = [&](Part& part, std::size_t from, std::size_t to, bool report) {
+        // About one word in ten bytes; tiles fewer than the text's bytes.
+        // The first part has room for the second's, which joins it.
+        const std::size_t bytes = report ? text.size() : to - from;
+        part.builder.Reserve(bytes, bytes / 10);
+        part.at.reserve(bytes / 10);
+        part.len.reserve(bytes / 10);
+        ProgressTicker ticker(report ? progress : none, to);
+        const std::string_view words(text.data(), to);
+        std::string codes;
+        std::size_t pos = from + 1;
+        for (std::string_view word = NextWord(words, pos); !word.empty(); word = NextWord(words, pos)) {
+            if (!coded_->CodeWord(word, codes))
+                continue; // no tiles cover it: no id
+            part.at.push_back(static_cast<uint32_t>(word.data() - text.data()));
+            part.len.push_back(static_cast<uint8_t>(std::min<std::size_t>(word.size(), kLong)));
+            ticker.Step(part.at.back());
+            part.builder.Add(codes);
+        }
+    };
+    InParallel(
+        cut != text.size(), [&] { code(parts[0], 0, cut, true); },
+        [&] { code(parts[1], cut, text.size(), false); });
+    AnagramIndex::Builder& builder = parts[0].builder;
+    LargeVector<uint32_t>& at = parts[0].at;
+    wordLen_.swap(parts[0].len);
+    builder.Append(std::move(parts[1].builder));
+    at.insert(at.end(), parts[1].at.begin(), parts[1].at.end());
+    wordLen_.insert(wordLen_.end(), parts[1].len.begin(), parts[1].len.end());
+    parts[1] = Part();
     count_ = at.size();
     wordLen_.shrink_to_fit();
     // Steps within a block of 32 words where they fit in 16 bits.
@@ -55,8 +85,9 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
         at.shrink_to_fit();
         wordAt_.swap(at);
     }
-    index_ = builder.Build();
-    ticker.Done();
+    index_ = builder.Build(threads);
+    if (progress)
+        progress(text.size(), text.size());
 }
 
 std::string_view TileIndex::Word(AnagramIndex::WordId id) const

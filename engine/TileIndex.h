@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/AnagramIndex.h"
+#include "engine/Parallel.h"
 #include "engine/Progress.h"
 
 #include <cstddef>
@@ -28,8 +29,11 @@ public:
     // Texts that positions of 32 bits cannot address are not indexed.
     static bool Fits(const std::string& text);
 
-    // progress counts the text's bytes.
-    explicit TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress = {});
+    // progress counts the text's bytes. A text of kTwoThreadsFrom bytes or
+    // more is indexed on two threads (Auto), with the same result.
+    explicit TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress = {},
+                       Threads threads = Threads::Auto);
+    static constexpr std::size_t kTwoThreadsFrom = std::size_t{1} << 21;
     TileIndex(const TileIndex&) = delete;
     TileIndex& operator=(const TileIndex&) = delete;
 

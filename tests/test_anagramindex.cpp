@@ -234,6 +234,44 @@ TEST(AnagramIndexSmall, RareCodesSortPastTheKey)
     }
 }
 
+// A large list builds on two threads: cut in halves at every step, the
+// trie between two of the root's children. Small lists, forced onto two
+// threads, give the index of one thread, whatever the cuts meet: an empty
+// list, one word, words all under one root child, words the trie keeps
+// beside it, runs of equal keys across the middle.
+TEST(AnagramIndexSmall, TwoThreadsBuildWhatOneBuilds)
+{
+    std::vector<std::string> sameKey;
+    for (int k = 0; k < 40; ++k)
+        sameKey.push_back("AEIOUSTRLN" + std::string(1, static_cast<char>('A' + k % 26)));
+    std::vector<std::string> oneChild;
+    for (const char* w : {"EAT", "TEA", "ETA", "BEE", "E", "SEE", "TREE", "EE", "REST"})
+        oneChild.emplace_back(w);
+    const std::vector<std::vector<std::string>> lists = {
+        {}, {"A"}, {"A", "B"}, kSmall, oneChild, sameKey, {"", "AB", "", kLong, "BA", ""},
+    };
+    std::mt19937 rng(5);
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+        const CodedList list = FromCodes(lists[l]);
+        const AnagramIndex one = codedlist::IndexOf(list, qv::Threads::One);
+        const AnagramIndex two = codedlist::IndexOf(list, qv::Threads::Two);
+        EXPECT_EQ(two.WordCount(), one.WordCount()) << "list " << l;
+        EXPECT_EQ(two.Bytes(), one.Bytes()) << "list " << l;
+        std::vector<std::string_view> covered = list.Covered();
+        if (covered.empty())
+            continue;
+        for (int k = 0; k < 60; ++k) {
+            const std::string rack = RandomRack(covered, rng, 1 + k % 9, k % 3);
+            for (const SearchKind mode : {SearchKind::Rack, SearchKind::AllTiles}) {
+                const AnagramIndex::RackHits a = one.Rack(rack, mode), b = two.Rack(rack, mode);
+                EXPECT_EQ(b.words, a.words) << "list " << l << " rack '" << rack << "'";
+                EXPECT_EQ(b.perfect, a.perfect) << "list " << l << " rack '" << rack << "'";
+            }
+            ExpectRackSame(list, two, rack, SearchKind::Rack);
+        }
+    }
+}
+
 TEST(AnagramIndexLists, EnglishBundledListAsTheScan)
 {
     const CodedList list = codedlist::Code(codedlist::ReadText(QV_DATA_DIR "/twx.txt"), qv::TileSet::English());

@@ -8,6 +8,7 @@
 #include "engine/RackSearch.h"
 #include "engine/TileSet.h"
 #include "engine/TileSearch.h"
+#include "engine/TileIndex.h"
 #include "engine/TileSetFile.h"
 #include "engine/Tokenizer.h"
 #include "tests/support/BundledWords.h"
@@ -251,6 +252,46 @@ TEST(Lexicon, IndexedAnswersAreThePlainScans)
     EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack("\"\"A CAT")).perfect), Words{"\"a cat\""});
     EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack(std::string(300, 'A'))).perfect), Words{longWord});
     EXPECT_EQ(Strings(cases[1].lexicon.FindAll(Rack("#ICO")).perfect), Words{"CHICO"});
+}
+
+// A large text is indexed in two halves at once, cut after a line end. Forced
+// onto two threads, small texts index as one thread does: words the tiles
+// do not cover, several words a line, a word too long for its length byte,
+// a block too wide for 16-bit steps, and a quote (which may join lines, so
+// the text is read whole).
+TEST(TileIndex, TwoThreadsIndexWhatOneIndexes)
+{
+    const auto english = std::make_shared<const qv::TileSet>(qv::TileSet::English());
+    const auto spanish = std::make_shared<const qv::TileSet>(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"));
+    const std::string longWord(300, 'A');
+    struct Case {
+        const char* name;
+        Words words;
+        std::shared_ptr<const qv::TileSet> set;
+    } cases[] = {
+        {"Spanish", {"CHICO", "QUÉ", "ÑU", "ÆRØ", "LLAMA CARRO", "CASA", "ßIG", "CHOCO", "ECO", "OCA"}, spanish},
+        {"English", {"cat", "tac", longWord, "act at", "ta", longWord + "S", "café", "TACT"}, english},
+        {"wide", {"cat", std::string(70000, 'x'), "act", "at", "ta", "tact"}, english},
+        {"quoted", {"cat", "\"a", "b\"", "act", "at", "ta"}, english},
+    };
+    for (const Case& c : cases) {
+        const auto coded = std::make_shared<const qv::CodedWords>(Text(c.words), c.set, qv::Progress{}, false);
+        const qv::TileIndex one(coded, {}, qv::Threads::One);
+        const qv::TileIndex two(coded, {}, qv::Threads::Two);
+        ASSERT_EQ(two.WordCount(), one.WordCount()) << c.name;
+        EXPECT_EQ(two.Bytes(), one.Bytes()) << c.name;
+        std::string a, b;
+        for (qv::AnagramIndex::WordId id = 0; id < one.WordCount(); ++id) {
+            EXPECT_EQ(two.Word(id), one.Word(id)) << c.name << " word " << id;
+            EXPECT_EQ(two.Codes(id, b), one.Codes(id, a)) << c.name << " word " << id;
+        }
+        for (const char* typed : {"CAT", "CHICO", "##", "A#", "OCA"}) {
+            const std::string rack = c.set->CodeRack(typed);
+            const auto x = one.Anagrams().Rack(rack, qv::SearchKind::Rack);
+            const auto y = two.Anagrams().Rack(rack, qv::SearchKind::Rack);
+            EXPECT_EQ(y.words, x.words) << c.name << " " << typed;
+        }
+    }
 }
 
 TEST(Lexicon, SortedAnswersFollowTheMatchListOrder)

@@ -76,12 +76,15 @@ inline CodedList Code(std::shared_ptr<const std::string> text, const qv::TileSet
     return list;
 }
 
-inline AnagramIndex IndexOf(const CodedList& list)
+// Two threads: the words are also collected in two builders, joined.
+inline AnagramIndex IndexOf(const CodedList& list, qv::Threads threads = qv::Threads::Auto)
 {
-    AnagramIndex::Builder b;
+    AnagramIndex::Builder b, later;
+    const std::size_t half = threads == qv::Threads::Two ? list.Count() / 2 : list.Count();
     for (std::size_t k = 0; k < list.Count(); ++k)
-        b.Add(list.Codes(k));
-    return b.Build();
+        (k < half ? b : later).Add(list.Codes(k));
+    b.Append(std::move(later));
+    return b.Build(threads);
 }
 
 // ---- The plain scan ---------------------------------------------------------
