@@ -95,7 +95,7 @@ inline Node Read(const uint8_t* p)
 
 // The sorted alphagrams, as the build walks them.
 struct Sorted {
-    LargeString alpha;
+    LargeBytes alpha;
     LargeVector<uint32_t> start; // rank k: alpha[start[k], start[k + 1])
     LargeVector<WordId> ids;
 
@@ -189,7 +189,7 @@ private:
 // subtrees of a run of the root's children, cut where a child ends nearest
 // the middle: the stream is the root's children one after another, so the
 // two runs laid end to end are the whole trie.
-LargeString WriteTrie(const Sorted& s, bool two)
+LargeBytes WriteTrie(const Sorted& s, bool two)
 {
     const std::size_t n = s.ids.size();
     std::size_t cut = n;
@@ -207,7 +207,7 @@ LargeString WriteTrie(const Sorted& s, bool two)
     InParallel(two, [&] { firstBytes = first.Measure(); }, [&] { secondBytes = second.Measure(); });
     if (firstBytes + secondBytes > std::numeric_limits<uint32_t>::max())
         throw Error("The word list is too large to index");
-    LargeString out(static_cast<std::size_t>(firstBytes + secondBytes), '\0');
+    LargeBytes out(static_cast<std::size_t>(firstBytes + secondBytes));
     InParallel(two, [&] { first.Write(out.data()); }, [&] { second.Write(out.data() + firstBytes); });
     return out;
 }
@@ -468,8 +468,8 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
     // Radix passes over the key, twelve bits at a time: stable, so equal keys
     // keep id order. Each half counts and places its own keys; the first
     // half's go before the second's in every bucket.
+    LargeVector<Keyed> tmp(m);
     {
-        LargeVector<Keyed> tmp(m);
         const std::size_t half = two ? m / 2 : m;
         std::vector<std::size_t> count[2] = {std::vector<std::size_t>(4096), std::vector<std::size_t>(4096)};
         for (unsigned shift = 0; shift < 60 && m != 0; shift += 12) {
@@ -506,18 +506,34 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
         std::size_t split = two ? m / 2 : m;
         while (split > 0 && split < m && order[split].key == order[split - 1].key)
             ++split;
+        const auto inRun = [&](std::size_t k) {
+            return (k > 0 && order[k - 1].key == order[k].key) || (k + 1 < m && order[k + 1].key == order[k].key);
+        };
         const auto ties = [&](std::size_t lo, std::size_t end) {
+            // First the second keys, into the spare table, in one pass that
+            // reads ahead: the words lie all over the codes, and most runs
+            // are too short to hide a cache miss behind another.
+            constexpr std::size_t kAhead = 16;
+            for (std::size_t k = lo; k < end; ++k) {
+                if (k + 2 * kAhead < end)
+                    __builtin_prefetch(&start_[order[k + 2 * kAhead].id]);
+                if (k + kAhead < end)
+                    __builtin_prefetch(alpha.data() + start_[order[k + kAhead].id]);
+                if (inRun(k)) {
+                    const WordId id = order[k].id;
+                    const bool exact = (order[k].key & kTop) != kTop;
+                    tmp[k].key = exact ? keyAt(alpha.data() + start_[id], start_[id + 1] - start_[id], 10) : 0;
+                }
+            }
             std::vector<Keyed> run;
             while (lo < end) {
                 std::size_t hi = lo + 1;
                 while (hi < end && order[hi].key == order[lo].key)
                     ++hi;
                 if (hi - lo > 1) {
-                    const bool exact = (order[lo].key & kTop) != kTop;
-                    run.assign(order.begin() + static_cast<std::ptrdiff_t>(lo),
-                               order.begin() + static_cast<std::ptrdiff_t>(hi));
-                    for (Keyed& k : run)
-                        k.key = exact ? keyAt(alpha.data() + start_[k.id], start_[k.id + 1] - start_[k.id], 10) : 0;
+                    run.clear();
+                    for (std::size_t k = lo; k < hi; ++k)
+                        run.emplace_back(tmp[k].key, order[k].id);
                     std::sort(run.begin(), run.end(), [&](const Keyed& a, const Keyed& b) {
                         if (a.key != b.key)
                             return a.key < b.key;
@@ -532,6 +548,7 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
         };
         InParallel(two, [&] { ties(0, split); }, [&] { ties(split, m); });
     }
+    LargeVector<Keyed>().swap(tmp);
     // The alphagrams in sorted order, back to back: the trie's passes read
     // them in order. Each table is freed as soon as the next is made, to keep
     // the peak low on a list of millions of words.
@@ -549,6 +566,8 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
         // The words come from all over the codes: fetch a few ahead.
         constexpr std::size_t kAhead = 16;
         for (std::size_t k = lo; k < hi; ++k) {
+            if (k + 2 * kAhead < hi)
+                __builtin_prefetch(&start_[s.ids[k + 2 * kAhead]]);
             if (k + kAhead < hi)
                 __builtin_prefetch(alpha.data() + start_[s.ids[k + kAhead]]);
             std::memcpy(s.alpha.data() + s.start[k], alpha.data() + start_[s.ids[k]], s.start[k + 1] - s.start[k]);

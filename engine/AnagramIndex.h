@@ -130,7 +130,7 @@ private:
 
     uint8_t rank_[256] = {};     // code -> rank; a permutation
     char codeOf_[256] = {};      // rank -> code
-    LargeString trie_;           // the preorder stream
+    LargeBytes trie_;            // the preorder stream
     std::vector<Loose> long_;    // alphagrams deeper than kMaxDepth, by id
     std::size_t count_ = 0;      // words in the list now
     std::size_t built_ = 0;      // words when built

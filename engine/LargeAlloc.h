@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <sys/mman.h>
 #include <vector>
 
@@ -16,15 +17,32 @@ namespace qv {
 // millions of words costs a page fault (and a TLB entry) per 2 MB rather
 // than per 4 KB: on such a list the faults were a third of the build.
 // Smaller blocks come from the usual heap.
-template <typename T>
+//
+// Zeroed false: a resize leaves the elements it adds unwritten, for a table
+// that is filled right after, part by part on two threads: each thread then
+// faults in its own pages rather than one thread zeroing them all first.
+template <typename T, bool Zeroed = true>
 struct LargeAllocator {
     using value_type = T;
     static constexpr std::size_t kHuge = std::size_t{2} << 20;
+    template <typename U>
+    struct rebind {
+        using other = LargeAllocator<U, Zeroed>;
+    };
 
     LargeAllocator() = default;
     template <typename U>
-    LargeAllocator(const LargeAllocator<U>&) noexcept
+    LargeAllocator(const LargeAllocator<U, Zeroed>&) noexcept
     {
+    }
+
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        if constexpr (sizeof...(Args) == 0 && !Zeroed)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
 
     T* allocate(std::size_t n)
@@ -59,12 +77,12 @@ struct LargeAllocator {
     }
 
     template <typename U>
-    bool operator==(const LargeAllocator<U>&) const noexcept
+    bool operator==(const LargeAllocator<U, Zeroed>&) const noexcept
     {
         return true;
     }
     template <typename U>
-    bool operator!=(const LargeAllocator<U>&) const noexcept
+    bool operator!=(const LargeAllocator<U, Zeroed>&) const noexcept
     {
         return false;
     }
@@ -76,5 +94,7 @@ private:
 template <typename T>
 using LargeVector = std::vector<T, LargeAllocator<T>>;
 using LargeString = std::basic_string<char, std::char_traits<char>, LargeAllocator<char>>;
+// Bytes a resize leaves unwritten (see Zeroed).
+using LargeBytes = std::vector<char, LargeAllocator<char, false>>;
 
 } // namespace qv
