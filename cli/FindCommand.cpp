@@ -125,12 +125,16 @@ Answer Finder::Run(const Query& query) const
     if (query.blank)
         return a;
     const SearchQuery search{options_.kind, query.rack, query.pattern, kPatternMaxLength};
-    // Many queries over the same list: once the answers' sort keys have cost
-    // what ranking the list costs, the Lexicon ranks it and later answers
-    // come sorted by numbers. Refined answers keep the keys' sort.
+    // Many queries over the same list: the Lexicon ranks it once, on
+    // another thread from the second query on, and answers come sorted by
+    // numbers once the ranks are there. Should the answers' sort have cost
+    // what ranking costs (a key or a comparison a word either way) first,
+    // the next query waits for them. Refined answers keep the keys' sort.
     if (!ranked_ && rankOnce_ && options_.order != Order::Dictionary && options_.refines.empty()) {
+        if (++runs_ == 2)
+            lexicon_.RankAhead();
         const std::size_t cost = lexicon_.RankCost();
-        ranked_ = cost > 0 && keysMade_ >= 2 * cost;
+        ranked_ = lexicon_.Ranked() || (cost > 0 && keysMade_ >= cost);
     }
     // A letter a Latin-1 list cannot hold finds nothing.
     Lexicon::Found found = ranked_ ? lexicon_.FindSorted(search) : lexicon_.FindAll(search);

@@ -6,6 +6,7 @@
 #include "engine/TextEncoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace qv::find {
 
@@ -47,6 +48,34 @@ std::string JsonEscape(std::string_view text)
     }
     return out;
 }
+
+namespace {
+
+// Copies a short word without a call: fixed-size moves that may overlap,
+// never reading or writing past either end.
+inline void CopyWord(char* to, const char* from, std::size_t n)
+{
+    if (n >= 8 && n <= 16) {
+        uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
+} // namespace
 
 std::string_view Finder::Shown(std::string_view word, std::string& buffer) const
 {
@@ -90,9 +119,10 @@ std::string Finder::Format(const Query& query, const Answer& answer) const
         out += "}\n";
         return out;
     }
-    if (!latin1_ && !options_.score) {
+    const bool plain = !latin1_ && !options_.score;
+    std::size_t size = query.shown.size() + 3;
+    if (plain) {
         // One allocation for the whole answer: it can be most of the list.
-        std::size_t size = query.shown.size() + 3;
         for (std::string_view w : answer.words)
             size += w.size() + 1;
         out.reserve(size);
@@ -101,6 +131,22 @@ std::string Finder::Format(const Query& query, const Answer& answer) const
         out += query.shown;
         out += ':';
         out += ' ';
+        if (plain) {
+            // Thousands of short words: copied into the room made above
+            // rather than appended one call at a time.
+            const std::size_t start = out.size();
+            out.resize(size);
+            char* p = out.data() + start;
+            for (std::size_t i = 0; i < answer.words.size(); ++i) {
+                if (i > 0)
+                    *p++ = ' ';
+                CopyWord(p, answer.words[i].data(), answer.words[i].size());
+                p += answer.words[i].size();
+            }
+            *p++ = '\n';
+            out.resize(static_cast<std::size_t>(p - out.data()));
+            return out;
+        }
         for (std::size_t i = 0; i < answer.words.size(); ++i) {
             if (i > 0)
                 out += ' ';

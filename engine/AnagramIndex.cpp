@@ -804,12 +804,15 @@ namespace {
 // between the places out of order are merged with galloping searches, so
 // the cost is a comparison a word. Nothing when too many places are out of
 // order for that to pay.
-std::optional<std::vector<WordId>> OrderOfRuns(const std::vector<std::string_view>& words, const Collation& coll)
+std::optional<std::vector<WordId>> OrderOfRuns(const std::vector<std::string_view>& words, const Collation& coll,
+                                               const StopFlag* stop)
 {
     const std::size_t n = words.size();
     const std::size_t most = std::max<std::size_t>(8, n / 64);
     std::vector<std::size_t> cuts{0};
     for (std::size_t i = 1; i < n; ++i) {
+        if (i % 4096 == 0)
+            CheckStop(stop);
         if (coll.Compare(words[i - 1], words[i]) > 0) {
             cuts.push_back(i);
             if (cuts.size() > most)
@@ -853,6 +856,7 @@ std::optional<std::vector<WordId>> OrderOfRuns(const std::vector<std::string_vie
             std::vector<WordId> out;
             out.reserve(l.size() + r.size());
             std::size_t i = 0, j = 0;
+            CheckStop(stop);
             while (i < l.size() && j < r.size()) {
                 const std::size_t li = gallop(l, i, r[j], true);
                 out.insert(out.end(), l.begin() + static_cast<std::ptrdiff_t>(i), l.begin() + static_cast<std::ptrdiff_t>(li));
@@ -876,16 +880,16 @@ std::optional<std::vector<WordId>> OrderOfRuns(const std::vector<std::string_vie
 
 } // namespace
 
-WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation& coll)
+WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation& coll, const StopFlag* stop)
 {
     ranks_.resize(words.size());
-    if (const std::optional<std::vector<WordId>> order = OrderOfRuns(words, coll)) {
+    if (const std::optional<std::vector<WordId>> order = OrderOfRuns(words, coll, stop)) {
         for (std::size_t place = 0; place < order->size(); ++place)
             ranks_[(*order)[place]] = static_cast<uint32_t>(place);
     } else {
         // Equal keys share a rank; spread them over places in id order (a
         // counting sort, ids ascending).
-        const std::vector<uint32_t> shared = RanksByCollation(words, coll);
+        const std::vector<uint32_t> shared = RanksByCollation(words, coll, stop);
         std::vector<uint32_t> next(words.size() + 1, 0);
         for (uint32_t r : shared)
             ++next[r + 1];

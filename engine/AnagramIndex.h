@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/LargeAlloc.h"
 #include "engine/Parallel.h"
+#include "engine/Progress.h"
 #include "engine/RackSearch.h"
 
 #include <cstddef>
@@ -144,8 +145,8 @@ private:
 class WordRanks {
 public:
     WordRanks() = default;
-    // words[id]: the word's bytes as the list holds them.
-    WordRanks(const std::vector<std::string_view>& words, const Collation& coll);
+    // words[id]: the word's bytes as the list holds them. stop: see StopFlag.
+    WordRanks(const std::vector<std::string_view>& words, const Collation& coll, const StopFlag* stop = nullptr);
 
     // The word's place in A-Z order: no two words share one (equal keys
     // take their places in id order).

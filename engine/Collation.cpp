@@ -127,7 +127,19 @@ Collation::Collation(const char* locale) : impl_(std::make_unique<Impl>())
     ucol_setStrength(impl_->coll.get(), UCOL_SECONDARY);
 }
 
+Collation::Collation(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
 Collation::~Collation() = default;
+
+std::shared_ptr<const Collation> Collation::Copy() const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    auto impl = std::make_unique<Impl>();
+    impl->coll.reset(ucol_clone(impl_->coll.get(), &status));
+    if (U_FAILURE(status) || !impl->coll)
+        throw Error(std::string("cannot copy the collation: ") + u_errorName(status));
+    return std::shared_ptr<const Collation>(new Collation(std::move(impl)));
+}
 
 const Collation& Collation::User()
 {

@@ -20,6 +20,9 @@ public:
     int Compare(std::string_view a, std::string_view b) const;
     // Keys compare with memcmp/operator< exactly as Compare does.
     std::string SortKey(std::string_view text) const;
+    // The same collation for another thread to use: threads do not share a
+    // collator.
+    std::shared_ptr<const Collation> Copy() const;
 
     ~Collation();
     Collation(const Collation&) = delete;
@@ -28,6 +31,7 @@ public:
 private:
     explicit Collation(const char* locale);
     struct Impl;
+    explicit Collation(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
 

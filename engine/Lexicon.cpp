@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Text.h"
 #include "engine/BoardSolver.h"
+#include "engine/Collation.h"
 #include "engine/MatchOrder.h"
 #include "engine/SearchIndex.h"
 #include "engine/StrUtil.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <future>
+#include <system_error>
 #include <utility>
 
 namespace qv {
@@ -126,7 +130,24 @@ Lexicon::Lexicon(std::shared_ptr<const std::string> words, std::shared_ptr<const
 {
 }
 
+struct Lexicon::Ranking {
+    std::shared_ptr<const TileIndex> index;
+    std::shared_ptr<StopFlag> stop = std::make_shared<StopFlag>(false);
+    std::shared_future<std::shared_ptr<const WordRanks>> ranks;
+    // Ranks nobody took (the list changed, or the batch ended) are given
+    // up; the future then waits only for the thread's next check.
+    ~Ranking() { *stop = true; }
+};
+
 Lexicon::~Lexicon() = default;
+
+void Lexicon::DropRanks() const
+{
+    // A ranking still on its way stops, and its thread ends before this
+    // returns (the future waits for it).
+    ranks_.reset();
+    ranking_.reset();
+}
 
 void Lexicon::SetWords(std::shared_ptr<const std::string> words)
 {
@@ -137,7 +158,7 @@ void Lexicon::SetWords(std::shared_ptr<const std::string> words)
     words_ = std::move(words);
     index_.reset();
     tiled_.reset();
-    ranks_.reset();
+    DropRanks();
     solver_.reset();
 }
 
@@ -149,7 +170,7 @@ void Lexicon::SetTiles(std::shared_ptr<const TileSet> set)
         return;
     set_ = std::move(set);
     tiled_.reset();
-    ranks_.reset();
+    DropRanks();
     solver_.reset();
 }
 
@@ -187,7 +208,7 @@ std::shared_ptr<const TileIndex> Lexicon::Tiled(const std::shared_ptr<const Code
     // keep the index only while it is still this list's.
     if (coded->Text() == words_ && coded->SetPtr() == set_) {
         tiled_ = built;
-        ranks_.reset();
+        DropRanks();
     }
     return built;
 }
@@ -320,6 +341,8 @@ Lexicon::Found Lexicon::FindSorted(const SearchQuery& query) const
     found.text = words_;
     std::shared_ptr<const WordRanks> ranks;
     if (s.tileIndex_) {
+        if (tiled_ == s.tileIndex_)
+            TakeRanking(true);
         if (!ranks_ || tiled_ != s.tileIndex_) {
             std::vector<std::string_view> words(s.tileIndex_->WordCount());
             for (std::size_t id = 0; id < words.size(); ++id)
@@ -372,6 +395,55 @@ Lexicon::Found Lexicon::FindSorted(const SearchQuery& query) const
 std::size_t Lexicon::RankCost() const
 {
     return Prepared() && !ranks_ ? tiled_->WordCount() : 0;
+}
+
+void Lexicon::RankAhead() const
+{
+    if (!Prepared() || ranks_ || (ranking_ && ranking_->index == tiled_))
+        return;
+    auto ranking = std::make_shared<Ranking>();
+    ranking->index = tiled_;
+    // The words and the collation the other thread reads: the index holds
+    // its text, and the collation is a copy of its own.
+    try {
+        const std::shared_ptr<const Collation> order = Order().Copy();
+        ranking->ranks = std::async(std::launch::async, [index = tiled_, order, stop = ranking->stop] {
+                             std::vector<std::string_view> words(index->WordCount());
+                             for (std::size_t id = 0; id < words.size(); ++id) {
+                                 if (id % 65536 == 0)
+                                     CheckStop(stop.get());
+                                 words[id] = index->Word(static_cast<AnagramIndex::WordId>(id));
+                             }
+                             return std::make_shared<const WordRanks>(words, *order, stop.get());
+                         }).share();
+    } catch (const std::system_error&) {
+        return; // no thread: FindSorted ranks them itself
+    } catch (const Error&) {
+        return; // no copy of the collation: the same
+    }
+    ranking_ = std::move(ranking);
+}
+
+bool Lexicon::Ranked() const
+{
+    return TakeRanking(false);
+}
+
+bool Lexicon::TakeRanking(bool wait) const
+{
+    if (!Prepared())
+        return false;
+    if (ranks_)
+        return true;
+    if (!ranking_ || ranking_->index != tiled_)
+        return false;
+    if (!wait && ranking_->ranks.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    // A failure on the other thread (out of memory, the collation) is the
+    // caller's, as if ranking here.
+    std::shared_ptr<Ranking> taken = std::move(ranking_);
+    ranks_ = taken->ranks.get();
+    return true;
 }
 
 // ---- Points and lengths

@@ -153,6 +153,13 @@ public:
     // The words FindSorted would rank first; 0 once they are ranked or while
     // the list is not indexed (a search indexes it).
     std::size_t RankCost() const;
+    // Ranks the indexed words on another thread, for a batch of queries
+    // that will want FindSorted: its first call then waits for them (if
+    // they are not made yet) instead of making them. Nothing while the list
+    // is not indexed, once they are made, or when no thread can be had.
+    void RankAhead() const;
+    // Whether FindSorted has its ranks without waiting or making them.
+    bool Ranked() const;
 
     // A word's points: the sum of its tiles' values; in English the letter
     // values of its letters, upper-cased. Throws qv::Error for a letter whose
@@ -204,6 +211,13 @@ private:
     mutable std::shared_ptr<const TileIndex> tiled_;
     // The indexed words' places in the match lists' order, by id; for tiled_.
     mutable std::shared_ptr<const WordRanks> ranks_;
+    // Ranks on their way from another thread (RankAhead), for one index.
+    struct Ranking;
+    mutable std::shared_ptr<Ranking> ranking_;
+    // ranks_ from ranking_ when it is for tiled_: waits for it unless only
+    // a finished one is wanted. Whether ranks_ is there.
+    bool TakeRanking(bool wait) const;
+    void DropRanks() const;
     bool few_ = false;
     mutable std::shared_ptr<const BoardSolver> solver_;
 };

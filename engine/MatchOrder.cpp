@@ -31,7 +31,8 @@ void SortAsMatchList(std::vector<std::string_view>& words, const Collation& coll
         words[i] = keyed[i].word;
 }
 
-std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& words, const Collation& coll)
+std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& words, const Collation& coll,
+                                       const StopFlag* stop)
 {
     // Keys back to back in one buffer: a whole list of small strings costs
     // more in allocations than in collation.
@@ -39,6 +40,8 @@ std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& word
     std::vector<std::size_t> keyEnd;
     keyEnd.reserve(words.size());
     for (std::string_view w : words) {
+        if (keyEnd.size() % 4096 == 0)
+            CheckStop(stop);
         keys += coll.SortKey(w);
         keyEnd.push_back(keys.size());
     }

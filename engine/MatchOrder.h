@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Progress.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@ class SearchIndex;
 // words with equal keys (equal but for case, say) in the order they came.
 void SortAsMatchList(std::vector<std::string_view>& words, const Collation& coll);
 
-// Each word's rank in collation order: equal keys, equal ranks.
-std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& words, const Collation& coll);
+// Each word's rank in collation order: equal keys, equal ranks. stop: see
+// StopFlag.
+std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& words, const Collation& coll,
+                                       const StopFlag* stop = nullptr);
 
 // Every word of an index ranked by collation key once, so that many results
 // of the same list sort by comparing numbers. Sort gives what SortAsMatchList

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <functional>
 
@@ -9,6 +10,16 @@ namespace qv {
 // every step, and once more at the end with done == total, so the caller can
 // show it and turn its event loop there. Empty when nobody listens.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+// Set from another thread to stop a long operation that runs on one of its
+// own: the operation then throws Stopped at its next check.
+using StopFlag = std::atomic<bool>;
+struct Stopped {};
+inline void CheckStop(const StopFlag* stop)
+{
+    if (stop && stop->load(std::memory_order_relaxed))
+        throw Stopped{};
+}
 
 // Calls a Progress every `every` steps of a loop.
 class ProgressTicker {

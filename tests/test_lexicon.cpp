@@ -1,4 +1,6 @@
 #include "engine/Lexicon.h"
+#include "engine/Collation.h"
+#include "engine/AnagramIndex.h"
 #include "base/Error.h"
 #include "engine/Board.h"
 #include "engine/BoardLayout.h"
@@ -322,6 +324,49 @@ TEST(Lexicon, SortedAnswersFollowTheMatchListOrder)
         queries.push_back({qv::SearchKind::Pattern, p.rack, p.pattern, qv::kPatternMaxLength});
     for (const qv::SearchQuery& q : queries)
         ExpectSortedAsMatchList(bundled, q, Scan(bundled, q));
+}
+
+// Ranks made on another thread for a batch: the answers are those ranked
+// here, the ranks follow the list they were made for, and ranks nobody
+// takes stop rather than hold up a change of list.
+TEST(Lexicon, RanksMadeAheadSortAsRanksMadeHere)
+{
+    const Words first = {"tac", "Cat", "act", "CAT", "cat", "at", "Act", "ta"};
+    qv::Lexicon ahead(Text(first), nullptr);
+    EXPECT_FALSE(ahead.Ranked());
+    ahead.RankAhead(); // not indexed yet: nothing to rank
+    EXPECT_FALSE(ahead.Ranked());
+    ahead.FindAll(Rack("CAT")); // indexes the list
+    ahead.RankAhead();
+    EXPECT_EQ(Strings(ahead.FindSorted(Rack("CAT")).words), (Words{"act", "Act", "at", "Cat", "CAT", "cat", "ta", "tac"}));
+    EXPECT_TRUE(ahead.Ranked());
+    EXPECT_EQ(ahead.RankCost(), 0u);
+
+    // A new list while ranks for the old one are on their way: its own ranks.
+    ahead.SetWords(Text({"tact", "tac", "at", "TA"}));
+    ahead.FindAll(Rack("T"));
+    ahead.RankAhead();
+    ahead.SetWords(Text({"zeta", "TAT", "at", "ta", "TA"}));
+    ahead.FindAll(Rack("T"));
+    EXPECT_FALSE(ahead.Ranked());
+    EXPECT_EQ(Strings(ahead.FindSorted(Rack("TAT")).words), (Words{"at", "ta", "TA", "TAT"}));
+
+    // The bundled list, ranked ahead, against the keys' sort.
+    const qv::Lexicon bundled(Text(Words(BundledWords().begin(), BundledWords().end())), nullptr);
+    bundled.FindAll(Rack("A"));
+    bundled.RankAhead();
+    for (const std::string& r : queryset::Racks(BundledWords(), 12))
+        ExpectSortedAsMatchList(bundled, Rack(r), Scan(bundled, Rack(r)));
+    EXPECT_TRUE(bundled.Ranked());
+}
+
+TEST(WordRanks, StopWhenAsked)
+{
+    const std::vector<std::string_view> words = {"b", "a", "c"};
+    qv::StopFlag stop(true);
+    EXPECT_THROW(qv::WordRanks(words, qv::Collation::User(), &stop), qv::Stopped);
+    stop = false;
+    EXPECT_EQ(qv::WordRanks(words, qv::Collation::User(), &stop).Rank(1), 0u);
 }
 
 } // namespace
