@@ -634,6 +634,28 @@ void AnagramIndex::WalkNodes(Query& q, const uint8_t* p, const uint8_t* end, std
 }
 
 template <typename Emit>
+void AnagramIndex::WalkNeeds(const uint8_t* needs, std::size_t count, const uint8_t* p, const uint8_t* end,
+                             std::size_t depth, Emit& emit) const
+{
+    // The codes a word must hold, ascending, needs[0] the next: alphagrams
+    // ascend too, so a child below it may still lead to it, the child that
+    // is it moves on to the next, and any child above it ends the siblings.
+    const uint8_t next = needs[0];
+    while (p < end) {
+        const Node n = Read(p);
+        if (n.code > next)
+            break;
+        if (n.code < next)
+            WalkNeeds(needs, count, n.kids, n.end, depth + 1, emit);
+        else if (count == 1)
+            TakeSubtree(p, n.end, depth, emit);
+        else
+            WalkNeeds(needs + 1, count - 1, n.kids, n.end, depth + 1, emit);
+        p = n.end;
+    }
+}
+
+template <typename Emit>
 void AnagramIndex::Walk(Query& q, Emit&& emit) const
 {
     auto built = [&](WordId id, std::size_t depth) {
@@ -642,7 +664,18 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
             emit(now, depth);
     };
     const auto* p = reinterpret_cast<const uint8_t*>(trie_.data());
-    WalkNodes(q, p, p + trie_.size(), 0, built);
+    if (q.takeAll && q.needLeft != 0 && q.maxDepth >= kMaxDepth) {
+        // Every code free (a word holding all of a rack's tiles): only the
+        // needed codes steer the walk, one after another.
+        uint8_t needs[256];
+        std::size_t count = 0;
+        for (std::size_t k = 0; k < q.neededCount; ++k)
+            for (uint32_t copies = q.need[q.needed[k]]; copies != 0 && count < 256; --copies)
+                needs[count++] = q.needed[k];
+        WalkNeeds(needs, count, p, p + trie_.size(), 0, built);
+    } else {
+        WalkNodes(q, p, p + trie_.size(), 0, built);
+    }
     for (const Loose& l : long_)
         if (q.Judge(l.alpha))
             built(l.id, l.alpha.size());

@@ -119,6 +119,9 @@ private:
     template <typename Emit>
     void WalkNodes(Query& q, const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit) const;
     template <typename Emit>
+    void WalkNeeds(const uint8_t* needs, std::size_t count, const uint8_t* p, const uint8_t* end, std::size_t depth,
+                   Emit& emit) const;
+    template <typename Emit>
     void TakeSubtree(const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit) const;
     // Ids of the trie (as built) as they are now; kGone for erased words.
     WordId Now(WordId built) const { return now_.empty() ? built : now_[built]; }
