@@ -6,6 +6,7 @@
 #include "engine/Parallel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -93,6 +94,32 @@ inline Node Read(const uint8_t* p)
     return n;
 }
 
+// Reports a build's progress in thousandths, from the calling thread only,
+// a few milliseconds apart at most as often: each report may turn the
+// caller's event loop.
+class BuildProgress {
+public:
+    explicit BuildProgress(const Progress& progress) : progress_(progress) {}
+    // `done` of `total` of the step that runs from `from` to `to` thousandths.
+    void At(std::size_t from, std::size_t to, std::size_t done = 0, std::size_t total = 1)
+    {
+        if (!progress_)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < std::chrono::milliseconds(8))
+            return;
+        last_ = now;
+        const std::size_t at = from + static_cast<std::size_t>(static_cast<double>(to - from) * static_cast<double>(done) /
+                                                               static_cast<double>(total == 0 ? 1 : total));
+        progress_(std::min<std::size_t>(at, kWhole - 1), kWhole);
+    }
+    static constexpr std::size_t kWhole = 1000;
+
+private:
+    const Progress& progress_;
+    std::chrono::steady_clock::time_point last_{};
+};
+
 // The sorted alphagrams, as the build walks them.
 struct Sorted {
     LargeBytes alpha;
@@ -108,15 +135,23 @@ struct Sorted {
 // them back in the same order.
 class TrieWriter {
 public:
-    TrieWriter(const Sorted& s, std::size_t lo, std::size_t hi) : s_(s), lo_(lo), hi_(hi)
+    // report: for the writer on the calling thread, its share of the build
+    // from `from` to `to` thousandths.
+    TrieWriter(const Sorted& s, std::size_t lo, std::size_t hi, BuildProgress* report = nullptr)
+        : s_(s), lo_(lo), hi_(hi), report_(report)
     {
         vs_.reserve((hi - lo) + (hi - lo) / 2);
     }
 
     // The bytes Write will write.
-    uint64_t Measure() { return MeasureChildren(lo_, hi_, 0); }
+    uint64_t Measure()
+    {
+        from_ = 800, to_ = 900;
+        return MeasureChildren(lo_, hi_, 0);
+    }
     void Write(char* out)
     {
+        from_ = 900, to_ = 1000;
         out_ = out;
         next_ = 0;
         WriteChildren(lo_, hi_, 0);
@@ -144,6 +179,8 @@ private:
     {
         uint64_t bytes = 0;
         while (lo < hi) {
+            if (d <= 3)
+                Report(lo);
             const std::size_t next = EndOfCode(lo, hi, d);
             const std::size_t slot = vs_.size();
             vs_.push_back(0);
@@ -164,6 +201,8 @@ private:
     void WriteChildren(std::size_t lo, std::size_t hi, std::size_t d)
     {
         while (lo < hi) {
+            if (d <= 3)
+                Report(lo);
             const std::size_t next = EndOfCode(lo, hi, d);
             *out_++ = static_cast<char>(s_.At(lo, d));
             out_ = PutVarint(out_, vs_[next_++]);
@@ -178,8 +217,16 @@ private:
         }
     }
 
+    void Report(std::size_t at)
+    {
+        if (report_)
+            report_->At(from_, to_, at - lo_, hi_ - lo_);
+    }
+
     const Sorted& s_;
     std::size_t lo_, hi_;
+    BuildProgress* report_;
+    std::size_t from_ = 0, to_ = 0;
     LargeVector<uint32_t> vs_; // a node's v, in preorder
     std::size_t next_ = 0;
     char* out_ = nullptr;
@@ -189,7 +236,7 @@ private:
 // subtrees of a run of the root's children, cut where a child ends nearest
 // the middle: the stream is the root's children one after another, so the
 // two runs laid end to end are the whole trie.
-LargeBytes WriteTrie(const Sorted& s, bool two)
+LargeBytes WriteTrie(const Sorted& s, bool two, BuildProgress& report)
 {
     const std::size_t n = s.ids.size();
     std::size_t cut = n;
@@ -202,7 +249,7 @@ LargeBytes WriteTrie(const Sorted& s, bool two)
         cut = down == 0 || (up != n && up - n / 2 <= n / 2 - down) ? up : down;
     }
     two = two && cut != n;
-    TrieWriter first(s, 0, cut), second(s, cut, n);
+    TrieWriter first(s, 0, cut, &report), second(s, cut, n);
     uint64_t firstBytes = 0, secondBytes = 0;
     InParallel(two, [&] { firstBytes = first.Measure(); }, [&] { secondBytes = second.Measure(); });
     if (firstBytes + secondBytes > std::numeric_limits<uint32_t>::max())
@@ -379,8 +426,11 @@ void AnagramIndex::Builder::Append(Builder&& later)
     later = Builder();
 }
 
-AnagramIndex AnagramIndex::Builder::Build(Threads threads)
+AnagramIndex AnagramIndex::Builder::Build(Threads threads, const Progress& progress)
 {
+    // Thousandths: alphagrams to 250, radix passes to 350, ties to 600,
+    // gathering to 800, the trie to 1000.
+    BuildProgress report(progress);
     AnagramIndex index;
     const std::size_t n = start_.size() - 1;
     index.count_ = index.built_ = n;
@@ -431,6 +481,8 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
     const auto alphagrams = [&](int part, std::size_t lo, std::size_t hi) {
         std::size_t out = lo;
         for (std::size_t k = lo; k < hi; ++k) {
+            if (part == 0 && (k - lo) % 65536 == 0)
+                report.At(0, 250, k - lo, hi - lo);
             char* w = codes_.data() + start_[k];
             const std::size_t len = start_[k + 1] - start_[k];
             for (std::size_t i = 0; i < len; ++i)
@@ -474,10 +526,14 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
         std::vector<std::size_t> count[2] = {std::vector<std::size_t>(4096), std::vector<std::size_t>(4096)};
         for (unsigned shift = 0; shift < 60 && m != 0; shift += 12) {
             const auto digit = [shift](const Keyed& k) { return (k.key >> shift) & 4095; };
+            const std::size_t pass = shift / 12;
             const auto countPart = [&](int part, std::size_t lo, std::size_t hi) {
                 std::fill(count[part].begin(), count[part].end(), 0);
-                for (std::size_t k = lo; k < hi; ++k)
+                for (std::size_t k = lo; k < hi; ++k) {
+                    if (part == 0 && (k - lo) % 65536 == 0)
+                        report.At(250 + pass * 20, 260 + pass * 20, k - lo, hi - lo);
                     ++count[part][digit(order[k])];
+                }
             };
             InParallel(two, [&] { countPart(0, 0, half); }, [&] { countPart(1, half, m); });
             const std::size_t d0 = digit(order[0]);
@@ -491,11 +547,15 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
                     at += here;
                 }
             const auto place = [&](int part, std::size_t lo, std::size_t hi) {
-                for (std::size_t k = lo; k < hi; ++k)
+                for (std::size_t k = lo; k < hi; ++k) {
+                    if (part == 0 && (k - lo) % 65536 == 0)
+                        report.At(260 + pass * 20, 270 + pass * 20, k - lo, hi - lo);
                     tmp[count[part][digit(order[k])]++] = order[k];
+                }
             };
             InParallel(two, [&] { place(0, 0, half); }, [&] { place(1, half, m); });
             order.swap(tmp);
+            report.At(270 + pass * 20, 350);
         }
     }
     // Runs of equal keys (half of a large inflected list: long words share
@@ -509,12 +569,14 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
         const auto inRun = [&](std::size_t k) {
             return (k > 0 && order[k - 1].key == order[k].key) || (k + 1 < m && order[k + 1].key == order[k].key);
         };
-        const auto ties = [&](std::size_t lo, std::size_t end) {
+        const auto ties = [&](std::size_t lo, std::size_t end, bool reports) {
             // First the second keys, into the spare table, in one pass that
             // reads ahead: the words lie all over the codes, and most runs
             // are too short to hide a cache miss behind another.
             constexpr std::size_t kAhead = 16;
             for (std::size_t k = lo; k < end; ++k) {
+                if (reports && (k - lo) % 65536 == 0)
+                    report.At(350, 500, k - lo, end - lo);
                 if (k + 2 * kAhead < end)
                     __builtin_prefetch(&start_[order[k + 2 * kAhead].id]);
                 if (k + kAhead < end)
@@ -526,7 +588,10 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
                 }
             }
             std::vector<Keyed> run;
+            const std::size_t first = lo;
             while (lo < end) {
+                if (reports && (lo - first) % 4096 == 0)
+                    report.At(500, 600, lo - first, end - first);
                 std::size_t hi = lo + 1;
                 while (hi < end && order[hi].key == order[lo].key)
                     ++hi;
@@ -546,7 +611,7 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
                 lo = hi;
             }
         };
-        InParallel(two, [&] { ties(0, split); }, [&] { ties(split, m); });
+        InParallel(two, [&] { ties(0, split, true); }, [&] { ties(split, m, false); });
     }
     LargeVector<Keyed>().swap(tmp);
     // The alphagrams in sorted order, back to back: the trie's passes read
@@ -562,10 +627,12 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
     for (std::size_t k = 0; k < m; ++k)
         s.start[k + 1] = s.start[k] + (start_[s.ids[k] + 1] - start_[s.ids[k]]);
     s.alpha.resize(s.start.back());
-    const auto gather = [&](std::size_t lo, std::size_t hi) {
+    const auto gather = [&](std::size_t lo, std::size_t hi, bool reports) {
         // The words come from all over the codes: fetch a few ahead.
         constexpr std::size_t kAhead = 16;
         for (std::size_t k = lo; k < hi; ++k) {
+            if (reports && (k - lo) % 65536 == 0)
+                report.At(600, 800, k - lo, hi - lo);
             if (k + 2 * kAhead < hi)
                 __builtin_prefetch(&start_[s.ids[k + 2 * kAhead]]);
             if (k + kAhead < hi)
@@ -573,10 +640,10 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads)
             std::memcpy(s.alpha.data() + s.start[k], alpha.data() + start_[s.ids[k]], s.start[k + 1] - s.start[k]);
         }
     };
-    InParallel(two, [&] { gather(0, m / 2); }, [&] { gather(m / 2, m); });
+    InParallel(two, [&] { gather(0, m / 2, true); }, [&] { gather(m / 2, m, false); });
     LargeString().swap(codes_);
     LargeVector<uint32_t>{0}.swap(start_);
-    index.trie_ = WriteTrie(s, two);
+    index.trie_ = WriteTrie(s, two, report);
     return index;
 }
 

@@ -53,8 +53,9 @@ public:
         // (so a list can be read in parts at once).
         void Append(Builder&& later);
         // A list of kTwoThreadsFrom words or more builds on two threads
-        // (Auto), with the same result.
-        AnagramIndex Build(Threads threads = Threads::Auto);
+        // (Auto), with the same result. progress counts thousandths, reported
+        // from the calling thread a few milliseconds apart at most.
+        AnagramIndex Build(Threads threads = Threads::Auto, const Progress& progress = {});
         static constexpr std::size_t kTwoThreadsFrom = std::size_t{1} << 17;
 
     private:

@@ -242,9 +242,11 @@ Lexicon::Search Lexicon::Start(const SearchQuery& query, const Progress& progres
         if (progress)
             progress(done, 2 * size);
     };
-    const Progress indexing = [&progress, size](std::size_t done, std::size_t) {
+    const Progress indexing = [&progress, size](std::size_t done, std::size_t total) {
         if (progress)
-            progress(size + done, 2 * size);
+            progress(size + static_cast<std::size_t>(static_cast<double>(size) * static_cast<double>(done) /
+                                                     static_cast<double>(std::max<std::size_t>(total, 1))),
+                     2 * size);
     };
     Search s;
     // Indexed searches code each word as the index is built: the coded list

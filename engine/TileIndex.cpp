@@ -33,7 +33,20 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
         LargeVector<uint8_t> len;
     };
     Part parts[2];
+    // Coding the words is the first half of the progress, the build the
+    // second; the first part's bytes stand for the whole text.
     const Progress none;
+    const std::size_t whole = std::max<std::size_t>(text.size(), 1);
+    const Progress coding = !progress ? none : Progress([&](std::size_t done, std::size_t total) {
+        progress(static_cast<std::size_t>(static_cast<double>(whole) * static_cast<double>(done) /
+                                          static_cast<double>(std::max<std::size_t>(total, 1))),
+                 2 * whole);
+    });
+    const Progress building = !progress ? none : Progress([&](std::size_t done, std::size_t total) {
+        progress(whole + static_cast<std::size_t>(static_cast<double>(whole) * static_cast<double>(done) /
+                                                  static_cast<double>(std::max<std::size_t>(total, 1))),
+                 2 * whole);
+    });
     // The words of text[from, to); only the calling thread reports progress.
     const auto code = [&](Part& part, std::size_t from, std::size_t to, bool report) {
         // About one word in ten bytes; tiles fewer than the text's bytes.
@@ -42,7 +55,7 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
         part.builder.Reserve(bytes, bytes / 10);
         part.at.reserve(bytes / 10);
         part.len.reserve(bytes / 10);
-        ProgressTicker ticker(report ? progress : none, to);
+        ProgressTicker ticker(report ? coding : none, to);
         const std::string_view words(text.data(), to);
         std::string codes;
         std::size_t pos = from + 1;
@@ -61,12 +74,21 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
     AnagramIndex::Builder& builder = parts[0].builder;
     LargeVector<uint32_t>& at = parts[0].at;
     wordLen_.swap(parts[0].len);
+    // The parts join and the way back is laid out between reports: each step
+    // takes tens of milliseconds on a list of millions of words.
+    const auto between = [&] {
+        if (progress)
+            progress(whole, 2 * whole);
+    };
+    between();
     builder.Append(std::move(parts[1].builder));
+    between();
     at.insert(at.end(), parts[1].at.begin(), parts[1].at.end());
     wordLen_.insert(wordLen_.end(), parts[1].len.begin(), parts[1].len.end());
     parts[1] = Part();
     count_ = at.size();
     wordLen_.shrink_to_fit();
+    between();
     // Steps within a block of 32 words where they fit in 16 bits.
     bool narrow = true;
     for (std::size_t k = 0; k < at.size() && narrow; ++k)
@@ -85,9 +107,10 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
         at.shrink_to_fit();
         wordAt_.swap(at);
     }
-    index_ = builder.Build(threads);
+    between();
+    index_ = builder.Build(threads, building);
     if (progress)
-        progress(text.size(), text.size());
+        progress(2 * whole, 2 * whole);
 }
 
 std::string_view TileIndex::Word(AnagramIndex::WordId id) const

@@ -29,7 +29,8 @@ public:
     // Texts that positions of 32 bits cannot address are not indexed.
     static bool Fits(const std::string& text);
 
-    // progress counts the text's bytes. A text of kTwoThreadsFrom bytes or
+    // progress runs to twice the text's bytes: coding the words, then the
+    // build. A text of kTwoThreadsFrom bytes or
     // more is indexed on two threads (Auto), with the same result.
     explicit TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress = {},
                        Threads threads = Threads::Auto);

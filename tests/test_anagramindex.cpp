@@ -18,6 +18,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -269,6 +270,30 @@ TEST(AnagramIndexSmall, TwoThreadsBuildWhatOneBuilds)
             }
             ExpectRackSame(list, two, rack, SearchKind::Rack);
         }
+    }
+}
+
+// A window turns its event loop in the progress: reports come from the
+// calling thread alone, in order, and never claim the build done before it is.
+TEST(AnagramIndexLists, BuildReportsFromTheCallingThread)
+{
+    const CodedList list = codedlist::Code(codedlist::ReadText(QV_DATA_DIR "/twx.txt"), qv::TileSet::English());
+    for (const qv::Threads threads : {qv::Threads::One, qv::Threads::Two}) {
+        AnagramIndex::Builder b;
+        for (std::size_t k = 0; k < list.Count(); ++k)
+            b.Add(list.Codes(k));
+        std::vector<std::size_t> seen;
+        bool elsewhere = false;
+        const std::thread::id caller = std::this_thread::get_id();
+        const AnagramIndex index = b.Build(threads, [&](std::size_t done, std::size_t total) {
+            elsewhere = elsewhere || std::this_thread::get_id() != caller;
+            EXPECT_LT(done, total);
+            seen.push_back(done);
+        });
+        EXPECT_FALSE(elsewhere);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_EQ(index.WordCount(), list.Count());
     }
 }
 

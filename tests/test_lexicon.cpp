@@ -18,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -279,7 +282,21 @@ TEST(TileIndex, TwoThreadsIndexWhatOneIndexes)
     for (const Case& c : cases) {
         const auto coded = std::make_shared<const qv::CodedWords>(Text(c.words), c.set, qv::Progress{}, false);
         const qv::TileIndex one(coded, {}, qv::Threads::One);
-        const qv::TileIndex two(coded, {}, qv::Threads::Two);
+        // Progress to its end, in order, from this thread only.
+        std::vector<std::pair<std::size_t, std::size_t>> seen;
+        const std::thread::id caller = std::this_thread::get_id();
+        bool elsewhere = false;
+        const qv::TileIndex two(
+            coded,
+            [&](std::size_t done, std::size_t total) {
+                elsewhere = elsewhere || std::this_thread::get_id() != caller;
+                seen.emplace_back(done, total);
+            },
+            qv::Threads::Two);
+        EXPECT_FALSE(elsewhere) << c.name;
+        ASSERT_FALSE(seen.empty()) << c.name;
+        EXPECT_EQ(seen.back().first, seen.back().second) << c.name;
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << c.name;
         ASSERT_EQ(two.WordCount(), one.WordCount()) << c.name;
         EXPECT_EQ(two.Bytes(), one.Bytes()) << c.name;
         std::string a, b;
