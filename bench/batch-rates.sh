@@ -4,8 +4,10 @@
 # QUERIES_BIN is the quorvel_batch_queries program of a Release build
 # (default: build/bench/quorvel_batch_queries). Each set runs three times
 # per build, the builds taking turns; the table shows the fastest run in
-# CPU seconds (user + system), queries a second over the whole run, and
-# after start-up (the run minus a run of the set's first line). Spanish and
+# seconds by the clock (a build may work on a second thread meanwhile, so
+# CPU seconds would count that work twice over), queries a second over the
+# whole run, and after start-up (the run minus a run of the set's first
+# line). Spanish and
 # Polish need Debian's wspanish and wpolish. A set whose answers differ
 # between the builds, byte for byte, is marked so: the scan of a single
 # query (quorvel-find RACK) tells which build is right.
@@ -19,12 +21,12 @@ export HOME=$work/home LC_ALL=C.UTF-8
 mkdir -p "$HOME" "$work/sets"
 "$queries" "$work/sets"
 
-# cpu BINARY INPUT ARGS...: the CPU seconds of one run, and its peak KB.
-cpu() {
+# clock BINARY INPUT ARGS...: the seconds of one run, and its peak KB.
+clock() {
     local bin=$1 input=$2
     shift 2
-    /usr/bin/time -f "%U %S %M" -o "$work/time" "$bin" "$@" --batch <"$input" >"$work/out"
-    awk '{ printf "%.3f %d\n", $1 + $2, $3 }' "$work/time"
+    /usr/bin/time -f "%e %M" -o "$work/time" "$bin" "$@" --batch <"$input" >"$work/out"
+    cat "$work/time"
 }
 
 echo "| list | queries | old: s, q/s, after start-up | new: s, q/s, after start-up | old / new peak MB | answers |"
@@ -52,9 +54,9 @@ for lang in en es pl; do
         for round in 1 2 3; do
             for which in old new; do
                 bin=${!which}
-                read -r s kb < <(cpu "$bin" "$input" "${args[@]}")
+                read -r s kb < <(clock "$bin" "$input" "${args[@]}")
                 cp "$work/out" "$work/out.$which"
-                read -r s1 _ < <(cpu "$bin" "$work/first" "${args[@]}")
+                read -r s1 _ < <(clock "$bin" "$work/first" "${args[@]}")
                 if [ -z "${best[$which]:-}" ] || awk "BEGIN { exit !($s < ${best[$which]}) }"; then
                     best[$which]=$s first[$which]=$s1 peak[$which]=$kb
                 fi

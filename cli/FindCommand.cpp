@@ -125,15 +125,17 @@ Answer Finder::Run(const Query& query) const
     if (query.blank)
         return a;
     const SearchQuery search{options_.kind, query.rack, query.pattern, kPatternMaxLength};
-    // Many queries over the same list: the Lexicon ranks it once, on
-    // another thread from the second query on, and answers come sorted by
-    // numbers once the ranks are there. Should the answers' sort have cost
-    // what ranking costs (a key or a comparison a word either way) first,
-    // the next query waits for them. Refined answers keep the keys' sort.
+    // Many queries over the same list: the Lexicon ranks it once and answers
+    // come sorted by numbers. The ranking starts on another thread once the
+    // answers' sort has cost a sixteenth of what ranking costs (a key or a
+    // comparison a word either way), so a batch of small answers never pays
+    // for it, and is used as soon as it is done; should the sort cost the
+    // whole of it first, the next query waits for it. Refined answers keep
+    // the keys' sort.
     if (!ranked_ && rankOnce_ && options_.order != Order::Dictionary && options_.refines.empty()) {
-        if (++runs_ == 2)
-            lexicon_.RankAhead();
         const std::size_t cost = lexicon_.RankCost();
+        if (cost > 0 && keysMade_ >= cost / 16)
+            lexicon_.RankAhead();
         ranked_ = lexicon_.Ranked() || (cost > 0 && keysMade_ >= cost);
     }
     // A letter a Latin-1 list cannot hold finds nothing.

@@ -75,7 +75,6 @@ private:
     mutable std::size_t keysMade_ = 0;
     // The Lexicon sorts the answers by its ranks.
     mutable bool ranked_ = false;
-    mutable std::size_t runs_ = 0; // queries so far, up to the second
 };
 
 // The whole command: returns the exit status (0 words printed or, with
