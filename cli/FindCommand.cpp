@@ -127,14 +127,14 @@ Answer Finder::Run(const Query& query) const
     const SearchQuery search{options_.kind, query.rack, query.pattern, kPatternMaxLength};
     // Many queries over the same list: the Lexicon ranks it once and answers
     // come sorted by numbers. The ranking starts on another thread once the
-    // answers' sort has cost a sixteenth of what ranking costs (a key or a
-    // comparison a word either way), so a batch of small answers never pays
-    // for it, and is used as soon as it is done; should the sort cost the
-    // whole of it first, the next query waits for it. Refined answers keep
-    // the keys' sort.
+    // answers' sort has cost a sixty-fourth of what ranking costs (a key or
+    // a comparison a word either way), so a short batch of small answers
+    // never pays for it, and is used as soon as it is done; should the sort
+    // cost the whole of it first, the next query waits for it. Refined
+    // answers keep the keys' sort.
     if (!ranked_ && rankOnce_ && options_.order != Order::Dictionary && options_.refines.empty()) {
         const std::size_t cost = lexicon_.RankCost();
-        if (cost > 0 && keysMade_ >= cost / 16)
+        if (cost > 0 && keysMade_ >= cost / 64)
             lexicon_.RankAhead();
         ranked_ = lexicon_.Ranked() || (cost > 0 && keysMade_ >= cost);
     }
