@@ -3,11 +3,11 @@
 #   bench/batch-rates.sh OLD_QUORVEL_FIND NEW_QUORVEL_FIND [QUERIES_BIN]
 # QUERIES_BIN is the quorvel_batch_queries program of a Release build
 # (default: build/bench/quorvel_batch_queries). Each set runs three times
-# per build, the builds taking turns; the table shows the fastest run in
+# per build, the builds taking turns; the table shows the fastest runs in
 # seconds by the clock (a build may work on a second thread meanwhile, so
 # CPU seconds would count that work twice over), queries a second over the
-# whole run, and after start-up (the run minus a run of the set's first
-# line). Spanish and
+# whole run, and after start-up (the fastest run minus the fastest run of
+# the set's first line). Spanish and
 # Polish need Debian's wspanish and wpolish. A set whose answers differ
 # between the builds, byte for byte, is marked so: the scan of a single
 # query (quorvel-find RACK) tells which build is right.
@@ -21,12 +21,15 @@ export HOME=$work/home LC_ALL=C.UTF-8
 mkdir -p "$HOME" "$work/sets"
 "$queries" "$work/sets"
 
-# clock BINARY INPUT ARGS...: the seconds of one run, and its peak KB.
+# clock BINARY INPUT ARGS...: the seconds of one run (to the microsecond:
+# time's own are hundredths), and its peak KB.
 clock() {
-    local bin=$1 input=$2
+    local bin=$1 input=$2 start end
     shift 2
-    /usr/bin/time -f "%e %M" -o "$work/time" "$bin" "$@" --batch <"$input" >"$work/out"
-    cat "$work/time"
+    start=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$work/time" "$bin" "$@" --batch <"$input" >"$work/out"
+    end=$(date +%s%N)
+    echo "$(((end - start) / 1000))e-6 $(cat "$work/time")"
 }
 
 echo "| list | queries | old: s, q/s, after start-up | new: s, q/s, after start-up | old / new peak MB | answers |"
@@ -57,8 +60,13 @@ for lang in en es pl; do
                 read -r s kb < <(clock "$bin" "$input" "${args[@]}")
                 cp "$work/out" "$work/out.$which"
                 read -r s1 _ < <(clock "$bin" "$work/first" "${args[@]}")
+                # The fastest of each, apart: one slow start-up run would
+                # otherwise make the rest of a fast run look slower or faster.
                 if [ -z "${best[$which]:-}" ] || awk "BEGIN { exit !($s < ${best[$which]}) }"; then
-                    best[$which]=$s first[$which]=$s1 peak[$which]=$kb
+                    best[$which]=$s peak[$which]=$kb
+                fi
+                if [ -z "${first[$which]:-}" ] || awk "BEGIN { exit !($s1 < ${first[$which]}) }"; then
+                    first[$which]=$s1
                 fi
             done
             cmp -s "$work/out.old" "$work/out.new" || same="answers differ"
