@@ -558,6 +558,15 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads, const Progress& progr
             report.At(270 + pass * 20, 350);
         }
     }
+    // The words come from all over the codes: their starts and then their
+    // codes are fetched a few ahead.
+    constexpr std::size_t kAhead = 16;
+    const auto fetchAhead = [&](std::size_t k, std::size_t end, auto idAt) {
+        if (k + 2 * kAhead < end)
+            __builtin_prefetch(&start_[idAt(k + 2 * kAhead)]);
+        if (k + kAhead < end)
+            __builtin_prefetch(alpha.data() + start_[idAt(k + kAhead)]);
+    };
     // Runs of equal keys (half of a large inflected list: long words share
     // their most frequent letters) by the next ten ranks where the first ten
     // were exact, then by the whole alphagram; equal ones keep id order.
@@ -571,16 +580,12 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads, const Progress& progr
         };
         const auto ties = [&](std::size_t lo, std::size_t end, bool reports) {
             // First the second keys, into the spare table, in one pass that
-            // reads ahead: the words lie all over the codes, and most runs
-            // are too short to hide a cache miss behind another.
-            constexpr std::size_t kAhead = 16;
+            // reads ahead: most runs are too short to hide a cache miss
+            // behind another.
             for (std::size_t k = lo; k < end; ++k) {
                 if (reports && (k - lo) % 65536 == 0)
                     report.At(350, 500, k - lo, end - lo);
-                if (k + 2 * kAhead < end)
-                    __builtin_prefetch(&start_[order[k + 2 * kAhead].id]);
-                if (k + kAhead < end)
-                    __builtin_prefetch(alpha.data() + start_[order[k + kAhead].id]);
+                fetchAhead(k, end, [&](std::size_t at) { return order[at].id; });
                 if (inRun(k)) {
                     const WordId id = order[k].id;
                     const bool exact = (order[k].key & kTop) != kTop;
@@ -628,15 +633,10 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads, const Progress& progr
         s.start[k + 1] = s.start[k] + (start_[s.ids[k] + 1] - start_[s.ids[k]]);
     s.alpha.resize(s.start.back());
     const auto gather = [&](std::size_t lo, std::size_t hi, bool reports) {
-        // The words come from all over the codes: fetch a few ahead.
-        constexpr std::size_t kAhead = 16;
         for (std::size_t k = lo; k < hi; ++k) {
             if (reports && (k - lo) % 65536 == 0)
                 report.At(600, 800, k - lo, hi - lo);
-            if (k + 2 * kAhead < hi)
-                __builtin_prefetch(&start_[s.ids[k + 2 * kAhead]]);
-            if (k + kAhead < hi)
-                __builtin_prefetch(alpha.data() + start_[s.ids[k + kAhead]]);
+            fetchAhead(k, hi, [&](std::size_t at) { return s.ids[at]; });
             std::memcpy(s.alpha.data() + s.start[k], alpha.data() + start_[s.ids[k]], s.start[k + 1] - s.start[k]);
         }
     };
