@@ -1,6 +1,7 @@
 #include "engine/Lexicon.h"
 
 #include "base/Error.h"
+#include "base/Memory.h"
 #include "base/Text.h"
 #include "engine/BoardSolver.h"
 #include "engine/Collation.h"
@@ -129,6 +130,26 @@ Lexicon::Lexicon(std::shared_ptr<const std::string> words, std::shared_ptr<const
       letterValues_(letterValues), letters_(letterValues)
 {
 }
+
+namespace {
+
+// Every indexed word ranked in a collation (see WordRanks).
+std::shared_ptr<const WordRanks> RankIndexed(const TileIndex& index, const Collation& order, const StopFlag* stop)
+{
+    // A view a word: megabytes on a large list, all written at once.
+    std::vector<std::string_view> words;
+    words.reserve(index.WordCount());
+    AdviseHugePages(words.data(), words.capacity() * sizeof(std::string_view));
+    words.resize(index.WordCount());
+    for (std::size_t id = 0; id < words.size(); ++id) {
+        if (id % 65536 == 0)
+            CheckStop(stop);
+        words[id] = index.Word(static_cast<AnagramIndex::WordId>(id));
+    }
+    return std::make_shared<const WordRanks>(words, order, stop);
+}
+
+} // namespace
 
 struct Lexicon::Ranking {
     std::shared_ptr<const TileIndex> index;
@@ -346,10 +367,7 @@ Lexicon::Found Lexicon::FindSorted(const SearchQuery& query) const
         if (tiled_ == s.tileIndex_)
             TakeRanking(true);
         if (!ranks_ || tiled_ != s.tileIndex_) {
-            std::vector<std::string_view> words(s.tileIndex_->WordCount());
-            for (std::size_t id = 0; id < words.size(); ++id)
-                words[id] = s.tileIndex_->Word(static_cast<AnagramIndex::WordId>(id));
-            ranks = std::make_shared<const WordRanks>(words, Order());
+            ranks = RankIndexed(*s.tileIndex_, Order(), nullptr);
             if (tiled_ == s.tileIndex_)
                 ranks_ = ranks;
         } else {
@@ -410,13 +428,7 @@ void Lexicon::RankAhead() const
     try {
         const std::shared_ptr<const Collation> order = Order().Copy();
         ranking->ranks = std::async(std::launch::async, [index = tiled_, order, stop = ranking->stop] {
-                             std::vector<std::string_view> words(index->WordCount());
-                             for (std::size_t id = 0; id < words.size(); ++id) {
-                                 if (id % 65536 == 0)
-                                     CheckStop(stop.get());
-                                 words[id] = index->Word(static_cast<AnagramIndex::WordId>(id));
-                             }
-                             return std::make_shared<const WordRanks>(words, *order, stop.get());
+                             return RankIndexed(*index, *order, stop.get());
                          }).share();
     } catch (const std::system_error&) {
         return; // no thread: FindSorted ranks them itself
