@@ -259,16 +259,8 @@ Lexicon::Search Lexicon::Find(const SearchQuery& query, const Progress& progress
 Lexicon::Search Lexicon::Start(const SearchQuery& query, const Progress& progress, bool listOrder) const
 {
     const std::size_t size = words_->size();
-    const Progress coding = [&progress, size](std::size_t done, std::size_t) {
-        if (progress)
-            progress(done, 2 * size);
-    };
-    const Progress indexing = [&progress, size](std::size_t done, std::size_t total) {
-        if (progress)
-            progress(size + static_cast<std::size_t>(static_cast<double>(size) * static_cast<double>(done) /
-                                                     static_cast<double>(std::max<std::size_t>(total, 1))),
-                     2 * size);
-    };
+    const Progress coding = ProgressPart(progress, 0, size, 2 * size);
+    const Progress indexing = ProgressPart(progress, size, 2 * size, 2 * size);
     Search s;
     // Indexed searches code each word as the index is built: the coded list
     // keeps its codes only for a scan.

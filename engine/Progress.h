@@ -11,6 +11,19 @@ namespace qv {
 // show it and turn its event loop there. Empty when nobody listens.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
+// The progress of one step of a longer operation: the step's own done of
+// total, shown as from .. to of the whole's `whole`. Empty when outer is;
+// outer must outlive it.
+inline Progress ProgressPart(const Progress& outer, std::size_t from, std::size_t to, std::size_t whole)
+{
+    if (!outer)
+        return {};
+    return [&outer, from, to, whole](std::size_t done, std::size_t total) {
+        const double share = total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total);
+        outer(from + static_cast<std::size_t>(static_cast<double>(to - from) * share), whole);
+    };
+}
+
 // Set from another thread to stop a long operation that runs on one of its
 // own: the operation then throws Stopped at its next check.
 using StopFlag = std::atomic<bool>;

@@ -37,16 +37,8 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
     // second; the first part's bytes stand for the whole text.
     const Progress none;
     const std::size_t whole = std::max<std::size_t>(text.size(), 1);
-    const Progress coding = !progress ? none : Progress([&](std::size_t done, std::size_t total) {
-        progress(static_cast<std::size_t>(static_cast<double>(whole) * static_cast<double>(done) /
-                                          static_cast<double>(std::max<std::size_t>(total, 1))),
-                 2 * whole);
-    });
-    const Progress building = !progress ? none : Progress([&](std::size_t done, std::size_t total) {
-        progress(whole + static_cast<std::size_t>(static_cast<double>(whole) * static_cast<double>(done) /
-                                                  static_cast<double>(std::max<std::size_t>(total, 1))),
-                 2 * whole);
-    });
+    const Progress coding = ProgressPart(progress, 0, whole, 2 * whole);
+    const Progress building = ProgressPart(progress, whole, 2 * whole, 2 * whole);
     // The words of text[from, to); only the calling thread reports progress.
     const auto code = [&](Part& part, std::size_t from, std::size_t to, bool report) {
         // About one word in ten bytes; tiles fewer than the text's bytes.
