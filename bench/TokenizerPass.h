@@ -1,6 +1,6 @@
 #pragma once
 #include "BenchData.h"
-#include "engine/Tokenizer.h"
+#include "engine/text/Tokenizer.h"
 
 #include <benchmark/benchmark.h>
 

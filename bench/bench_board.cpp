@@ -11,13 +11,13 @@
 // letter distributions of each language's edition (100 tiles, 2 blanks).
 #include "base/FileRead.h"
 #include "base/Text.h"
-#include "engine/BoardLayout.h"
-#include "engine/BoardSolver.h"
-#include "engine/LetterValues.h"
-#include "engine/Lexicon.h"
-#include "engine/TextEncoding.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardSolver.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/words/Lexicon.h"
+#include "engine/text/TextEncoding.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,11 +2,11 @@
 // Enter in the rack field to the table filled and the window painted, beside
 // the engine's own time for the same board and rack (generate and sort), in
 // one run so their ratio can be compared.
-#include "engine/BoardLayout.h"
-#include "engine/BoardPosition.h"
-#include "engine/BoardSolver.h"
-#include "engine/Lexicon.h"
-#include "engine/TileSet.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardPosition.h"
+#include "engine/board/BoardSolver.h"
+#include "engine/words/Lexicon.h"
+#include "engine/tiles/TileSet.h"
 #include "tests/support/MainWindow.h"
 #include "ui/frmBoard.h"
 #include "ui/platform/Dialogs.h"

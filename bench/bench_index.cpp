@@ -5,14 +5,14 @@
 #include "BenchData.h"
 #include "tests/support/QuerySet.h"
 #include "cli/FindCommand.h"
-#include "engine/Collation.h"
-#include "engine/LetterValues.h"
-#include "engine/Lexicon.h"
-#include "engine/MatchOrder.h"
-#include "engine/PatternSearch.h"
-#include "engine/RackSearch.h"
-#include "engine/SearchIndex.h"
-#include "engine/Tokenizer.h"
+#include "engine/text/Collation.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/MatchOrder.h"
+#include "engine/words/PatternSearch.h"
+#include "engine/words/RackSearch.h"
+#include "engine/words/SearchIndex.h"
+#include "engine/text/Tokenizer.h"
 
 #include <benchmark/benchmark.h>
 

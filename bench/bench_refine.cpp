@@ -2,8 +2,8 @@
 // dictionary as the match list, beside a bare tokenizer pass over its text.
 #include "BenchData.h"
 #include "TokenizerPass.h"
-#include "engine/RefineFilters.h"
-#include "engine/Tokenizer.h"
+#include "engine/words/RefineFilters.h"
+#include "engine/text/Tokenizer.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/SortedListBox.h"
 #include "tests/support/MainWindow.h"

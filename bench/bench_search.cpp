@@ -1,8 +1,8 @@
 #include "BenchData.h"
-#include "engine/LetterValues.h"
-#include "engine/PatternSearch.h"
-#include "engine/RackSearch.h"
-#include "engine/Tokenizer.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/words/PatternSearch.h"
+#include "engine/words/RackSearch.h"
+#include "engine/text/Tokenizer.h"
 
 #include <benchmark/benchmark.h>
 

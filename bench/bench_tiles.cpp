@@ -1,13 +1,13 @@
 // Tile sets: the Spanish set over Debian's Spanish list (package wspanish)
 // beside the English byte search over the bundled list cut to the same size.
 #include "BenchData.h"
-#include "engine/RackSearch.h"
-#include "engine/PatternSearch.h"
-#include "engine/TileSearch.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
-#include "engine/Tokenizer.h"
-#include "engine/WordList.h"
+#include "engine/words/RackSearch.h"
+#include "engine/words/PatternSearch.h"
+#include "engine/words/TileSearch.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
+#include "engine/text/Tokenizer.h"
+#include "engine/words/WordList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // the engine-only search of the same query and a bare sort of the same words,
 // all in one run so their ratios can be compared.
 #include "BenchData.h"
-#include "engine/Collation.h"
-#include "engine/RackSearch.h"
-#include "engine/Tokenizer.h"
-#include "engine/WordList.h"
+#include "engine/text/Collation.h"
+#include "engine/words/RackSearch.h"
+#include "engine/text/Tokenizer.h"
+#include "engine/words/WordList.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/EventPump.h"
 #include "ui/platform/SortedListBox.h"

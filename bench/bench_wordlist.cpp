@@ -1,6 +1,6 @@
 #include "BenchData.h"
 #include "TokenizerPass.h"
-#include "engine/WordList.h"
+#include "engine/words/WordList.h"
 
 #include <benchmark/benchmark.h>
 

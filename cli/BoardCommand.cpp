@@ -3,12 +3,12 @@
 #include "base/Error.h"
 #include "cli/FindConfig.h"
 #include "cli/FindOutput.h"
-#include "engine/BoardLayout.h"
-#include "engine/BoardPosition.h"
-#include "engine/BoardSolver.h"
-#include "engine/LetterValues.h"
-#include "engine/TileSet.h"
-#include "engine/Tokenizer.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardPosition.h"
+#include "engine/board/BoardSolver.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/text/Tokenizer.h"
 #include "settings/DictionaryDocument.h"
 
 #include <ostream>

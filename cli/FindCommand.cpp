@@ -4,12 +4,12 @@
 
 #include "base/Error.h"
 #include "base/Version.h"
-#include "engine/Collation.h"
-#include "engine/Lexicon.h"
-#include "engine/MatchOrder.h"
-#include "engine/RefineFilters.h"
-#include "engine/StrUtil.h"
-#include "engine/TileSet.h"
+#include "engine/text/Collation.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/MatchOrder.h"
+#include "engine/words/RefineFilters.h"
+#include "engine/text/StrUtil.h"
+#include "engine/tiles/TileSet.h"
 #include "settings/DictionaryDocument.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "base/IntConv.h"
 #include "base/Text.h"
-#include "engine/LetterValues.h"
-#include "engine/StrUtil.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/text/StrUtil.h"
 
 namespace qv::find {
 

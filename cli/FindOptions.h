@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/SearchKind.h"
+#include "engine/words/SearchKind.h"
 
 #include <cstddef>
 #include <cstdint>

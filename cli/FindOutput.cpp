@@ -2,8 +2,8 @@
 
 #include "cli/FindCommand.h"
 #include "cli/FindOptions.h"
-#include "engine/StrUtil.h"
-#include "engine/TextEncoding.h"
+#include "engine/text/StrUtil.h"
+#include "engine/text/TextEncoding.h"
 
 #include <cstdint>
 #include <cstring>

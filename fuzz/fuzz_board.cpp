@@ -6,11 +6,11 @@
 // list laid on empty squares.
 #include "FuzzTemp.h"
 #include "base/Error.h"
-#include "engine/BoardLayout.h"
-#include "engine/BoardPosition.h"
-#include "engine/BoardSolver.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardPosition.h"
+#include "engine/board/BoardSolver.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,12 +8,12 @@
 #include "FuzzTemp.h"
 #include "base/Error.h"
 #include "cli/FindCommand.h"
-#include "engine/LetterValues.h"
-#include "engine/Lexicon.h"
-#include "engine/PatternSearch.h"
-#include "engine/RackSearch.h"
-#include "engine/StrUtil.h"
-#include "engine/Tokenizer.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/PatternSearch.h"
+#include "engine/words/RackSearch.h"
+#include "engine/text/StrUtil.h"
+#include "engine/text/Tokenizer.h"
 
 #include <algorithm>
 #include <cstddef>

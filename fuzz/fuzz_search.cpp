@@ -3,9 +3,9 @@
 // picks the kind (Rack, AllTiles), then rack, pattern and words separated by
 // '|' (an empty word stands for one no tile covers: never an answer).
 #include "FuzzTemp.h"
-#include "engine/AnagramIndex.h"
-#include "engine/PatternSearch.h"
-#include "engine/RackSearch.h"
+#include "engine/words/AnagramIndex.h"
+#include "engine/words/PatternSearch.h"
+#include "engine/words/RackSearch.h"
 #include "tests/support/SearchReference.h"
 
 #include <cstddef>

@@ -3,12 +3,12 @@
 // line also serves as a rack and a pattern.
 #include "FuzzTemp.h"
 #include "base/Error.h"
-#include "engine/StrUtil.h"
-#include "engine/Lexicon.h"
-#include "engine/TileSearch.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
-#include "engine/Tokenizer.h"
+#include "engine/text/StrUtil.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/TileSearch.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
+#include "engine/text/Tokenizer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The word and field tokenizers against plain reference loops.
 #include "FuzzTemp.h"
-#include "engine/Tokenizer.h"
+#include "engine/text/Tokenizer.h"
 
 #include <cstddef>
 #include <cstdint>

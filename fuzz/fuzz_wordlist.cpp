@@ -2,7 +2,7 @@
 // line followed by CR LF.
 #include "FuzzTemp.h"
 #include "base/Text.h"
-#include "engine/WordList.h"
+#include "engine/words/WordList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
-#include "engine/TileSetFile.h"
-#include "engine/WordField.h"
+#include "engine/tiles/TileSetFile.h"
+#include "engine/words/WordField.h"
 #include "settings/Locations.h"
 
 #include <utility>
@@ -251,7 +251,7 @@ std::string DictionaryDocument::TilesSetting() const
 
 TextEncoding DictionaryDocument::Encoding() const
 {
-    return list_ ? EncodingOf(*list_) : TextEncoding::Utf8;
+    return list_ ? EncodingOf(list_->Text()) : TextEncoding::Utf8;
 }
 
 } // namespace qv

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Progress.h"
-#include "engine/LetterValues.h"
-#include "engine/Lexicon.h"
-#include "engine/WordList.h"
+#include "engine/text/Progress.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/WordList.h"
 #include "settings/StoredSettings.h"
 #include "settings/TileCatalogue.h"
 

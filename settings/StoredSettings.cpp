@@ -1,6 +1,6 @@
 #include "settings/StoredSettings.h"
 
-#include "engine/LetterValues.h"
+#include "engine/tiles/LetterValues.h"
 #include "settings/IniFile.h"
 #include "settings/Locations.h"
 

@@ -1,8 +1,8 @@
 #include "settings/TileCatalogue.h"
 
 #include "base/Error.h"
-#include "engine/StrUtil.h"
-#include "engine/TileSetFile.h"
+#include "engine/text/StrUtil.h"
+#include "engine/tiles/TileSetFile.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/TileSet.h"
+#include "engine/tiles/TileSet.h"
 
 #include <string>
 #include <vector>

@@ -2,12 +2,12 @@
 // coded word in list order): the same words, in the same order, with the same
 // perfect matches, in English (the bundled list), Spanish and Polish (Debian's
 // lists), and after edits.
-#include "engine/AnagramIndex.h"
+#include "engine/words/AnagramIndex.h"
 #include "base/Error.h"
-#include "engine/Collation.h"
-#include "engine/MatchOrder.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
+#include "engine/text/Collation.h"
+#include "engine/words/MatchOrder.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/CodedList.h"
 #include "tests/support/QuerySet.h"

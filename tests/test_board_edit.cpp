@@ -2,15 +2,15 @@
 // letters, blanks in lower case), removing them, undo and redo, playing a
 // found play, opening and saving, another set or layout.
 #include "base/Error.h"
-#include "engine/BoardEdit.h"
-#include "engine/BoardLayout.h"
-#include "engine/BoardPosition.h"
-#include "engine/BoardSolver.h"
-#include "engine/LetterValues.h"
-#include "engine/StrUtil.h"
-#include "engine/TextEncoding.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
+#include "engine/board/BoardEdit.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardPosition.h"
+#include "engine/board/BoardSolver.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/text/StrUtil.h"
+#include "engine/text/TextEncoding.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The layout file, the board file and CGP readers, their writers, and the
 // errors they report.
 #include "base/Error.h"
-#include "engine/BoardLayout.h"
-#include "engine/BoardPosition.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardPosition.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The board solver against a step-by-step reference written here from the
 // rules: every span of every line, every word of the span's length, every
 // way of taking its new tiles from the rack; then a short hand-scored table.
-#include "engine/BoardLayout.h"
-#include "engine/BoardPosition.h"
-#include "engine/BoardSolver.h"
-#include "engine/LetterValues.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
-#include "engine/WordGraph.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardPosition.h"
+#include "engine/board/BoardSolver.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
+#include "engine/words/WordGraph.h"
 #include "tests/support/BundledWords.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // their steps, Open, Save and Save as with their failures, and the re-entry
 // rules. The window's texts for these facts are tested with the window's texts.
 #include "base/Error.h"
-#include "engine/Board.h"
-#include "engine/BoardLayout.h"
-#include "engine/BoardSolver.h"
+#include "engine/board/Board.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardSolver.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/WindowSettings.h"
 #include "tests/support/ScratchFolder.h"

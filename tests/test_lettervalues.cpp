@@ -1,5 +1,5 @@
-#include "engine/LetterValues.h"
-#include "engine/Tokenizer.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/text/Tokenizer.h"
 #include "base/Error.h"
 
 #include <gtest/gtest.h>

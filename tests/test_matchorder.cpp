@@ -1,6 +1,6 @@
-#include "engine/Collation.h"
-#include "engine/MatchOrder.h"
-#include "engine/SearchIndex.h"
+#include "engine/text/Collation.h"
+#include "engine/words/MatchOrder.h"
+#include "engine/words/SearchIndex.h"
 
 #include <gtest/gtest.h>
 

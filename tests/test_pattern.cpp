@@ -1,5 +1,5 @@
-#include "engine/PatternSearch.h"
-#include "engine/Tokenizer.h"
+#include "engine/words/PatternSearch.h"
+#include "engine/text/Tokenizer.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/QuerySet.h"
 #include "tests/support/SearchReference.h"

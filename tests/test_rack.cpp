@@ -1,5 +1,5 @@
-#include "engine/RackSearch.h"
-#include "engine/Tokenizer.h"
+#include "engine/words/RackSearch.h"
+#include "engine/text/Tokenizer.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/SearchReference.h"
 

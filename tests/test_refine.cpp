@@ -1,6 +1,6 @@
 #include "base/Error.h"
-#include "engine/LetterValues.h"
-#include "engine/RefineFilters.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/words/RefineFilters.h"
 
 #include <gtest/gtest.h>
 

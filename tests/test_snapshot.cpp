@@ -1,8 +1,8 @@
 #include "base/Text.h"
-#include "engine/Collation.h"
-#include "engine/KeySort.h"
-#include "engine/SearchIndex.h"
-#include "engine/WordList.h"
+#include "engine/text/Collation.h"
+#include "engine/text/KeySort.h"
+#include "engine/words/SearchIndex.h"
+#include "engine/words/WordList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/StrUtil.h"
+#include "engine/text/StrUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "base/Error.h"
-#include "engine/Collation.h"
-#include "engine/LetterValues.h"
-#include "engine/Lexicon.h"
-#include "engine/TileSearch.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
-#include "engine/StrUtil.h"
-#include "engine/WordList.h"
+#include "engine/text/Collation.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/TileSearch.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
+#include "engine/text/StrUtil.h"
+#include "engine/words/WordList.h"
 #include "settings/TileCatalogue.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/ScratchFolder.h"
@@ -516,12 +516,12 @@ TEST(Encoding, TypedTextTakesTheListsEncoding)
     EXPECT_FALSE(qv::TypedToListBytes("\xC9", qv::TextEncoding::Latin1, out)); // not typed text
 
     qv::WordList list;
-    EXPECT_EQ(qv::EncodingOf(list), qv::TextEncoding::Utf8);
+    EXPECT_EQ(qv::EncodingOf(list.Text()), qv::TextEncoding::Utf8);
     list.Append("CAT");
     list.Append("CAFÉ");
-    EXPECT_EQ(qv::EncodingOf(list), qv::TextEncoding::Utf8);
+    EXPECT_EQ(qv::EncodingOf(list.Text()), qv::TextEncoding::Utf8);
     list.Append("CAF\xC9");
-    EXPECT_EQ(qv::EncodingOf(list), qv::TextEncoding::Latin1);
+    EXPECT_EQ(qv::EncodingOf(list.Text()), qv::TextEncoding::Latin1);
 }
 
 TEST(Encoding, EnglishRackAndPatternAreComparedInLatin1)

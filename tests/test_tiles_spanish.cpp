@@ -2,12 +2,12 @@
 // a step-by-step reference written here from the rules: upper-case each
 // character, fold, take the two-letter tile when there is one, else the
 // one-letter tile; then count tiles out of the rack.
-#include "engine/Lexicon.h"
-#include "engine/TileSearch.h"
-#include "engine/TileSet.h"
-#include "engine/TileSetFile.h"
-#include "engine/Tokenizer.h"
-#include "engine/WordList.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/TileSearch.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
+#include "engine/text/Tokenizer.h"
+#include "engine/words/WordList.h"
 
 #include <gtest/gtest.h>
 

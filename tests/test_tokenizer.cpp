@@ -1,4 +1,4 @@
-#include "engine/Tokenizer.h"
+#include "engine/text/Tokenizer.h"
 
 #include <gtest/gtest.h>
 

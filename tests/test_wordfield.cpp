@@ -1,4 +1,4 @@
-#include "engine/WordField.h"
+#include "engine/words/WordField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Runs under LANG=tr_TR.UTF-8, where i and I are different letters: the
 // dotless I sorts before i.
-#include "engine/WordList.h"
+#include "engine/words/WordList.h"
 
 #include <gtest/gtest.h>
 

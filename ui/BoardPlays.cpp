@@ -1,7 +1,7 @@
 #include "ui/BoardPlays.h"
 
-#include "engine/BoardPosition.h"
-#include "engine/TileSet.h"
+#include "engine/board/BoardPosition.h"
+#include "engine/tiles/TileSet.h"
 #include "ui/frmBoardTexts.h"
 
 #include <QCollator>

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Board.h"
-#include "engine/BoardSolver.h"
+#include "engine/board/Board.h"
+#include "engine/board/BoardSolver.h"
 
 #include <QAbstractTableModel>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "ui/BoardView.h"
 
-#include "engine/BoardEdit.h"
-#include "engine/BoardLayout.h"
-#include "engine/TileSet.h"
+#include "engine/board/BoardEdit.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/tiles/TileSet.h"
 #include "ui/frmBoardTexts.h"
 
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/BoardSolver.h"
+#include "engine/board/BoardSolver.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/BoardEdit.h"
+#include "engine/board/BoardEdit.h"
 #include "ui/platform/Dialogs.h"
 
 #include <QMainWindow>

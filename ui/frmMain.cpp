@@ -1,7 +1,7 @@
 #include "ui/frmMain.h"
 
-#include "engine/Lexicon.h"
-#include "engine/TileSet.h"
+#include "engine/words/Lexicon.h"
+#include "engine/tiles/TileSet.h"
 #include "settings/Locations.h"
 #include "settings/TileCatalogue.h"
 #include "settings/WindowSettings.h"

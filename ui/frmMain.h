@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Lexicon.h"
+#include "engine/words/Lexicon.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/StoredSettings.h"
 #include "ui/platform/Dialogs.h"

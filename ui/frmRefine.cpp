@@ -1,9 +1,9 @@
 #include "ui/frmRefine.h"
 
 #include "base/IntConv.h"
-#include "engine/RefineFilters.h"
-#include "engine/StrUtil.h"
-#include "engine/Lexicon.h"
+#include "engine/words/RefineFilters.h"
+#include "engine/text/StrUtil.h"
+#include "engine/words/Lexicon.h"
 #include "ui/platform/Accessibility.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/RefineFilters.h"
+#include "engine/words/RefineFilters.h"
 #include "ui/platform/EventPump.h"
 #include "ui/RefineTarget.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Tokenizer.h"
+#include "engine/text/Tokenizer.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,12 +3,12 @@
 // targets that check the anagram index against the plain scan: each word's
 // bytes and tile codes by id (list order), and the plain scan itself, which
 // runs RackTest / PatternTest over every coded word in order.
-#include "engine/AnagramIndex.h"
-#include "engine/PatternSearch.h"
-#include "engine/RackSearch.h"
-#include "engine/TextEncoding.h"
-#include "engine/TileSet.h"
-#include "engine/Tokenizer.h"
+#include "engine/words/AnagramIndex.h"
+#include "engine/words/PatternSearch.h"
+#include "engine/words/RackSearch.h"
+#include "engine/text/TextEncoding.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/text/Tokenizer.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,7 +1,7 @@
 #pragma once
 // The rack and pattern tests written the obvious way, step by step, for the
 // tests and the fuzz targets to compare the fast ones against.
-#include "engine/PatternSearch.h"
+#include "engine/words/PatternSearch.h"
 
 #include <algorithm>
 #include <array>

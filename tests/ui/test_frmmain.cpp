@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 
-#include "engine/LetterValues.h"
+#include "engine/tiles/LetterValues.h"
 #include "settings/StoredSettings.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/ProgramStyle.h"

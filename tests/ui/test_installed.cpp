@@ -7,7 +7,7 @@
 #include "WindowTest.h"
 #include "tests/support/AsNobody.h"
 
-#include "engine/WordList.h"
+#include "engine/words/WordList.h"
 #include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 

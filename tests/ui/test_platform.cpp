@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include "base/Error.h"
-#include "engine/Collation.h"
-#include "engine/MatchOrder.h"
+#include "engine/text/Collation.h"
+#include "engine/words/MatchOrder.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/SortedListBox.h"
 

@@ -1,6 +1,6 @@
 #include "ui/platform/Bytes.h"
 
-#include "engine/StrUtil.h"
+#include "engine/text/StrUtil.h"
 
 namespace qv {
 

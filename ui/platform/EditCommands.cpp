@@ -1,7 +1,7 @@
 #include "ui/platform/EditCommands.h"
 
-#include "engine/StrUtil.h"
-#include "engine/TileSet.h"
+#include "engine/text/StrUtil.h"
+#include "engine/tiles/TileSet.h"
 #include "ui/platform/Bytes.h"
 
 #include <QEvent>

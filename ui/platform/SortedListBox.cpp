@@ -1,9 +1,9 @@
 #include "ui/platform/SortedListBox.h"
 
 #include "base/Error.h"
-#include "engine/Collation.h"
-#include "engine/KeySort.h"
-#include "engine/StrUtil.h"
+#include "engine/text/Collation.h"
+#include "engine/text/KeySort.h"
+#include "engine/text/StrUtil.h"
 #include "ui/platform/Bytes.h"
 
 #include <QHelpEvent>

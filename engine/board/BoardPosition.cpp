@@ -1,0 +1,332 @@
+#include "engine/board/BoardPosition.h"
+
+#include "base/Error.h"
+#include "base/FileRead.h"
+#include "base/Text.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/text/StrUtil.h"
+#include "engine/text/TextEncoding.h"
+#include "engine/tiles/TileSet.h"
+
+#include <unicode/uchar.h>
+
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+std::string Shown(std::string_view s)
+{
+    std::string out;
+    for (char c : s.substr(0, 40))
+        out += static_cast<unsigned char>(c) < 32 || c == 127 ? '?' : c;
+    return s.size() > 40 ? out + "..." : out;
+}
+
+// The set's tiles by their letters (upper case).
+std::unordered_map<std::string, char> TilesByLetters(const TileSet& set)
+{
+    std::unordered_map<std::string, char> out;
+    for (std::size_t i = 0; i < set.Tiles().size(); ++i)
+        out.emplace(set.Tiles()[i].letters, set.CodeOf(i));
+    return out;
+}
+
+// Cells of one row, in the one syntax both formats share.
+class RowReader {
+public:
+    RowReader(const TileSet& set, bool cgp) : set_(set), byLetters_(TilesByLetters(set)), cgp_(cgp) {}
+
+    // The cells of `text`; throws the reason (without origin) and sets `cell`
+    // to the 1-based cell at fault.
+    std::vector<BoardCell> Read(std::string_view text, std::size_t& cell) const
+    {
+        std::vector<BoardCell> out;
+        cell = 0;
+        std::size_t i = 0;
+        const auto next = [&](char32_t& cp) {
+            if (static_cast<unsigned char>(text[i]) < 0x80) {
+                cp = static_cast<unsigned char>(text[i++]);
+                return;
+            }
+            uint32_t v = 0;
+            const std::size_t n = Utf8Sequence(text, i, v);
+            if (n == 0)
+                throw Error("not UTF-8 text");
+            i += n;
+            cp = static_cast<char32_t>(v);
+        };
+        while (i < text.size()) {
+            cell = out.size() + 1;
+            const char c = text[i];
+            if (!cgp_ && IsSpaceOrTab(c)) {
+                ++i;
+                continue;
+            }
+            if (!cgp_ && c == '.') {
+                out.emplace_back();
+                ++i;
+                continue;
+            }
+            if (cgp_ && c >= '0' && c <= '9') {
+                std::size_t run = 0;
+                while (i < text.size() && text[i] >= '0' && text[i] <= '9' && run <= kMaxBoardSize)
+                    run = run * 10 + static_cast<std::size_t>(text[i++] - '0');
+                if (run == 0 || run > kMaxBoardSize)
+                    throw Error("a run of " + std::to_string(run) + " empty squares");
+                out.resize(out.size() + run);
+                continue;
+            }
+            std::u32string letters;
+            char32_t cp = 0;
+            if (c == '[') {
+                ++i;
+                while (i < text.size() && text[i] != ']') {
+                    next(cp);
+                    letters += cp;
+                }
+                if (i == text.size())
+                    throw Error("'[' without ']'");
+                ++i;
+                if (letters.empty())
+                    throw Error("'[]' holds no tile");
+            } else {
+                next(cp);
+                letters = cp;
+            }
+            out.push_back(Cell(letters));
+            if (out.size() > kMaxBoardSize)
+                throw Error("more than " + std::to_string(kMaxBoardSize) + " squares");
+        }
+        cell = 0;
+        return out;
+    }
+
+private:
+    BoardCell Cell(const std::u32string& letters) const
+    {
+        bool lower = false, upper = false;
+        std::string key, shown;
+        for (char32_t cp : letters) {
+            lower = lower || u_islower(static_cast<UChar32>(cp));
+            upper = upper || u_isupper(static_cast<UChar32>(cp));
+            AppendUtf8(key, static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp))));
+            AppendUtf8(shown, cp);
+        }
+        if (lower && upper)
+            throw Error("'" + Shown(shown) + "' mixes upper case (a tile) and lower case (a blank)");
+        const auto it = byLetters_.find(key);
+        if (it == byLetters_.end())
+            throw Error("'" + Shown(shown) + "' is no tile of the set " + set_.EnglishName());
+        return BoardCell{it->second, lower};
+    }
+
+    const TileSet& set_;
+    std::unordered_map<std::string, char> byLetters_;
+    bool cgp_;
+};
+
+std::string_view TrimSpaces(std::string_view s)
+{
+    while (!s.empty() && IsSpaceOrTab(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpaceOrTab(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+void CheckRowCount(std::size_t rows, const BoardLayout& layout, const std::string& where)
+{
+    if (rows != static_cast<std::size_t>(layout.size))
+        throw Error(where + ": " + std::to_string(rows) + " rows; the board has " + std::to_string(layout.size));
+}
+
+} // namespace
+
+BoardPosition ParseCgp(std::string_view text, const TileSet& set, const BoardLayout& layout,
+                       const std::string& origin)
+{
+    text = TrimSpaces(text);
+    if (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    if (HasLineBreakOrNul(text))
+        throw Error(origin + ": a CGP position is one line");
+    const std::size_t space = text.find_first_of(" \t");
+    const std::string_view rows = text.substr(0, space);
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : TrimSpaces(text.substr(space));
+
+    BoardPosition out;
+    out.board = Board(layout.size);
+    const RowReader reader(set, true);
+    std::size_t row = 0, start = 0;
+    for (;;) {
+        const std::size_t slash = rows.find('/', start);
+        const std::string_view part = rows.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        ++row;
+        if (row > static_cast<std::size_t>(layout.size))
+            throw Error(origin + ": more than " + std::to_string(layout.size) + " rows; the board has " +
+                        std::to_string(layout.size));
+        const std::string where = origin + ", row " + std::to_string(row);
+        std::size_t cell = 0;
+        std::vector<BoardCell> cells;
+        try {
+            cells = reader.Read(part, cell);
+        } catch (const Error& e) {
+            throw Error(where + (cell ? ", cell " + std::to_string(cell) : std::string()) + ": " + e.what());
+        }
+        if (cells.size() != static_cast<std::size_t>(layout.size))
+            throw Error(where + ": " + std::to_string(cells.size()) + " squares; the board is " +
+                        std::to_string(layout.size) + " wide");
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            out.board.At(static_cast<int32_t>(row - 1), static_cast<int32_t>(c)) = cells[c];
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
+    CheckRowCount(row, layout, origin);
+    if (!rest.empty()) {
+        const std::string_view racks = rest.substr(0, rest.find_first_of(" \t"));
+        const std::string_view first = racks.substr(0, racks.find('/'));
+        if (!first.empty())
+            out.rack = ParseBoardRack(first, set, layout, origin + ", rack");
+    }
+    return out;
+}
+
+BoardPosition ParseBoardText(std::string_view text, const TileSet& set, const BoardLayout& layout,
+                             const std::string& origin)
+{
+    std::vector<std::pair<std::size_t, std::string_view>> lines;
+    std::size_t no = 0;
+    ForEachLine(text, [&](std::string_view line, std::string_view) {
+        ++no;
+        const std::string_view t = TrimSpaces(line);
+        if (!t.empty() && t.front() != '#')
+            lines.emplace_back(no, line);
+    });
+    if (text.find('\0') != std::string_view::npos)
+        throw Error(origin + ": a NUL byte; a board file is text");
+    if (!lines.empty() && lines.front().second.find('/') != std::string_view::npos) {
+        if (lines.size() > 1)
+            throw Error(origin + ", line " + std::to_string(lines[1].first) + ": a CGP position is one line");
+        return ParseCgp(lines.front().second, set, layout, origin + ", line " + std::to_string(lines.front().first));
+    }
+    CheckRowCount(lines.size(), layout, origin);
+    BoardPosition out;
+    out.board = Board(layout.size);
+    const RowReader reader(set, false);
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        const std::string where = origin + ", line " + std::to_string(lines[r].first);
+        std::size_t cell = 0;
+        std::vector<BoardCell> cells;
+        try {
+            cells = reader.Read(lines[r].second, cell);
+        } catch (const Error& e) {
+            throw Error(where + (cell ? ", cell " + std::to_string(cell) : std::string()) + ": " + e.what());
+        }
+        if (cells.size() != static_cast<std::size_t>(layout.size))
+            throw Error(where + ": " + std::to_string(cells.size()) + " squares; the board is " +
+                        std::to_string(layout.size) + " wide");
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            out.board.At(static_cast<int32_t>(r), static_cast<int32_t>(c)) = cells[c];
+    }
+    return out;
+}
+
+BoardPosition LoadBoardPosition(const std::string& path, const TileSet& set, const BoardLayout& layout)
+{
+    std::string text;
+    if (ReadWholeFile(path, text) != ReadResult::Ok)
+        throw Error("Cannot open file " + path);
+    return ParseBoardText(text, set, layout, path);
+}
+
+std::string ParseBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout,
+                           const std::string& origin)
+{
+    if (!IsUtf8(typed))
+        throw Error(origin + ": the rack is not UTF-8 text");
+    std::string text(typed);
+    for (char& c : text) {
+        if (c == '?')
+            c = '#';
+        else if (c == '[' || c == ']')
+            c = ' ';
+    }
+    const std::string codes = set.CodeRack(text);
+    if (codes.find(kForeignTile) != std::string::npos)
+        throw Error(origin + ": the rack '" + Shown(typed) + "' holds a letter no tile of the set " +
+                    set.EnglishName() + " covers");
+    if (codes.size() > static_cast<std::size_t>(layout.rackSize))
+        throw Error(origin + ": the rack '" + Shown(typed) + "' holds " + std::to_string(codes.size()) +
+                    " tiles; a rack holds " + std::to_string(layout.rackSize));
+    return codes;
+}
+
+std::string TileText(char code, bool blank, const TileSet& set, bool brackets)
+{
+    const std::string_view letters = set.LettersOf(code);
+    std::string out;
+    if (!blank) {
+        out = std::string(letters);
+    } else {
+        ForEachCodePoint(letters, TextEncoding::Utf8, [&out](char32_t cp) {
+            AppendUtf8(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp))));
+        });
+    }
+    std::size_t chars = 0;
+    ForEachCodePoint(letters, TextEncoding::Utf8, [&chars](char32_t) { ++chars; });
+    return brackets && chars > 1 ? "[" + out + "]" : out;
+}
+
+std::string BoardText(const Board& board, const TileSet& set)
+{
+    std::string out;
+    for (int32_t r = 0; r < board.Size(); ++r) {
+        for (int32_t c = 0; c < board.Size(); ++c) {
+            const BoardCell& cell = board.At(r, c);
+            out += cell.Empty() ? "." : TileText(cell.code, cell.blank, set, true);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string BoardCgp(const Board& board, const TileSet& set, std::string_view rack)
+{
+    std::string out;
+    for (int32_t r = 0; r < board.Size(); ++r) {
+        if (r > 0)
+            out += '/';
+        int32_t run = 0;
+        for (int32_t c = 0; c < board.Size(); ++c) {
+            const BoardCell& cell = board.At(r, c);
+            if (cell.Empty()) {
+                ++run;
+                continue;
+            }
+            if (run > 0)
+                out += std::to_string(run);
+            run = 0;
+            out += TileText(cell.code, cell.blank, set, true);
+        }
+        if (run > 0)
+            out += std::to_string(run);
+    }
+    out += ' ';
+    // A rack is split as typed, longest tile first: R R would read as RR, so
+    // a set with tiles of several letters writes every tile in brackets.
+    bool several = false;
+    for (std::size_t i = 0; i < set.Tiles().size(); ++i)
+        several = several || TileText(set.CodeOf(i), false, set, true).front() == '[';
+    for (char c : rack) {
+        const std::string tile = TileText(c, false, set, true);
+        out += c == '#' ? "?" : several && tile.front() != '[' ? "[" + tile + "]" : tile;
+    }
+    out += "/ 0/0 0";
+    return out;
+}
+
+} // namespace qv

@@ -1,0 +1,608 @@
+#include "engine/board/BoardSolver.h"
+
+#include "engine/board/BoardPosition.h"
+#include "engine/tiles/TileSet.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qv {
+
+namespace {
+
+constexpr uint8_t kNoLabel = 0xFF;
+
+// Set bits, without a library call on machines built for without popcnt.
+inline int32_t Bits(uint32_t x)
+{
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    return static_cast<int32_t>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// The tiles a square allows: one bit per label.
+struct LabelMask {
+    std::array<uint64_t, 4> bits{};
+    bool Has(uint8_t label) const { return (bits[label >> 6] >> (label & 63)) & 1u; }
+    void Set(uint8_t label) { bits[label >> 6] |= uint64_t{1} << (label & 63); }
+    static LabelMask All()
+    {
+        LabelMask m;
+        m.bits.fill(~uint64_t{0});
+        return m;
+    }
+};
+
+} // namespace
+
+// One direction of one generation. Squares are addressed along lines: for
+// across plays a line is a row and a position its column; for down plays a
+// line is a column and a position its row, so the same code serves both.
+class BoardPass {
+public:
+    BoardPass(const BoardSolver& solver, const Board& board, const BoardLayout& layout, bool across,
+              const std::array<uint8_t, 256>& rack, int32_t blanks, int32_t tiles, std::vector<BoardPlay>& out)
+        : s_(solver), g_(solver.graph_), layout_(layout), n_(layout.size), across_(across), rack_(rack),
+          blanks_(blanks), tiles_(tiles), out_(out)
+    {
+        const auto count = static_cast<std::size_t>(n_ * n_);
+        label_.assign(count, kNoLabel);
+        blank_.assign(count, 0);
+        lf_.resize(count);
+        wf_.resize(count);
+        for (int32_t line = 0; line < n_; ++line) {
+            for (int32_t pos = 0; pos < n_; ++pos) {
+                const int32_t r = across ? line : pos, c = across ? pos : line;
+                const BoardCell& cell = board.At(r, c);
+                const std::size_t i = At(line, pos);
+                if (!cell.Empty()) {
+                    label_[i] = solver.labelOf_[static_cast<unsigned char>(cell.code)];
+                    blank_[i] = cell.blank ? 1 : 0;
+                    // A code of no tile is a tile no word holds.
+                    if (label_[i] == kNoLabel)
+                        label_[i] = kNoLabel - 1;
+                }
+                lf_[i] = static_cast<int8_t>(layout.LetterFactor(r, c));
+                wf_[i] = static_cast<int8_t>(layout.WordFactor(r, c));
+            }
+        }
+        bare_ = board.Bare();
+    }
+
+    void Run()
+    {
+        if (tiles_ == 0)
+            return;
+        cross_.assign(label_.size(), LabelMask::All());
+        crossScore_.assign(label_.size(), -1);
+        anchor_.assign(label_.size(), 0);
+        for (int32_t line = 0; line < n_; ++line)
+            for (int32_t pos = 0; pos < n_; ++pos)
+                Prepare(line, pos);
+        if (g_.Root() != 0)
+            CollectLeft(g_.Root(), 0, 0);
+        if (bare_) {
+            const int32_t line = across_ ? layout_.startRow : layout_.startColumn;
+            const int32_t pos = across_ ? layout_.startColumn : layout_.startRow;
+            anchor_[At(line, pos)] = 1;
+        }
+        for (line_ = 0; line_ < n_; ++line_) {
+            for (int32_t pos = 0; pos < n_; ++pos) {
+                if (!anchor_[At(line_, pos)])
+                    continue;
+                anchorPos_ = pos;
+                if (pos > 0 && Occupied(pos - 1)) {
+                    // The tiles left of the anchor are the left part.
+                    int32_t start = pos - 1;
+                    while (start > 0 && Occupied(start - 1))
+                        --start;
+                    uint32_t node = g_.Root(), edge = 0;
+                    bool ok = true;
+                    int32_t sum = 0;
+                    for (int32_t p = start; p < pos && ok; ++p) {
+                        ok = g_.Find(node, Label(p), edge);
+                        node = WordGraph::Child(edge);
+                        word_[p - start] = Label(p);
+                        sum += TileValue(p);
+                    }
+                    if (!ok)
+                        continue;
+                    start_ = start;
+                    blankBits_ = 0;
+                    for (int32_t p = start; p < pos; ++p)
+                        if (blank_[At(line_, p)])
+                            blankBits_ |= 1u << (p - start);
+                    placedBits_ = 0;
+                    Extend(node, pos, false, sum, 1, 0, 0);
+                } else {
+                    int32_t limit = 0;
+                    for (int32_t p = pos - 1; p >= 0 && !Occupied(p) && !anchor_[At(line_, p)]; --p)
+                        ++limit;
+                    LeftParts(std::min(limit, tiles_ - 1));
+                }
+            }
+        }
+    }
+
+private:
+    std::size_t At(int32_t line, int32_t pos) const { return static_cast<std::size_t>(line * n_ + pos); }
+    bool Occupied(int32_t pos) const { return label_[At(line_, pos)] != kNoLabel; }
+    uint8_t Label(int32_t pos) const { return label_[At(line_, pos)]; }
+    int32_t TileValue(int32_t pos) const
+    {
+        const std::size_t i = At(line_, pos);
+        return blank_[i] || label_[i] >= kNoLabel - 1 ? 0 : s_.labelPoints_[label_[i]];
+    }
+
+    // Anchor, allowed tiles and cross-word points of one square.
+    void Prepare(int32_t line, int32_t pos)
+    {
+        const std::size_t i = At(line, pos);
+        if (label_[i] != kNoLabel)
+            return;
+        const auto occupied = [&](int32_t l, int32_t p) {
+            return l >= 0 && l < n_ && p >= 0 && p < n_ && label_[At(l, p)] != kNoLabel;
+        };
+        const bool before = occupied(line - 1, pos), after = occupied(line + 1, pos);
+        anchor_[i] = before || after || occupied(line, pos - 1) || occupied(line, pos + 1) ? 1 : 0;
+        if (!before && !after)
+            return;
+        int32_t top = line;
+        while (occupied(top - 1, pos))
+            --top;
+        int32_t bottom = line;
+        while (occupied(bottom + 1, pos))
+            ++bottom;
+        int32_t score = 0;
+        for (int32_t l = top; l <= bottom; ++l) {
+            const std::size_t k = At(l, pos);
+            if (l != line && !blank_[k] && label_[k] < kNoLabel - 1)
+                score += s_.labelPoints_[label_[k]];
+        }
+        crossScore_[i] = score;
+        LabelMask mask;
+        uint32_t node = g_.Root(), edge = 0;
+        for (int32_t l = top; l < line; ++l) {
+            if (!g_.Find(node, label_[At(l, pos)], edge)) {
+                cross_[i] = mask;
+                return;
+            }
+            node = WordGraph::Child(edge);
+        }
+        if (node != 0) {
+            for (uint32_t e = node;; ++e) {
+                const uint32_t ed = g_.Edge(e);
+                bool ok = WordGraph::Ends(ed);
+                if (line < bottom) {
+                    uint32_t n2 = WordGraph::Child(ed), e2 = 0;
+                    ok = true;
+                    for (int32_t l = line + 1; l <= bottom && ok; ++l) {
+                        ok = g_.Find(n2, label_[At(l, pos)], e2);
+                        n2 = WordGraph::Child(e2);
+                    }
+                    ok = ok && WordGraph::Ends(e2);
+                }
+                if (ok)
+                    mask.Set(WordGraph::Label(ed));
+                if (WordGraph::Last(ed))
+                    break;
+            }
+        }
+        cross_[i] = mask;
+    }
+
+    // Whether a tile with `label` can still come from the rack: its own
+    // tiles first, then the blanks. Which placed tiles are the blanks is
+    // decided only when a play is recorded, so each word is searched once
+    // however many ways the blanks can fill it.
+    bool Take(uint8_t t)
+    {
+        if (used_[t] >= rack_[t]) {
+            if (over_ == blanks_)
+                return false;
+            ++over_;
+        }
+        ++used_[t];
+        return true;
+    }
+    void Give(uint8_t t)
+    {
+        if (--used_[t] >= rack_[t])
+            --over_;
+    }
+
+    // The left parts the rack can make, read once per pass from the graph's
+    // root: in depth-first order, each with the index past its subtree.
+    struct LeftEntry {
+        uint32_t node;
+        uint32_t skip;
+        uint8_t length;
+        uint8_t label;
+    };
+    void CollectLeft(uint32_t node, int32_t length, uint8_t label)
+    {
+        const std::size_t at = lefts_.size();
+        lefts_.push_back({node, 0, static_cast<uint8_t>(length), label});
+        if (length < tiles_ - 1) {
+            for (uint32_t e = node;; ++e) {
+                const uint32_t ed = g_.Edge(e);
+                const uint8_t t = WordGraph::Label(ed);
+                if (WordGraph::Child(ed) != 0 && Take(t)) {
+                    CollectLeft(WordGraph::Child(ed), length + 1, t);
+                    Give(t);
+                }
+                if (WordGraph::Last(ed))
+                    break;
+            }
+        }
+        lefts_[at].skip = static_cast<uint32_t>(lefts_.size());
+    }
+
+    // Every left part of at most `limit` tiles, then on through the anchor.
+    void LeftParts(int32_t limit)
+    {
+        int32_t depth = 0;
+        for (std::size_t i = 0; i < lefts_.size();) {
+            const LeftEntry& e = lefts_[i];
+            if (e.length > limit) {
+                i = e.skip;
+                continue;
+            }
+            while (depth >= e.length && depth > 0)
+                Give(left_[static_cast<std::size_t>(--depth)]);
+            if (e.length > 0) {
+                Take(e.label);
+                left_[static_cast<std::size_t>(depth++)] = e.label;
+            }
+            leftLength_ = e.length;
+            FromLeft(e.node);
+            ++i;
+        }
+        while (depth > 0)
+            Give(left_[static_cast<std::size_t>(--depth)]);
+    }
+
+    void FromLeft(uint32_t node)
+    {
+        // The left part ends just before the anchor.
+        start_ = anchorPos_ - leftLength_;
+        int32_t sum = 0, mult = 1;
+        for (int32_t k = 0; k < leftLength_; ++k) {
+            const std::size_t i = At(line_, start_ + k);
+            word_[k] = left_[k];
+            value_[k] = s_.labelPoints_[left_[k]] * lf_[i];
+            crossFactor_[k] = 0;
+            sum += value_[k];
+            mult *= wf_[i];
+        }
+        placedBits_ = (1u << leftLength_) - 1;
+        blankBits_ = 0;
+        Extend(node, anchorPos_, false, sum, mult, 0, leftLength_);
+    }
+
+    // Extends the word from start_ at `pos`; `ends`: the tiles from start_ to
+    // pos - 1 make a word. Scores count every placed tile at its value.
+    void Extend(uint32_t node, int32_t pos, bool ends, int32_t sum, int32_t mult, int32_t cross, int32_t placed)
+    {
+        if (pos == n_ || !Occupied(pos)) {
+            if (ends && pos > anchorPos_ && pos - start_ >= 2)
+                Record(pos, sum, mult, cross, placed);
+            if (pos == n_ || node == 0 || placed == tiles_)
+                return;
+            const std::size_t i = At(line_, pos);
+            const LabelMask& mask = cross_[i];
+            const int32_t lf = lf_[i], wf = wf_[i], cs = crossScore_[i];
+            const int32_t k = pos - start_;
+            crossFactor_[k] = cs >= 0 ? wf : 0;
+            placedBits_ |= 1u << k;
+            for (uint32_t e = node;; ++e) {
+                const uint32_t ed = g_.Edge(e);
+                const uint8_t t = WordGraph::Label(ed);
+                if (mask.Has(t) && Take(t)) {
+                    word_[k] = t;
+                    const int32_t v = s_.labelPoints_[t] * lf;
+                    value_[k] = v;
+                    Extend(WordGraph::Child(ed), pos + 1, WordGraph::Ends(ed), sum + v, mult * wf,
+                           cs >= 0 ? cross + (cs + v) * wf : cross, placed + 1);
+                    Give(t);
+                }
+                if (WordGraph::Last(ed))
+                    break;
+            }
+            placedBits_ &= ~(1u << k);
+            return;
+        }
+        uint32_t edge = 0;
+        if (!g_.Find(node, Label(pos), edge))
+            return;
+        const int32_t k = pos - start_;
+        word_[k] = Label(pos);
+        const uint32_t bit = 1u << k;
+        if (blank_[At(line_, pos)])
+            blankBits_ |= bit;
+        Extend(WordGraph::Child(edge), pos + 1, WordGraph::Ends(edge), sum + TileValue(pos), mult, cross, placed);
+        blankBits_ &= ~bit;
+    }
+
+    // Records the play once per way of choosing which placed tiles are
+    // blanks: every tile beyond the rack's own must be one, and any other
+    // placed tile may be one while blanks remain.
+    void Record(int32_t end, int32_t sum, int32_t mult, int32_t cross, int32_t placed)
+    {
+        const int32_t length = end - start_;
+        const uint32_t placedBits = placedBits_ & ((1u << length) - 1);
+        if (!across_ && placed == 1) {
+            // A single tile that makes an across word is listed across only.
+            const int32_t k = __builtin_ctz(placedBits);
+            if (crossScore_[At(line_, start_ + k)] >= 0)
+                return;
+        }
+        BoardPlay p;
+        p.across = across_;
+        p.row = static_cast<int8_t>(across_ ? line_ : start_);
+        p.column = static_cast<int8_t>(across_ ? start_ : line_);
+        p.length = static_cast<uint8_t>(length);
+        p.placed = placedBits;
+        for (int32_t k = 0; k < length; ++k)
+            p.codes[static_cast<std::size_t>(k)] = s_.codeOf_[word_[k]];
+        const int32_t full = sum * mult + cross + (placed == layout_.rackSize ? layout_.bonus : 0);
+        const uint32_t oldBlanks = blankBits_ & ((1u << length) - 1);
+        if (blanks_ == 0) {
+            p.blanks = oldBlanks;
+            p.score = full;
+            out_.push_back(p);
+            return;
+        }
+        // The placed positions, and for each label short of rack tiles how
+        // many of its positions must be blanks.
+        std::array<int32_t, kMaxBoardSize> at{};
+        int32_t count = 0;
+        for (uint32_t bits = placedBits; bits != 0; bits &= bits - 1)
+            at[static_cast<std::size_t>(count++)] = __builtin_ctz(bits);
+        std::array<uint32_t, kMaxBoardSize> shortMask{};
+        std::array<int32_t, kMaxBoardSize> shortBy{};
+        int32_t shorts = 0;
+        for (int32_t j = 0; j < count; ++j) {
+            const uint8_t t = word_[at[static_cast<std::size_t>(j)]];
+            if (used_[t] <= rack_[t])
+                continue;
+            int32_t s = 0;
+            while (s < shorts && word_[__builtin_ctz(shortMask[static_cast<std::size_t>(s)])] != t)
+                ++s;
+            if (s == shorts) {
+                shortMask[static_cast<std::size_t>(s)] = 0;
+                shortBy[static_cast<std::size_t>(s)] = used_[t] - rack_[t];
+                ++shorts;
+            }
+            shortMask[static_cast<std::size_t>(s)] |= 1u << at[static_cast<std::size_t>(j)];
+        }
+        const int32_t most = std::min(blanks_, count);
+        for (uint32_t choice = 0; choice < (1u << count); ++choice) {
+            if (Bits(choice) > most)
+                continue;
+            uint32_t blanksAt = 0;
+            int32_t score = full;
+            for (uint32_t c = choice; c != 0; c &= c - 1) {
+                const int32_t k = at[static_cast<std::size_t>(__builtin_ctz(c))];
+                blanksAt |= 1u << k;
+                score -= value_[k] * (mult + crossFactor_[k]);
+            }
+            bool covered = true;
+            for (int32_t s = 0; s < shorts && covered; ++s)
+                covered = Bits(blanksAt & shortMask[static_cast<std::size_t>(s)]) >=
+                          shortBy[static_cast<std::size_t>(s)];
+            if (!covered)
+                continue;
+            p.blanks = oldBlanks | blanksAt;
+            p.score = score;
+            out_.push_back(p);
+        }
+    }
+
+    const BoardSolver& s_;
+    const WordGraph& g_;
+    const BoardLayout& layout_;
+    int32_t n_;
+    bool across_;
+    std::array<uint8_t, 256> rack_;
+    int32_t blanks_;
+    int32_t tiles_;
+    std::vector<BoardPlay>& out_;
+    bool bare_ = false;
+
+    std::vector<uint8_t> label_;
+    std::vector<uint8_t> blank_;
+    std::vector<int8_t> lf_, wf_;
+    std::vector<LabelMask> cross_;
+    std::vector<int32_t> crossScore_; // -1: no cross-word
+    std::vector<uint8_t> anchor_;
+
+    int32_t line_ = 0, anchorPos_ = 0, start_ = 0;
+    std::array<uint8_t, kMaxBoardSize> word_{};
+    std::array<uint8_t, kMaxBoardSize> left_{};
+    std::array<int32_t, kMaxBoardSize> value_{};       // a placed tile's points with its letter premium
+    std::array<int32_t, kMaxBoardSize> crossFactor_{}; // its word premium when it makes a cross-word, else 0
+    std::vector<LeftEntry> lefts_;
+    std::array<uint8_t, 256> used_{};                  // placed tiles by label
+    int32_t over_ = 0;                                 // placed tiles the rack's own do not cover
+    int32_t leftLength_ = 0;
+    uint32_t placedBits_ = 0, blankBits_ = 0;
+};
+
+BoardSolver::BoardSolver(const TileSet& set, const std::vector<std::string>& words,
+                         const std::array<int32_t, 256>& points)
+    : points_(points)
+{
+    labelOf_.fill(kNoLabel);
+    const std::size_t tiles = std::min<std::size_t>(set.Tiles().size(), kNoLabel - 1);
+    for (std::size_t i = 0; i < tiles; ++i) {
+        const auto code = static_cast<unsigned char>(set.CodeOf(i));
+        labelOf_[code] = static_cast<uint8_t>(i);
+        codeOf_[i] = static_cast<char>(code);
+        labelPoints_[i] = points[code];
+    }
+    std::vector<std::string> labelled;
+    labelled.reserve(words.size());
+    std::string w;
+    for (const std::string& codes : words) {
+        // A word of one tile is never played: a word on the board has two.
+        if (codes.size() < 2 || codes.size() > static_cast<std::size_t>(kMaxBoardSize))
+            continue;
+        w.clear();
+        for (char c : codes) {
+            const uint8_t l = labelOf_[static_cast<unsigned char>(c)];
+            if (l == kNoLabel)
+                break;
+            w += static_cast<char>(l);
+        }
+        if (w.size() == codes.size())
+            labelled.push_back(w);
+    }
+    graph_ = WordGraph(std::move(labelled));
+}
+
+void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::string_view rack,
+                           std::vector<BoardPlay>& out) const
+{
+    out.clear();
+    std::array<uint8_t, 256> counts{};
+    int32_t blanks = 0, tiles = 0;
+    for (char c : rack) {
+        if (c == '#') {
+            ++blanks;
+            ++tiles;
+        } else if (labelOf_[static_cast<unsigned char>(c)] != kNoLabel) {
+            ++counts[labelOf_[static_cast<unsigned char>(c)]];
+            ++tiles;
+        }
+    }
+    for (const bool across : {true, false}) {
+        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, out);
+        pass.Run();
+    }
+}
+
+std::vector<BoardPlay> BoardSolver::Plays(const Board& board, const BoardLayout& layout, std::string_view rack) const
+{
+    std::vector<BoardPlay> out;
+    Generate(board, layout, rack, out);
+    return out;
+}
+
+bool BoardSolver::IsWord(std::string_view codes) const
+{
+    std::string w;
+    for (char c : codes) {
+        const uint8_t l = labelOf_[static_cast<unsigned char>(c)];
+        if (l == kNoLabel)
+            return false;
+        w += static_cast<char>(l);
+    }
+    return graph_.Contains(w);
+}
+
+std::string PlayWord(const BoardPlay& play, const TileSet& set)
+{
+    std::string out;
+    for (int32_t k = 0; k < play.length; ++k)
+        out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+    return out;
+}
+
+std::string PlayCoordinate(const BoardPlay& play)
+{
+    return BoardCoordinate(play.row, play.column, play.across);
+}
+
+std::string PlayPlaced(const BoardPlay& play, const TileSet& set)
+{
+    std::string out;
+    for (int32_t k = 0; k < play.length; ++k)
+        if ((play.placed >> k) & 1u)
+            out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+    return out;
+}
+
+std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set)
+{
+    std::vector<std::string> out;
+    const int32_t n = board.Size();
+    for (int32_t k = 0; k < play.length; ++k) {
+        if (!((play.placed >> k) & 1u))
+            continue;
+        const int32_t r = play.Row(k), c = play.Column(k);
+        // Along the other direction: dr/dc step across the play's line.
+        const int32_t dr = play.across ? 1 : 0, dc = play.across ? 0 : 1;
+        int32_t r0 = r, c0 = c;
+        while (r0 - dr >= 0 && c0 - dc >= 0 && !board.Empty(r0 - dr, c0 - dc)) {
+            r0 -= dr;
+            c0 -= dc;
+        }
+        std::string word;
+        int32_t tiles = 0;
+        for (int32_t rr = r0, cc = c0; rr < n && cc < n; rr += dr, cc += dc) {
+            if (rr == r && cc == c) {
+                word += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+            } else if (!board.Empty(rr, cc)) {
+                word += TileText(board.At(rr, cc).code, board.At(rr, cc).blank, set, false);
+            } else {
+                break;
+            }
+            ++tiles;
+        }
+        if (tiles >= 2)
+            out.push_back(word);
+    }
+    return out;
+}
+
+std::string PlayLeave(const BoardPlay& play, std::string_view rack)
+{
+    std::string leave(rack);
+    for (int32_t k = 0; k < play.length; ++k) {
+        if (!((play.placed >> k) & 1u))
+            continue;
+        const char want = (play.blanks >> k) & 1u ? '#' : play.codes[static_cast<std::size_t>(k)];
+        const std::size_t at = leave.find(want);
+        if (at != std::string::npos)
+            leave.erase(at, 1);
+    }
+    return leave;
+}
+
+void ApplyPlay(const BoardPlay& play, Board& board)
+{
+    for (int32_t k = 0; k < play.length; ++k)
+        if ((play.placed >> k) & 1u)
+            board.At(play.Row(k), play.Column(k)) =
+                BoardCell{play.codes[static_cast<std::size_t>(k)], ((play.blanks >> k) & 1u) != 0};
+}
+
+void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
+{
+    std::vector<std::string> words;
+    words.reserve(plays.size());
+    for (const BoardPlay& p : plays)
+        words.push_back(PlayWord(p, set));
+    std::vector<std::size_t> order(plays.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const BoardPlay &x = plays[a], &y = plays[b];
+        if (x.score != y.score)
+            return x.score > y.score;
+        if (x.row != y.row)
+            return x.row < y.row;
+        if (x.column != y.column)
+            return x.column < y.column;
+        if (x.across != y.across)
+            return x.across;
+        return words[a] < words[b];
+    });
+    std::vector<BoardPlay> sorted;
+    sorted.reserve(plays.size());
+    for (std::size_t i : order)
+        sorted.push_back(plays[i]);
+    plays.swap(sorted);
+}
+
+} // namespace qv

@@ -1,0 +1,111 @@
+#pragma once
+#include "engine/board/Board.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/words/WordGraph.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class TileSet;
+
+// One legal play: its main word from its first square, the tiles placed on
+// the empty squares of it, and its score.
+struct BoardPlay {
+    int8_t row = 0;    // 0-based, the main word's first square
+    int8_t column = 0;
+    bool across = true;
+    uint8_t length = 0;       // tiles of the main word
+    int32_t score = 0;
+    uint32_t placed = 0;      // bit i: the main word's tile i is placed by this play
+    uint32_t blanks = 0;      // bit i: tile i is a blank (placed or already there)
+    std::array<char, kMaxBoardSize> codes{}; // the main word's tile codes
+
+    int32_t PlacedCount() const { return __builtin_popcount(placed); }
+    int32_t Row(int32_t i) const { return across ? row : row + i; }
+    int32_t Column(int32_t i) const { return across ? column + i : column; }
+};
+
+// Every legal play of a rack on a board, scored.
+//
+// The rules, as players expect them:
+// - A play puts one or more rack tiles in one row or column, with no empty
+//   square between them; with the tiles it touches in that line it makes the
+//   main word (two or more tiles). It touches a tile already on the board or,
+//   on a bare board, covers the start square.
+// - Every word of two or more tiles a placed tile makes across the line (a
+//   cross-word) must be a word too. Words are compared tile by tile: C and H
+//   on two squares never make a word written with the CH tile.
+// - A blank stands for any tile and scores 0; the same word with the blank
+//   on another square, or a blank where a tile of the rack could go, is
+//   another play.
+// - Letter premiums count under placed tiles only; a word premium under a
+//   placed tile multiplies each word holding that tile. Placing as many
+//   tiles as a full rack holds adds the layout's bonus (a shorter rack at the
+//   end of a game earns none).
+// - A single placed tile is one play: across when it makes an across word of
+//   two or more tiles, otherwise down.
+// - Tiles already on the board are taken as they stand, whether or not they
+//   make words of the list; only the words a play makes or extends count.
+//
+// Move generation follows Appel and Jacobson: per line, the squares next to a
+// tile are anchors; before each anchor a left part (on free squares up to the
+// previous anchor, at most a rack less one; the left parts the rack can make
+// are read from the graph once per direction) is extended to the right
+// through the anchor, each square restricted to the tiles its cross-word
+// allows (a bit set per square computed once per direction). Blanks are not
+// searched tile by tile: the search takes any tile while blanks remain, and
+// each word found is recorded once per way of choosing which placed tiles
+// are the blanks. Down plays run the same code along columns.
+class BoardSolver {
+public:
+    // words: the list's words as tile codes of `set` (one byte a tile, as
+    // TileSet::CodeWord gives them); points: the value of each tile code
+    // (blanks score 0 whatever this says).
+    BoardSolver(const TileSet& set, const std::vector<std::string>& words, const std::array<int32_t, 256>& points);
+
+    // Every legal play of `rack` (tile codes, '#' a blank; a code of no tile
+    // is kept but never played) on `board`, unordered, into `out` (cleared
+    // first). The board's size must be the layout's.
+    void Generate(const Board& board, const BoardLayout& layout, std::string_view rack,
+                  std::vector<BoardPlay>& out) const;
+    std::vector<BoardPlay> Plays(const Board& board, const BoardLayout& layout, std::string_view rack) const;
+
+    // Whether the coded word is in the list.
+    bool IsWord(std::string_view codes) const;
+    const WordGraph& Graph() const { return graph_; }
+    int32_t Points(char code) const { return points_[static_cast<unsigned char>(code)]; }
+
+private:
+    friend class BoardPass;
+    WordGraph graph_;
+    std::array<uint8_t, 256> labelOf_{}; // code -> label; 0xFF: no tile
+    std::array<char, 256> codeOf_{};     // label -> code
+    std::array<int32_t, 256> points_{};  // per code
+    std::array<int32_t, 256> labelPoints_{};
+};
+
+// Sorts best first: score, then row, column, across before down, then the
+// word as PlayWord writes it (byte order).
+void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set);
+
+// The main word as it reads on the board, upper case, a blank's tile lower
+// case.
+std::string PlayWord(const BoardPlay& play, const TileSet& set);
+// "8H" across, "H8" down.
+std::string PlayCoordinate(const BoardPlay& play);
+// The placed tiles only, in order, written as PlayWord writes them.
+std::string PlayPlaced(const BoardPlay& play, const TileSet& set);
+// The cross-words the play makes, in the order of the placed tiles.
+std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set);
+// The rack's tiles the play leaves, in rack order ('#' stays a blank), as
+// tile codes.
+std::string PlayLeave(const BoardPlay& play, std::string_view rack);
+// The board with the play's tiles on it.
+void ApplyPlay(const BoardPlay& play, Board& board);
+
+} // namespace qv

@@ -1,0 +1,124 @@
+#pragma once
+#include "base/Error.h"
+#include "engine/text/Collation.h"
+#include "engine/text/Progress.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// Up to eight bytes of a collation key from offset as a number that orders
+// like the bytes, so most comparisons of two keys are one of two numbers.
+// Keys hold no NUL, so the zero padding of a short key orders it before its
+// extensions.
+inline std::uint64_t SortKeyHead(std::string_view key, std::size_t offset, std::size_t count)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = offset; i < offset + count; ++i)
+        v = (v << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return v;
+}
+
+} // namespace qv
+
+namespace qv::detail {
+
+// One line's place in a sort: the head of its key and its index.
+struct SortItem {
+    std::uint64_t head0;
+    std::uint32_t head1;
+    std::uint32_t index;
+};
+
+// n lines ordered by their collation keys, equal keys by their bytes, so the
+// result does not depend on the input order: item k's index is the line that
+// goes to place k. Its head fields are free for the caller once this returns.
+// lineAt(i) gives line i as a string_view.
+//
+// The first 12 bytes of each key sit in its item, which is all of the key for
+// most words; the rest goes back to back into one buffer whose end offsets are
+// of type Offset. Few, small arrays: on a whole dictionary fresh memory costs
+// more than the comparisons. A buffer that Offset cannot address, or more than
+// 2^32 - 1 lines, is refused with an error before anything moves. The ticker
+// steps once per key; its caller ends it.
+template <typename Offset, typename LineAt>
+std::vector<SortItem> SortOrderByKeys(std::size_t n, const LineAt& lineAt, const Collation& coll,
+                                     ProgressTicker& ticker)
+{
+    static_assert(std::numeric_limits<Offset>::is_integer && !std::numeric_limits<Offset>::is_signed);
+    constexpr std::size_t kLimit = std::numeric_limits<Offset>::max();
+    const auto tooLarge = [] { return Error("The word list is too large to sort"); };
+    if (n > std::numeric_limits<std::uint32_t>::max())
+        throw tooLarge();
+
+    using Item = SortItem;
+    constexpr std::size_t kHead = 12;
+    std::vector<Item> items;
+    items.reserve(n);
+    std::string tails;
+    std::vector<Offset> tailEnd;
+    tailEnd.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        ticker.Step(i);
+        const std::string key = coll.SortKey(lineAt(i));
+        items.push_back({SortKeyHead(key, 0, 8), static_cast<std::uint32_t>(SortKeyHead(key, 8, 4)),
+                         static_cast<std::uint32_t>(i)});
+        if (key.size() > kHead)
+            tails.append(key, kHead, std::string::npos);
+        if (tails.size() > kLimit)
+            throw tooLarge();
+        tailEnd.push_back(static_cast<Offset>(tails.size()));
+    }
+    const auto tail = [&](std::size_t i) {
+        const std::size_t begin = i == 0 ? 0 : tailEnd[i - 1];
+        return std::string_view(tails.data() + begin, tailEnd[i] - begin);
+    };
+
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (a.head0 != b.head0)
+            return a.head0 < b.head0;
+        if (a.head1 != b.head1)
+            return a.head1 < b.head1;
+        const int c = tail(a.index).compare(tail(b.index));
+        if (c != 0)
+            return c < 0;
+        return std::string_view(lineAt(a.index)) < std::string_view(lineAt(b.index));
+    });
+    return items;
+}
+
+// Sorts lines in the order of SortOrderByKeys.
+template <typename Offset>
+void SortByKeys(std::vector<std::string>& lines, const Collation& coll, const Progress& progress = {})
+{
+    const std::size_t n = lines.size();
+    ProgressTicker ticker(progress, n);
+    std::vector<SortItem> items = SortOrderByKeys<Offset>(
+        n, [&](std::size_t i) -> std::string_view { return lines[i]; }, coll, ticker);
+
+    // Permute in place, cycle by cycle: no second vector of strings. Entry i
+    // takes the line at from(i); a finished place points at itself.
+    const auto from = [&](std::size_t i) -> std::uint32_t& { return items[i].index; };
+    for (std::size_t start = 0; start < n; ++start) {
+        if (from(start) == start)
+            continue;
+        std::string held = std::move(lines[start]);
+        std::size_t at = start;
+        while (from(at) != start) {
+            const std::size_t next = from(at);
+            lines[at] = std::move(lines[next]);
+            from(at) = static_cast<std::uint32_t>(at);
+            at = next;
+        }
+        lines[at] = std::move(held);
+        from(at) = static_cast<std::uint32_t>(at);
+    }
+    ticker.Done();
+}
+
+} // namespace qv::detail

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/tiles/TileSet.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Reads a tile-set file's text. Throws qv::Error "<origin>, line <n>: <what>"
+// for a line it cannot take, "<origin>: <what>" for what concerns the whole
+// file.
+TileSet ParseTileSet(std::string_view text, const std::string& origin);
+// ParseTileSet on a file; "Cannot open file <path>" when it cannot be read.
+TileSet LoadTileSet(const std::string& path);
+
+} // namespace qv

@@ -1,0 +1,122 @@
+#include "engine/words/MatchOrder.h"
+
+#include "engine/text/Collation.h"
+#include "engine/words/SearchIndex.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qv {
+
+void SortAsMatchList(std::vector<std::string_view>& words, const Collation& coll)
+{
+    // Answers come in list order, and most lists are in order already: a
+    // comparison a word (a fraction of a key's cost) shows it, and the first
+    // pair out of order ends the check.
+    bool sorted = true;
+    for (std::size_t i = 1; i < words.size() && sorted; ++i)
+        sorted = coll.Compare(words[i - 1], words[i]) <= 0;
+    if (sorted)
+        return;
+    struct Keyed {
+        std::string key;
+        std::string_view word;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(words.size());
+    for (std::string_view w : words)
+        keyed.push_back({coll.SortKey(w), w});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = keyed[i].word;
+}
+
+std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& words, const Collation& coll,
+                                       const StopFlag* stop)
+{
+    // Keys back to back in one buffer: a whole list of small strings costs
+    // more in allocations than in collation.
+    std::string keys;
+    std::vector<std::size_t> keyEnd;
+    keyEnd.reserve(words.size());
+    for (std::string_view w : words) {
+        if (keyEnd.size() % 4096 == 0)
+            CheckStop(stop);
+        keys += coll.SortKey(w);
+        keyEnd.push_back(keys.size());
+    }
+    const auto key = [&](std::size_t i) {
+        const std::size_t begin = i == 0 ? 0 : keyEnd[i - 1];
+        return std::string_view(keys).substr(begin, keyEnd[i] - begin);
+    };
+    std::vector<uint32_t> order(words.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    std::vector<uint32_t> ranks(order.size());
+    uint32_t rank = 0;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && key(order[i - 1]) != key(order[i]))
+            ++rank;
+        ranks[order[i]] = rank;
+    }
+    return ranks;
+}
+
+CollationRanks::CollationRanks(const SearchIndex& index, const Collation& coll)
+    : coll_(coll), text_(&index.Text())
+{
+    if (!index.Indexed())
+        return; // offsets would not fit: Sort falls back to keys
+    std::vector<std::string_view> words;
+    words.reserve(index.WordCount());
+    offsets_.reserve(index.WordCount());
+    SearchIndex::Walk walk = index.Words(WordFilter{});
+    for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next()) {
+        offsets_.push_back(static_cast<uint32_t>(w.data() - text_->data()));
+        words.push_back(w);
+    }
+    ranks_ = RanksByCollation(words, coll);
+    blocks_.resize((text_->size() >> kBlockBits) + 1);
+    std::size_t k = 0;
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        while (k < offsets_.size() && (offsets_[k] >> kBlockBits) < b)
+            ++k;
+        blocks_[b] = static_cast<uint32_t>(k);
+    }
+}
+
+void CollationRanks::Sort(std::vector<std::string_view>& words) const
+{
+    std::vector<std::pair<uint32_t, std::size_t>> ranked;
+    ranked.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view w = words[i];
+        const auto base = reinterpret_cast<std::uintptr_t>(text_->data());
+        const auto start = reinterpret_cast<std::uintptr_t>(w.data());
+        const bool inside = !offsets_.empty() && start >= base && start - base < text_->size();
+        const auto offset = static_cast<uint32_t>(inside ? start - base : 0);
+        std::size_t at = inside ? blocks_[offset >> kBlockBits] : offsets_.size();
+        while (at < offsets_.size() && offsets_[at] < offset)
+            ++at;
+        if (at == offsets_.size() || offsets_[at] != offset) {
+            SortAsMatchList(words, coll_);
+            return;
+        }
+        ranked.emplace_back(ranks_[at], i);
+    }
+    // Equal ranks keep the order the words came in.
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string_view> sorted;
+    sorted.reserve(words.size());
+    for (const auto& r : ranked)
+        sorted.push_back(words[r.second]);
+    words.swap(sorted);
+}
+
+std::size_t CollationRanks::ExtraBytes() const
+{
+    return sizeof(*this) + (offsets_.capacity() + ranks_.capacity() + blocks_.capacity()) * sizeof(uint32_t);
+}
+
+} // namespace qv

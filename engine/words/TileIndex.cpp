@@ -1,0 +1,135 @@
+#include "engine/words/TileIndex.h"
+
+#include "engine/text/Parallel.h"
+#include "engine/words/TileSearch.h"
+#include "engine/text/Tokenizer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace qv {
+
+bool TileIndex::Fits(const std::string& text)
+{
+    // A word's tiles take a byte of text each at least: the codes fit too.
+    return text.size() < std::numeric_limits<uint32_t>::max();
+}
+
+TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress, Threads threads)
+    : coded_(std::move(coded)), plain_(coded_->Plain())
+{
+    const std::string& text = *coded_->Text();
+    // A large list is coded in two halves at once, cut after a line end.
+    // A quote may join words across lines, so a text with one is read whole.
+    std::size_t cut = text.size();
+    if (TwoThreads(threads, text.size(), kTwoThreadsFrom) && text.find('"') == std::string::npos) {
+        const std::size_t end = text.find('\n', text.size() / 2);
+        if (end != std::string::npos)
+            cut = end + 1;
+    }
+    struct Part {
+        AnagramIndex::Builder builder;
+        LargeVector<uint32_t> at; // where each word starts in the text
+        LargeVector<uint8_t> len;
+    };
+    Part parts[2];
+    // Coding the words is the first half of the progress, the build the
+    // second; the first part's bytes stand for the whole text.
+    const Progress none;
+    const std::size_t whole = std::max<std::size_t>(text.size(), 1);
+    const Progress coding = ProgressPart(progress, 0, whole, 2 * whole);
+    const Progress building = ProgressPart(progress, whole, 2 * whole, 2 * whole);
+    // The words of text[from, to); only the calling thread reports progress.
+    const auto code = [&](Part& part, std::size_t from, std::size_t to, bool report) {
+        // About one word in ten bytes; tiles fewer than the text's bytes.
+        // The first part has room for the second's, which joins it.
+        const std::size_t bytes = report ? text.size() : to - from;
+        part.builder.Reserve(bytes, bytes / 10);
+        part.at.reserve(bytes / 10);
+        part.len.reserve(bytes / 10);
+        ProgressTicker ticker(report ? coding : none, to);
+        const std::string_view words(text.data(), to);
+        std::string codes;
+        std::size_t pos = from + 1;
+        for (std::string_view word = NextWord(words, pos); !word.empty(); word = NextWord(words, pos)) {
+            if (!coded_->CodeWord(word, codes))
+                continue; // no tiles cover it: no id
+            part.at.push_back(static_cast<uint32_t>(word.data() - text.data()));
+            part.len.push_back(static_cast<uint8_t>(std::min<std::size_t>(word.size(), kLong)));
+            ticker.Step(part.at.back());
+            part.builder.Add(codes);
+        }
+    };
+    InParallel(
+        cut != text.size(), [&] { code(parts[0], 0, cut, true); },
+        [&] { code(parts[1], cut, text.size(), false); });
+    AnagramIndex::Builder& builder = parts[0].builder;
+    LargeVector<uint32_t>& at = parts[0].at;
+    wordLen_.swap(parts[0].len);
+    // The parts join and the way back is laid out between reports: each step
+    // takes tens of milliseconds on a list of millions of words.
+    const auto between = [&] {
+        if (progress)
+            progress(whole, 2 * whole);
+    };
+    between();
+    builder.Append(std::move(parts[1].builder));
+    between();
+    at.insert(at.end(), parts[1].at.begin(), parts[1].at.end());
+    wordLen_.insert(wordLen_.end(), parts[1].len.begin(), parts[1].len.end());
+    parts[1] = Part();
+    count_ = at.size();
+    wordLen_.shrink_to_fit();
+    between();
+    // Steps within a block of 32 words where they fit in 16 bits.
+    bool narrow = true;
+    for (std::size_t k = 0; k < at.size() && narrow; ++k)
+        narrow = at[k] - at[k & ~((std::size_t{1} << kBlockBits) - 1)] <= 0xFFFF;
+    if (narrow) {
+        blockAt_.resize((at.size() >> kBlockBits) + 1);
+        step_.resize(at.size());
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            const std::size_t first = k & ~((std::size_t{1} << kBlockBits) - 1);
+            if (k == first)
+                blockAt_[k >> kBlockBits] = at[k];
+            step_[k] = static_cast<uint16_t>(at[k] - at[first]);
+        }
+        LargeVector<uint32_t>().swap(at);
+    } else {
+        at.shrink_to_fit();
+        wordAt_.swap(at);
+    }
+    between();
+    index_ = builder.Build(threads, building);
+    if (progress)
+        progress(2 * whole, 2 * whole);
+}
+
+std::string_view TileIndex::Word(AnagramIndex::WordId id) const
+{
+    const std::string& text = *coded_->Text();
+    const std::size_t at = At(id);
+    if (wordLen_[id] != kLong)
+        return std::string_view(text.data() + at, wordLen_[id]);
+    // From its first byte the tokenizer cuts the same word again: quotes
+    // start off at every call.
+    std::size_t pos = at + 1;
+    return NextWord(text, pos);
+}
+
+std::string_view TileIndex::Codes(AnagramIndex::WordId id, std::string& buffer) const
+{
+    const std::string_view word = Word(id);
+    if (plain_)
+        return word;
+    coded_->CodeWord(word, buffer);
+    return buffer;
+}
+
+std::size_t TileIndex::Bytes() const
+{
+    return index_.Bytes() + (blockAt_.capacity() + wordAt_.capacity()) * sizeof(uint32_t) +
+           step_.capacity() * sizeof(uint16_t) + wordLen_.capacity();
+}
+
+} // namespace qv

@@ -1,0 +1,73 @@
+#pragma once
+#include "engine/words/AnagramIndex.h"
+#include "engine/text/Parallel.h"
+#include "engine/text/Progress.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class CodedWords;
+
+// The anagram index of a coded list, with the way back from an answer's id
+// to the word: its bytes in the list's text, and its tiles coded again.
+//
+// Ids count the words the set's tiles cover, in list order, so ascending ids
+// are list order. The words are coded from the text as the index is built,
+// so the coded list need not keep its codes (CodedWords' store false).
+// Memory beside the anagram index: about three bytes a word, for where it
+// starts in the text (as a step from the start of its block of 32 words)
+// and how long it is; a list with a block of over 64 KB keeps four bytes a
+// word for where each starts.
+class TileIndex {
+public:
+    // Texts that positions of 32 bits cannot address are not indexed.
+    static bool Fits(const std::string& text);
+
+    // progress runs to twice the text's bytes: coding the words, then the
+    // build. A text of kTwoThreadsFrom bytes or
+    // more is indexed on two threads (Auto), with the same result.
+    explicit TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress = {},
+                       Threads threads = Threads::Auto);
+    static constexpr std::size_t kTwoThreadsFrom = std::size_t{1} << 21;
+    TileIndex(const TileIndex&) = delete;
+    TileIndex& operator=(const TileIndex&) = delete;
+
+    const AnagramIndex& Anagrams() const { return index_; }
+    const CodedWords& Coded() const { return *coded_; }
+    std::size_t WordCount() const { return count_; }
+    // The words' bytes are their tiles (upper-case ASCII English).
+    bool Plain() const { return plain_; }
+    // The word's tiles, one byte a tile: in buffer, or for a plain list its
+    // own bytes.
+    std::string_view Codes(AnagramIndex::WordId id, std::string& buffer) const;
+    // The word as the list holds it.
+    std::string_view Word(AnagramIndex::WordId id) const;
+    // The memory held beside the text and the coded list.
+    std::size_t Bytes() const;
+
+private:
+    static constexpr uint8_t kLong = 255;
+    static constexpr unsigned kBlockBits = 5;
+    // Where word k starts in the text.
+    std::size_t At(AnagramIndex::WordId id) const
+    {
+        return wordAt_.empty() ? std::size_t{blockAt_[id >> kBlockBits]} + step_[id] : wordAt_[id];
+    }
+
+    std::shared_ptr<const CodedWords> coded_; // keeps the text alive
+    bool plain_ = false;                      // codes are the words' bytes
+    AnagramIndex index_;
+    LargeVector<uint32_t> blockAt_;  // offset of word k * 32 in the text
+    LargeVector<uint16_t> step_;     // word k's offset past its block's
+    LargeVector<uint32_t> wordAt_;   // instead of both, when a step is too long
+    LargeVector<uint8_t> wordLen_;   // its length; kLong: cut it again
+    std::size_t count_ = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,289 @@
+#include "engine/words/WordList.h"
+
+#include "base/AtomicFile.h"
+#include "base/Error.h"
+#include "base/FileRead.h"
+#include "base/Memory.h"
+#include "base/Text.h"
+#include "engine/text/Collation.h"
+#include "engine/text/KeySort.h"
+#include "engine/words/SearchIndex.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// Line starts are 32-bit offsets into the text.
+constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
+
+Error TooLarge() { return Error("The word list is too large"); }
+
+const std::string_view kLineEnd("\r\n");
+
+} // namespace
+
+std::shared_ptr<std::string> WordList::EmptyText()
+{
+    static const std::shared_ptr<std::string> empty = std::make_shared<std::string>();
+    return empty;
+}
+
+WordList::WordList(WordList&& other) noexcept
+    : text_(std::exchange(other.text_, EmptyText())), starts_(std::move(other.starts_)),
+      sorted_(std::exchange(other.sorted_, true)), index_(std::move(other.index_))
+{
+    other.starts_.clear();
+}
+
+WordList& WordList::operator=(WordList&& other) noexcept
+{
+    if (this != &other) {
+        text_ = std::exchange(other.text_, EmptyText());
+        starts_ = std::move(other.starts_);
+        other.starts_.clear();
+        sorted_ = std::exchange(other.sorted_, true);
+        index_ = std::move(other.index_);
+    }
+    return *this;
+}
+
+bool WordList::Shared()
+{
+    index_.reset();
+    if (text_.use_count() > 1)
+        return true;
+    // The last other holder may have let go on another thread: its reads of
+    // the text happen before the writes that follow.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return false;
+}
+
+std::string& WordList::Own(std::size_t extra)
+{
+    const std::size_t need = text_->size() + extra;
+    if (Shared() || text_->capacity() < need) {
+        // Room for some more appends, not the doubling a string grows by:
+        // the text is the largest thing the program holds.
+        auto copy = std::make_shared<std::string>();
+        copy->reserve(extra == 0 ? need : need + need / 16 + 64);
+        copy->append(*text_);
+        text_ = std::move(copy);
+    }
+    return *text_;
+}
+
+void WordList::LoadFromFile(const std::string& path, const Progress& progress)
+{
+    std::string data;
+    if (ReadWholeFile(path, data) != ReadResult::Ok)
+        throw Error("Cannot open file " + path);
+    std::string_view text(data);
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos)
+        text = text.substr(0, nul);
+
+    // Measured first, so the text and the starts are allocated once: lines
+    // and size follow from the counts of line-end bytes (a CR LF pair is one
+    // end), which plain counting finds faster than cutting lines.
+    const auto lf = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const auto cr = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    std::size_t pairs = 0;
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1))
+        if (at + 1 < text.size() && text[at + 1] == '\n')
+            ++pairs;
+    const bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
+    const std::size_t lines = lf + cr - pairs + (open ? 1 : 0);
+    const std::size_t size = text.size() - (lf + cr) + lines * kLineEnd.size();
+    if (size > kMaxText)
+        throw TooLarge();
+    // The size stays the file's only when every line, the last one too, ends
+    // in CR LF: then the file is the text already.
+    const bool crLf = size == text.size();
+
+    std::vector<std::uint32_t> starts;
+    starts.reserve(lines);
+    AdviseHugePages(starts.data(), starts.capacity() * sizeof(std::uint32_t));
+    std::string joined;
+    ProgressTicker ticker(progress, text.size());
+    if (crLf) {
+        // Every line ends in LF, and the next starts right after it.
+        for (std::size_t at = 0; at < text.size();) {
+            starts.push_back(static_cast<std::uint32_t>(at));
+            ticker.Step(at);
+            const std::size_t end = text.find('\n', at);
+            at = end == std::string_view::npos ? text.size() : end + 1;
+        }
+        data.resize(text.size());
+        joined = std::move(data);
+    } else {
+        joined.reserve(size);
+        AdviseHugePages(joined.data(), joined.capacity());
+        ForEachLine(text, [&](std::string_view line, std::string_view) {
+            starts.push_back(static_cast<std::uint32_t>(joined.size()));
+            joined.append(line);
+            joined.append(kLineEnd);
+            ticker.Step(static_cast<std::size_t>(line.data() - text.data()));
+        });
+        std::string().swap(data); // the file's bytes are not needed any more
+    }
+    ticker.Done();
+    index_.reset();
+    text_ = std::make_shared<std::string>(std::move(joined));
+    starts_.swap(starts);
+    // File order is not trusted to be ascending.
+    sorted_ = starts_.empty();
+}
+
+void WordList::SaveToFile(const std::string& path) const
+{
+    switch (WriteFileAtomically(path, Text())) {
+    case WriteResult::Ok:
+        return;
+    case WriteResult::CannotCreate:
+        throw Error("Cannot create file " + path);
+    case WriteResult::WriteFailed:
+        throw Error("Stream write error");
+    }
+}
+
+std::shared_ptr<const SearchIndex> WordList::Index() const
+{
+    if (!index_)
+        index_ = std::make_shared<const SearchIndex>(Snapshot());
+    return index_;
+}
+
+std::vector<std::string> WordList::Lines() const
+{
+    std::vector<std::string> lines;
+    lines.reserve(Count());
+    for (std::size_t i = 0; i < Count(); ++i)
+        lines.emplace_back((*this)[i]);
+    return lines;
+}
+
+void WordList::UpperCaseAll(const Progress& progress)
+{
+    std::string& text = Own();
+    const std::size_t n = starts_.size();
+    ProgressTicker ticker(progress, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // Line ends are not letters: each line is upper-cased with its end.
+        const std::size_t end = i + 1 < n ? starts_[i + 1] : text.size();
+        for (std::size_t at = starts_[i]; at < end; ++at)
+            if (text[at] >= 'a' && text[at] <= 'z')
+                text[at] = static_cast<char>(text[at] - 'a' + 'A');
+        ticker.Step(i);
+    }
+    ticker.Done();
+    // Ignoring case is not enough to keep the order: under some locales i and
+    // I are different letters (Turkish: i sorts after the dotless I).
+    sorted_ = n <= 1;
+}
+
+void WordList::Sort(const Progress& progress)
+{
+    const std::size_t n = starts_.size();
+    ProgressTicker ticker(progress, n);
+    // Offsets as wide as memory, so no key buffer can make them wrap.
+    std::vector<detail::SortItem> order = detail::SortOrderByKeys<std::size_t>(
+        n, [this](std::size_t i) { return (*this)[i]; }, Collation::User(), ticker);
+
+    // Laid out anew in that order; a held snapshot keeps the old text. Each
+    // line's old place goes into its item, so the starts are rewritten in
+    // place: fresh memory costs more here than the copying.
+    for (detail::SortItem& item : order) {
+        const std::string_view line = (*this)[item.index];
+        item.head0 = (std::uint64_t{starts_[item.index]} << 32) | line.size();
+    }
+    auto sorted = std::make_shared<std::string>(text_->size(), '\0');
+    const char* const from = text_->data();
+    char* const to = sorted->data();
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto start = static_cast<std::size_t>(order[k].head0 >> 32);
+        const auto size = static_cast<std::size_t>(order[k].head0 & 0xFFFF'FFFFu);
+        starts_[k] = static_cast<std::uint32_t>(at);
+        std::memcpy(to + at, from + start, size);
+        to[at + size] = '\r';
+        to[at + size + 1] = '\n';
+        at += size + kLineEnd.size();
+    }
+    index_.reset();
+    text_ = std::move(sorted);
+    sorted_ = true;
+    ticker.Done();
+}
+
+bool WordList::Find(std::string_view word, std::size_t& index) const
+{
+    const Collation& coll = Collation::User();
+    const std::size_t n = Count();
+    if (sorted_) {
+        std::size_t lo = 0, hi = n;
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            const int c = coll.Compare((*this)[mid], word);
+            if (c == 0) {
+                index = mid;
+                return true;
+            }
+            if (c < 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (coll.Compare((*this)[i], word) == 0) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void WordList::Append(std::string word)
+{
+    if (word.size() + kLineEnd.size() > kMaxText - text_->size())
+        throw TooLarge();
+    if (sorted_ && !starts_.empty() && Collation::User().Compare(word, (*this)[Count() - 1]) < 0)
+        sorted_ = false;
+    std::string& text = Own(word.size() + kLineEnd.size());
+    starts_.push_back(static_cast<std::uint32_t>(text.size()));
+    text.append(word);
+    text.append(kLineEnd);
+}
+
+void WordList::Delete(std::size_t index)
+{
+    if (index >= starts_.size())
+        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    const std::size_t begin = starts_[index];
+    const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_->size();
+    if (Shared()) {
+        // Copy all but the line, rather than copy and then move the rest.
+        auto rest = std::make_shared<std::string>();
+        rest->reserve(text_->size() - (end - begin));
+        rest->append(*text_, 0, begin);
+        rest->append(*text_, end, std::string::npos);
+        text_ = std::move(rest);
+    } else {
+        text_->erase(begin, end - begin);
+    }
+    starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto gone = static_cast<std::uint32_t>(end - begin);
+    for (std::size_t i = index; i < starts_.size(); ++i)
+        starts_[i] -= gone;
+    if (starts_.empty())
+        sorted_ = true;
+}
+
+} // namespace qv
