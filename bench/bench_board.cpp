@@ -13,6 +13,7 @@
 #include "base/Text.h"
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardSolver.h"
+#include "engine/words/WordSnapshot.h"
 #include "engine/tiles/LetterValues.h"
 #include "engine/words/Lexicon.h"
 #include "engine/text/TextEncoding.h"
@@ -220,18 +221,19 @@ void Rebuild(const char* name, const std::string& path, const qv::TileSet& set)
     std::string text;
     if (qv::ReadWholeFile(path, text) != qv::ReadResult::Ok)
         return;
-    qv::Lexicon lexicon(std::make_shared<const std::string>(text), std::make_shared<const qv::TileSet>(set));
+    const auto tiles = std::make_shared<const qv::TileSet>(set);
     auto t0 = Clock::now();
-    lexicon.Solver();
+    auto snapshot = qv::WordSnapshot::Build({std::make_shared<const std::string>(text), tiles}, qv::SnapshotParts::Board());
     const double first = Ms(Clock::now() - t0);
     std::vector<double> again;
     for (int i = 0; i < 5; ++i) {
-        lexicon.SetWords(std::make_shared<const std::string>(text + (i % 2 ? "ZAX\r\n" : "QAT\r\n")));
         t0 = Clock::now();
-        lexicon.Solver();
+        snapshot = qv::WordSnapshot::Build(
+            {std::make_shared<const std::string>(text + (i % 2 ? "ZAX\r\n" : "QAT\r\n")), tiles},
+            qv::SnapshotParts::Board(), snapshot.get());
         again.push_back(Ms(Clock::now() - t0));
     }
-    std::printf("%-28s Lexicon::Solver(): first %.0f ms; after an edit, median %.0f ms of 5\n", name, first,
+    std::printf("%-28s board words: first %.0f ms; after an edit, median %.0f ms of 5\n", name, first,
                 Median(again));
 }
 

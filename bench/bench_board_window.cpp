@@ -91,9 +91,9 @@ public:
             << "[Dictionary]\r\nDictionary=" << QV_DATA_DIR "/twx.txt\r\n";
         form_ = std::make_unique<qvtest::Form1>(dialogs_, dir_.path().toStdString() + "/");
         form_->show();
-        const qv::Lexicon& lexicon = form_->Document().Lexicon();
+        const qv::Lexicon lexicon(form_->Document().Prepare());
         layout_ = qv::FindBoardLayout("classic", QV_DATA_DIR "/boards");
-        board_ = Midgame(*lexicon.Solver(), layout_, lexicon.Tiles());
+        board_ = Midgame(qv::BoardSolver(*lexicon.Snapshot()), layout_, lexicon.Tiles());
         const std::string file = dir_.filePath("midgame.cgp").toStdString();
         std::ofstream(file, std::ios::binary) << qv::BoardCgp(board_, lexicon.Tiles(), "") << "\n";
         dialogs_.position = QString::fromStdString(file);
@@ -110,7 +110,7 @@ public:
         QApplication::processEvents();
     }
 
-    const qv::Lexicon& Lexicon() const { return form_->Document().Lexicon(); }
+    qv::Lexicon Lexicon() const { return form_->Document().Lexicon(); }
     const qv::Board& Position() const { return board_; }
     const qv::BoardLayout& Layout() const { return layout_; }
 
@@ -155,7 +155,7 @@ void BM_Window_FindPlays(benchmark::State& state)
 void BM_Engine_FindPlays(benchmark::State& state)
 {
     Window& w = TheWindow();
-    const auto solver = w.Lexicon().Solver();
+    const auto solver = std::make_shared<const qv::BoardSolver>(*w.Lexicon().Snapshot());
     const std::string rack = w.Lexicon().Tiles().CodeRack(kRacks[state.range(0)]);
     std::vector<qv::BoardPlay> plays;
     for (auto _ : state) {

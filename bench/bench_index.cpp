@@ -140,7 +140,7 @@ void BM_Batch(benchmark::State& state)
     options.batch = true;
     options.score = state.range(1) != 0;
     const qv::Lexicon lexicon(Bundled(), nullptr);
-    const qv::find::Finder finder(lexicon, options, state.range(0) != 0);
+    qv::find::Finder finder(lexicon, options, state.range(0) != 0);
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
@@ -163,7 +163,7 @@ void BM_BatchPatterns(benchmark::State& state)
     options.pattern = "-";
     options.patternPerLine = true;
     const qv::Lexicon lexicon(Bundled(), nullptr);
-    const qv::find::Finder finder(lexicon, options, true);
+    qv::find::Finder finder(lexicon, options, true);
     std::vector<std::string> lines;
     for (const auto& q : Patterns()) {
         std::string typed = q.pattern;

@@ -47,9 +47,10 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
 
     if (o.values)
         document.SetLetterValues(*o.values);
-    const std::shared_ptr<const BoardSolver> solver = document.Lexicon().Solver();
+    document.SetParts(SnapshotParts::Board());
+    const BoardSolver solver(*document.Prepare());
 
-    std::vector<BoardPlay> plays = solver->Plays(position.board, layout, rack);
+    std::vector<BoardPlay> plays = solver.Plays(position.board, layout, rack);
     SortPlays(plays, set);
     if (o.top && plays.size() > static_cast<std::size_t>(*o.top))
         plays.resize(static_cast<std::size_t>(*o.top));

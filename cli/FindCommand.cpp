@@ -106,9 +106,8 @@ Query QueryFromLine(std::string_view line, const Options& options, const TileSet
 
 // ---- Searching ----
 
-Finder::Finder(const Lexicon& lexicon, const Options& options, bool rankOnce)
-    : lexicon_(lexicon), options_(options), rankOnce_(rankOnce),
-      latin1_(lexicon.Encoding() == TextEncoding::Latin1)
+Finder::Finder(const Lexicon& lexicon, const Options& options, bool many)
+    : order_(lexicon, options.order, many), options_(options), latin1_(lexicon.Encoding() == TextEncoding::Latin1)
 {
 }
 
@@ -116,43 +115,24 @@ Finder::~Finder() = default;
 
 int64_t Finder::Points(std::string_view word) const
 {
-    return lexicon_.Points(word);
+    return order_.Words().Points(word);
 }
 
-Answer Finder::Run(const Query& query) const
+Answer Finder::Run(const Query& query)
 {
     Answer a;
     if (query.blank)
         return a;
     const SearchQuery search{options_.kind, query.rack, query.pattern, kPatternMaxLength};
-    // Many queries over the same list: the Lexicon ranks it once and answers
-    // come sorted by numbers. The ranking starts on another thread once the
-    // answers' sort has cost a sixty-fourth of what ranking costs (a key or
-    // a comparison a word either way), so a short batch of small answers
-    // never pays for it, and is used as soon as it is done; should the sort
-    // cost the whole of it first, the next query waits for it. Refined
-    // answers keep the keys' sort.
-    if (!ranked_ && rankOnce_ && options_.order != Order::Dictionary && options_.refines.empty()) {
-        const std::size_t cost = lexicon_.RankCost();
-        if (cost > 0 && keysMade_ >= cost / 64)
-            lexicon_.RankAhead();
-        ranked_ = lexicon_.Ranked() || (cost > 0 && keysMade_ >= cost);
-    }
+    AnswerOrder::Refine refine;
+    if (!options_.refines.empty())
+        refine = [this](std::vector<std::string_view> words) { return Refined(std::move(words)); };
     // A letter a Latin-1 list cannot hold finds nothing.
-    Lexicon::Found found = ranked_ ? lexicon_.FindSorted(search) : lexicon_.FindAll(search);
+    Lexicon::Found found = order_.Find(search, refine);
     a.words = std::move(found.words);
     a.perfect = std::move(found.perfect);
     if (options_.perfect)
         a.words = a.perfect;
-    if (ranked_) {
-        SortByPoints(a.words);
-        SortByPoints(a.perfect);
-        return a;
-    }
-    a.words = Refined(std::move(a.words));
-    a.perfect = Refined(std::move(a.perfect));
-    Sort(a.words);
-    Sort(a.perfect);
     return a;
 }
 
@@ -164,60 +144,27 @@ std::vector<std::string_view> Finder::Refined(std::vector<std::string_view> word
         std::vector<std::string> picked;
         switch (r.kind) {
         case RefineKind::Highest:
-            picked = lexicon_.HighestPoints(source, noTurn);
+            picked = order_.Words().HighestPoints(source, noTurn);
             break;
         case RefineKind::Longest:
-            picked = lexicon_.WordsOfLength(kLongestWords, source, noTurn);
+            picked = order_.Words().WordsOfLength(kLongestWords, source, noTurn);
             break;
         case RefineKind::Length:
-            picked = lexicon_.WordsOfLength(r.length, source, noTurn);
+            picked = order_.Words().WordsOfLength(r.length, source, noTurn);
             break;
         case RefineKind::Starts:
-            picked = lexicon_.WordsWithLetters(RefineLetterMode::StartingWith, r.letters, source, noTurn);
+            picked = order_.Words().WordsWithLetters(RefineLetterMode::StartingWith, r.letters, source, noTurn);
             break;
         case RefineKind::Contains:
-            picked = lexicon_.WordsWithLetters(RefineLetterMode::With, r.letters, source, noTurn);
+            picked = order_.Words().WordsWithLetters(RefineLetterMode::With, r.letters, source, noTurn);
             break;
         case RefineKind::Ends:
-            picked = lexicon_.WordsWithLetters(RefineLetterMode::EndingWith, r.letters, source, noTurn);
+            picked = order_.Words().WordsWithLetters(RefineLetterMode::EndingWith, r.letters, source, noTurn);
             break;
         }
         words = BackToViews(picked, words);
     }
     return words;
-}
-
-void Finder::Sort(std::vector<std::string_view>& words) const
-{
-    if (options_.order == Order::Dictionary)
-        return;
-    if (rankOnce_ && !options_.refines.empty() && !ranks_ && keysMade_ >= 2 * lexicon_.WordCount()) {
-        // Ranking every word costs about a sort key per word: worth it once
-        // the answers have needed that many keys, so a short batch never pays.
-        // (Unrefined answers are ranked by the Lexicon: see Run.)
-        ranks_ = lexicon_.RankWords();
-        ranks_->Sort(words);
-    } else if (ranks_) {
-        ranks_->Sort(words);
-    } else {
-        // The set's language orders its words (Ñ after N in Spanish).
-        SortAsMatchList(words, lexicon_.Order());
-        keysMade_ += words.size();
-    }
-    SortByPoints(words);
-}
-
-void Finder::SortByPoints(std::vector<std::string_view>& words) const
-{
-    if (options_.order != Order::Points)
-        return;
-    std::vector<std::pair<int64_t, std::string_view>> scored;
-    scored.reserve(words.size());
-    for (std::string_view w : words)
-        scored.emplace_back(Points(w), w);
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < words.size(); ++i)
-        words[i] = scored[i].second;
 }
 
 int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -243,8 +190,9 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         if (options.values)
             document.SetLetterValues(*options.values);
         const TileSet& tiles = document.Tiles();
-        document.SetFewSearches(!options.batch);
-        const Finder finder(document.Lexicon(), options, options.batch);
+        // A single query scans: any index costs more than it saves.
+        document.SetParts(options.batch ? SnapshotParts{true, false, false, false} : SnapshotParts::Scan());
+        Finder finder(Lexicon(document.Prepare()), options, options.batch);
         if (!options.batch) {
             const Query query = QueryFromArguments(options, &tiles);
             const Answer answer = finder.Run(query);

@@ -2,6 +2,7 @@
 #include "cli/FindConfig.h"
 #include "cli/FindOptions.h"
 #include "cli/FindOutput.h"
+#include "engine/words/AnswerOrder.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -12,7 +13,6 @@
 
 namespace qv {
 
-class CollationRanks;
 class Lexicon;
 class TileSet;
 
@@ -41,16 +41,16 @@ struct Answer {
 // the refine filters, the points and the order of the window.
 class Finder {
 public:
-    // rankOnce: many queries will follow, so ranking every word by collation
-    // once may pay (done when the answers' sort keys would have cost as much).
-    Finder(const Lexicon& lexicon, const Options& options, bool rankOnce);
+    // many: many queries will follow, so ranking every word by collation
+    // once may pay (see AnswerOrder).
+    Finder(const Lexicon& lexicon, const Options& options, bool many);
     ~Finder();
     Finder(const Finder&) = delete;
     Finder& operator=(const Finder&) = delete;
 
     // The words found, refined and ordered. Throws qv::Error when points are
     // needed and a letter has no value. Not for callers that interleave.
-    Answer Run(const Query& query) const;
+    Answer Run(const Query& query);
     // The output of one query, line end included (empty for a single text
     // query that found nothing), words in UTF-8 whatever the list's
     // encoding. Throws as Run does.
@@ -58,23 +58,14 @@ public:
 
 private:
     std::vector<std::string_view> Refined(std::vector<std::string_view> words) const;
-    void Sort(std::vector<std::string_view>& words) const;
-    // Order::Points: highest first, equal points in the order given.
-    void SortByPoints(std::vector<std::string_view>& words) const;
     int64_t Points(std::string_view word) const;
     // A word as written out: in UTF-8, converted into buffer when the list
     // is Latin-1.
     std::string_view Shown(std::string_view word, std::string& buffer) const;
 
-    const Lexicon& lexicon_;
+    AnswerOrder order_;
     const Options& options_;
-    bool rankOnce_;
     bool latin1_;
-    // Made when the sort keys of the answers so far add up to the list's size.
-    mutable std::unique_ptr<CollationRanks> ranks_;
-    mutable std::size_t keysMade_ = 0;
-    // The Lexicon sorts the answers by its ranks.
-    mutable bool ranked_ = false;
 };
 
 // The whole command: returns the exit status (0 words printed or, with

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/words/AnswerOrder.h"
 #include "engine/words/SearchKind.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 
 namespace qv::find {
 
-enum class Order { AZ, Dictionary, Points };
+using Order = WordOrder;
 enum class RefineKind { Highest, Longest, Length, Starts, Contains, Ends };
 
 struct Refine {

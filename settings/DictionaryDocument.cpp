@@ -11,9 +11,39 @@
 namespace qv {
 
 DictionaryDocument::DictionaryDocument()
-    : list_(std::make_unique<WordList>()), path_(kDefaultDictionary), letterValues_(kDefaultLetterValues)
+    : list_(std::make_unique<WordList>()), path_(kDefaultDictionary), letterValues_(kDefaultLetterValues),
+      set_(std::make_shared<const TileSet>(TileSet::English()))
 {
-    lexicon_.SetLetterValues(letterValues_);
+}
+
+SnapshotSource DictionaryDocument::Source() const
+{
+    return {list_ ? list_->Snapshot() : WordSnapshot::Empty()->Text(), set_, letterValues_};
+}
+
+void DictionaryDocument::Changed()
+{
+    prepared_.Change(Source(), parts_);
+}
+
+void DictionaryDocument::SetBackground(PreparedList::Post post)
+{
+    prepared_.SetPost(std::move(post));
+    Changed();
+}
+
+std::shared_ptr<const WordSnapshot> DictionaryDocument::Prepare(SnapshotParts need, const Progress& progress)
+{
+    return prepared_.Get(Source(), need, progress);
+}
+
+qv::Lexicon DictionaryDocument::Lexicon() const
+{
+    const SnapshotSource source = Source();
+    constexpr SnapshotParts kWords{false, false, false, false};
+    if (prepared_.Ready(source, kWords))
+        return qv::Lexicon(prepared_.Current());
+    return qv::Lexicon(WordSnapshot::Build(source, kWords, prepared_.Current().get()));
 }
 
 StoredSettings DictionaryDocument::LoadSettings(const std::string& iniPath)
@@ -32,6 +62,7 @@ void DictionaryDocument::LoadDictionary(const Progress& progress)
     if (HasLineBreakOrNul(path_))
         throw Error("Cannot open file " + path_);
     list_->LoadFromFile(File(), progress);
+    Changed();
 }
 
 StoredSettings DictionaryDocument::Start(const std::string& iniPath)
@@ -117,6 +148,7 @@ void DictionaryDocument::FinishEdit(const WordEdit&)
         return;
     list_->Sort();
     modified_ = true;
+    Changed();
 }
 
 // ---- Open, Save and Save as
@@ -163,6 +195,7 @@ void DictionaryDocument::FinishOpen(const Progress& progress)
     };
     list_->UpperCaseAll(part(0));
     list_->Sort(part(lines));
+    Changed();
 }
 
 // ---- What the windows read
@@ -177,12 +210,6 @@ std::shared_ptr<const std::string> DictionaryDocument::Snapshot() const
     return list_ ? list_->Snapshot() : std::make_shared<const std::string>();
 }
 
-const qv::Lexicon& DictionaryDocument::Lexicon() const
-{
-    lexicon_.SetWords(list_ ? list_->Snapshot() : nullptr);
-    return lexicon_;
-}
-
 DictionaryStats DictionaryDocument::Stats() const
 {
     if (!list_)
@@ -192,8 +219,10 @@ DictionaryStats DictionaryDocument::Stats() const
 
 void DictionaryDocument::SetLetterValues(std::string values)
 {
-    lexicon_.SetLetterValues(values);
+    if (values == letterValues_)
+        return;
     letterValues_ = std::move(values);
+    Changed();
 }
 
 int64_t DictionaryDocument::WordPoints(std::string_view word) const
@@ -205,7 +234,8 @@ int64_t DictionaryDocument::WordPoints(std::string_view word) const
 
 void DictionaryDocument::SetTiles(std::shared_ptr<const TileSet> set)
 {
-    lexicon_.SetTiles(std::move(set));
+    set_ = set ? std::move(set) : std::make_shared<const TileSet>(TileSet::English());
+    Changed();
 }
 
 void DictionaryDocument::ChooseTiles(const std::string& nameOrPath)

@@ -3,6 +3,8 @@
 #include "engine/tiles/LetterValues.h"
 #include "engine/words/Lexicon.h"
 #include "engine/words/WordList.h"
+#include "engine/words/WordSnapshot.h"
+#include "settings/PreparedList.h"
 #include "settings/StoredSettings.h"
 #include "settings/TileCatalogue.h"
 
@@ -82,7 +84,7 @@ public:
     void Release()
     {
         list_.reset();
-        lexicon_.SetWords(nullptr);
+        Changed();
     }
     bool Released() const { return !list_; }
 
@@ -128,12 +130,32 @@ public:
     // The list as a save would write it, shared and immutable; empty once
     // released.
     std::shared_ptr<const std::string> Snapshot() const;
+    // ---- The prepared list every search reads
+
     // Every search, the refine filters and the points go through here: the
-    // words of Snapshot() as the tile set plays them, with the letter
-    // values. A search it starts keeps its own words.
-    const qv::Lexicon& Lexicon() const;
-    // Lexicon::SetFewSearches: a single query from a terminal.
-    void SetFewSearches(bool few) { lexicon_.SetFewSearches(few); }
+    // published snapshot when it is of the list, set and values in use (see
+    // Ready); otherwise one made now with no index, which scans.
+    qv::Lexicon Lexicon() const;
+    // The parts a snapshot is prepared with (all of them unless a program
+    // asks for fewer: a single query from a terminal scans).
+    void SetParts(SnapshotParts parts) { parts_ = parts; }
+    // The published snapshot is of the list, set and values in use and has
+    // `need`.
+    bool Ready(SnapshotParts need) const { return prepared_.Ready(Source(), need); }
+    bool Ready() const { return Ready(parts_); }
+    // The snapshot with `need`, built on this thread when it is not ready.
+    std::shared_ptr<const WordSnapshot> Prepare(SnapshotParts need, const Progress& progress = {});
+    std::shared_ptr<const WordSnapshot> Prepare(const Progress& progress = {}) { return Prepare(parts_, progress); }
+    // Builds in the background from now on: every change starts the next
+    // snapshot on a thread of its own, published through `post` on the
+    // owner's thread (see PreparedList).
+    void SetBackground(PreparedList::Post post);
+    // Starts the build of the next snapshot when none is under way (a change
+    // made before the background was set, or a build that failed).
+    void PrepareInBackground() { Changed(); }
+    // The builds, their progress and the subscriptions to new snapshots.
+    PreparedList& Prepared() { return prepared_; }
+    const PreparedList& Prepared() const { return prepared_; }
     DictionaryStats Stats() const;
     // The path as the settings keep it.
     const std::string& Path() const { return path_; }
@@ -158,8 +180,8 @@ public:
     // ---- The tile set the words are played with
 
     // English until the settings or the user choose another.
-    const TileSet& Tiles() const { return lexicon_.Tiles(); }
-    const std::shared_ptr<const TileSet>& TilesPtr() const { return lexicon_.TilesPtr(); }
+    const TileSet& Tiles() const { return *set_; }
+    const std::shared_ptr<const TileSet>& TilesPtr() const { return set_; }
     void SetTiles(std::shared_ptr<const TileSet> set);
     // A set by its English or own name (any case) among the bundled sets, or
     // a tile-set file; throws qv::Error as FindTileSet does and keeps the set
@@ -186,8 +208,13 @@ private:
     bool modified_ = false;
     std::string letterValues_;
     mutable std::optional<TileCatalogue> catalogue_; // of TilesDir()
-    // Follows the list's snapshot when it is read.
-    mutable qv::Lexicon lexicon_;
+    std::shared_ptr<const TileSet> set_;
+    SnapshotParts parts_ = SnapshotParts::All();
+    PreparedList prepared_;
+    // What a snapshot of the document now is made of.
+    SnapshotSource Source() const;
+    // The list, the set or the values changed: the next snapshot is due.
+    void Changed();
     // Plans Add and Del: the field's word upper-cased, trimmed and in the
     // list's encoding; false when the list cannot hold it.
     bool ListWord(std::string_view field, std::string& word) const;

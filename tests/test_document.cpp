@@ -386,11 +386,12 @@ TEST_F(DocumentTest, PointsFollowTheLetterValuesAsTheyChange)
 
 // The words of every play of the rack on a bare 5x5 board (start in the
 // middle), as the document's solver finds them now.
-Lines OpeningWords(const qv::DictionaryDocument& doc, const std::string& rack)
+Lines OpeningWords(qv::DictionaryDocument& doc, const std::string& rack)
 {
     const qv::BoardLayout layout =
         qv::ParseBoardLayout("size 5\nrack 3\nbonus 0\n.....\n.....\n.....\n.....\n.....\n", "test");
-    std::vector<qv::BoardPlay> plays = doc.Lexicon().Solver()->Plays(qv::Board(5), layout, rack);
+    std::vector<qv::BoardPlay> plays =
+        qv::BoardSolver(*doc.Prepare(qv::SnapshotParts::Board())).Plays(qv::Board(5), layout, rack);
     qv::SortPlays(plays, doc.Tiles());
     Lines words;
     for (const qv::BoardPlay& p : plays)
@@ -406,7 +407,7 @@ TEST_F(DocumentTest, TheBoardSolverFollowsAddDelAndOpen)
     qv::DictionaryDocument doc;
     Start(doc);
     EXPECT_EQ(OpeningWords(doc, "ELE"), Lines{});
-    const auto held = doc.Lexicon().Solver();
+    const auto held = std::make_shared<const qv::BoardSolver>(*doc.Prepare(qv::SnapshotParts::Board()));
     AddYes(doc, "EEL");
     EXPECT_EQ(OpeningWords(doc, "ELE"), Lines{"EEL"});
     EXPECT_FALSE(held->IsWord("EEL"));

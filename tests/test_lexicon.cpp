@@ -1,4 +1,6 @@
 #include "engine/words/Lexicon.h"
+#include "engine/words/AnswerOrder.h"
+#include "engine/words/WordSnapshot.h"
 #include "engine/text/Collation.h"
 #include "engine/words/AnagramIndex.h"
 #include "base/Error.h"
@@ -89,8 +91,8 @@ TEST(Lexicon, SearchKeepsTheWordsItStartedWith)
 {
     qv::Lexicon lexicon(Text({"CHICO", "CAT"}), nullptr);
     qv::Lexicon::Search english = lexicon.Find(Rack("CHICO"));
-    lexicon.SetWords(Text({"CHICOS"}));
-    lexicon.SetTiles(std::make_shared<const qv::TileSet>(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles")));
+    lexicon = qv::Lexicon(Text({"CHICOS"}),
+                          std::make_shared<const qv::TileSet>(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles")));
     qv::Match m;
     ASSERT_TRUE(english.Next(m));
     EXPECT_EQ(m.word, "CHICO");
@@ -180,7 +182,7 @@ TEST(Lexicon, ByteIndexAndCodedWordsAgree)
 // the Lexicon codes it, tested by RackTest / PatternTest.
 qv::Lexicon::Found Scan(const qv::Lexicon& lexicon, const qv::SearchQuery& q)
 {
-    const qv::CodedWords coded(lexicon.Words(), lexicon.TilesPtr());
+    const qv::CodedWords coded(lexicon.Text(), lexicon.TilesPtr());
     qv::Lexicon::Found found;
     std::optional<qv::TileRackTest> rack;
     std::optional<qv::TilePatternTest> pattern;
@@ -190,7 +192,7 @@ qv::Lexicon::Found Scan(const qv::Lexicon& lexicon, const qv::SearchQuery& q)
         rack = qv::TileRackTest::Make(coded, q.rack, q.kind);
     std::string codes;
     std::size_t pos = 1;
-    const std::string& text = *lexicon.Words();
+    const std::string& text = *lexicon.Text();
     for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos)) {
         if (!coded.CodeWord(w, codes))
             continue;
@@ -321,7 +323,7 @@ TEST(Lexicon, SortedAnswersFollowTheMatchListOrder)
     qv::Lexicon english(Text({"tac", "Cat", "act", "CAT", "cat", "at", "Act", "ta"}), nullptr);
     EXPECT_EQ(Strings(english.FindSorted(Rack("CAT")).words), (Words{"act", "Act", "at", "Cat", "CAT", "cat", "ta", "tac"}));
     EXPECT_EQ(Strings(english.FindSorted(Rack("CAT")).perfect), (Words{"act", "Act", "Cat", "CAT", "cat", "tac"}));
-    english.SetWords(Text({"tact", "at", "TA"}));
+    english = qv::Lexicon(Text({"tact", "at", "TA"}), nullptr);
     EXPECT_EQ(Strings(english.FindSorted(Rack("TACT")).words), (Words{"at", "TA", "tact"}));
     const qv::Lexicon spanish(Text({"NUDO", "ÑU", "NU", "ÑO", "NO", "CHO", "CO"}), spanishSet);
     EXPECT_EQ(Strings(spanish.FindSorted(Rack("ÑUNOCHC")).words), (Words{"CHO", "CO", "NO", "NU", "ÑO", "ÑU"}));
@@ -343,38 +345,36 @@ TEST(Lexicon, SortedAnswersFollowTheMatchListOrder)
         ExpectSortedAsMatchList(bundled, q, Scan(bundled, q));
 }
 
-// Ranks made on another thread for a batch: the answers are those ranked
-// here, the ranks follow the list they were made for, and ranks nobody
-// takes stop rather than hold up a change of list.
-TEST(Lexicon, RanksMadeAheadSortAsRanksMadeHere)
+// A batch over a list prepared without ranks: its first answers sort by
+// keys, then by ranks made on another thread; both orders are the keys'.
+TEST(AnswerOrder, RanksMadeAheadSortAsKeysSort)
 {
+    constexpr qv::SnapshotParts kIndex{true, false, false, false};
     const Words first = {"tac", "Cat", "act", "CAT", "cat", "at", "Act", "ta"};
-    qv::Lexicon ahead(Text(first), nullptr);
-    EXPECT_FALSE(ahead.Ranked());
-    ahead.RankAhead(); // not indexed yet: nothing to rank
-    EXPECT_FALSE(ahead.Ranked());
-    ahead.FindAll(Rack("CAT")); // indexes the list
-    ahead.RankAhead();
-    EXPECT_EQ(Strings(ahead.FindSorted(Rack("CAT")).words), (Words{"act", "Act", "at", "Cat", "CAT", "cat", "ta", "tac"}));
-    EXPECT_TRUE(ahead.Ranked());
-    EXPECT_EQ(ahead.RankCost(), 0u);
-
-    // A new list while ranks for the old one are on their way: its own ranks.
-    ahead.SetWords(Text({"tact", "tac", "at", "TA"}));
-    ahead.FindAll(Rack("T"));
-    ahead.RankAhead();
-    ahead.SetWords(Text({"zeta", "TAT", "at", "ta", "TA"}));
-    ahead.FindAll(Rack("T"));
-    EXPECT_FALSE(ahead.Ranked());
-    EXPECT_EQ(Strings(ahead.FindSorted(Rack("TAT")).words), (Words{"at", "ta", "TA", "TAT"}));
+    qv::AnswerOrder small(qv::Lexicon(Text(first), nullptr, qv::kDefaultLetterValues, kIndex), qv::WordOrder::AZ,
+                          true);
+    EXPECT_FALSE(small.Words().Snapshot()->Ranks());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Strings(small.Find(Rack("CAT")).words), (Words{"act", "Act", "at", "Cat", "CAT", "cat", "ta", "tac"}));
+    // Eight words: the keys of the answers cost more than ranking them by now.
+    EXPECT_TRUE(small.Words().Snapshot()->Ranks());
 
     // The bundled list, ranked ahead, against the keys' sort.
-    const qv::Lexicon bundled(Text(Words(BundledWords().begin(), BundledWords().end())), nullptr);
-    bundled.FindAll(Rack("A"));
-    bundled.RankAhead();
-    for (const std::string& r : queryset::Racks(BundledWords(), 12))
-        ExpectSortedAsMatchList(bundled, Rack(r), Scan(bundled, Rack(r)));
-    EXPECT_TRUE(bundled.Ranked());
+    qv::AnswerOrder bundled(
+        qv::Lexicon(Text(Words(BundledWords().begin(), BundledWords().end())), nullptr, qv::kDefaultLetterValues, kIndex),
+        qv::WordOrder::AZ, true);
+    for (const std::string& r : queryset::Racks(BundledWords(), 12)) {
+        const qv::Lexicon::Found found = bundled.Find(Rack(r));
+        qv::Lexicon::Found scanned = Scan(bundled.Words(), Rack(r));
+        qv::SortAsMatchList(scanned.words, bundled.Words().Order());
+        EXPECT_EQ(Strings(found.words), Strings(scanned.words)) << r;
+    }
+    // A single query never ranks.
+    qv::AnswerOrder once(qv::Lexicon(Text(first), nullptr, qv::kDefaultLetterValues, kIndex), qv::WordOrder::AZ,
+                         false);
+    for (int i = 0; i < 3; ++i)
+        once.Find(Rack("CAT"));
+    EXPECT_FALSE(once.Words().Snapshot()->Ranks());
 }
 
 TEST(WordRanks, StopWhenAsked)
@@ -396,8 +396,8 @@ std::string BestOpening(const qv::Lexicon& lexicon, const std::string& rack, int
     const qv::BoardLayout layout = qv::ParseBoardLayout("size 5\nrack 3\nbonus 0\n"
                                                         ".....\n.....\n.....\n.....\n.....\n",
                                                         "test");
-    const std::shared_ptr<const qv::BoardSolver> solver = lexicon.Solver();
-    std::vector<qv::BoardPlay> plays = solver->Plays(qv::Board(5), layout, rack);
+    const qv::BoardSolver solver(*lexicon.Snapshot());
+    std::vector<qv::BoardPlay> plays = solver.Plays(qv::Board(5), layout, rack);
     if (plays.empty())
         return {};
     qv::SortPlays(plays, lexicon.Tiles());
@@ -410,26 +410,29 @@ std::string BestOpening(const qv::Lexicon& lexicon, const std::string& rack, int
 
 TEST(Lexicon, TheBoardSolverFollowsTheWordsAndTheValues)
 {
-    qv::Lexicon lexicon(Text({"cat", "at"}), nullptr, "1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10");
+    const std::string values = "1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10";
+    const qv::Lexicon lexicon(Text({"cat", "at"}), nullptr, values);
     int32_t score = 0;
     EXPECT_EQ(BestOpening(lexicon, "CAT", &score), "CAT"); // lower-case words are played upper-cased
     EXPECT_EQ(score, 5);
-    const std::shared_ptr<const qv::BoardSolver> held = lexicon.Solver();
-    EXPECT_EQ(held, lexicon.Solver()); // built once
+    const qv::BoardSolver held(*lexicon.Snapshot());
 
-    // A new snapshot (an Add): the next solver knows the word; the held one
-    // stays as it was.
-    lexicon.SetWords(Text({"cat", "at", "act", "tact"}));
-    EXPECT_NE(held, lexicon.Solver());
-    EXPECT_TRUE(lexicon.Solver()->IsWord("ACT"));
-    EXPECT_FALSE(held->IsWord("ACT"));
+    // A new snapshot (an Add): its solver knows the word; the held one stays
+    // as it was.
+    const auto added =
+        qv::WordSnapshot::Build({Text({"cat", "at", "act", "tact"}), lexicon.TilesPtr(), values}, {}, lexicon.Snapshot().get());
+    EXPECT_TRUE(qv::BoardSolver(*added).IsWord("ACT"));
+    EXPECT_FALSE(held.IsWord("ACT"));
 
-    // Other letter values: other scores.
-    lexicon.SetLetterValues("9,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10");
-    EXPECT_EQ(BestOpening(lexicon, "CAT", &score), "ACT");
+    // Other letter values: other scores, from the same graph.
+    const auto revalued = qv::WordSnapshot::Build(
+        {added->Text(), added->TilesPtr(), "9,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10"}, {}, added.get());
+    EXPECT_EQ(revalued->Board(), added->Board());
+    EXPECT_EQ(BestOpening(qv::Lexicon(revalued), "CAT", &score), "ACT");
     EXPECT_EQ(score, 13);
 
     // A letter value that is not a number is an error, not a score of 0.
-    lexicon.SetLetterValues("x,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10");
-    EXPECT_THROW(lexicon.Solver(), qv::Error);
+    const auto bad = qv::WordSnapshot::Build(
+        {added->Text(), added->TilesPtr(), "x,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10"}, {}, added.get());
+    EXPECT_THROW(qv::BoardSolver{*bad}, qv::Error);
 }

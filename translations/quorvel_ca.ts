@@ -187,6 +187,10 @@
         <translation>Cercant jugades...</translation>
     </message>
     <message>
+        <source>Preparing word list... %1%</source>
+        <translation>Preparant la llista de paraules... %1%</translation>
+    </message>
+    <message>
         <source>1 play found in %1 ms</source>
         <translation>1 jugada trobada en %1 ms</translation>
     </message>
@@ -778,8 +782,8 @@
         <translation>Hi ha poques paraules per refinar. Voleu obrir l&apos;assistent igualment?</translation>
     </message>
     <message>
-        <source>Indexing dictionary... %1%</source>
-        <translation>Indexant el diccionari... %1%</translation>
+        <source>Preparing word list... %1%</source>
+        <translation>Preparant la llista de paraules... %1%</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@
         <translation>Züge werden gesucht...</translation>
     </message>
     <message>
+        <source>Preparing word list... %1%</source>
+        <translation>Wortliste wird vorbereitet... %1 %</translation>
+    </message>
+    <message>
         <source>1 play found in %1 ms</source>
         <translation>1 Zug in %1 ms gefunden</translation>
     </message>
@@ -778,8 +782,8 @@
         <translation>Es gibt nur wenige Treffer zum Verfeinern. Den Assistenten trotzdem öffnen?</translation>
     </message>
     <message>
-        <source>Indexing dictionary... %1%</source>
-        <translation>Wortliste wird indiziert... %1 %</translation>
+        <source>Preparing word list... %1%</source>
+        <translation>Wortliste wird vorbereitet... %1 %</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@
         <translation>Buscando jugadas...</translation>
     </message>
     <message>
+        <source>Preparing word list... %1%</source>
+        <translation>Preparando la lista de palabras... %1%</translation>
+    </message>
+    <message>
         <source>1 play found in %1 ms</source>
         <translation>1 jugada encontrada en %1 ms</translation>
     </message>
@@ -778,8 +782,8 @@
         <translation>Hay pocas palabras que refinar. ¿Abrir el asistente de todos modos?</translation>
     </message>
     <message>
-        <source>Indexing dictionary... %1%</source>
-        <translation>Indexando diccionario... %1%</translation>
+        <source>Preparing word list... %1%</source>
+        <translation>Preparando la lista de palabras... %1%</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@
         <translation>Recherche des coups...</translation>
     </message>
     <message>
+        <source>Preparing word list... %1%</source>
+        <translation>Préparation de la liste de mots... %1 %</translation>
+    </message>
+    <message>
         <source>1 play found in %1 ms</source>
         <translation>1 coup trouvé en %1 ms</translation>
     </message>
@@ -778,8 +782,8 @@
         <translation>Il y a peu de mots à affiner. Ouvrir l&apos;assistant quand même ?</translation>
     </message>
     <message>
-        <source>Indexing dictionary... %1%</source>
-        <translation>Indexation du dictionnaire... %1 %</translation>
+        <source>Preparing word list... %1%</source>
+        <translation>Préparation de la liste de mots... %1 %</translation>
     </message>
 </context>
 <context>

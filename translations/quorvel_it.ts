@@ -187,6 +187,10 @@
         <translation>Ricerca delle giocate...</translation>
     </message>
     <message>
+        <source>Preparing word list... %1%</source>
+        <translation>Preparazione elenco di parole... %1%</translation>
+    </message>
+    <message>
         <source>1 play found in %1 ms</source>
         <translation>1 giocata trovata in %1 ms</translation>
     </message>
@@ -778,8 +782,8 @@
         <translation>Ci sono poche parole da affinare. Avviare comunque la procedura?</translation>
     </message>
     <message>
-        <source>Indexing dictionary... %1%</source>
-        <translation>Indicizzazione dizionario... %1%</translation>
+        <source>Preparing word list... %1%</source>
+        <translation>Preparazione elenco di parole... %1%</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@
         <translation>Zetten zoeken...</translation>
     </message>
     <message>
+        <source>Preparing word list... %1%</source>
+        <translation>Woordenlijst voorbereiden... %1%</translation>
+    </message>
+    <message>
         <source>1 play found in %1 ms</source>
         <translation>1 zet gevonden in %1 ms</translation>
     </message>
@@ -778,8 +782,8 @@
         <translation>Er zijn weinig woorden om te verfijnen. Toch de wizard openen?</translation>
     </message>
     <message>
-        <source>Indexing dictionary... %1%</source>
-        <translation>Woordenlijst indexeren... %1%</translation>
+        <source>Preparing word list... %1%</source>
+        <translation>Woordenlijst voorbereiden... %1%</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@
         <translation>Szukam ruchów...</translation>
     </message>
     <message>
+        <source>Preparing word list... %1%</source>
+        <translation>Przygotowuję listę słów... %1%</translation>
+    </message>
+    <message>
         <source>1 play found in %1 ms</source>
         <translation>Znaleziono 1 ruch w %1 ms</translation>
     </message>
@@ -782,8 +786,8 @@
         <translation>Jest niewiele wyników do zawężenia. Czy mimo to otworzyć kreator?</translation>
     </message>
     <message>
-        <source>Indexing dictionary... %1%</source>
-        <translation>Indeksuję słownik... %1%</translation>
+        <source>Preparing word list... %1%</source>
+        <translation>Przygotowuję listę słów... %1%</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,10 @@
         <translation>Buscando jogadas...</translation>
     </message>
     <message>
+        <source>Preparing word list... %1%</source>
+        <translation>Preparando a lista de palavras... %1%</translation>
+    </message>
+    <message>
         <source>1 play found in %1 ms</source>
         <translation>1 jogada achada em %1 ms</translation>
     </message>
@@ -778,8 +782,8 @@
         <translation>Há poucas palavras para refinar. Abrir o assistente mesmo assim?</translation>
     </message>
     <message>
-        <source>Indexing dictionary... %1%</source>
-        <translation>Indexando dicionário... %1%</translation>
+        <source>Preparing word list... %1%</source>
+        <translation>Preparando a lista de palavras... %1%</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ public:
     virtual int64_t PointsOf(std::string_view word) const = 0;
     // The list the matches came from, as its tile set plays it: the filters
     // measure lengths and compare letters in its tiles.
-    virtual const Lexicon& Words() const = 0;
+    virtual Lexicon Words() const = 0;
 
 protected:
     ~RefineTarget() = default;

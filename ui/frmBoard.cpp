@@ -4,6 +4,7 @@
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
+#include "engine/words/WordSnapshot.h"
 #include "engine/words/Lexicon.h"
 #include "engine/tiles/TileSet.h"
 #include "settings/BoardSettings.h"
@@ -62,7 +63,7 @@ namespace {
 
 } // namespace
 
-TFormBoard::TFormBoard(qv::Dialogs& dialogs, const qv::DictionaryDocument& document, std::string settingsFile,
+TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, std::string settingsFile,
                        std::string dataDir, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), document_(document), settingsFile_(std::move(settingsFile)),
       dataDir_(std::move(dataDir))
@@ -80,9 +81,9 @@ TFormBoard::TFormBoard(qv::Dialogs& dialogs, const qv::DictionaryDocument& docum
         layoutName_ = "classic";
         layout = qv::FindBoardLayout(layoutName_, BoardsFolder());
     }
-    edit_ = std::make_unique<qv::BoardEdit>(std::move(layout), document_.Lexicon().TilesPtr());
-    seenWords_ = document_.Lexicon().Words().get();
-    seenTiles_ = document_.Lexicon().TilesPtr().get();
+    edit_ = std::make_unique<qv::BoardEdit>(std::move(layout), document_.TilesPtr());
+    seenWords_ = document_.Snapshot();
+    seenTiles_ = document_.TilesPtr();
     seenValues_ = document_.LetterValues();
 
     PositionOpener.title = PositionSaver.title = Texts::OpenTitle();
@@ -101,9 +102,15 @@ TFormBoard::TFormBoard(qv::Dialogs& dialogs, const qv::DictionaryDocument& docum
     UpdateCommands();
     ShowStatus(Texts::Ready(edit_->Across()));
 
-    follow_ = new QTimer(this);
-    follow_->setInterval(300);
-    connect(follow_, &QTimer::timeout, this, [this] { Guard([this] { FollowDocument(); }); });
+    // The document says when a new snapshot of the list is published.
+    subscription_ = document_.Prepared().Subscribe([this](uint64_t) { Guard([this] { FollowDocument(); }); });
+    // While a Find waits for the list, its progress every tenth of a second.
+    preparing_ = new QTimer(this);
+    preparing_->setInterval(100);
+    connect(preparing_, &QTimer::timeout, this, [this] {
+        if (pendingFind_)
+            ShowStatus(Texts::Preparing(document_.Prepared().Thousandths(), 1000));
+    });
 }
 
 TFormBoard::~TFormBoard() = default;
@@ -265,7 +272,6 @@ void TFormBoard::Open()
         }
     }
     used_ = true;
-    FollowDocument();
     show();
     if (!split_) {
         // The board as wide as it is high, the plays the rest.
@@ -275,7 +281,6 @@ void TFormBoard::Open()
     }
     raise();
     activateWindow();
-    follow_->start();
     BoardView1->setFocus();
 }
 
@@ -289,7 +294,9 @@ void TFormBoard::SaveSettings()
 
 void TFormBoard::Shutdown()
 {
-    follow_->stop();
+    subscription_.reset();
+    preparing_->stop();
+    pendingFind_ = false;
     ++generation_;
     searching_ = false;
     SaveSettings();
@@ -299,52 +306,67 @@ void TFormBoard::Shutdown()
 void TFormBoard::closeEvent(QCloseEvent* event)
 {
     // Hidden, not destroyed: the position stays until the program ends.
-    follow_->stop();
     Guard([this] { SaveSettings(); });
     event->accept();
 }
 
 void TFormBoard::ReadPoints()
 {
-    std::array<int32_t, 256> points{};
-    const qv::TileSet& set = edit_->Tiles();
-    for (std::size_t i = 0; i < set.Tiles().size(); ++i) {
-        try {
-            points[static_cast<unsigned char>(set.CodeOf(i))] =
-                static_cast<int32_t>(document_.Lexicon().Points(set.Tiles()[i].letters));
-        } catch (const qv::Error&) {
-            // A letter value that is no number: drawn as 0, the search says why.
-        }
-    }
-    BoardView1->SetPoints(points);
+    // The values are the prepared list's: drawn once it has this set's.
+    const std::shared_ptr<const qv::WordSnapshot>& snapshot = document_.Prepared().Current();
+    if (snapshot->TilesPtr() == edit_->TilesPtr())
+        BoardView1->SetPoints(snapshot->TilePoints());
 }
 
 void TFormBoard::FollowDocument()
 {
-    const qv::Lexicon& lexicon = document_.Lexicon();
-    const bool tiles = lexicon.TilesPtr().get() != seenTiles_;
-    if (!tiles && lexicon.Words().get() == seenWords_ && document_.LetterValues() == seenValues_)
+    const std::shared_ptr<const qv::WordSnapshot> snapshot = document_.Prepared().Current();
+    if (pendingFind_ && !document_.Prepared().Preparing() && !document_.Ready(kBoardParts)) {
+        // The build failed: say why, and the next Find tries again.
+        pendingFind_ = false;
+        searching_ = false;
+        preparing_->stop();
+        ShowStatus(QString());
+        const std::string failed = document_.Prepared().TakeError();
+        UpdateCommands();
+        if (!failed.empty())
+            dialogs_.ShowError(this, qv::ErrorText(failed.c_str()));
         return;
-    seenWords_ = lexicon.Words().get();
-    seenTiles_ = lexicon.TilesPtr().get();
-    seenValues_ = document_.LetterValues();
-    ++generation_;
-    searching_ = false;
-    PlayModel->Clear();
-    BoardView1->SetPreview(std::nullopt);
-    if (tiles || refused_) {
-        refused_ = !edit_->SetTiles(lexicon.TilesPtr());
-        if (refused_) {
-            ShowStatus(Texts::TilesRefused(QString::fromStdString(lexicon.Tiles().OwnName())), true);
-            UpdateCommands();
-            return;
-        }
-        ShowRack();
-        BoardView1->Changed();
     }
-    ReadPoints();
-    ShowStatus(Texts::ListChanged(), true);
-    UpdateCommands();
+    const bool tiles = snapshot->TilesPtr() != seenTiles_;
+    if (tiles || snapshot->Text() != seenWords_ || snapshot->LetterValues() != seenValues_) {
+        seenWords_ = snapshot->Text();
+        seenTiles_ = snapshot->TilesPtr();
+        seenValues_ = snapshot->LetterValues();
+        if (!pendingFind_) {
+            ++generation_;
+            searching_ = false;
+            PlayModel->Clear();
+            BoardView1->SetPreview(std::nullopt);
+        }
+        if (tiles || refused_) {
+            refused_ = !edit_->SetTiles(snapshot->TilesPtr());
+            if (refused_) {
+                pendingFind_ = false;
+                searching_ = false;
+                preparing_->stop();
+                ShowStatus(Texts::TilesRefused(QString::fromStdString(snapshot->Tiles().OwnName())), true);
+                UpdateCommands();
+                return;
+            }
+            ShowRack();
+            BoardView1->Changed();
+        }
+        ReadPoints();
+        if (!pendingFind_)
+            ShowStatus(Texts::ListChanged(), true);
+        UpdateCommands();
+    }
+    if (pendingFind_ && document_.Ready(kBoardParts)) {
+        pendingFind_ = false;
+        preparing_->stop();
+        StartSearch();
+    }
 }
 
 void TFormBoard::ShowStatus(const QString& text, bool announce)
@@ -381,6 +403,8 @@ void TFormBoard::BoardChanged()
 {
     ++generation_;
     searching_ = false;
+    pendingFind_ = false;
+    preparing_->stop();
     if (PlayModel->Count() > 0)
         PlayModel->Clear();
     BoardView1->SetPreview(std::nullopt);
@@ -533,20 +557,51 @@ void TFormBoard::FindClick()
     RackExit();
     if (refused_) {
         dialogs_.Beep();
-        ShowStatus(Texts::TilesRefused(QString::fromStdString(document_.Lexicon().Tiles().OwnName())), true);
+        ShowStatus(Texts::TilesRefused(QString::fromStdString(document_.Tiles().OwnName())), true);
         return;
     }
     edit_->SetRackText(RackEdit->text().toStdString());
-    std::shared_ptr<const qv::BoardSolver> solver = document_.Lexicon().Solver();
+    // The time said counts from here, a wait for the list included.
+    searchClock_.start();
+    ++generation_;
+    searching_ = true;
+    PlayModel->Clear();
+    BoardView1->SetPreview(std::nullopt);
+    if (!document_.Ready(kBoardParts)) {
+        // The list is being prepared: the search starts when it is published.
+        pendingFind_ = true;
+        if (!document_.Prepared().Preparing())
+            document_.PrepareInBackground();
+        if (!document_.Prepared().Preparing())
+            document_.Prepare(kBoardParts); // no thread to be had: here
+        else {
+            ShowStatus(Texts::Preparing(document_.Prepared().Thousandths(), 1000));
+            preparing_->start();
+            UpdateCommands();
+            return;
+        }
+        pendingFind_ = false;
+    }
+    StartSearch();
+}
+
+void TFormBoard::StartSearch()
+{
+    const std::shared_ptr<const qv::WordSnapshot> snapshot = document_.Prepared().Current();
+    std::shared_ptr<const qv::BoardSolver> solver;
+    try {
+        solver = std::make_shared<const qv::BoardSolver>(*snapshot);
+    } catch (...) {
+        searching_ = false;
+        ShowStatus(QString());
+        UpdateCommands();
+        throw;
+    }
     auto result = std::make_shared<BoardSearchResult>();
-    result->generation = ++generation_;
+    result->generation = generation_;
     result->board = edit_->GetBoard();
     result->rack = edit_->Rack();
     result->set = edit_->TilesPtr();
-    searching_ = true;
-    searchClock_.start();
-    PlayModel->Clear();
-    BoardView1->SetPreview(std::nullopt);
     ShowStatus(Texts::Searching());
     auto* watcher = new QFutureWatcher<std::shared_ptr<BoardSearchResult>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {

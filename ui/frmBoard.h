@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/board/BoardEdit.h"
+#include "settings/PreparedList.h"
 #include "ui/platform/Dialogs.h"
 
 #include <QMainWindow>
@@ -38,7 +39,7 @@ class Lexicon;
 class TFormBoard : public QMainWindow {
     Q_OBJECT
 public:
-    TFormBoard(qv::Dialogs& dialogs, const qv::DictionaryDocument& document, std::string settingsFile,
+    TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, std::string settingsFile,
                std::string dataDir, QWidget* parent = nullptr);
     ~TFormBoard() override;
 
@@ -49,8 +50,8 @@ public:
     void SaveSettings();
     // The main window closes: the document is going away.
     void Shutdown();
-    // Takes up a change of the main window's list, set or values; also runs
-    // on a timer while the window shows.
+    // Takes up a new snapshot of the main window's list, set or values, as
+    // the document announces it; a Find that waited for it starts.
     void FollowDocument();
 
     const qv::BoardEdit& Edit() const { return *edit_; }
@@ -80,6 +81,8 @@ private:
     void RedoClick();
     void TurnClick();
     void FindClick();
+    // Find, once the list is prepared with its board.
+    void StartSearch();
     void PlayClick();
     void BoardKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void SquareClick(int row, int column);
@@ -99,21 +102,25 @@ private:
     std::string BoardsFolder() const;
 
     qv::Dialogs& dialogs_;
-    const qv::DictionaryDocument& document_;
+    qv::DictionaryDocument& document_;
+    static constexpr qv::SnapshotParts kBoardParts{false, false, true, false};
+    qv::PreparedList::Subscription subscription_;
     std::string settingsFile_;
     std::string dataDir_;
     std::unique_ptr<qv::BoardEdit> edit_;
     std::string layoutName_ = "classic";
     bool used_ = false;
     bool placed_ = false;
-    // The document's words and set the window follows, to see them change.
-    const void* seenWords_ = nullptr;
-    const void* seenTiles_ = nullptr;
+    // The words, set and values of the snapshot last taken up.
+    std::shared_ptr<const std::string> seenWords_;
+    std::shared_ptr<const qv::TileSet> seenTiles_;
     std::string seenValues_;
     // The document's set has a tile this board lacks: no search.
     bool refused_ = false;
     uint64_t generation_ = 0;
     bool searching_ = false;
+    // A Find waits for the list to be prepared.
+    bool pendingFind_ = false;
     QElapsedTimer searchClock_;
 
     QSplitter* splitter_;
@@ -127,7 +134,7 @@ private:
     BoardPlays* PlayModel;
     QLabel* StatusLine;
     qv::Announcer* announcer_;
-    QTimer* follow_;
+    QTimer* preparing_;
     QAction* New1;
     QAction* Open1;
     QAction* SaveAs1;

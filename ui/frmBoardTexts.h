@@ -55,6 +55,7 @@ public:
     // ---- Status line
     static QString Ready(bool across);
     static QString Searching();
+    static QString Preparing(std::size_t done, std::size_t total);
     static QString PlayCount(std::size_t plays, int64_t ms);
     static QString NoPlays();
     static QString Played(const QString& coordinate, const QString& word, int score);

@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include "base/Error.h"
 #include "engine/words/Lexicon.h"
 #include "engine/tiles/TileSet.h"
 #include "settings/Locations.h"
@@ -40,6 +41,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <chrono>
+#include <thread>
 #include <optional>
 #include <vector>
 
@@ -68,6 +72,12 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     announcer_ = new qv::Announcer(this);
     move(294, 134);
 
+    // The word list is prepared on threads of its own from the start on; a
+    // finished snapshot is published here, on the window's thread.
+    document_.SetBackground([this](std::function<void()> publish) {
+        QMetaObject::invokeMethod(
+            this, [this, publish = std::move(publish)] { Guard(publish); }, Qt::QueuedConnection);
+    });
     Guard([this] { FormCreate(); });
     AboutDialog = new TForm2(this);
     RefineDialog = new TForm3(dialogs_, *this, this);
@@ -352,17 +362,50 @@ void TForm1::SeikoTimer()
     }
 }
 
+bool TForm1::WaitForWords()
+{
+    // The index is what a search needs; the board's graph may come later.
+    constexpr qv::SnapshotParts kWords{true, false, false, false};
+    if (document_.Ready(kWords))
+        return true;
+    LoadProgress preparing(*this, &Texts::PreparingWordList);
+    qv::PreparedList& prepared = document_.Prepared();
+    StatusBar1->SetPanelText(1, Texts::PreparingWordList(prepared.Thousandths(), 1000));
+    pump_.TurnNow(); // painted before anything else
+    while (!document_.Ready(kWords)) {
+        if (document_.Released())
+            return false;
+        prepared.Poll();
+        const std::string failed = prepared.TakeError();
+        if (!failed.empty())
+            throw qv::Error(failed);
+        if (document_.Ready(kWords))
+            break;
+        if (!prepared.Preparing())
+            document_.PrepareInBackground();
+        if (!prepared.Preparing()) {
+            document_.Prepare(kWords); // no thread to be had: here
+            break;
+        }
+        StatusBar1->SetPanelText(1, Texts::PreparingWordList(prepared.Thousandths(), 1000));
+        // Menus, Close and a new Open work meanwhile; a short sleep keeps
+        // this wait from spinning a core.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        pump_.TurnNow();
+    }
+    return true;
+}
+
 void TForm1::RunSearch(const qv::SearchQuery& query)
 {
-    // A long list's index takes a while after a load or an edit: say so.
-    // The search holds its own words and tiles: edits made meanwhile, and the
-    // close releasing the list, do not reach it.
-    const qv::Lexicon& lexicon = document_.Lexicon();
-    std::optional<LoadProgress> indexing;
-    if (!lexicon.Prepared())
-        indexing.emplace(*this, &Texts::IndexingDictionary);
-    qv::Lexicon::Search search = lexicon.Find(query, indexing ? indexing->Report() : qv::Progress{});
-    indexing.reset();
+    // A list just loaded, opened or edited is prepared in the background:
+    // wait for it here, saying how far it has come. The search holds its own
+    // snapshot: edits made meanwhile, and the close releasing the list, do
+    // not reach it.
+    if (!WaitForWords())
+        return;
+    const qv::Lexicon lexicon = document_.Lexicon();
+    qv::Lexicon::Search search = lexicon.Find(query);
     if (search.Refused()) {
         dialogs_.Beep();
         return;
@@ -403,7 +446,7 @@ int64_t TForm1::WordPoints(const std::string& Word) const
 qv::SortedListBox* TForm1::MatchList() const { return ListBox1; }
 qv::SortedListBox* TForm1::SelectionList() const { return ListBox2; }
 int64_t TForm1::PointsOf(std::string_view word) const { return document_.WordPoints(word); }
-const qv::Lexicon& TForm1::Words() const { return document_.Lexicon(); }
+qv::Lexicon TForm1::Words() const { return document_.Lexicon(); }
 
 void TForm1::ListBox1Click(qv::SortedListBox* Sender)
 {

@@ -189,7 +189,7 @@ private:
     qv::SortedListBox* MatchList() const override;
     qv::SortedListBox* SelectionList() const override;
     int64_t PointsOf(std::string_view word) const override;
-    const qv::Lexicon& Words() const override;
+    qv::Lexicon Words() const override;
 
     // Menus, window commands and the status texts of menus and fields.
     void File1Click();
@@ -242,6 +242,9 @@ private:
     // Runs a search of the document's Lexicon into the match and perfect
     // lists, with the blinking status and turns of the event loop between
     // its steps; beeps for a rack or pattern the list cannot hold.
+    // Waits for the prepared list, turning the event loop; false when the
+    // close released it meanwhile.
+    bool WaitForWords();
     void RunSearch(const qv::SearchQuery& query);
     void FillTileSetMenu();
     // Dictionary commands.

@@ -107,9 +107,9 @@ QString TForm1Texts::SortingDictionary(std::size_t done, std::size_t total)
     return tr("Sorting dictionary... %1%").arg(WholePercent(done, total));
 }
 
-QString TForm1Texts::IndexingDictionary(std::size_t done, std::size_t total)
+QString TForm1Texts::PreparingWordList(std::size_t done, std::size_t total)
 {
-    return tr("Indexing dictionary... %1%").arg(WholePercent(done, total));
+    return tr("Preparing word list... %1%").arg(WholePercent(done, total));
 }
 QString TForm1Texts::SaveOnClose() { return tr("Save changes to dictionary?"); }
 QString TForm1Texts::SaveBeforeOpen() { return tr("Save current changes to dictionary>"); }

@@ -54,7 +54,7 @@ public:
     // percents rounded down, so 100% shows only when it is done.
     static QString LoadingDictionary(std::size_t done, std::size_t total);
     static QString SortingDictionary(std::size_t done, std::size_t total);
-    static QString IndexingDictionary(std::size_t done, std::size_t total);
+    static QString PreparingWordList(std::size_t done, std::size_t total);
     static QString SaveOnClose();
     static QString SaveBeforeOpen();
     static QString OpenDictionaryTitle();

@@ -2,6 +2,8 @@
 
 #include "engine/board/BoardPosition.h"
 #include "engine/tiles/TileSet.h"
+#include "engine/words/WordSnapshot.h"
+#include "base/Error.h"
 
 #include <algorithm>
 #include <numeric>
@@ -42,7 +44,7 @@ class BoardPass {
 public:
     BoardPass(const BoardSolver& solver, const Board& board, const BoardLayout& layout, bool across,
               const std::array<uint8_t, 256>& rack, int32_t blanks, int32_t tiles, std::vector<BoardPlay>& out)
-        : s_(solver), g_(solver.graph_), layout_(layout), n_(layout.size), across_(across), rack_(rack),
+        : s_(solver), g_(solver.words_->Graph()), layout_(layout), n_(layout.size), across_(across), rack_(rack),
           blanks_(blanks), tiles_(tiles), out_(out)
     {
         const auto count = static_cast<std::size_t>(n_ * n_);
@@ -429,36 +431,39 @@ private:
     uint32_t placedBits_ = 0, blankBits_ = 0;
 };
 
+BoardSolver::BoardSolver(std::shared_ptr<const BoardWords> words, const std::array<int32_t, 256>& points)
+    : words_(std::move(words)), points_(points)
+{
+    static_assert(BoardWords::kMaxWord == static_cast<std::size_t>(kMaxBoardSize));
+    for (std::size_t code = 0; code < 256; ++code) {
+        const uint8_t label = words_->LabelOf(static_cast<char>(code));
+        labelOf_[code] = label;
+        if (label != kNoLabel) {
+            codeOf_[label] = static_cast<char>(code);
+            labelPoints_[label] = points[code];
+        }
+    }
+}
+
+namespace {
+
+const std::shared_ptr<const BoardWords>& BoardOf(const WordSnapshot& snapshot)
+{
+    if (!snapshot.PointsError().empty())
+        throw Error(snapshot.PointsError());
+    if (!snapshot.Board())
+        throw Error("the word list is not prepared for the board");
+    return snapshot.Board();
+}
+
+} // namespace
+
+BoardSolver::BoardSolver(const WordSnapshot& snapshot) : BoardSolver(BoardOf(snapshot), snapshot.TilePoints()) {}
+
 BoardSolver::BoardSolver(const TileSet& set, const std::vector<std::string>& words,
                          const std::array<int32_t, 256>& points)
-    : points_(points)
+    : BoardSolver(std::make_shared<const BoardWords>(set, words), points)
 {
-    labelOf_.fill(kNoLabel);
-    const std::size_t tiles = std::min<std::size_t>(set.Tiles().size(), kNoLabel - 1);
-    for (std::size_t i = 0; i < tiles; ++i) {
-        const auto code = static_cast<unsigned char>(set.CodeOf(i));
-        labelOf_[code] = static_cast<uint8_t>(i);
-        codeOf_[i] = static_cast<char>(code);
-        labelPoints_[i] = points[code];
-    }
-    std::vector<std::string> labelled;
-    labelled.reserve(words.size());
-    std::string w;
-    for (const std::string& codes : words) {
-        // A word of one tile is never played: a word on the board has two.
-        if (codes.size() < 2 || codes.size() > static_cast<std::size_t>(kMaxBoardSize))
-            continue;
-        w.clear();
-        for (char c : codes) {
-            const uint8_t l = labelOf_[static_cast<unsigned char>(c)];
-            if (l == kNoLabel)
-                break;
-            w += static_cast<char>(l);
-        }
-        if (w.size() == codes.size())
-            labelled.push_back(w);
-    }
-    graph_ = WordGraph(std::move(labelled));
 }
 
 void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::string_view rack,
@@ -487,18 +492,6 @@ std::vector<BoardPlay> BoardSolver::Plays(const Board& board, const BoardLayout&
     std::vector<BoardPlay> out;
     Generate(board, layout, rack, out);
     return out;
-}
-
-bool BoardSolver::IsWord(std::string_view codes) const
-{
-    std::string w;
-    for (char c : codes) {
-        const uint8_t l = labelOf_[static_cast<unsigned char>(c)];
-        if (l == kNoLabel)
-            return false;
-        w += static_cast<char>(l);
-    }
-    return graph_.Contains(w);
 }
 
 std::string PlayWord(const BoardPlay& play, const TileSet& set)

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/board/Board.h"
 #include "engine/board/BoardLayout.h"
-#include "engine/words/WordGraph.h"
+#include "engine/words/BoardWords.h"
+
+#include <memory>
 
 #include <array>
 #include <cstdint>
@@ -12,6 +14,7 @@
 namespace qv {
 
 class TileSet;
+class WordSnapshot;
 
 // One legal play: its main word from its first square, the tiles placed on
 // the empty squares of it, and its score.
@@ -63,9 +66,13 @@ struct BoardPlay {
 // are the blanks. Down plays run the same code along columns.
 class BoardSolver {
 public:
-    // words: the list's words as tile codes of `set` (one byte a tile, as
-    // TileSet::CodeWord gives them); points: the value of each tile code
-    // (blanks score 0 whatever this says).
+    // The words of a prepared list (a snapshot's), each tile worth its
+    // points (blanks score 0 whatever this says); words.Graph() is kept alive.
+    BoardSolver(std::shared_ptr<const BoardWords> words, const std::array<int32_t, 256>& points);
+    // The move generator of a snapshot prepared with its board part. Throws
+    // qv::Error when a tile has no value (a letter value that is no number).
+    explicit BoardSolver(const WordSnapshot& snapshot);
+    // words: tile codes of `set` (one byte a tile), for tools and tests.
     BoardSolver(const TileSet& set, const std::vector<std::string>& words, const std::array<int32_t, 256>& points);
 
     // Every legal play of `rack` (tile codes, '#' a blank; a code of no tile
@@ -76,13 +83,13 @@ public:
     std::vector<BoardPlay> Plays(const Board& board, const BoardLayout& layout, std::string_view rack) const;
 
     // Whether the coded word is in the list.
-    bool IsWord(std::string_view codes) const;
-    const WordGraph& Graph() const { return graph_; }
+    bool IsWord(std::string_view codes) const { return words_->Contains(codes); }
+    const WordGraph& Graph() const { return words_->Graph(); }
     int32_t Points(char code) const { return points_[static_cast<unsigned char>(code)]; }
 
 private:
     friend class BoardPass;
-    WordGraph graph_;
+    std::shared_ptr<const BoardWords> words_;
     std::array<uint8_t, 256> labelOf_{}; // code -> label; 0xFF: no tile
     std::array<char, 256> codeOf_{};     // label -> code
     std::array<int32_t, 256> points_{};  // per code

@@ -3,10 +3,8 @@
 #include "base/Error.h"
 #include "base/Memory.h"
 #include "base/Text.h"
-#include "engine/board/BoardSolver.h"
 #include "engine/text/Collation.h"
 #include "engine/words/MatchOrder.h"
-#include "engine/words/SearchIndex.h"
 #include "engine/text/StrUtil.h"
 #include "engine/words/TileIndex.h"
 #include "engine/text/Tokenizer.h"
@@ -20,25 +18,24 @@
 
 namespace qv {
 
-namespace {
-
-// English over upper-case ASCII: the byte index skips the words whose length
-// or letters rule them out; a word's bytes are its tiles.
-class IndexedWords : public Candidates {
+// What a search walks: the words of the list that may fit a query, in list
+// order, each with its tiles.
+class Candidates {
 public:
-    IndexedWords(const SearchIndex& index, const WordFilter& filter) : walk_(index.Words(filter)) {}
-    bool Next() override
-    {
-        word_ = walk_.Next();
-        return !word_.empty();
-    }
-    std::string_view Codes() const override { return word_; }
-    std::string_view Word() override { return word_; }
-
-private:
-    SearchIndex::Walk walk_;
-    std::string_view word_;
+    virtual ~Candidates() = default;
+    // The next word; false at the end.
+    virtual bool Next() = 0;
+    // The current word as tile codes (one byte a tile).
+    virtual std::string_view Codes() const = 0;
+    // The current word as the list holds it.
+    virtual std::string_view Word() = 0;
+    // Every word given fits the query: the search need not test it.
+    virtual bool Exact() const { return false; }
+    // The current word's id in the anagram index; Match::kNoId elsewhere.
+    virtual uint32_t Id() const { return Match::kNoId; }
 };
+
+namespace {
 
 // Every other list: its words coded once, walked in order.
 class CodedScan : public Candidates {
@@ -60,16 +57,6 @@ public:
         : index_(index), ids_(std::move(ids)), exact_(exact)
     {
     }
-    // A rack's answers, the perfect ones beside.
-    IndexHits(const TileIndex& index, AnagramIndex::RackHits hits)
-        : IndexHits(index, std::move(hits.words), true)
-    {
-        perfect_ = std::move(hits.perfect);
-    }
-    // The ids not yet walked, and for a rack its perfect ones: taken whole
-    // by a caller that orders them itself.
-    std::vector<AnagramIndex::WordId> TakeIds() { return Take(ids_); }
-    std::vector<AnagramIndex::WordId> TakePerfect() { return Take(perfect_); }
     bool Next() override
     {
         if (at_ == ids_.size())
@@ -94,17 +81,8 @@ public:
     uint32_t Id() const override { return id_; }
 
 private:
-    std::vector<AnagramIndex::WordId> Take(std::vector<AnagramIndex::WordId>& ids)
-    {
-        std::vector<AnagramIndex::WordId> out(ids.begin() + static_cast<std::ptrdiff_t>(at_), ids.end());
-        ids.clear();
-        at_ = 0;
-        return out;
-    }
-
     const TileIndex& index_;
     std::vector<AnagramIndex::WordId> ids_;
-    std::vector<AnagramIndex::WordId> perfect_;
     bool exact_;
     std::size_t at_ = 0;
     AnagramIndex::WordId id_ = 0;
@@ -114,135 +92,22 @@ private:
     bool wordKnown_ = false;
 };
 
-bool HasLowerAscii(std::string_view word)
-{
-    return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 } // namespace
 
-Lexicon::Lexicon() : Lexicon(nullptr, nullptr) {}
+Lexicon::Lexicon() : snapshot_(WordSnapshot::Empty()) {}
+
+Lexicon::Lexicon(std::shared_ptr<const WordSnapshot> snapshot)
+    : snapshot_(snapshot ? std::move(snapshot) : WordSnapshot::Empty())
+{
+}
 
 Lexicon::Lexicon(std::shared_ptr<const std::string> words, std::shared_ptr<const TileSet> set,
-                 std::string_view letterValues)
-    : words_(words ? std::move(words) : std::make_shared<const std::string>()),
-      set_(set ? std::move(set) : std::make_shared<const TileSet>(TileSet::English())),
-      letterValues_(letterValues), letters_(letterValues)
+                 std::string_view letterValues, SnapshotParts parts)
+    : snapshot_(WordSnapshot::Build({std::move(words), std::move(set), std::string(letterValues)}, parts))
 {
 }
 
-namespace {
-
-// Every indexed word ranked in a collation (see WordRanks).
-std::shared_ptr<const WordRanks> RankIndexed(const TileIndex& index, const Collation& order, const StopFlag* stop)
-{
-    // A view a word: megabytes on a large list, all written at once.
-    std::vector<std::string_view> words;
-    words.reserve(index.WordCount());
-    AdviseHugePages(words.data(), words.capacity() * sizeof(std::string_view));
-    words.resize(index.WordCount());
-    for (std::size_t id = 0; id < words.size(); ++id) {
-        if (id % 65536 == 0)
-            CheckStop(stop);
-        words[id] = index.Word(static_cast<AnagramIndex::WordId>(id));
-    }
-    return std::make_shared<const WordRanks>(words, order, stop);
-}
-
-} // namespace
-
-struct Lexicon::Ranking {
-    std::shared_ptr<const TileIndex> index;
-    std::shared_ptr<StopFlag> stop = std::make_shared<StopFlag>(false);
-    std::shared_future<std::shared_ptr<const WordRanks>> ranks;
-    // Ranks nobody took (the list changed, or the batch ended) are given
-    // up; the future then waits only for the thread's next check.
-    ~Ranking() { *stop = true; }
-};
-
-Lexicon::~Lexicon() = default;
-
-void Lexicon::DropRanks() const
-{
-    // A ranking still on its way stops, and its thread ends before this
-    // returns (the future waits for it).
-    ranks_.reset();
-    ranking_.reset();
-}
-
-void Lexicon::SetWords(std::shared_ptr<const std::string> words)
-{
-    if (!words)
-        words = std::make_shared<const std::string>();
-    if (words == words_)
-        return;
-    words_ = std::move(words);
-    index_.reset();
-    tiled_.reset();
-    DropRanks();
-    solver_.reset();
-}
-
-void Lexicon::SetTiles(std::shared_ptr<const TileSet> set)
-{
-    if (!set)
-        set = std::make_shared<const TileSet>(TileSet::English());
-    if (set == set_)
-        return;
-    set_ = std::move(set);
-    tiled_.reset();
-    DropRanks();
-    solver_.reset();
-}
-
-void Lexicon::SetLetterValues(std::string_view letterValues)
-{
-    if (letterValues == letterValues_)
-        return;
-    letterValues_ = std::string(letterValues);
-    letters_ = LetterTable(letterValues);
-    if (set_->PlaysBytes())
-        solver_.reset();
-}
-
-std::shared_ptr<const CodedWords> Lexicon::Coded(const Progress& progress, bool walk) const
-{
-    return coded_.For(words_, set_, progress, walk);
-}
-
-const std::shared_ptr<const SearchIndex>& Lexicon::Index() const
-{
-    if (!index_)
-        index_ = std::make_shared<const SearchIndex>(words_);
-    return index_;
-}
-
-std::shared_ptr<const TileIndex> Lexicon::Tiled(const std::shared_ptr<const CodedWords>& coded,
-                                                const Progress& progress) const
-{
-    if (Prepared())
-        return tiled_;
-    if (!TileIndex::Fits(*coded->Text()))
-        return nullptr;
-    auto built = std::make_shared<const TileIndex>(coded, progress);
-    // The progress may have turned an event loop that changed the list:
-    // keep the index only while it is still this list's.
-    if (coded->Text() == words_ && coded->SetPtr() == set_) {
-        tiled_ = built;
-        DropRanks();
-    }
-    return built;
-}
-
-bool Lexicon::Prepared() const
-{
-    return tiled_ && tiled_->Coded().Text() == words_ && tiled_->Coded().SetPtr() == set_;
-}
-
-TextEncoding Lexicon::Encoding() const
-{
-    return Coded()->Encoding();
-}
+const Collation& Lexicon::Order() const { return Tiles().Order(); }
 
 // ---- Searches
 
@@ -251,56 +116,54 @@ Lexicon::Search::Search(Search&&) noexcept = default;
 Lexicon::Search& Lexicon::Search::operator=(Search&&) noexcept = default;
 Lexicon::Search::~Search() = default;
 
-Lexicon::Search Lexicon::Find(const SearchQuery& query, const Progress& progress) const
+Lexicon::Search Lexicon::Find(const SearchQuery& query) const
 {
-    return Start(query, progress, true);
+    return Start(query, true);
 }
 
-Lexicon::Search Lexicon::Start(const SearchQuery& query, const Progress& progress, bool listOrder) const
+Lexicon::Search Lexicon::Start(const SearchQuery& query, bool listOrder) const
 {
-    const std::size_t size = words_->size();
-    const Progress coding = ProgressPart(progress, 0, size, 2 * size);
-    const Progress indexing = ProgressPart(progress, size, 2 * size, 2 * size);
     Search s;
-    // Indexed searches code each word as the index is built: the coded list
-    // keeps its codes only for a scan.
-    const bool indexed = (!few_ || Prepared()) && TileIndex::Fits(*words_);
-    s.coded_ = Coded(coding, !indexed);
-    const CodedWords& coded = *s.coded_;
-    WordFilter filter;
-    if (query.kind == SearchKind::Pattern) {
+    s.snapshot_ = snapshot_;
+    const CodedWords& coded = snapshot_->Coded();
+    if (query.kind == SearchKind::Pattern)
         s.pattern_ = TilePatternTest::Make(coded, query.rack, query.pattern, query.maxLength);
-        if (s.pattern_)
-            filter = s.pattern_->BytesFilter();
-    } else {
+    else
         s.rack_ = TileRackTest::Make(coded, query.rack, query.kind);
-        if (s.rack_)
-            filter = s.rack_->BytesFilter();
-    }
     if (!s.pattern_ && !s.rack_) {
         s.refused_ = true;
         s.done_ = true;
         return s;
     }
-    if (indexed)
-        s.tileIndex_ = Tiled(s.coded_, indexing);
-    if (s.tileIndex_) {
-        const AnagramIndex& anagrams = s.tileIndex_->Anagrams();
+    const TileIndex* index = snapshot_->Index().get();
+    if (index) {
+        s.indexed_ = true;
+        const AnagramIndex& anagrams = index->Anagrams();
         if (s.rack_) {
-            s.walk_ = std::make_unique<IndexHits>(*s.tileIndex_,
-                                                  anagrams.Rack(s.rack_->CodedRack(), s.rack_->Kind(), !listOrder));
+            AnagramIndex::RackHits hits = anagrams.Rack(s.rack_->CodedRack(), s.rack_->Kind(), !listOrder);
+            if (listOrder) {
+                s.walk_ = std::make_unique<IndexHits>(*index, std::move(hits.words), true);
+            } else {
+                // The index's answers are the rack's, its perfect ones known
+                // by their depth: nothing to test word by word.
+                s.ids_ = std::move(hits.words);
+                s.perfectIds_ = std::move(hits.perfect);
+                s.done_ = true;
+            }
         } else {
             s.walk_ = std::make_unique<IndexHits>(
-                *s.tileIndex_,
+                *index,
                 anagrams.PatternCandidates(s.pattern_->CodedRack(), s.pattern_->CodedPattern(), s.pattern_->MaxLength(),
                                            !listOrder),
                 false);
         }
-    } else if (coded.Plain()) {
-        s.index_ = Index();
-        s.walk_ = std::make_unique<IndexedWords>(*s.index_, filter);
-    } else {
+    } else if (coded.Walkable()) {
         s.walk_ = std::make_unique<CodedScan>(coded);
+    } else {
+        // Prepared for the board alone: the words coded for this one scan.
+        auto scanned = std::make_shared<const CodedWords>(snapshot_->Text(), snapshot_->TilesPtr());
+        s.walk_ = std::make_unique<CodedScan>(*scanned);
+        s.scanned_ = std::move(scanned);
     }
     return s;
 }
@@ -338,7 +201,7 @@ Lexicon::Found Lexicon::FindAll(const SearchQuery& query) const
     Found found;
     Search s = Find(query);
     found.refused = s.Refused();
-    found.text = words_;
+    found.text = snapshot_->Text();
     Match m;
     while (s.Next(m)) {
         found.words.push_back(m.word);
@@ -351,24 +214,13 @@ Lexicon::Found Lexicon::FindAll(const SearchQuery& query) const
 Lexicon::Found Lexicon::FindSorted(const SearchQuery& query) const
 {
     Found found;
-    Search s = Start(query, {}, false);
+    Search s = Start(query, false);
     found.refused = s.Refused();
-    found.text = words_;
-    std::shared_ptr<const WordRanks> ranks;
-    if (s.tileIndex_) {
-        if (tiled_ == s.tileIndex_)
-            TakeRanking(true);
-        if (!ranks_ || tiled_ != s.tileIndex_) {
-            ranks = RankIndexed(*s.tileIndex_, Order(), nullptr);
-            if (tiled_ == s.tileIndex_)
-                ranks_ = ranks;
-        } else {
-            ranks = ranks_;
-        }
-    }
+    found.text = snapshot_->Text();
+    const WordRanks* ranks = snapshot_->Ranks().get();
     Match m;
-    if (!ranks) {
-        // No index (a list too large for it): scanned in list order, sorted by keys.
+    if (!ranks || !s.indexed_) {
+        // No ranks: the answers in list order, sorted by their keys.
         while (s.Next(m)) {
             found.words.push_back(m.word);
             if (m.perfect)
@@ -378,22 +230,14 @@ Lexicon::Found Lexicon::FindSorted(const SearchQuery& query) const
         SortAsMatchList(found.perfect, Order());
         return found;
     }
-    std::vector<AnagramIndex::WordId> words, perfect;
-    if (s.rack_ && !s.done_) {
-        // The index's answers are the rack's, its perfect ones known by their
-        // depth: nothing to test word by word.
-        auto& hits = static_cast<IndexHits&>(*s.walk_);
-        words = hits.TakeIds();
-        perfect = hits.TakePerfect();
-    } else {
-        while (s.Next(m)) {
-            words.push_back(m.id);
-            if (m.perfect)
-                perfect.push_back(m.id);
-        }
+    std::vector<AnagramIndex::WordId> words = std::move(s.ids_), perfect = std::move(s.perfectIds_);
+    while (s.Next(m)) {
+        words.push_back(m.id);
+        if (m.perfect)
+            perfect.push_back(m.id);
     }
-    const TileIndex& index = *s.tileIndex_;
-    const auto out = [&index, &ranks](std::vector<AnagramIndex::WordId>& ids, std::vector<std::string_view>& to) {
+    const TileIndex& index = *snapshot_->Index();
+    const auto out = [&index, ranks](std::vector<AnagramIndex::WordId>& ids, std::vector<std::string_view>& to) {
         ranks->Sort(ids);
         to.reserve(ids.size());
         for (AnagramIndex::WordId id : ids)
@@ -404,105 +248,27 @@ Lexicon::Found Lexicon::FindSorted(const SearchQuery& query) const
     return found;
 }
 
-std::size_t Lexicon::RankCost() const
+void Lexicon::SortAZ(std::vector<std::string_view>& words) const
 {
-    return Prepared() && !ranks_ ? tiled_->WordCount() : 0;
-}
-
-void Lexicon::RankAhead() const
-{
-    if (!Prepared() || ranks_ || (ranking_ && ranking_->index == tiled_))
-        return;
-    auto ranking = std::make_shared<Ranking>();
-    ranking->index = tiled_;
-    // The words and the collation the other thread reads: the index holds
-    // its text, and the collation is a copy of its own.
-    try {
-        const std::shared_ptr<const Collation> order = Order().Copy();
-        ranking->ranks = std::async(std::launch::async, [index = tiled_, order, stop = ranking->stop] {
-                             return RankIndexed(*index, *order, stop.get());
-                         }).share();
-    } catch (const std::system_error&) {
-        return; // no thread: FindSorted ranks them itself
-    } catch (const Error&) {
-        return; // no copy of the collation: the same
+    const TileIndex* index = snapshot_->Index().get();
+    const WordRanks* ranks = snapshot_->Ranks().get();
+    if (index && ranks) {
+        std::vector<AnagramIndex::WordId> ids;
+        ids.reserve(words.size());
+        for (std::string_view w : words) {
+            const std::optional<AnagramIndex::WordId> id = index->IdOf(w);
+            if (!id)
+                break; // a word from elsewhere: sorted by keys below
+            ids.push_back(*id);
+        }
+        if (ids.size() == words.size()) {
+            ranks->Sort(ids);
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                words[i] = index->Word(ids[i]);
+            return;
+        }
     }
-    ranking_ = std::move(ranking);
-}
-
-bool Lexicon::Ranked() const
-{
-    return TakeRanking(false);
-}
-
-bool Lexicon::TakeRanking(bool wait) const
-{
-    if (!Prepared())
-        return false;
-    if (ranks_)
-        return true;
-    if (!ranking_ || ranking_->index != tiled_)
-        return false;
-    if (!wait && ranking_->ranks.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return false;
-    // A failure on the other thread (out of memory, the collation) is the
-    // caller's, as if ranking here.
-    std::shared_ptr<Ranking> taken = std::move(ranking_);
-    ranks_ = taken->ranks.get();
-    return true;
-}
-
-// ---- Points and lengths
-
-int64_t Lexicon::Points(std::string_view word) const
-{
-    if (set_->PlaysBytes())
-        return HasLowerAscii(word) ? letters_.WordPoints(UpperCase(word)) : letters_.WordPoints(word);
-    std::string codes;
-    if (!Coded()->CodeWord(word, codes))
-        throw Error(BytesToUtf8(word) + " cannot be laid with the " + set_->EnglishName() + " tiles");
-    return set_->Points(codes);
-}
-
-std::size_t Lexicon::TileCount(std::string_view word) const
-{
-    return Coded()->TilesOf(word);
-}
-
-std::size_t Lexicon::WordCount() const
-{
-    return Index()->WordCount();
-}
-
-std::unique_ptr<CollationRanks> Lexicon::RankWords() const
-{
-    return std::make_unique<CollationRanks>(*Index(), Order());
-}
-
-// ---- The board
-
-std::shared_ptr<const BoardSolver> Lexicon::Solver() const
-{
-    if (solver_)
-        return solver_;
-    std::array<int32_t, 256> points{};
-    if (set_->PlaysBytes()) {
-        for (char c = 'A'; c <= 'Z'; ++c)
-            points[static_cast<unsigned char>(c)] = LetterValue(letterValues_, c);
-    } else {
-        for (std::size_t i = 0; i < set_->Tiles().size(); ++i)
-            points[static_cast<unsigned char>(set_->CodeOf(i))] = set_->Tiles()[i].points;
-    }
-    // CodeWord for every set, English included: it upper-cases.
-    const TextEncoding encoding = Encoding();
-    std::vector<std::string> words;
-    std::string codes;
-    std::size_t pos = 1;
-    for (std::string_view w = NextWord(*words_, pos); !w.empty(); w = NextWord(*words_, pos))
-        if (set_->CodeWord(w, encoding, codes))
-            words.push_back(codes);
-    solver_ = std::make_shared<const BoardSolver>(*set_, words, points);
-    return solver_;
+    SortAsMatchList(words, Order());
 }
 
 // ---- Refine filters
@@ -514,8 +280,8 @@ std::vector<std::string> Lexicon::HighestPoints(WordSource& source, const Refine
 
 std::vector<std::string> Lexicon::WordsOfLength(int length, WordSource& source, const RefineTurn& turn) const
 {
-    const std::shared_ptr<const CodedWords> coded = Coded();
-    return qv::WordsOfLength(length, source, turn, [&coded](std::string_view w) {
+    const CodedWords* coded = &snapshot_->Coded();
+    return qv::WordsOfLength(length, source, turn, [coded](std::string_view w) {
         const std::size_t n = coded->TilesOf(w);
         return n == 0 ? std::ptrdiff_t{-1} : static_cast<std::ptrdiff_t>(n);
     });
@@ -524,9 +290,9 @@ std::vector<std::string> Lexicon::WordsOfLength(int length, WordSource& source, 
 std::vector<std::string> Lexicon::WordsWithLetters(RefineLetterMode mode, std::string_view letters,
                                                    WordSource& source, const RefineTurn& turn) const
 {
-    const std::shared_ptr<const CodedWords> coded = Coded();
+    const CodedWords* coded = &snapshot_->Coded();
     return qv::WordsWithLetters(mode, coded->CodeLetters(letters), source, turn,
-                                [&coded](std::string_view w, std::string& out) { return coded->CodeWord(w, out); });
+                                [coded](std::string_view w, std::string& out) { return coded->CodeWord(w, out); });
 }
 
 } // namespace qv

@@ -132,4 +132,25 @@ std::size_t TileIndex::Bytes() const
            step_.capacity() * sizeof(uint16_t) + wordLen_.capacity();
 }
 
+std::optional<AnagramIndex::WordId> TileIndex::IdOf(std::string_view word) const
+{
+    const std::string& text = *coded_->Text();
+    if (word.data() < text.data() || word.data() > text.data() + text.size())
+        return std::nullopt;
+    const auto at = static_cast<std::size_t>(word.data() - text.data());
+    // Words start in the text in id order.
+    std::size_t lo = 0, hi = count_;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (At(static_cast<AnagramIndex::WordId>(mid)) < at)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo == count_ || At(static_cast<AnagramIndex::WordId>(lo)) != at ||
+        Word(static_cast<AnagramIndex::WordId>(lo)).size() != word.size())
+        return std::nullopt;
+    return static_cast<AnagramIndex::WordId>(lo);
+}
+
 } // namespace qv

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     std::string_view Codes(AnagramIndex::WordId id, std::string& buffer) const;
     // The word as the list holds it.
     std::string_view Word(AnagramIndex::WordId id) const;
+    // The id of a word given as a view into the list's text (as Word gives
+    // it); nothing for a view of anything else.
+    std::optional<AnagramIndex::WordId> IdOf(std::string_view word) const;
     // The memory held beside the text and the coded list.
     std::size_t Bytes() const;
 

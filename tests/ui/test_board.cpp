@@ -144,7 +144,7 @@ private slots:
         Find("sat?");
         QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString("SAT?")); // upper-cased
 
-        std::vector<qv::BoardPlay> plays = form_->Document().Lexicon().Solver()->Plays(
+        std::vector<qv::BoardPlay> plays = qv::BoardSolver(*form_->Document().Prepare(qv::SnapshotParts::Board())).Plays(
             board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("SAT#"));
         qv::SortPlays(plays, board_->Edit().Tiles());
         QVERIFY(plays.size() > 10);
@@ -279,7 +279,7 @@ private slots:
             spanish = a->text() == "Español" ? a : spanish;
         QVERIFY(spanish);
         spanish->trigger();
-        board_->FollowDocument();
+        QTRY_VERIFY(form_->Document().Ready()); // the document announces the new list
         QCOMPARE(board_->Edit().Tiles().EnglishName(), std::string("Spanish"));
 
         Type("CHICO");
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(view->focusChild()->state().focused);
 
         Find("AL?");
-        std::vector<qv::BoardPlay> plays = form_->Document().Lexicon().Solver()->Plays(
+        std::vector<qv::BoardPlay> plays = qv::BoardSolver(*form_->Document().Prepare(qv::SnapshotParts::Board())).Plays(
             board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("A L #"));
         qv::SortPlays(plays, board_->Edit().Tiles());
         QVERIFY(!plays.empty()); // OLA down from L8 at least
@@ -336,13 +336,13 @@ private slots:
             english = a->text() == "English" ? a : english;
         }
         spanish->trigger();
-        QTRY_COMPARE(Model()->rowCount(), 0); // the window's own timer
+        QTRY_COMPARE(Model()->rowCount(), 0); // announced by the document
         QCOMPARE(Status(), QString("The word list or tile set changed: find the plays again"));
         QCOMPARE(Row(7), QString(".......CAT"));
 
         Type("CH");
         english->trigger();
-        board_->FollowDocument();
+        QTRY_VERIFY(form_->Document().Ready()); // the document announces the new list
         QVERIFY(Status().startsWith("The tile set English lacks a tile"));
         QCOMPARE(Row(7), QString(".......CAT[CH]"));
         const int beeps = dialogs_->beeps;
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(Model()->rowCount(), 0);
         // Back to Spanish: taken up again.
         spanish->trigger();
-        board_->FollowDocument();
+        QTRY_VERIFY(form_->Document().Ready()); // the document announces the new list
         QCOMPARE(Status(), QString("The word list or tile set changed: find the plays again"));
         Close();
     }

@@ -617,7 +617,9 @@ private slots:
         const int count = static_cast<int>(form->Document().Words()->Count());
         WriteAll(Path("small.txt"), "QAT\r\nQI\r\n");
 
-        // Every word: a search long enough for the timer to fire during it.
+        // Every word: a search long enough for the timer to fire during it,
+        // over a list already prepared.
+        QTRY_VERIFY(form->Document().Ready());
         form->Edit1->setText("");
         form->RadioButton2->setChecked(true);
         bool ran = false;
@@ -795,13 +797,15 @@ private slots:
         QVERIFY2(paints > 0, "the status bar painted during the load");
         QCOMPARE(form->StatusBar1->PanelText(1), QString("before"));
 
-        // The first search indexes the new list, and says so.
+        // The first search waits for the new list to be prepared, and says
+        // so unless it was ready first.
         shown.clear();
+        const bool ready = form->Document().Ready();
         form->Edit1->setText("W12#");
         watch.start();
         QTest::mouseClick(form->Button3, Qt::LeftButton);
         watch.stop();
-        QVERIFY2(shown.filter(QRegularExpression("^Indexing dictionary\\.\\.\\. \\d+%$")).size() >= 1,
+        QVERIFY2(ready || shown.filter(QRegularExpression("^Preparing word list\\.\\.\\. \\d+%$")).size() >= 1,
                  qPrintable(shown.join('\n')));
         QVERIFY(form->ListBox1->Items().Count() > 0);
         QVERIFY(form->StatusBar1->PanelText(1).startsWith("Matches: "));

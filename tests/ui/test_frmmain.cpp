@@ -638,6 +638,8 @@ private slots:
         const int words = static_cast<int>(form->Document().Words()->Count());
         form->show();
         form->RadioButton2->setChecked(true); // empty rack: every word fits
+        // The list prepared first, so that the close comes during the search.
+        QTRY_VERIFY(form->Document().Ready());
         int closes = 0;
         QTimer::singleShot(0, form.get(), [&] {
             ++closes;

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/text/Progress.h"
+#include "engine/words/WordGraph.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class CodedWords;
+class TileSet;
+
+// The words a board can hold, as the word graph the move generator walks:
+// each tile of the set is a label (its place in the set), so the generator's
+// per-square masks and rack counts stay small. A word is left out when it
+// has a code no tile of the set covers (an English list's É), fewer than two
+// tiles, or more than a board's line can hold.
+class BoardWords {
+public:
+    static constexpr uint8_t kNoLabel = 0xFF;
+    // The longest line of any board.
+    static constexpr std::size_t kMaxWord = 26;
+
+    BoardWords() = default;
+    // words: tile codes of `set`, one byte a tile, in any order.
+    BoardWords(const TileSet& set, const std::vector<std::string>& words);
+    // Every word of a coded list, coded by its one rule. progress counts the
+    // text's bytes; stop: see StopFlag.
+    BoardWords(const CodedWords& coded, const Progress& progress, const StopFlag* stop = nullptr);
+
+    const WordGraph& Graph() const { return graph_; }
+    uint8_t LabelOf(char code) const { return labelOf_[static_cast<unsigned char>(code)]; }
+    char CodeOf(uint8_t label) const { return codeOf_[label]; }
+    // Whether the coded word is one of the words.
+    bool Contains(std::string_view codes) const;
+    std::size_t Bytes() const { return graph_.Bytes(); }
+
+private:
+    explicit BoardWords(const TileSet& set);
+    // The codes as labels; false when the word is left out.
+    bool Label(std::string_view codes, std::string& out) const;
+
+    WordGraph graph_;
+    std::array<uint8_t, 256> labelOf_{}; // code -> label; kNoLabel: no tile
+    std::array<char, 256> codeOf_{};     // label -> code
+};
+
+} // namespace qv

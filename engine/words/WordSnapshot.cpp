@@ -1,0 +1,271 @@
+#include "engine/words/WordSnapshot.h"
+
+#include "base/Error.h"
+#include "base/Memory.h"
+#include "base/Text.h"
+#include "engine/text/Collation.h"
+#include "engine/text/StrUtil.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/words/AnagramIndex.h"
+#include "engine/words/BoardWords.h"
+#include "engine/words/TileIndex.h"
+#include "engine/words/TileSearch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+bool HasLowerAscii(std::string_view word)
+{
+    return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Every indexed word ranked in the set's collation (see WordRanks).
+std::shared_ptr<const WordRanks> RankIndexed(const TileIndex& index, const Collation& order, const StopFlag* stop)
+{
+    // A view a word: megabytes on a large list, all written at once.
+    std::vector<std::string_view> words;
+    words.reserve(index.WordCount());
+    AdviseHugePages(words.data(), words.capacity() * sizeof(std::string_view));
+    words.resize(index.WordCount());
+    for (std::size_t id = 0; id < words.size(); ++id) {
+        if (id % 65536 == 0)
+            CheckStop(stop);
+        words[id] = index.Word(static_cast<AnagramIndex::WordId>(id));
+    }
+    return std::make_shared<const WordRanks>(words, order, stop);
+}
+
+// The share of the whole each part's build takes, by the text's bytes: what
+// each costs, roughly, measured on the large lists.
+constexpr std::size_t kCodingWeight = 1, kIndexWeight = 2, kRanksWeight = 1, kBoardWeight = 2;
+
+// How far each part has come, in thousandths, summed into the caller's
+// progress by the calling thread.
+struct Shares {
+    std::atomic<std::size_t> coding{0}, index{0}, ranks{0}, board{0};
+    std::size_t wCoding = 0, wIndex = 0, wRanks = 0, wBoard = 0;
+    std::size_t Whole() const
+    {
+        const std::size_t done = coding * wCoding + index * wIndex + ranks * wRanks + board * wBoard;
+        const std::size_t weight = wCoding + wIndex + wRanks + wBoard;
+        return weight == 0 ? 1000 : done / weight;
+    }
+};
+
+std::size_t Thousandths(std::size_t done, std::size_t total)
+{
+    return total == 0 ? 1000 : static_cast<std::size_t>(1000.0 * static_cast<double>(done) / static_cast<double>(total));
+}
+
+} // namespace
+
+WordSnapshot::WordSnapshot() = default;
+WordSnapshot::~WordSnapshot() = default;
+
+std::shared_ptr<const WordSnapshot> WordSnapshot::Empty()
+{
+    static const std::shared_ptr<const WordSnapshot> empty = Build({});
+    return empty;
+}
+
+std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& source, SnapshotParts parts,
+                                                        const WordSnapshot* reuse, const Progress& progress,
+                                                        const StopFlag* stop, const Early& wordsReady)
+{
+    std::shared_ptr<WordSnapshot> s(new WordSnapshot());
+    s->text_ = source.text ? source.text : std::make_shared<const std::string>();
+    s->set_ = source.set ? source.set : std::make_shared<const TileSet>(TileSet::English());
+    s->letterValues_ = source.letterValues;
+    s->letters_ = LetterTable(s->letterValues_);
+    if (reuse && (reuse->text_ != s->text_ || reuse->set_ != s->set_))
+        reuse = nullptr;
+    parts.ranks = parts.ranks && parts.index;
+
+    // A scan walks the coded words, so it needs their codes kept; an index
+    // codes each word itself as it is built.
+    const bool scan = parts.scan;
+    if (reuse && (!scan || reuse->coded_->Walkable()))
+        s->coded_ = reuse->coded_;
+    if (reuse && parts.index && reuse->indexAsked_) {
+        s->index_ = reuse->index_;
+        s->indexAsked_ = true;
+    }
+    if (reuse && parts.ranks && reuse->ranks_)
+        s->ranks_ = reuse->ranks_;
+    if (reuse && parts.board && reuse->board_)
+        s->board_ = reuse->board_;
+
+    const std::size_t bytes = s->text_->size();
+    Shares shares;
+    shares.wCoding = s->coded_ ? 0 : kCodingWeight;
+    const bool buildIndex = parts.index && !s->indexAsked_ && TileIndex::Fits(*s->text_);
+    shares.wIndex = buildIndex ? kIndexWeight : 0;
+    shares.wRanks = parts.ranks && !s->ranks_ ? kRanksWeight : 0;
+    const bool buildBoard = parts.board && !s->board_;
+    shares.wBoard = buildBoard ? kBoardWeight : 0;
+    (void)bytes;
+
+    // Reports the whole from the calling thread, and stops it when asked.
+    std::atomic<bool> abandon{false};
+    std::size_t shown = 0;
+    const auto report = [&] {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            abandon = true;
+            throw Stopped{};
+        }
+        const std::size_t whole = shares.Whole();
+        if (progress && whole != shown) {
+            shown = whole;
+            progress(whole, 1000);
+        }
+    };
+    const auto into = [&report](std::atomic<std::size_t>& share) -> Progress {
+        return [&report, &share](std::size_t done, std::size_t total) {
+            share = Thousandths(done, total);
+            report();
+        };
+    };
+
+    if (!s->coded_) {
+        s->coded_ = std::make_shared<const CodedWords>(s->text_, s->set_, into(shares.coding), scan);
+        shares.coding = 1000;
+        report();
+    }
+
+    // The board's graph on a thread of its own, beside the index and ranks.
+    std::exception_ptr boardFailed;
+    std::atomic<bool> boardDone{!buildBoard};
+    std::shared_ptr<const BoardWords> board;
+    std::thread boardThread;
+    const auto makeBoard = [&] {
+        try {
+            const Progress share = [&shares](std::size_t done, std::size_t total) {
+                shares.board = Thousandths(done, total);
+            };
+            board = std::make_shared<const BoardWords>(*s->coded_, share, &abandon);
+        } catch (...) {
+            boardFailed = std::current_exception();
+        }
+        boardDone = true;
+    };
+    if (buildBoard) {
+        try {
+            boardThread = std::thread(makeBoard);
+        } catch (const std::system_error&) {
+            makeBoard(); // no thread: here, before the index
+        }
+    }
+    try {
+        if (buildIndex) {
+            s->index_ = std::make_shared<const TileIndex>(s->coded_, into(shares.index));
+            shares.index = 1000;
+            report();
+        }
+        if (parts.index)
+            s->indexAsked_ = true;
+        if (parts.ranks && !s->ranks_ && s->index_) {
+            // This thread's own collator: threads do not share one.
+            const std::shared_ptr<const Collation> order = s->set_->Order().Copy();
+            s->ranks_ = RankIndexed(*s->index_, *order, stop ? stop : &abandon);
+            shares.ranks = 1000;
+            report();
+        }
+        if (wordsReady && !boardDone) {
+            std::shared_ptr<WordSnapshot> words(new WordSnapshot());
+            words->text_ = s->text_;
+            words->set_ = s->set_;
+            words->letterValues_ = s->letterValues_;
+            words->letters_ = s->letters_;
+            words->coded_ = s->coded_;
+            words->index_ = s->index_;
+            words->ranks_ = s->ranks_;
+            words->indexAsked_ = s->indexAsked_;
+            words->SetPoints();
+            wordsReady(std::move(words));
+        }
+        while (!boardDone) {
+            report();
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+    } catch (...) {
+        abandon = true;
+        if (boardThread.joinable())
+            boardThread.join();
+        throw;
+    }
+    if (boardThread.joinable())
+        boardThread.join();
+    if (boardFailed)
+        std::rethrow_exception(boardFailed);
+    if (buildBoard)
+        s->board_ = std::move(board);
+
+    s->SetPoints();
+    if (progress)
+        progress(1000, 1000);
+    return s;
+}
+
+void WordSnapshot::SetPoints()
+{
+    if (set_->PlaysBytes()) {
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            try {
+                tilePoints_[static_cast<unsigned char>(c)] = LetterValue(letterValues_, c);
+            } catch (const Error& e) {
+                if (pointsError_.empty())
+                    pointsError_ = e.what();
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < set_->Tiles().size(); ++i)
+            tilePoints_[static_cast<unsigned char>(set_->CodeOf(i))] = set_->Tiles()[i].points;
+    }
+}
+
+std::shared_ptr<const WordSnapshot> WordSnapshot::With(SnapshotParts parts, const Progress& progress,
+                                                       const StopFlag* stop) const
+{
+    parts.index = parts.index || indexAsked_;
+    parts.ranks = parts.ranks || ranks_ != nullptr;
+    parts.board = parts.board || board_ != nullptr;
+    parts.scan = parts.scan || coded_->Walkable();
+    return Build({text_, set_, letterValues_}, parts, this, progress, stop);
+}
+
+bool WordSnapshot::Has(SnapshotParts parts) const
+{
+    return (!parts.index || indexAsked_) && (!parts.ranks || ranks_ || (indexAsked_ && !index_)) &&
+           (!parts.board || board_) && (!parts.scan || coded_->Walkable());
+}
+
+TextEncoding WordSnapshot::Encoding() const { return coded_->Encoding(); }
+
+int64_t WordSnapshot::Points(std::string_view word) const
+{
+    if (set_->PlaysBytes())
+        return HasLowerAscii(word) ? letters_.WordPoints(UpperCase(word)) : letters_.WordPoints(word);
+    std::string codes;
+    if (!coded_->CodeWord(word, codes))
+        throw Error(BytesToUtf8(word) + " cannot be laid with the " + set_->EnglishName() + " tiles");
+    return set_->Points(codes);
+}
+
+std::size_t WordSnapshot::TileCount(std::string_view word) const { return coded_->TilesOf(word); }
+
+std::size_t WordSnapshot::Bytes() const
+{
+    return coded_->ExtraBytes() + (index_ ? index_->Bytes() : 0) + (ranks_ ? ranks_->Bytes() : 0) +
+           (board_ ? board_->Bytes() : 0);
+}
+
+} // namespace qv
