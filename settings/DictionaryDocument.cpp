@@ -21,9 +21,9 @@ SnapshotSource DictionaryDocument::Source() const
     return {list_ ? list_->Snapshot() : WordSnapshot::Empty()->Text(), set_, letterValues_};
 }
 
-void DictionaryDocument::Changed()
+void DictionaryDocument::Changed(const PreparedList::Edit* edit)
 {
-    prepared_.Change(Source(), parts_);
+    prepared_.Change(Source(), parts_, edit);
 }
 
 void DictionaryDocument::SetBackground(PreparedList::Post post)
@@ -136,19 +136,37 @@ void DictionaryDocument::Confirm(const WordEdit& edit)
 {
     if (!list_)
         return;
-    if (edit.kind == WordEdit::Kind::Add)
-        list_->Append(edit.word);
-    else
+    edit_.reset();
+    const std::shared_ptr<const std::string> before = list_->Snapshot();
+    // A list in its sorted order takes the word where the sort would put
+    // it: no sort of millions of lines, and the prepared list follows the
+    // one line.
+    if (edit.kind == WordEdit::Kind::Add) {
+        if (list_->InSortOrder()) {
+            const std::size_t i = list_->InsertInOrder(edit.word);
+            edit_ = PreparedList::Edit{before, {true, list_->LineStart(i), edit.word.size() + 2, edit.word}};
+        } else {
+            list_->Append(edit.word);
+        }
+    } else {
+        const std::string line((*list_)[edit.index]);
+        const std::size_t at = list_->LineStart(edit.index);
         list_->Delete(edit.index);
+        if (list_->InSortOrder())
+            edit_ = PreparedList::Edit{before, {false, at, line.size() + 2, line}};
+    }
 }
 
 void DictionaryDocument::FinishEdit(const WordEdit&)
 {
     if (!list_)
         return;
-    list_->Sort();
+    if (!list_->InSortOrder())
+        list_->Sort();
     modified_ = true;
-    Changed();
+    const std::optional<PreparedList::Edit> edit = std::move(edit_);
+    edit_.reset();
+    Changed(edit ? &*edit : nullptr);
 }
 
 // ---- Open, Save and Save as

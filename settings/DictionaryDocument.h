@@ -136,8 +136,8 @@ public:
     // published snapshot when it is of the list, set and values in use (see
     // Ready); otherwise one made now with no index, which scans.
     qv::Lexicon Lexicon() const;
-    // The parts a snapshot is prepared with (all of them unless a program
-    // asks for fewer: a single query from a terminal scans).
+    // The parts a snapshot is prepared with: the windows' unless a program
+    // asks for others (a single query from a terminal scans).
     void SetParts(SnapshotParts parts) { parts_ = parts; }
     // The published snapshot is of the list, set and values in use and has
     // `need`.
@@ -209,12 +209,14 @@ private:
     std::string letterValues_;
     mutable std::optional<TileCatalogue> catalogue_; // of TilesDir()
     std::shared_ptr<const TileSet> set_;
-    SnapshotParts parts_ = SnapshotParts::All();
+    SnapshotParts parts_ = SnapshotParts::Window();
     PreparedList prepared_;
     // What a snapshot of the document now is made of.
     SnapshotSource Source() const;
     // The list, the set or the values changed: the next snapshot is due.
-    void Changed();
+    void Changed(const PreparedList::Edit* edit = nullptr);
+    // Add or Del's line, between Confirm and FinishEdit.
+    std::optional<PreparedList::Edit> edit_;
     // Plans Add and Del: the field's word upper-cased, trimmed and in the
     // list's encoding; false when the list cannot hold it.
     bool ListWord(std::string_view field, std::string& word) const;

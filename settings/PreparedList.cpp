@@ -16,6 +16,7 @@ struct PreparedList::Job {
     SnapshotSource source;
     SnapshotParts parts;
     std::shared_ptr<const WordSnapshot> reuse;
+    std::optional<WordSnapshot::LineEdit> edit; // of reuse's list
     StopFlag stop{false};
     std::atomic<std::size_t> thousandths{0};
     std::atomic<bool> finished{false};
@@ -28,15 +29,18 @@ struct PreparedList::Job {
     void Run()
     {
         try {
-            auto built = WordSnapshot::Build(
-                source, parts, reuse.get(), [this](std::size_t done, std::size_t total) {
-                    thousandths = total == 0 ? 1000 : done * 1000 / total;
-                },
-                &stop,
-                [this](std::shared_ptr<const WordSnapshot> words) {
-                    std::lock_guard<std::mutex> lock(m);
-                    early = std::move(words);
-                });
+            const Progress progress = [this](std::size_t done, std::size_t total) {
+                thousandths = total == 0 ? 1000 : done * 1000 / total;
+            };
+            const WordSnapshot::Early wordsReady = [this](std::shared_ptr<const WordSnapshot> words) {
+                std::lock_guard<std::mutex> lock(m);
+                early = std::move(words);
+            };
+            std::shared_ptr<const WordSnapshot> built;
+            if (edit)
+                built = WordSnapshot::Edited(*reuse, source.text, *edit, parts, progress, &stop, wordsReady);
+            if (!built)
+                built = WordSnapshot::Build(source, parts, reuse.get(), progress, &stop, wordsReady);
             std::lock_guard<std::mutex> lock(m);
             result = std::move(built);
         } catch (const Stopped&) {
@@ -84,8 +88,19 @@ bool PreparedList::Ready(const SnapshotSource& source, SnapshotParts need) const
     return SameInputs(*current_, source) && current_->Has(need);
 }
 
-void PreparedList::Change(const SnapshotSource& source, SnapshotParts parts)
+std::optional<WordSnapshot::LineEdit> PreparedList::EditOfCurrent(const SnapshotSource& source) const
 {
+    if (!edit_ || edit_->before != current_->Text() || source.set != current_->TilesPtr() ||
+        source.letterValues != current_->LetterValues())
+        return std::nullopt;
+    return edit_->line;
+}
+
+void PreparedList::Change(const SnapshotSource& source, SnapshotParts parts, const Edit* edit)
+{
+    edit_.reset();
+    if (edit)
+        edit_ = *edit;
     if (Ready(source, parts)) {
         if (job_)
             job_->stop = true;
@@ -105,6 +120,7 @@ void PreparedList::Start(const SnapshotSource& source, SnapshotParts parts)
     job->source = source;
     job->parts = parts;
     job->reuse = current_;
+    job->edit = EditOfCurrent(source);
     std::weak_ptr<PreparedList*> alive = alive_;
     const Post post = post_;
     try {
@@ -177,7 +193,11 @@ std::shared_ptr<const WordSnapshot> PreparedList::Get(const SnapshotSource& sour
     if (Ready(source, need))
         return current_;
     const WordSnapshot* reuse = current_.get();
-    std::shared_ptr<const WordSnapshot> built = WordSnapshot::Build(source, need, reuse, progress);
+    std::shared_ptr<const WordSnapshot> built;
+    if (const std::optional<WordSnapshot::LineEdit> edit = EditOfCurrent(source))
+        built = WordSnapshot::Edited(*reuse, source.text, *edit, need, progress);
+    if (!built)
+        built = WordSnapshot::Build(source, need, reuse, progress);
     Publish(built);
     return built;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,9 +39,15 @@ public:
     void SetPost(Post post) { post_ = std::move(post); }
     bool Background() const { return static_cast<bool>(post_); }
 
+    // The list was edited by one line: `before` is its text before.
+    struct Edit {
+        std::shared_ptr<const std::string> before;
+        WordSnapshot::LineEdit line;
+    };
     // The inputs changed: in the background, the build for them starts
-    // (replacing one under way, which stops). Parts: what to make.
-    void Change(const SnapshotSource& source, SnapshotParts parts);
+    // (replacing one under way, which stops). Parts: what to make. An edit
+    // of the published snapshot's list makes the next one from it.
+    void Change(const SnapshotSource& source, SnapshotParts parts, const Edit* edit = nullptr);
     // The published snapshot is of these inputs and holds these parts.
     bool Ready(const SnapshotSource& source, SnapshotParts need) const;
     // The last snapshot published; of older inputs while a build is under way.
@@ -67,6 +74,8 @@ public:
 private:
     struct Job;
     void Start(const SnapshotSource& source, SnapshotParts parts);
+    // The edit when it follows the published snapshot.
+    std::optional<WordSnapshot::LineEdit> EditOfCurrent(const SnapshotSource& source) const;
     void Publish(std::shared_ptr<const WordSnapshot> snapshot);
     void Tell();
     void JoinFinished();
@@ -75,6 +84,7 @@ private:
     std::shared_ptr<const WordSnapshot> current_;
     uint64_t revision_ = 0;
     std::shared_ptr<Job> job_;
+    std::optional<Edit> edit_; // the last change, when it was an edit
     std::string error_;
     struct Worker {
         std::shared_ptr<Job> job;

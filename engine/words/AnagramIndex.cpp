@@ -643,13 +643,13 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads, const Progress& progr
     InParallel(two, [&] { gather(0, m / 2, true); }, [&] { gather(m / 2, m, false); });
     LargeString().swap(codes_);
     LargeVector<uint32_t>{0}.swap(start_);
-    index.trie_ = WriteTrie(s, two, report);
+    index.trie_ = std::make_shared<const LargeBytes>(WriteTrie(s, two, report));
     return index;
 }
 
 std::size_t AnagramIndex::Bytes() const
 {
-    std::size_t bytes = sizeof(*this) + trie_.capacity() + now_.capacity() * sizeof(WordId);
+    std::size_t bytes = sizeof(*this) + trie_->capacity() + now_.capacity() * sizeof(WordId);
     for (const auto* list : {&long_, &added_})
         for (const Loose& l : *list)
             bytes += sizeof(Loose) + l.alpha.capacity();
@@ -730,7 +730,7 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
         if (now != kGone)
             emit(now, depth);
     };
-    const auto* p = reinterpret_cast<const uint8_t*>(trie_.data());
+    const auto* p = reinterpret_cast<const uint8_t*>(trie_->data());
     if (q.takeAll && q.needLeft != 0 && q.maxDepth >= kMaxDepth) {
         // Every code free (a word holding all of a rack's tiles): only the
         // needed codes steer the walk, one after another.
@@ -739,9 +739,9 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
         for (std::size_t k = 0; k < q.neededCount; ++k)
             for (uint32_t copies = q.need[q.needed[k]]; copies != 0 && count < 256; --copies)
                 needs[count++] = q.needed[k];
-        WalkNeeds(needs, count, p, p + trie_.size(), 0, built);
+        WalkNeeds(needs, count, p, p + trie_->size(), 0, built);
     } else {
-        WalkNodes(q, p, p + trie_.size(), 0, built);
+        WalkNodes(q, p, p + trie_->size(), 0, built);
     }
     for (const Loose& l : long_)
         if (q.Judge(l.alpha))
@@ -1026,6 +1026,46 @@ void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const
     }
     for (std::size_t i = 0; i < ids.size(); ++i)
         ids[i] = static_cast<AnagramIndex::WordId>(a[i] & 0xFFFFFFFFu);
+}
+
+uint32_t WordRanks::PlaceOf(AnagramIndex::WordId at, std::string_view word,
+                            const std::function<std::string_view(AnagramIndex::WordId)>& oldWord,
+                            const Collation& coll) const
+{
+    std::vector<AnagramIndex::WordId> byRank(ranks_.size());
+    for (std::size_t id = 0; id < ranks_.size(); ++id)
+        byRank[ranks_[id]] = static_cast<AnagramIndex::WordId>(id);
+    // The first place whose word goes after the new one: a greater key, or
+    // an equal key at or past its id (equal keys keep id order).
+    std::size_t lo = 0, hi = byRank.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        const AnagramIndex::WordId id = byRank[mid];
+        const int c = coll.Compare(oldWord(id), word);
+        if (c > 0 || (c == 0 && id >= at))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return static_cast<uint32_t>(lo);
+}
+
+void WordRanks::Shift(bool insert, AnagramIndex::WordId at, uint32_t rank)
+{
+    if (insert) {
+        for (uint32_t& r : ranks_)
+            if (r >= rank)
+                ++r;
+        ranks_.insert(ranks_.begin() + at, rank);
+    } else {
+        ranks_.erase(ranks_.begin() + at);
+        for (uint32_t& r : ranks_)
+            if (r > rank)
+                --r;
+    }
+    bits_ = 0;
+    while (bits_ < 32 && (std::size_t{1} << bits_) < ranks_.size())
+        ++bits_;
 }
 
 } // namespace qv

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +37,8 @@ class Collation;
 //
 // Answers are in list order (ids ascending), word for word those of RackTest
 // and PatternTest over the same codes. Read only once built, except for
-// Insert and Erase, which must not run while another thread queries.
+// Insert and Erase, which must not run while another thread queries: an edit
+// of a shared index edits a copy, which shares the trie and copies the rest.
 class AnagramIndex {
 public:
     using WordId = uint32_t;
@@ -135,7 +138,8 @@ private:
 
     uint8_t rank_[256] = {};     // code -> rank; a permutation
     char codeOf_[256] = {};      // rank -> code
-    LargeBytes trie_;            // the preorder stream
+    // The preorder stream; shared by the copies an edit makes.
+    std::shared_ptr<const LargeBytes> trie_ = std::make_shared<const LargeBytes>();
     std::vector<Loose> long_;    // alphagrams deeper than kMaxDepth, by id
     std::size_t count_ = 0;      // words in the list now
     std::size_t built_ = 0;      // words when built
@@ -152,6 +156,13 @@ public:
     // words[id]: the word's bytes as the list holds them. stop: see StopFlag.
     WordRanks(const std::vector<std::string_view>& words, const Collation& coll, const StopFlag* stop = nullptr);
 
+    // The ranks after one word was inserted at id `at` (word: its bytes) or
+    // the word at `at` erased; wordAfter(id) gives the words as they are
+    // after the edit. A search for the new word's place, and one pass.
+    template <typename WordAfter>
+    static WordRanks Edited(const WordRanks& from, bool insert, AnagramIndex::WordId at, std::string_view word,
+                            const WordAfter& wordAfter, const Collation& coll);
+
     // The word's place in A-Z order: no two words share one (equal keys
     // take their places in id order).
     uint32_t Rank(AnagramIndex::WordId id) const { return ranks_[id]; }
@@ -162,8 +173,27 @@ public:
     std::size_t Bytes() const { return ranks_.capacity() * sizeof(uint32_t); }
 
 private:
+    // The place the word inserted at `at` takes among the ranks.
+    uint32_t PlaceOf(AnagramIndex::WordId at, std::string_view word,
+                     const std::function<std::string_view(AnagramIndex::WordId)>& oldWord, const Collation& coll) const;
+    void Shift(bool insert, AnagramIndex::WordId at, uint32_t rank);
+
     std::vector<uint32_t> ranks_; // a permutation of 0 .. size - 1
     unsigned bits_ = 0;           // of the largest rank
 };
+
+template <typename WordAfter>
+WordRanks WordRanks::Edited(const WordRanks& from, bool insert, AnagramIndex::WordId at, std::string_view word,
+                            const WordAfter& wordAfter, const Collation& coll)
+{
+    WordRanks to;
+    to.ranks_ = from.ranks_;
+    uint32_t rank = insert ? 0 : from.ranks_[at];
+    if (insert)
+        rank = from.PlaceOf(at, word, [&](AnagramIndex::WordId old) { return wordAfter(old < at ? old : old + 1); },
+                            coll);
+    to.Shift(insert, at, rank);
+    return to;
+}
 
 } // namespace qv

@@ -81,6 +81,15 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
     count_ = at.size();
     wordLen_.shrink_to_fit();
     between();
+    SetStarts(at);
+    between();
+    index_ = builder.Build(threads, building);
+    if (progress)
+        progress(2 * whole, 2 * whole);
+}
+
+void TileIndex::SetStarts(LargeVector<uint32_t>& at)
+{
     // Steps within a block of 32 words where they fit in 16 bits.
     bool narrow = true;
     for (std::size_t k = 0; k < at.size() && narrow; ++k)
@@ -99,10 +108,60 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
         at.shrink_to_fit();
         wordAt_.swap(at);
     }
-    between();
-    index_ = builder.Build(threads, building);
-    if (progress)
-        progress(2 * whole, 2 * whole);
+}
+
+std::shared_ptr<const TileIndex> TileIndex::Edited(const TileIndex& from, std::shared_ptr<const CodedWords> coded,
+                                                   const LineEdit& edit, std::optional<AnagramIndex::WordId>& id)
+{
+    std::shared_ptr<TileIndex> to(new TileIndex());
+    to->coded_ = std::move(coded);
+    to->plain_ = to->coded_->Plain();
+    to->index_ = from.index_;
+    std::string codes;
+    const bool covered = to->coded_->CodeWord(edit.word, codes);
+    // The ids of the words that start before the line keep theirs.
+    std::size_t e = 0, hi = from.count_;
+    while (e < hi) {
+        const std::size_t mid = e + (hi - e) / 2;
+        if (from.At(static_cast<AnagramIndex::WordId>(mid)) < edit.at)
+            e = mid + 1;
+        else
+            hi = mid;
+    }
+    id.reset();
+    if (covered)
+        id = static_cast<AnagramIndex::WordId>(e);
+    const std::size_t count = from.count_ + (covered ? (edit.insert ? 1 : std::size_t{0}) : 0) -
+                              (covered && !edit.insert ? 1 : 0);
+    LargeVector<uint32_t> at(count);
+    to->wordLen_.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        std::size_t old = k;
+        std::size_t start = 0;
+        uint8_t len = 0;
+        if (edit.insert && covered && k == e) {
+            start = edit.at;
+            len = static_cast<uint8_t>(std::min<std::size_t>(edit.word.size(), kLong));
+        } else {
+            if (covered && k >= e)
+                old = edit.insert ? k - 1 : k + 1;
+            start = from.At(static_cast<AnagramIndex::WordId>(old));
+            len = from.wordLen_[old];
+            if (start >= edit.at)
+                start = edit.insert ? start + edit.bytes : start - edit.bytes;
+        }
+        at[k] = static_cast<uint32_t>(start);
+        to->wordLen_[k] = len;
+    }
+    to->count_ = count;
+    to->SetStarts(at);
+    if (covered) {
+        if (edit.insert)
+            to->index_.Insert(static_cast<AnagramIndex::WordId>(e), codes);
+        else
+            to->index_.Erase(static_cast<AnagramIndex::WordId>(e));
+    }
+    return to;
 }
 
 std::string_view TileIndex::Word(AnagramIndex::WordId id) const

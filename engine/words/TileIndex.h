@@ -36,6 +36,21 @@ public:
     explicit TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& progress = {},
                        Threads threads = Threads::Auto);
     static constexpr std::size_t kTwoThreadsFrom = std::size_t{1} << 21;
+
+    // One line inserted into or erased from the list: at its byte `at` of
+    // the text before, `bytes` long with its line end, holding one word.
+    struct LineEdit {
+        bool insert = true;
+        std::size_t at = 0;
+        std::size_t bytes = 0;
+        std::string word;
+    };
+    // The index after the edit, over `coded` (the edited list's coding, see
+    // CodedWords::KeepsCoding). Costs passes over the ids rather than a
+    // build: the trie stays `from`'s, shared. The word's id (before the
+    // edit for an erase) goes to *id, or nothing when no tile covers it.
+    static std::shared_ptr<const TileIndex> Edited(const TileIndex& from, std::shared_ptr<const CodedWords> coded,
+                                                   const LineEdit& edit, std::optional<AnagramIndex::WordId>& id);
     TileIndex(const TileIndex&) = delete;
     TileIndex& operator=(const TileIndex&) = delete;
 
@@ -56,6 +71,9 @@ public:
     std::size_t Bytes() const;
 
 private:
+    TileIndex() = default;
+    // Lays out the way back from each id's start in the text.
+    void SetStarts(LargeVector<uint32_t>& at);
     static constexpr uint8_t kLong = 255;
     static constexpr unsigned kBlockBits = 5;
     // Where word k starts in the text.

@@ -117,6 +117,26 @@ int CodedWords::EnglishCode(char32_t cp, bool grow)
     return 0x80 + static_cast<int>(extra_.size() - 1);
 }
 
+CodedWords::CodedWords(const CodedWords& rules, std::shared_ptr<const std::string> text)
+    : text_(std::move(text)), set_(rules.set_), encoding_(rules.encoding_), english_(rules.english_),
+      plain_(rules.plain_), extra_(rules.extra_)
+{
+}
+
+bool CodedWords::KeepsCoding(std::string_view word, bool added) const
+{
+    if (stored_)
+        return false;
+    if (!added)
+        return encoding_ == TextEncoding::Utf8;
+    if (!english_)
+        return true;
+    if (plain_)
+        return std::all_of(word.begin(), word.end(), IsOwnCode);
+    std::string codes;
+    return CodeWord(word, codes);
+}
+
 bool CodedWords::CodeWord(std::string_view bytes, std::string& codes) const
 {
     if (!english_)

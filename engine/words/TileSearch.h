@@ -37,6 +37,9 @@ public:
     // a Cursor walks nothing. Plain lists store nothing anyway.
     CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set,
                const Progress& progress = {}, bool store = true);
+    // The coding of `rules` over an edited list: the same encoding, plain
+    // flag and letter codes, nothing stored; for an edit that KeepsCoding.
+    CodedWords(const CodedWords& rules, std::shared_ptr<const std::string> text);
     CodedWords(const CodedWords&) = delete;
     CodedWords& operator=(const CodedWords&) = delete;
 
@@ -52,6 +55,11 @@ public:
     // Bytes held beside the text: codes, lengths and positions.
     std::size_t ExtraBytes() const;
 
+    // Whether the list with `word` added (or removed) is coded as this one is,
+    // word for word, so an edit may keep this coding rather than code the
+    // list again: not when the word needs a letter code of its own, ends a
+    // plain list's plainness, or may end a Latin-1 list's need for Latin-1.
+    bool KeepsCoding(std::string_view word, bool added) const;
     // A word of the list (or an item of a list made from it) as tile codes;
     // false when no tiles cover it.
     bool CodeWord(std::string_view bytes, std::string& codes) const;

@@ -36,7 +36,7 @@ std::shared_ptr<std::string> WordList::EmptyText()
 
 WordList::WordList(WordList&& other) noexcept
     : text_(std::exchange(other.text_, EmptyText())), starts_(std::move(other.starts_)),
-      sorted_(std::exchange(other.sorted_, true)), index_(std::move(other.index_))
+      sorted_(std::exchange(other.sorted_, true)), ordered_(std::exchange(other.ordered_, true)), index_(std::move(other.index_))
 {
     other.starts_.clear();
 }
@@ -48,6 +48,7 @@ WordList& WordList::operator=(WordList&& other) noexcept
         starts_ = std::move(other.starts_);
         other.starts_.clear();
         sorted_ = std::exchange(other.sorted_, true);
+        ordered_ = std::exchange(other.ordered_, true);
         index_ = std::move(other.index_);
     }
     return *this;
@@ -138,6 +139,7 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
     starts_.swap(starts);
     // File order is not trusted to be ascending.
     sorted_ = starts_.empty();
+    ordered_ = sorted_;
 }
 
 void WordList::SaveToFile(const std::string& path) const
@@ -185,6 +187,7 @@ void WordList::UpperCaseAll(const Progress& progress)
     // Ignoring case is not enough to keep the order: under some locales i and
     // I are different letters (Turkish: i sorts after the dotless I).
     sorted_ = n <= 1;
+    ordered_ = sorted_;
 }
 
 void WordList::Sort(const Progress& progress)
@@ -218,6 +221,7 @@ void WordList::Sort(const Progress& progress)
     index_.reset();
     text_ = std::move(sorted);
     sorted_ = true;
+    ordered_ = true;
     ticker.Done();
 }
 
@@ -256,6 +260,7 @@ void WordList::Append(std::string word)
         throw TooLarge();
     if (sorted_ && !starts_.empty() && Collation::User().Compare(word, (*this)[Count() - 1]) < 0)
         sorted_ = false;
+    ordered_ = starts_.empty();
     std::string& text = Own(word.size() + kLineEnd.size());
     starts_.push_back(static_cast<std::uint32_t>(text.size()));
     text.append(word);
@@ -283,7 +288,36 @@ void WordList::Delete(std::size_t index)
     for (std::size_t i = index; i < starts_.size(); ++i)
         starts_[i] -= gone;
     if (starts_.empty())
-        sorted_ = true;
+        sorted_ = ordered_ = true;
+}
+
+std::size_t WordList::InsertInOrder(std::string word)
+{
+    if (!ordered_)
+        throw Error("the list is not in order");
+    if (word.size() + kLineEnd.size() > kMaxText - text_->size())
+        throw TooLarge();
+    // Sort orders by key, equal keys by their bytes: the first line after
+    // the word in that order.
+    const Collation& coll = Collation::User();
+    std::size_t lo = 0, hi = Count();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        const std::string_view line = (*this)[mid];
+        const int c = coll.Compare(line, word);
+        if (c > 0 || (c == 0 && line > std::string_view(word)))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const std::size_t at = lo < Count() ? starts_[lo] : text_->size();
+    const std::string added = word + std::string(kLineEnd);
+    std::string& text = Own(added.size());
+    text.insert(at, added);
+    starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(lo), static_cast<std::uint32_t>(at));
+    for (std::size_t i = lo + 1; i < starts_.size(); ++i)
+        starts_[i] += static_cast<std::uint32_t>(added.size());
+    return lo;
 }
 
 } // namespace qv

@@ -58,6 +58,14 @@ public:
     bool Find(std::string_view word, std::size_t& index) const;
     void Append(std::string word);
     void Delete(std::size_t index);
+    // The lines are as Sort leaves them (Sort, then only inserts in order
+    // and deletes since): an insert in order then equals an append and Sort.
+    bool InSortOrder() const { return ordered_; }
+    // Inserts the word where Sort would put it, without sorting; the list
+    // must be InSortOrder. Returns the new line's index.
+    std::size_t InsertInOrder(std::string word);
+    // Where line i starts in Text().
+    std::size_t LineStart(std::size_t i) const { return starts_[i]; }
 
     std::size_t Count() const { return starts_.size(); }
     // Line i without its line end. Valid until the next change.
@@ -83,6 +91,7 @@ private:
     std::shared_ptr<std::string> text_ = EmptyText();
     std::vector<std::uint32_t> starts_; // offset of each line in *text_
     bool sorted_ = true;                // known to be in ascending order
+    bool ordered_ = true;               // in Sort's own order, ties included
     mutable std::shared_ptr<const SearchIndex> index_;
 };
 

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -179,19 +180,8 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
             shares.ranks = 1000;
             report();
         }
-        if (wordsReady && !boardDone) {
-            std::shared_ptr<WordSnapshot> words(new WordSnapshot());
-            words->text_ = s->text_;
-            words->set_ = s->set_;
-            words->letterValues_ = s->letterValues_;
-            words->letters_ = s->letters_;
-            words->coded_ = s->coded_;
-            words->index_ = s->index_;
-            words->ranks_ = s->ranks_;
-            words->indexAsked_ = s->indexAsked_;
-            words->SetPoints();
-            wordsReady(std::move(words));
-        }
+        if (wordsReady && !boardDone)
+            wordsReady(s->WordsOnly());
         while (!boardDone) {
             report();
             std::this_thread::sleep_for(std::chrono::milliseconds(4));
@@ -210,6 +200,65 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
         s->board_ = std::move(board);
 
     s->SetPoints();
+    if (progress)
+        progress(1000, 1000);
+    return s;
+}
+
+std::shared_ptr<const WordSnapshot> WordSnapshot::WordsOnly() const
+{
+    std::shared_ptr<WordSnapshot> words(new WordSnapshot());
+    words->text_ = text_;
+    words->set_ = set_;
+    words->letterValues_ = letterValues_;
+    words->letters_ = letters_;
+    words->coded_ = coded_;
+    words->index_ = index_;
+    words->ranks_ = ranks_;
+    words->indexAsked_ = indexAsked_;
+    words->SetPoints();
+    return words;
+}
+
+std::shared_ptr<const WordSnapshot> WordSnapshot::Edited(const WordSnapshot& from,
+                                                         std::shared_ptr<const std::string> text, const LineEdit& edit,
+                                                         SnapshotParts parts, const Progress& progress,
+                                                         const StopFlag* stop, const Early& wordsReady)
+{
+    const std::string_view word = edit.word;
+    const bool oneWord = !word.empty() && word.find_first_of(" \r\n\"") == std::string_view::npos;
+    // A quote may join lines into one word: the edit could change others.
+    if (!text || !from.index_ || parts.scan || !oneWord || from.text_->find('"') != std::string::npos ||
+        !from.coded_->KeepsCoding(word, edit.insert))
+        return nullptr;
+    std::shared_ptr<WordSnapshot> s(new WordSnapshot());
+    s->text_ = std::move(text);
+    s->set_ = from.set_;
+    s->letterValues_ = from.letterValues_;
+    s->letters_ = from.letters_;
+    s->coded_ = std::make_shared<const CodedWords>(*from.coded_, s->text_);
+    std::optional<AnagramIndex::WordId> id;
+    TileIndex::LineEdit lineEdit{edit.insert, edit.at, edit.bytes, edit.word};
+    s->index_ = TileIndex::Edited(*from.index_, s->coded_, lineEdit, id);
+    s->indexAsked_ = true;
+    CheckStop(stop);
+    if (parts.ranks) {
+        const std::shared_ptr<const Collation> order = s->set_->Order().Copy();
+        if (from.ranks_ && !id)
+            s->ranks_ = from.ranks_; // a word no tile covers: no id moves
+        else if (from.ranks_)
+            s->ranks_ = std::make_shared<const WordRanks>(WordRanks::Edited(
+                *from.ranks_, edit.insert, *id, word,
+                [index = s->index_.get()](AnagramIndex::WordId i) { return index->Word(i); }, *order));
+        else
+            s->ranks_ = RankIndexed(*s->index_, *order, stop);
+    }
+    s->SetPoints();
+    if (parts.board) {
+        if (wordsReady)
+            wordsReady(s->WordsOnly());
+        s->board_ = std::make_shared<const BoardWords>(*s->coded_, progress, stop);
+    }
     if (progress)
         progress(1000, 1000);
     return s;

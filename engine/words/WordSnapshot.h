@@ -37,6 +37,9 @@ struct SnapshotParts {
     // A single query: a scan costs less than any index.
     static SnapshotParts Scan() { return {false, false, false, true}; }
     static SnapshotParts Board() { return {false, false, true, false}; }
+    // The windows: Go walks the index, Find plays the board; the match
+    // lists sort themselves, so no ranks.
+    static SnapshotParts Window() { return {true, false, true, false}; }
     static SnapshotParts All() { return {}; }
 };
 
@@ -63,6 +66,23 @@ public:
                                                      const WordSnapshot* reuse = nullptr,
                                                      const Progress& progress = {}, const StopFlag* stop = nullptr,
                                                      const Early& wordsReady = {});
+    // One line inserted into or erased from the list (see TileIndex::LineEdit).
+    struct LineEdit {
+        bool insert = true;
+        std::size_t at = 0;    // the line's first byte in the text before
+        std::size_t bytes = 0; // with its line end
+        std::string word;      // the line: one word
+    };
+    // The snapshot of `text`, which is `from`'s list after the edit: its
+    // coding, index and ranks follow the edit in passes over the ids rather
+    // than being built (the index's trie stays from's, shared), and the board
+    // is built anew once wordsReady has had the rest. Null when the edit
+    // cannot be followed so (a list with quotes, a word that changes the
+    // coding, a snapshot without an index): the caller builds.
+    static std::shared_ptr<const WordSnapshot> Edited(const WordSnapshot& from, std::shared_ptr<const std::string> text,
+                                                      const LineEdit& edit, SnapshotParts parts,
+                                                      const Progress& progress = {}, const StopFlag* stop = nullptr,
+                                                      const Early& wordsReady = {});
     // The same words with more parts (a board query after word queries).
     std::shared_ptr<const WordSnapshot> With(SnapshotParts parts, const Progress& progress = {},
                                              const StopFlag* stop = nullptr) const;
@@ -108,6 +128,8 @@ private:
     WordSnapshot();
     // Points from the set and the letter values.
     void SetPoints();
+    // A snapshot of the same words without the board.
+    std::shared_ptr<const WordSnapshot> WordsOnly() const;
 
     std::shared_ptr<const std::string> text_;
     std::shared_ptr<const TileSet> set_;
