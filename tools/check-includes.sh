@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks that #include "..." lines point down the layers only:
 #   base -> engine -> settings -> ui -> quorvel.cpp
+# and, inside the engine, down its rooms:
+#   engine/text -> engine/tiles -> engine/words -> engine/board -> engine/
 # cli (quorvel-find) stands beside ui, on settings, and neither includes the other.
 # A folder includes its own files and those of the layers below it. tests,
 # bench and fuzz may include every layer and the shared helpers in
@@ -18,20 +20,26 @@ cd "$root"
 layer_of() {
   case "$1" in
     base/*) echo 0 ;;
-    engine/*) echo 1 ;;
-    settings/*) echo 2 ;;
-    ui/* | cli/*) echo 3 ;;
-    quorvel.cpp) echo 4 ;;
-    tests/support/*) echo 5 ;;
-    tests/* | bench/* | fuzz/*) echo 6 ;;
+    engine/text/*) echo 10 ;;
+    engine/tiles/*) echo 11 ;;
+    engine/words/*) echo 12 ;;
+    engine/board/*) echo 13 ;;
+    engine/*) echo 14 ;;
+    settings/*) echo 20 ;;
+    ui/* | cli/*) echo 30 ;;
+    quorvel.cpp) echo 40 ;;
+    tests/support/*) echo 50 ;;
+    tests/* | bench/* | fuzz/*) echo 60 ;;
     *) echo "" ;;
   esac
 }
 
-# The area a path belongs to: its top folder, tests/support on its own.
+# The area a path belongs to: its top folder, tests/support and each room of
+# the engine on their own.
 area_of() {
   case "$1" in
     tests/support/*) echo tests/support ;;
+    engine/*/*) echo "$(echo "$1" | cut -d/ -f1-2)" ;;
     */*) echo "${1%%/*}" ;;
     *) echo "$1" ;;
   esac
@@ -86,7 +94,7 @@ while IFS= read -r file; do
     if [ "$to_area" = "$from_area" ]; then
       continue
     fi
-    if [ "$to_layer" -lt "$from_layer" ] && [ "$to_layer" -ne 4 ]; then
+    if [ "$to_layer" -lt "$from_layer" ] && [ "$to_layer" -ne 40 ]; then
       continue
     fi
     echo "$file:$lineno: includes $target, which is not below $from_area"
