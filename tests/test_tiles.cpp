@@ -431,6 +431,27 @@ TEST(EnglishSet, PlaysBytesAsWithoutTileSets)
     EXPECT_EQ(SearchPattern(words, " S ", "CAT.", 12).words, (Words{"CATS"}));
 }
 
+// English needs no tiles folder: the set compiled in is
+// data/tiles/english.tiles byte for byte, and reads as that file does.
+TEST(EnglishSet, IsCompiledInFromItsFile)
+{
+    std::ifstream in(kTiles + "/english.tiles", std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(qv::kEnglishTileSetText, file);
+
+    const qv::TileSet fromFile = *Set("english.tiles");
+    const qv::TileSet built = qv::TileSet::English();
+    EXPECT_EQ(built.EnglishName(), fromFile.EnglishName());
+    EXPECT_EQ(built.OwnName(), fromFile.OwnName());
+    EXPECT_EQ(built.Locale(), fromFile.Locale());
+    EXPECT_TRUE(built.PlaysBytes());
+    EXPECT_EQ(built.Path(), "");
+    ASSERT_EQ(built.Tiles().size(), fromFile.Tiles().size());
+    for (std::size_t i = 0; i < built.Tiles().size(); ++i)
+        EXPECT_EQ(built.Tiles()[i].letters, fromFile.Tiles()[i].letters);
+}
+
 // A rack drawn from the bundled list's letters, so that it finds words.
 std::string RandomRack(std::mt19937& rng)
 {
