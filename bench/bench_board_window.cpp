@@ -92,7 +92,7 @@ public:
         form_ = std::make_unique<qvtest::Form1>(dialogs_, dir_.path().toStdString() + "/");
         form_->show();
         const qv::Lexicon lexicon(form_->Document().Prepare());
-        layout_ = qv::FindBoardLayout("classic", QV_DATA_DIR "/boards");
+        layout_ = qv::FindBoardLayout("classic", {QV_DATA_DIR "/boards"});
         board_ = Midgame(qv::BoardSolver(*lexicon.Snapshot()), layout_, lexicon.Tiles());
         const std::string file = dir_.filePath("midgame.cgp").toStdString();
         std::ofstream(file, std::ios::binary) << qv::BoardCgp(board_, lexicon.Tiles(), "") << "\n";

@@ -190,7 +190,7 @@ void BM_BatchWholeRun(benchmark::State& state)
     std::string input;
     for (const std::string& rack : Racks())
         input += rack + "\n";
-    const qv::find::Environment env{"/nonexistent/quorvel.ini", ""};
+    const qv::find::Environment env{"/nonexistent/quorvel.ini", {}};
     for (auto _ : state) {
         std::istringstream in(input);
         std::ostringstream out, err;

@@ -10,6 +10,7 @@
 #include "engine/tiles/TileSet.h"
 #include "engine/text/Tokenizer.h"
 #include "settings/DictionaryDocument.h"
+#include "settings/Locations.h"
 
 #include <ostream>
 
@@ -33,8 +34,7 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
     DictionaryDocument document;
     LoadDictionary(document, o.dictionary, o.tiles, env);
     const TileSet& set = document.Tiles();
-    const std::string boards = env.dataDir.empty() ? std::string("boards") : env.dataDir + "/boards";
-    const BoardLayout layout = FindBoardLayout(o.layout, boards);
+    const BoardLayout layout = FindBoardLayout(o.layout, SubFolders(env.dataFolders, "boards"));
     const BoardPosition position = o.board ? LoadBoardPosition(*o.board, set, layout)
                                            : ParseCgp(*o.cgp, set, layout, "--cgp");
     std::string rack;

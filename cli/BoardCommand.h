@@ -9,8 +9,8 @@ namespace qv::find {
 // quorvel-find --board FILE [RACK] / --cgp STRING [RACK]: every legal play
 // of the rack on the board, best first, one a line: SCORE<TAB>COORD<TAB>WORD.
 // The options are ParseArguments' (--board, --cgp, --top, --layout, --json,
-// -d, --tiles, --values); a layout is a *.board file of the bundled boards/
-// folder by name, or a file. RACK may be left out when the CGP position
+// -d, --tiles, --values); a layout is a *.board file of the data folders'
+// boards/ by name (classic also compiled in), or a file. RACK may be left out when the CGP position
 // gives the rack of the player to move.
 //
 // Returns 0 when a play was printed, 1 when there is none. Throws UsageError

@@ -9,13 +9,13 @@ namespace qv::find {
 Environment Environment::Default()
 {
     const std::string exeDir = ExecutableDir();
-    return {SettingsFilePath(exeDir, CurrentEnv()), DataDir(exeDir)};
+    return {SettingsFilePath(exeDir, CurrentEnv()), DataFolders(exeDir)};
 }
 
 void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path,
                     const std::optional<std::string>& tiles, const Environment& env)
 {
-    document.SetDataDir(env.dataDir);
+    document.SetDataFolders(env.dataFolders);
     document.LoadSettings(env.settingsFile);
     // A file named on the command line is the user's own: used as given.
     if (path)

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -12,9 +13,10 @@ namespace find {
 struct Environment {
     // The settings file the window reads.
     std::string settingsFile;
-    // The bundled files' folder ("" for none): a relative dictionary missing
-    // from the current folder is taken from there, as the window does.
-    std::string dataDir;
+    // Where the bundled files are looked for, in order (DataFolders): the
+    // dictionary behind a relative name, the tile sets and the layouts, as
+    // the window does.
+    std::vector<std::string> dataFolders;
     static Environment Default();
 };
 

@@ -220,7 +220,7 @@ void DictionaryDocument::FinishOpen(const Progress& progress)
 
 std::string DictionaryDocument::File() const
 {
-    return FindDataFile(path_, dataDir_);
+    return FindDataFile(path_, dataFolders_);
 }
 
 std::shared_ptr<const std::string> DictionaryDocument::Snapshot() const
@@ -258,11 +258,6 @@ void DictionaryDocument::SetTiles(std::shared_ptr<const TileSet> set)
 
 void DictionaryDocument::ChooseTiles(const std::string& nameOrPath)
 {
-    // English needs no file: it is there even without the bundled sets.
-    if (UpperCase(nameOrPath) == UpperCase(kEnglishTileSet)) {
-        SetTiles(nullptr);
-        return;
-    }
     SetTiles(std::make_shared<const TileSet>(Catalogue().Find(nameOrPath)));
 }
 
@@ -273,15 +268,15 @@ void DictionaryDocument::OpenTiles(const std::string& path)
     SetTiles(std::make_shared<const TileSet>(LoadTileSet(path)));
 }
 
-std::string DictionaryDocument::TilesDir() const
+std::vector<std::string> DictionaryDocument::TileFolders() const
 {
-    return dataDir_.empty() ? std::string("tiles") : dataDir_ + "/tiles";
+    return SubFolders(dataFolders_, "tiles");
 }
 
 const TileCatalogue& DictionaryDocument::Catalogue() const
 {
     if (!catalogue_)
-        catalogue_.emplace(TilesDir());
+        catalogue_.emplace(TileFolders());
     return *catalogue_;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -159,15 +160,17 @@ public:
     DictionaryStats Stats() const;
     // The path as the settings keep it.
     const std::string& Path() const { return path_; }
-    // The file Path() stands for: a relative name missing from the current
-    // folder is the bundled file of that name. Looked up at each use.
+    // The file Path() stands for: a relative name is that of the first data
+    // folder holding it (FindDataFile). Looked up at each use.
     std::string File() const;
-    // Where the bundled files are; "" for none.
-    void SetDataDir(std::string dataDir)
+    // Where the bundled files are looked for, in order (DataFolders); none
+    // until set.
+    void SetDataFolders(std::vector<std::string> folders)
     {
-        dataDir_ = std::move(dataDir);
+        dataFolders_ = std::move(folders);
         catalogue_.reset();
     }
+    const std::vector<std::string>& DataFolders() const { return dataFolders_; }
     bool Modified() const { return modified_; }
 
     const std::string& LetterValues() const { return letterValues_; }
@@ -191,8 +194,8 @@ public:
     // (and "Cannot open file <path>" for a path no settings file can keep)
     // and keeps the set in use.
     void OpenTiles(const std::string& path);
-    // The folder of the bundled sets.
-    std::string TilesDir() const;
+    // The folders of the bundled sets, in the order they are looked in.
+    std::vector<std::string> TileFolders() const;
     // Its sets, read on first use and kept: TilesSetting runs at every close.
     const TileCatalogue& Catalogue() const;
     // The set as the settings keep it: a bundled set's English name, another
@@ -204,10 +207,10 @@ public:
 private:
     std::unique_ptr<WordList> list_;
     std::string path_;
-    std::string dataDir_;
+    std::vector<std::string> dataFolders_;
     bool modified_ = false;
     std::string letterValues_;
-    mutable std::optional<TileCatalogue> catalogue_; // of TilesDir()
+    mutable std::optional<TileCatalogue> catalogue_; // of TileFolders()
     std::shared_ptr<const TileSet> set_;
     SnapshotParts parts_ = SnapshotParts::Window();
     PreparedList prepared_;

@@ -115,26 +115,52 @@ std::string SettingsFilePath(const std::string& exeDir, const Env& env)
     return WithSlash(base) + "quorvel/" + kSettingsFileName;
 }
 
-std::string DataDir(const std::string& exeDir)
+BuildTree ThisBuildTree() { return {QV_BUILD_DIR, QV_SOURCE_DATA_DIR}; }
+
+std::vector<std::string> DataFolders(const std::string& exeDir, const BuildTree& build)
 {
+    std::vector<std::string> folders{kCurrentFolder};
+    const auto add = [&folders](std::string folder) {
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        for (const std::string& listed : folders)
+            if (listed == folder || SameFolder(listed, folder))
+                return;
+        folders.push_back(std::move(folder));
+    };
+    if (SameFolder(exeDir, build.binaryDir) && IsFolder(build.dataDir))
+        add(build.dataDir);
     if (InstalledLayout(exeDir))
-        return Canonical(WithSlash(exeDir) + QV_INSTALLED_DATA_FROM_BIN);
-    if (SameFolder(exeDir, QV_BUILD_DIR) && IsFolder(QV_SOURCE_DATA_DIR))
-        return QV_SOURCE_DATA_DIR;
-    return {};
+        add(Canonical(WithSlash(exeDir) + QV_INSTALLED_DATA_FROM_BIN));
+    if (!exeDir.empty())
+        add(WithSlash(exeDir) + "data");
+    return folders;
 }
 
-std::string DataDir() { return DataDir(ExecutableDir()); }
+std::vector<std::string> DataFolders() { return DataFolders(ExecutableDir()); }
 
-std::string FindDataFile(const std::string& path, const std::string& dataDir)
+std::vector<std::string> SubFolders(const std::vector<std::string>& folders, const std::string& sub)
 {
-    if (path.empty() || path.front() == '/' || Exists(path) || dataDir.empty())
+    std::vector<std::string> out;
+    out.reserve(folders.size());
+    for (const std::string& folder : folders)
+        out.push_back(WithSlash(folder) + sub);
+    return out;
+}
+
+std::string FindDataFile(const std::string& path, const std::vector<std::string>& folders)
+{
+    if (path.empty() || path.front() == '/')
         return path;
     std::string name = path;
     while (name.size() > 2 && name.compare(0, 2, "./") == 0)
         name.erase(0, 2);
-    const std::string bundled = WithSlash(dataDir) + name;
-    return Exists(bundled) ? bundled : path;
+    for (const std::string& folder : folders) {
+        const std::string candidate = folder == kCurrentFolder ? path : WithSlash(folder) + name;
+        if (Exists(candidate))
+            return candidate;
+    }
+    return path;
 }
 
 std::string NameToOpen(const std::string& typed, const std::string& defaultExtension)

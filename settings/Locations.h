@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -25,19 +26,41 @@ std::string SettingsFilePath(const std::string& exeDir, const Env& env);
 // are in <prefix>/share/quorvel beside it.
 bool InstalledLayout(const std::string& exeDir);
 
-// The folder of the bundled files (word list, help file), without a trailing
-// '/'. Installed: <prefix>/share/quorvel, found relative to the executable.
-// The executable in the build tree: the source tree's data folder. Anything
-// else (a copy of the program elsewhere): "" for none.
-std::string DataDir(const std::string& exeDir);
+// The current folder among the data folders: a relative name in it is used
+// as given.
+inline constexpr const char* kCurrentFolder = ".";
+
+// A build tree the executable may run from, and the data folder it reads
+// there (the source tree's).
+struct BuildTree {
+    std::string binaryDir;
+    std::string dataDir;
+};
+// The tree this program was built in.
+BuildTree ThisBuildTree();
+
+// Where the bundled files (word list, help file, tiles/, boards/,
+// translations/) are looked for, in order, without a trailing '/':
+//   the current folder (kCurrentFolder), so that a user's own copy wins;
+//   the source tree's data folder, for the executable in its build tree;
+//   <prefix>/share/quorvel, for an installed executable (found relative to it);
+//   data/ beside the executable, for a copy of the program in a folder of
+//   its own (listed also while missing: an error names it as a place).
+// A folder already listed is not listed again. A name found in none of
+// them may still be compiled in (the classic layout, the English tiles).
+std::vector<std::string> DataFolders(const std::string& exeDir, const BuildTree& build = ThisBuildTree());
 // The same for the running executable.
-std::string DataDir();
+std::vector<std::string> DataFolders();
+
+// The folder named `sub` of each folder, in the same order: "./boards",
+// "/usr/share/quorvel/boards".
+std::vector<std::string> SubFolders(const std::vector<std::string>& folders, const std::string& sub);
 
 // The file a bundled name stands for. An absolute path is used as given; a
-// relative one as given when it exists in the current folder, else from
-// dataDir when it is there, else as given (so a later save creates it in the
+// relative one from the first of the folders that holds it (the current
+// folder: as given), else as given (so a later save creates it in the
 // current folder and an error names it as the user wrote it).
-std::string FindDataFile(const std::string& path, const std::string& dataDir);
+std::string FindDataFile(const std::string& path, const std::vector<std::string>& folders);
 
 // The file an Open dialog means by a typed name: the name as typed when
 // something by that name exists (word lists often have no extension) or when

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <utility>
 #include <unicode/uchar.h>
 
@@ -41,22 +42,25 @@ std::u32string Folded(std::string_view utf8)
 
 } // namespace
 
-std::vector<TileSetEntry> ListTileSets(const std::string& folder)
+std::vector<TileSetEntry> ListTileSets(const std::vector<std::string>& folders)
 {
     std::vector<std::pair<std::size_t, TileSetEntry>> found;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const std::filesystem::path& p = it->path();
-        if (p.extension() != ".tiles")
-            continue;
-        try {
-            const TileSet set = LoadTileSet(p.string());
-            TileSetEntry e{p.string(), set.EnglishName(), set.OwnName()};
-            const std::size_t rank = Rank(e, set.PlaysBytes());
-            found.emplace_back(rank, std::move(e));
-        } catch (const Error&) {
-            // A file that does not read is not offered.
+    std::set<std::string> seen; // file names
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        std::filesystem::directory_iterator it(folder, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            const std::filesystem::path& p = it->path();
+            if (p.extension() != ".tiles" || !seen.insert(p.filename().string()).second)
+                continue;
+            try {
+                const TileSet set = LoadTileSet(p.string());
+                TileSetEntry e{p.string(), set.EnglishName(), set.OwnName()};
+                const std::size_t rank = Rank(e, set.PlaysBytes());
+                found.emplace_back(rank, std::move(e));
+            } catch (const Error&) {
+                // A file that does not read is not offered.
+            }
         }
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -71,7 +75,10 @@ std::vector<TileSetEntry> ListTileSets(const std::string& folder)
     return out;
 }
 
-TileCatalogue::TileCatalogue(std::string folder) : folder_(std::move(folder)), entries_(ListTileSets(folder_)) {}
+TileCatalogue::TileCatalogue(std::vector<std::string> folders)
+    : folders_(std::move(folders)), entries_(ListTileSets(folders_))
+{
+}
 
 TileSet TileCatalogue::Find(const std::string& nameOrPath) const
 {
@@ -81,6 +88,8 @@ TileSet TileCatalogue::Find(const std::string& nameOrPath) const
             if (Folded(e.englishName) == wanted || Folded(e.ownName) == wanted)
                 return LoadTileSet(e.path);
     }
+    if (wanted == Folded(kEnglishTileSet))
+        return TileSet::English();
     std::error_code ec;
     if (!nameOrPath.empty() && std::filesystem::exists(nameOrPath, ec))
         return LoadTileSet(nameOrPath);
@@ -98,14 +107,14 @@ TileSet TileCatalogue::ForSetting(const std::string& value) const
     }
 }
 
-TileSet FindTileSet(const std::string& nameOrPath, const std::string& folder)
+TileSet FindTileSet(const std::string& nameOrPath, const std::vector<std::string>& folders)
 {
-    return TileCatalogue(folder).Find(nameOrPath);
+    return TileCatalogue(folders).Find(nameOrPath);
 }
 
-TileSet TileSetForSetting(const std::string& value, const std::string& folder)
+TileSet TileSetForSetting(const std::string& value, const std::vector<std::string>& folders)
 {
-    return TileCatalogue(folder).ForSetting(value);
+    return TileCatalogue(folders).ForSetting(value);
 }
 
 } // namespace qv

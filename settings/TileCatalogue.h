@@ -12,24 +12,27 @@ struct TileSetEntry {
     std::string englishName;
     std::string ownName;
 };
-// The sets of the *.tiles files in a folder that read without error: English
-// first, then the other built-in sets in their fixed order, then any others
-// by English name. Empty when the folder cannot be read.
-std::vector<TileSetEntry> ListTileSets(const std::string& folder);
+// The sets of the *.tiles files in the folders that read without error:
+// English first, then the other built-in sets in their fixed order, then any
+// others by English name. Of files of the same name the first folder's is
+// the one (read or not), so a user's copy hides the bundled one. A folder
+// that cannot be read adds nothing.
+std::vector<TileSetEntry> ListTileSets(const std::vector<std::string>& folders);
 
-// The tiles folder's sets, read once when made: the menu and every lookup by
+// The tile folders' sets, read once when made: the menu and every lookup by
 // name use these entries instead of parsing each file again. A file added
 // later is seen by a new catalogue.
 class TileCatalogue {
 public:
-    explicit TileCatalogue(std::string folder);
+    explicit TileCatalogue(std::vector<std::string> folders);
 
-    const std::string& Folder() const { return folder_; }
+    const std::vector<std::string>& Folders() const { return folders_; }
     const std::vector<TileSetEntry>& Entries() const { return entries_; }
 
     // A set named by its English or own name in any letter case ("spanish",
-    // "Español") among the entries, or else a file path. Throws qv::Error
-    // "Unknown tile set <name>" when neither, or the file's error.
+    // "Español") among the entries, else English by name (compiled in, so
+    // there without a file), or else a file path. Throws qv::Error
+    // "Unknown tile set <name>" when none, or the file's error.
     TileSet Find(const std::string& nameOrPath) const;
     // The set a settings value names (as Find); English when the value is
     // empty, unknown or its file cannot be read, so an old settings file
@@ -37,13 +40,13 @@ public:
     TileSet ForSetting(const std::string& value) const;
 
 private:
-    std::string folder_;
+    std::vector<std::string> folders_;
     std::vector<TileSetEntry> entries_;
 };
 
-// TileCatalogue(folder).Find(nameOrPath).
-TileSet FindTileSet(const std::string& nameOrPath, const std::string& folder);
-// TileCatalogue(folder).ForSetting(value).
-TileSet TileSetForSetting(const std::string& value, const std::string& folder);
+// TileCatalogue(folders).Find(nameOrPath).
+TileSet FindTileSet(const std::string& nameOrPath, const std::vector<std::string>& folders);
+// TileCatalogue(folders).ForSetting(value).
+TileSet TileSetForSetting(const std::string& value, const std::vector<std::string>& folders);
 
 } // namespace qv

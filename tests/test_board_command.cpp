@@ -30,7 +30,7 @@ protected:
     {
         std::istringstream in;
         std::ostringstream out, err;
-        const int status = qv::find::Main(args, in, out, err, {dir_.PathOf("quorvel.ini"), QV_DATA_DIR});
+        const int status = qv::find::Main(args, in, out, err, {dir_.PathOf("quorvel.ini"), {QV_DATA_DIR}});
         return {out.str(), err.str(), status};
     }
     qvtest::ScratchFolder dir_{"qvboardcli"};
@@ -97,7 +97,8 @@ TEST_F(BoardCommand, Errors)
         std::string err;
     };
     const Case cases[] = {
-        {{"--cgp", kBare, "--layout", "hexagon", "AT"}, "quorvel-find: unknown layout hexagon\n"},
+        {{"--cgp", kBare, "--layout", "hexagon", "AT"},
+         "quorvel-find: unknown layout hexagon (looked in " QV_DATA_DIR "/boards)\n"},
         {{"--cgp", kBare, "ATATATAT"}, "quorvel-find: RACK: the rack 'ATATATAT' holds 8 tiles; a rack holds 7\n"},
         {{"--cgp", kBare}, "quorvel-find: no RACK, and the position gives none\n"},
         {{"--cgp", "15/15", "AT"}, "quorvel-find: --cgp: 2 rows; the board has 15\n"},

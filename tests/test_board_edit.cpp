@@ -17,10 +17,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-const std::string kBoards = QV_DATA_DIR "/boards";
+const std::vector<std::string> kBoards = {QV_DATA_DIR "/boards"};
 
 std::shared_ptr<const qv::TileSet> Set(const std::string& name)
 {

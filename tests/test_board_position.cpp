@@ -9,13 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
 
-const std::string kBoards = QV_DATA_DIR "/boards";
+const std::vector<std::string> kBoards = {QV_DATA_DIR "/boards"};
 
 qv::TileSet Spanish() { return qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"); }
 
@@ -64,6 +68,39 @@ TEST(BoardLayout, BundledLayouts)
     EXPECT_EQ(large.WordFactor(10, 10), 2);
 }
 
+std::string Squares(const qv::BoardLayout& l)
+{
+    std::string out;
+    for (std::size_t i = 0; i < l.letterFactor.size(); ++i)
+        out += std::to_string(l.letterFactor[i]) + std::to_string(l.wordFactor[i]);
+    return out;
+}
+
+// The classic layout plays without any boards folder: the copy compiled in
+// is data/boards/classic.board byte for byte, and reads the same.
+TEST(BoardLayout, ClassicIsCompiledIn)
+{
+    std::ifstream in(kBoards[0] + "/classic.board", std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(qv::kClassicLayoutText, file);
+
+    const qv::BoardLayout fromFile = qv::LoadBoardLayout(kBoards[0] + "/classic.board");
+    const qvtest::ScratchFolder empty("qvnoboards");
+    for (const std::vector<std::string>& folders :
+         {std::vector<std::string>{}, {empty.PathOf("boards")}, {empty.Root().string()}}) {
+        const qv::BoardLayout built = qv::FindBoardLayout("CLASSIC", folders);
+        EXPECT_EQ(built.size, fromFile.size);
+        EXPECT_EQ(built.rackSize, fromFile.rackSize);
+        EXPECT_EQ(built.bonus, fromFile.bonus);
+        EXPECT_EQ(built.startRow, fromFile.startRow);
+        EXPECT_EQ(built.startColumn, fromFile.startColumn);
+        EXPECT_EQ(Squares(built), Squares(fromFile));
+    }
+    // Only classic is compiled in.
+    EXPECT_EQ(ErrorOf([] { qv::FindBoardLayout("large", {}); }), "Unknown layout large");
+}
+
 TEST(BoardLayout, Errors)
 {
     const qvtest::ScratchFolder dir("qvboard");
@@ -88,7 +125,22 @@ TEST(BoardLayout, Errors)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ErrorOf([&] { qv::ParseBoardLayout(c.text, "x"); }), c.message) << c.name;
-    EXPECT_EQ(ErrorOf([&] { qv::FindBoardLayout("square", kBoards); }), "Unknown layout square");
+    // A missing name names the folders it was looked for in; a missing path
+    // was looked for nowhere else.
+    EXPECT_EQ(ErrorOf([&] { qv::FindBoardLayout("square", kBoards); }),
+              "Unknown layout square (looked in " QV_DATA_DIR "/boards)");
+    EXPECT_EQ(ErrorOf([&] { qv::FindBoardLayout("Square", {"./boards", "/a/boards", "/b/boards"}); }),
+              "Unknown layout Square (looked in ./boards, /a/boards, /b/boards)");
+    EXPECT_EQ(ErrorOf([&] { qv::FindBoardLayout("square", {}); }), "Unknown layout square");
+    EXPECT_EQ(ErrorOf([&] { qv::FindBoardLayout("large", {dir.Root().string()}); }),
+              "Unknown layout large (looked in " + dir.Root().string() + ")");
+    EXPECT_EQ(ErrorOf([&] { qv::FindBoardLayout(dir.PathOf("none.board"), kBoards); }),
+              "Unknown layout " + dir.PathOf("none.board"));
+    // A file of that name that cannot be read is reported, not passed over
+    // for the next folder's or the compiled-in one.
+    std::filesystem::create_directory(dir.PathOf("classic.board"));
+    EXPECT_EQ(ErrorOf([&] { qv::FindBoardLayout("classic", {dir.Root().string(), QV_DATA_DIR "/boards"}); }),
+              "Cannot open file " + dir.PathOf("classic.board"));
     EXPECT_EQ(ErrorOf([&] { qv::FindBoardLayout("/dev/zero", kBoards); }), "Cannot open file /dev/zero");
     const std::string fifo = dir.PathOf("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -432,7 +432,7 @@ protected:
     // names the set (or has no key at all for nullptr).
     void StartWith(qv::DictionaryDocument& doc, const char* tileSet, const std::string& words = kFile)
     {
-        doc.SetDataDir(QV_DATA_DIR);
+        doc.SetDataFolders({QV_DATA_DIR});
         const std::string dict = Put("twx.txt", words);
         std::string ini = "[Dictionary]\r\nDictionary=" + dict + "\r\n";
         if (tileSet)

@@ -52,11 +52,11 @@ public:
         return Path(name);
     }
     Result Run(const std::vector<std::string>& args, const std::string& input = "",
-               const std::string& settings = "quorvel.ini", const std::string& dataDir = "") const
+               const std::string& settings = "quorvel.ini", const std::vector<std::string>& dataFolders = {}) const
     {
         std::istringstream in(input);
         std::ostringstream out, err;
-        const int status = Main(args, in, out, err, {Path(settings), dataDir});
+        const int status = Main(args, in, out, err, {Path(settings), dataFolders});
         return {out.str(), err.str(), status};
     }
 
@@ -270,7 +270,7 @@ TEST(FindCommand, TileSets)
         for (const std::string& a : c.args)
             line += "'" + a + "' ";
         SCOPED_TRACE(line);
-        const Result r = Fx().Run(c.args, "", c.settings, QV_DATA_DIR);
+        const Result r = Fx().Run(c.args, "", c.settings, {QV_DATA_DIR});
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.err, c.err);
         EXPECT_EQ(r.status, c.status);

@@ -1,12 +1,14 @@
 // Where the settings file and the bundled files are found: beside a portable
 // executable, under the user's config folder for an installed one, and the
-// bundled word list and help file behind a relative name.
+// bundled word list, help file, tile sets and layouts behind a relative name.
 #include "tests/support/AsNobody.h"
 
 #include "base/Error.h"
+#include "engine/board/BoardLayout.h"
 #include "settings/IniFile.h"
 #include "settings/StoredSettings.h"
 #include "settings/Locations.h"
+#include "settings/TileCatalogue.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -143,19 +146,109 @@ TEST_F(Locations, SettingsWriterCreatesTheConfigFolder)
     EXPECT_FALSE(fs::exists(P("locked/.config")));
 }
 
-TEST_F(Locations, DataFolderOfAnInstalledOrBuiltExecutable)
+TEST_F(Locations, DataFoldersOfEachKindOfExecutable)
 {
     Dir("usr/bin");
-    const fs::path data = Dir("usr/bin/" QV_INSTALLED_DATA_FROM_BIN); // usr/share/quorvel
-    Dir("opt/bin");
-    EXPECT_EQ(qv::DataDir(P("usr/bin") + "/"), fs::canonical(data).string());
-    EXPECT_EQ(qv::DataDir(P("usr/bin")), fs::canonical(data).string());
+    const std::string installed = fs::canonical(Dir("usr/bin/" QV_INSTALLED_DATA_FROM_BIN)).string();
+    Dir("opt/q");
+    Dir("opt/p/data");
+    Dir("build");
+    Dir("src/data");
+    const qv::BuildTree tree{P("build"), P("src/data")};
+    const struct {
+        const char* name;
+        std::string exeDir;
+        qv::BuildTree build;
+        std::vector<std::string> expect;
+    } cases[] = {
+        {"installed", P("usr/bin") + "/", tree, {".", installed, P("usr/bin/data")}},
+        {"installed, no trailing slash", P("usr/bin"), tree, {".", installed, P("usr/bin/data")}},
+        {"a copy of its own", P("opt/q") + "/", tree, {".", P("opt/q/data")}},
+        {"a copy with its data folder", P("opt/p") + "/", tree, {".", P("opt/p/data")}},
+        {"in the build tree", P("build") + "/", tree, {".", P("src/data"), P("build/data")}},
+        {"in the build tree, the source tree gone", P("build") + "/", {P("build"), P("src/gone")},
+         {".", P("build/data")}},
+        {"built where it is installed", P("usr/bin") + "/", {P("usr/bin"), P("src/data")},
+         {".", P("src/data"), installed, P("usr/bin/data")}},
+        {"a folder found twice is listed once", P("opt/p") + "/", {P("opt/p"), P("opt/p/data/")},
+         {".", P("opt/p/data")}},
+        {"this build", std::string(QV_BUILD_DIR) + "/", qv::ThisBuildTree(),
+         {".", QV_DATA_DIR, std::string(QV_BUILD_DIR) + "/data"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(qv::DataFolders(c.exeDir, c.build), c.expect);
+    }
     EXPECT_TRUE(qv::InstalledLayout(P("usr/bin")));
-    EXPECT_FALSE(qv::InstalledLayout(P("opt/bin")));
-    // A copy of the program anywhere else has no bundled files.
-    EXPECT_EQ(qv::DataDir(P("opt/bin") + "/"), "");
-    // The executable in the build tree uses the source tree's files.
-    EXPECT_EQ(qv::DataDir(std::string(QV_BUILD_DIR) + "/"), QV_DATA_DIR);
+    EXPECT_FALSE(qv::InstalledLayout(P("opt/q")));
+    EXPECT_EQ(qv::SubFolders({".", installed + "/"}, "boards"),
+              (std::vector<std::string>{"./boards", installed + "/boards"}));
+}
+
+// Every bundled file is looked for in the same order: the current folder,
+// the build tree, the installed tree, data/ beside the program, and last the
+// copy compiled in (the classic layout, the English tiles; no word list).
+// Each place that holds the files marks its own: the layout's bonus, the
+// tile set's own name.
+TEST_F(Locations, BundledFilesInTheOneOrder)
+{
+    const std::string exe = Dir("app/bin").string() + "/";
+    const std::string installed = fs::canonical(Dir("app/bin/" QV_INSTALLED_DATA_FROM_BIN)).string();
+    const qv::BuildTree tree{P("app/bin"), Dir("src/data").string()};
+    const struct Place {
+        const char* name;
+        std::string folder;
+    } places[] = {{"current", P("cwd")}, {"build", P("src/data")}, {"installed", installed},
+                  {"beside", P("app/bin/data")}};
+    Dir("cwd");
+    fs::current_path(root_ / "cwd");
+    const std::vector<std::string> folders = qv::DataFolders(exe, tree);
+    ASSERT_EQ(folders.size(), 4u);
+
+    std::string rows;
+    for (int r = 0; r < 15; ++r)
+        rows += "...............\n";
+    std::string letters;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters += std::string(1, c) + "\n";
+    const struct {
+        std::vector<int> holding; // indexes into places
+        int bonus;                // 50: the compiled-in classic layout
+        std::string ownName;      // English: the compiled-in set
+        std::string wordList;     // what twx.txt stands for
+    } cases[] = {
+        {{0, 1, 2, 3}, 1, "English 1", "twx.txt"},
+        {{1, 2, 3}, 2, "English 2", P("src/data") + "/twx.txt"},
+        {{2, 3}, 3, "English 3", installed + "/twx.txt"},
+        {{3}, 4, "English 4", P("app/bin/data") + "/twx.txt"},
+        {{0, 3}, 1, "English 1", "twx.txt"},
+        {{1, 3}, 2, "English 2", P("src/data") + "/twx.txt"},
+        {{}, 50, "English", "twx.txt"},
+    };
+    for (const auto& c : cases) {
+        std::string trace;
+        for (int i : c.holding)
+            trace += std::string(places[i].name) + " ";
+        SCOPED_TRACE("held by: " + trace);
+        for (const Place& place : places) {
+            // Not the folder itself: one of them is the current folder.
+            std::error_code ec;
+            for (const char* item : {"boards", "tiles", "twx.txt"})
+                fs::remove_all(fs::path(place.folder) / item, ec);
+        }
+        for (int i : c.holding) {
+            const fs::path folder = places[i].folder;
+            const std::string n = std::to_string(i + 1);
+            fs::create_directories(folder / "boards");
+            fs::create_directories(folder / "tiles");
+            std::ofstream(folder / "boards/classic.board") << "bonus " << n << "\n" << rows;
+            std::ofstream(folder / "tiles/english.tiles") << "set English | English " << n << " | en\n" << letters;
+            Touch(folder / "twx.txt");
+        }
+        EXPECT_EQ(qv::FindBoardLayout("classic", qv::SubFolders(folders, "boards")).bonus, c.bonus);
+        EXPECT_EQ(qv::TileCatalogue(qv::SubFolders(folders, "tiles")).Find("English").OwnName(), c.ownName);
+        EXPECT_EQ(qv::FindDataFile("twx.txt", folders), c.wordList);
+    }
 }
 
 TEST_F(Locations, BundledFileBehindARelativeName)
@@ -166,30 +259,38 @@ TEST_F(Locations, BundledFileBehindARelativeName)
     Touch(data / "QUORVEL.HLP");
     Touch(data / "sub/words.txt");
     Touch(data / "only-bundled.txt");
+    const fs::path second = Dir("second");
+    Touch(second / "twx.txt");
+    Touch(second / "only-second.txt");
     Dir("cwd");
     Touch(root_ / "cwd/twx.txt");
     fs::current_path(root_ / "cwd");
     const std::string d = data.string();
+    const std::string d2 = second.string();
     const struct {
         const char* name;
         std::string path;
-        std::string dataDir;
+        std::vector<std::string> folders;
         std::string expect;
     } cases[] = {
-        {"in the current folder (and bundled)", "twx.txt", d, "twx.txt"},
-        {"in the data folder only", "only-bundled.txt", d, d + "/only-bundled.txt"},
-        {"in neither", "missing.txt", d, "missing.txt"},
-        {"dot-slash name", "./QUORVEL.HLP", d, d + "/QUORVEL.HLP"},
-        {"relative with a folder", "sub/words.txt", d, d + "/sub/words.txt"},
-        {"data folder with a trailing slash", "only-bundled.txt", d + "/", d + "/only-bundled.txt"},
-        {"absolute path, missing", P("nowhere/only-bundled.txt"), d, P("nowhere/only-bundled.txt")},
-        {"absolute path, present", P("cwd/twx.txt"), d, P("cwd/twx.txt")},
-        {"no data folder", "only-bundled.txt", "", "only-bundled.txt"},
-        {"empty path", "", d, ""},
+        {"in the current folder (and bundled)", "twx.txt", {".", d}, "twx.txt"},
+        {"in the data folder only", "only-bundled.txt", {".", d}, d + "/only-bundled.txt"},
+        {"in neither", "missing.txt", {".", d}, "missing.txt"},
+        {"dot-slash name", "./QUORVEL.HLP", {".", d}, d + "/QUORVEL.HLP"},
+        {"relative with a folder", "sub/words.txt", {".", d}, d + "/sub/words.txt"},
+        {"data folder with a trailing slash", "only-bundled.txt", {".", d + "/"}, d + "/only-bundled.txt"},
+        {"the first data folder that holds it", "twx.txt", {d2, d}, d2 + "/twx.txt"},
+        {"a later data folder", "only-second.txt", {".", d, d2}, d2 + "/only-second.txt"},
+        {"the current folder listed last", "twx.txt", {d, "."}, d + "/twx.txt"},
+        {"absolute path, missing", P("nowhere/only-bundled.txt"), {".", d}, P("nowhere/only-bundled.txt")},
+        {"absolute path, present", P("cwd/twx.txt"), {".", d}, P("cwd/twx.txt")},
+        {"no data folder", "only-bundled.txt", {"."}, "only-bundled.txt"},
+        {"no folders at all", "twx.txt", {}, "twx.txt"},
+        {"empty path", "", {".", d}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(qv::FindDataFile(c.path, c.dataDir), c.expect);
+        EXPECT_EQ(qv::FindDataFile(c.path, c.folders), c.expect);
     }
 }
 

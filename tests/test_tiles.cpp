@@ -431,6 +431,31 @@ TEST(EnglishSet, PlaysBytesAsWithoutTileSets)
     EXPECT_EQ(SearchPattern(words, " S ", "CAT.", 12).words, (Words{"CATS"}));
 }
 
+// English needs no tiles folder: the set compiled in is
+// data/tiles/english.tiles byte for byte, and reads as that file does.
+TEST(EnglishSet, IsCompiledInFromItsFile)
+{
+    std::ifstream in(kTiles + "/english.tiles", std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(qv::kEnglishTileSetText, file);
+
+    const qv::TileSet fromFile = *Set("english.tiles");
+    const qv::TileSet english = qv::TileSet::English();
+    const qv::TileSet none = qv::TileCatalogue({}).Find("english");
+    for (const qv::TileSet* built : {&english, &none}) {
+        EXPECT_EQ(built->EnglishName(), fromFile.EnglishName());
+        EXPECT_EQ(built->OwnName(), fromFile.OwnName());
+        EXPECT_EQ(built->Locale(), fromFile.Locale());
+        EXPECT_TRUE(built->PlaysBytes());
+        EXPECT_EQ(built->Path(), "");
+        ASSERT_EQ(built->Tiles().size(), fromFile.Tiles().size());
+        for (std::size_t i = 0; i < built->Tiles().size(); ++i)
+            EXPECT_EQ(built->Tiles()[i].letters, fromFile.Tiles()[i].letters);
+    }
+    EXPECT_THROW(qv::TileCatalogue({}).Find("Spanish"), qv::Error);
+}
+
 // A rack drawn from the bundled list's letters, so that it finds words.
 std::string RandomRack(std::mt19937& rng)
 {
@@ -679,11 +704,11 @@ TEST(TileSetFiles, SpanishValuesAreTheStandardOnes)
 TEST(TileSetFiles, MenuListsTheBuiltInSetsInOrder)
 {
     std::vector<std::string> names;
-    for (const qv::TileSetEntry& e : qv::ListTileSets(kTiles))
+    for (const qv::TileSetEntry& e : qv::ListTileSets({kTiles}))
         names.push_back(e.ownName);
     EXPECT_EQ(names, (std::vector<std::string>{"English", "Español", "Català", "Français", "Deutsch", "Italiano",
                                                "Polski", "Português", "Nederlands"}));
-    EXPECT_TRUE(qv::ListTileSets("/nonexistent-folder").empty());
+    EXPECT_TRUE(qv::ListTileSets({"/nonexistent-folder"}).empty());
 }
 
 TEST(TileSetFiles, TheCatalogueReadsTheFolderOnce)
@@ -694,7 +719,7 @@ TEST(TileSetFiles, TheCatalogueReadsTheFolderOnce)
         scratch.Put(file, std::string(std::istreambuf_iterator<char>(in), {}));
     };
     copy("spanish.tiles");
-    const qv::TileCatalogue catalogue(scratch.Root().string());
+    const qv::TileCatalogue catalogue({scratch.Root().string()});
     copy("catalan.tiles");
     // The set added after the reading is not seen, by the list or by name...
     ASSERT_EQ(catalogue.Entries().size(), 1u);
@@ -703,21 +728,21 @@ TEST(TileSetFiles, TheCatalogueReadsTheFolderOnce)
     EXPECT_THROW(catalogue.Find("Catalan"), qv::Error);
     EXPECT_TRUE(catalogue.ForSetting("Catalan").PlaysBytes());
     // ...until a new catalogue reads the folder again.
-    const qv::TileCatalogue again(scratch.Root().string());
+    const qv::TileCatalogue again({scratch.Root().string()});
     EXPECT_EQ(again.Entries().size(), 2u);
     EXPECT_EQ(again.Find("Catalan").OwnName(), "Català");
 }
 
 TEST(TileSetFiles, FoundByEitherNameInAnyCaseOrByPath)
 {
-    EXPECT_EQ(qv::FindTileSet("spanish", kTiles).OwnName(), "Español");
-    EXPECT_EQ(qv::FindTileSet("ESPAÑOL", kTiles).OwnName(), "Español");
-    EXPECT_EQ(qv::FindTileSet("català", kTiles).EnglishName(), "Catalan");
-    EXPECT_EQ(qv::FindTileSet(kTiles + "/polish.tiles", kTiles).OwnName(), "Polski");
-    EXPECT_THROW(qv::FindTileSet("Klingon", kTiles), qv::Error);
-    EXPECT_TRUE(qv::TileSetForSetting("", kTiles).PlaysBytes());
-    EXPECT_TRUE(qv::TileSetForSetting("Klingon", kTiles).PlaysBytes());
-    EXPECT_EQ(qv::TileSetForSetting("Deutsch", kTiles).EnglishName(), "German");
+    EXPECT_EQ(qv::FindTileSet("spanish", {kTiles}).OwnName(), "Español");
+    EXPECT_EQ(qv::FindTileSet("ESPAÑOL", {kTiles}).OwnName(), "Español");
+    EXPECT_EQ(qv::FindTileSet("català", {kTiles}).EnglishName(), "Catalan");
+    EXPECT_EQ(qv::FindTileSet(kTiles + "/polish.tiles", {kTiles}).OwnName(), "Polski");
+    EXPECT_THROW(qv::FindTileSet("Klingon", {kTiles}), qv::Error);
+    EXPECT_TRUE(qv::TileSetForSetting("", {kTiles}).PlaysBytes());
+    EXPECT_TRUE(qv::TileSetForSetting("Klingon", {kTiles}).PlaysBytes());
+    EXPECT_EQ(qv::TileSetForSetting("Deutsch", {kTiles}).EnglishName(), "German");
 }
 
 struct ParseCase {

@@ -56,17 +56,17 @@ std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStd
 
 } // namespace
 
-// The layouts' folder: ./boards when there, else the bundled one.
-std::string TFormBoard::BoardsFolder() const { return qv::FindDataFile("boards", dataDir_); }
+// The layouts' folders: boards/ of each data folder, in order.
+std::vector<std::string> TFormBoard::BoardFolders() const { return qv::SubFolders(dataFolders_, "boards"); }
 
 namespace {
 
 } // namespace
 
 TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, std::string settingsFile,
-                       std::string dataDir, QWidget* parent)
+                       std::vector<std::string> dataFolders, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), document_(document), settingsFile_(std::move(settingsFile)),
-      dataDir_(std::move(dataDir))
+      dataFolders_(std::move(dataFolders))
 {
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("TFormBoard"));
@@ -75,11 +75,11 @@ TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, s
         layoutName_ = stored->layout;
     qv::BoardLayout layout;
     try {
-        layout = qv::FindBoardLayout(layoutName_, BoardsFolder());
+        layout = qv::FindBoardLayout(layoutName_, BoardFolders());
     } catch (const qv::Error&) {
         // A layout file gone since: the classic board.
         layoutName_ = "classic";
-        layout = qv::FindBoardLayout(layoutName_, BoardsFolder());
+        layout = qv::FindBoardLayout(layoutName_, BoardFolders());
     }
     edit_ = std::make_unique<qv::BoardEdit>(std::move(layout), document_.TilesPtr());
     seenWords_ = document_.Snapshot();
@@ -523,7 +523,13 @@ void TFormBoard::SaveAsClick()
 
 void TFormBoard::ChooseLayout(const std::string& nameOrPath)
 {
-    qv::BoardLayout layout = qv::FindBoardLayout(nameOrPath, BoardsFolder());
+    qv::BoardLayout layout;
+    try {
+        layout = qv::FindBoardLayout(nameOrPath, BoardFolders());
+    } catch (...) {
+        ShowLayoutMenu(); // the layout in use stays the one checked
+        throw;
+    }
     if (layout.size != edit_->Layout().size && edit_->HasTiles() &&
         !dialogs_.Ask(this, Texts::WindowTitle(), Texts::LayoutQuestion())) {
         ShowLayoutMenu();

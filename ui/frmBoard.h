@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class BoardPlays;
 class BoardView;
@@ -40,7 +41,7 @@ class TFormBoard : public QMainWindow {
     Q_OBJECT
 public:
     TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, std::string settingsFile,
-               std::string dataDir, QWidget* parent = nullptr);
+               std::vector<std::string> dataFolders, QWidget* parent = nullptr);
     ~TFormBoard() override;
 
     // Tools > Board: shows the window (placed as the settings say the first
@@ -99,14 +100,14 @@ private:
     void ShowLayoutMenu();
     // Tile values for drawing, from the document's Lexicon.
     void ReadPoints();
-    std::string BoardsFolder() const;
+    std::vector<std::string> BoardFolders() const;
 
     qv::Dialogs& dialogs_;
     qv::DictionaryDocument& document_;
     static constexpr qv::SnapshotParts kBoardParts{false, false, true, false};
     qv::PreparedList::Subscription subscription_;
     std::string settingsFile_;
-    std::string dataDir_;
+    std::vector<std::string> dataFolders_;
     std::unique_ptr<qv::BoardEdit> edit_;
     std::string layoutName_ = "classic";
     bool used_ = false;

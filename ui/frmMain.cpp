@@ -197,7 +197,7 @@ void TForm1::FormCreate()
     // AppDir came with the constructor: the executable's folder. The close
     // writes the same file that is read here.
     settingsFile_ = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
-    document_.SetDataDir(qv::DataDir(AppDir));
+    document_.SetDataFolders(qv::DataFolders(AppDir));
     LoadSettings(settingsFile_);
     FillTileSetMenu();
     ShowTileSet();
@@ -569,7 +569,7 @@ void TForm1::About1Click()
 void TForm1::Board1Click()
 {
     if (!BoardWindow)
-        BoardWindow = new TFormBoard(dialogs_, document_, settingsFile_, qv::DataDir(AppDir), this);
+        BoardWindow = new TFormBoard(dialogs_, document_, settingsFile_, document_.DataFolders(), this);
     BoardWindow->Open();
 }
 

@@ -171,7 +171,7 @@ BoardLayout LoadBoardLayout(const std::string& path)
     return ParseBoardLayout(text, path);
 }
 
-BoardLayout FindBoardLayout(const std::string& nameOrPath, const std::string& folder)
+BoardLayout FindBoardLayout(const std::string& nameOrPath, const std::vector<std::string>& folders)
 {
     std::string lower = nameOrPath;
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -179,19 +179,30 @@ BoardLayout FindBoardLayout(const std::string& nameOrPath, const std::string& fo
     // A name is looked up among the bundled layouts first, then as a file.
     const bool plainName = !lower.empty() && lower.find('/') == std::string::npos &&
                            lower.find('.') == std::string::npos;
-    if (plainName && !folder.empty()) {
-        std::string text;
-        const std::string path = folder + "/" + lower + ".board";
-        if (ReadWholeFile(path, text) == ReadResult::Ok)
-            return ParseBoardLayout(text, path);
-    }
     std::string text;
+    if (plainName) {
+        for (const std::string& folder : folders) {
+            const std::string path = folder + "/" + lower + ".board";
+            switch (ReadWholeFile(path, text)) {
+            case ReadResult::Ok: return ParseBoardLayout(text, path);
+            case ReadResult::Unreadable: throw Error("Cannot open file " + path);
+            case ReadResult::Missing: break;
+            }
+        }
+        if (lower == "classic")
+            return ParseBoardLayout(kClassicLayoutText, "classic.board (built in)");
+    }
     switch (ReadWholeFile(nameOrPath, text)) {
     case ReadResult::Ok: return ParseBoardLayout(text, nameOrPath);
     case ReadResult::Unreadable: throw Error("Cannot open file " + nameOrPath);
     case ReadResult::Missing: break;
     }
-    throw Error("Unknown layout " + nameOrPath);
+    // Where a name was looked for, so that the user knows where to put it.
+    std::string where;
+    if (plainName)
+        for (const std::string& folder : folders)
+            where += (where.empty() ? " (looked in " : ", ") + folder;
+    throw Error("Unknown layout " + nameOrPath + (where.empty() ? "" : where + ")"));
 }
 
 } // namespace qv

@@ -43,10 +43,15 @@ BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin);
 // ParseBoardLayout on a file; "Cannot open file <path>" when it cannot be
 // read (a FIFO or a device included).
 BoardLayout LoadBoardLayout(const std::string& path);
-// A layout named by the name of a *.board file of the folder ("classic",
-// any case) or else a file path. Throws qv::Error "Unknown layout <name>"
-// when neither.
-BoardLayout FindBoardLayout(const std::string& nameOrPath, const std::string& folder);
+// A layout named by the name of a *.board file ("classic", any case): the
+// first of the folders that holds it, else the one compiled in (classic);
+// or else a file path. Throws qv::Error "Unknown layout <name> (looked in
+// <folder>, <folder>)" when neither, "Cannot open file <path>" for a file
+// of that name that cannot be read.
+BoardLayout FindBoardLayout(const std::string& nameOrPath, const std::vector<std::string>& folders);
+
+// data/boards/classic.board as the build compiled it in.
+extern const std::string_view kClassicLayoutText;
 
 // "8H" for an across play at row 8, column H; "H8" for a down play
 // (0-based row and column in).

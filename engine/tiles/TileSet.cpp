@@ -4,6 +4,7 @@
 #include "engine/text/Collation.h"
 #include "engine/text/StrUtil.h"
 #include "engine/tiles/TileChars.h"
+#include "engine/tiles/TileSetFile.h"
 
 namespace qv {
 
@@ -12,10 +13,14 @@ using tilechars::Upper;
 
 TileSet TileSet::English()
 {
+    // Read once: every document and lexicon starts from it.
+    static const TileSet english = ParseTileSet(kEnglishTileSetText, "english.tiles (built in)");
+    return english;
+}
+
+TileSet TileSet::LettersAToZ()
+{
     TileSet set;
-    set.englishName_ = kEnglishTileSet;
-    set.ownName_ = kEnglishTileSet;
-    set.locale_ = "en";
     set.bytes_ = true;
     set.tileOfCode_.fill(-1);
     for (char c = 'A'; c <= 'Z'; ++c) {

@@ -48,7 +48,8 @@ inline constexpr char kForeignTile = '\x01';
 // character as a tile of its own (CodedWords codes it).
 class TileSet {
 public:
-    // The English set, as data/tiles/english.tiles describes it: needs no file.
+    // The English set as data/tiles/english.tiles describes it, compiled in:
+    // needs no file.
     static TileSet English();
 
     const std::string& EnglishName() const { return englishName_; }
@@ -100,6 +101,11 @@ public:
 private:
     friend TileSet ParseTileSet(std::string_view text, const std::string& origin);
     friend TileSet LoadTileSet(const std::string& path);
+
+    // The letters A to Z, a tile each without points, every character played
+    // as a tile of its own: what a set file without points gets, its names
+    // still to be given.
+    static TileSet LettersAToZ();
 
     struct Piece {
         std::u32string rest; // the characters after the first

@@ -228,7 +228,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         if (!aToZ)
             throw Error(origin + ": tiles without points must be the letters A to Z in order, without folds "
                                  "(their points are the letter values)");
-        TileSet english = TileSet::English();
+        TileSet english = TileSet::LettersAToZ();
         english.englishName_ = set.englishName_;
         english.ownName_ = set.ownName_;
         english.locale_ = set.locale_;

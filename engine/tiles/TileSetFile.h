@@ -13,4 +13,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin);
 // ParseTileSet on a file; "Cannot open file <path>" when it cannot be read.
 TileSet LoadTileSet(const std::string& path);
 
+// data/tiles/english.tiles as the build compiled it in: TileSet::English().
+extern const std::string_view kEnglishTileSetText;
+
 } // namespace qv

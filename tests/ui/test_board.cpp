@@ -383,6 +383,35 @@ private slots:
         Close();
     }
 
+    // A copy of the program without its data: the classic board is compiled
+    // in, a missing layout's error names where it was looked for, and a
+    // data folder beside the program is one of those places.
+    void withoutBoardsFolderTheClassicBoardIsCompiledIn()
+    {
+        QVERIFY(QDir(Path("boards")).removeRecursively());
+        Open(kEnglish);
+        QCOMPARE(board_->Edit().Layout().size, 15);
+        QCOMPARE(board_->Edit().Layout().WordFactor(0, 0), 3);
+        QCOMPARE(board_->Edit().Layout().LetterFactor(1, 5), 3);
+        QVERIFY(Action("Classic1")->isChecked());
+        Type("CAT");
+        Find("S");
+        QVERIFY(Model()->rowCount() > 0);
+
+        const QString beside = QString::fromStdString(folder_.AppDir()) + "data/boards";
+        // Ending in a bracket, the box adds no full stop.
+        dialogs_->ExpectError("Unknown layout large (looked in ./boards, " + beside + ")");
+        Action("Large1")->trigger();
+        QCOMPARE(board_->Edit().Layout().size, 15);
+        QVERIFY(Action("Classic1")->isChecked());
+
+        CopyFolder(QV_DATA_DIR "/boards", beside, "large.board");
+        dialogs_->ExpectAsk("A board of another size starts empty. Change the layout?", true);
+        Action("Large1")->trigger();
+        QCOMPARE(board_->Edit().Layout().size, 21);
+        Close();
+    }
+
     // A letter value that is no number: the search says so in the error
     // box and the window carries on.
     void aSearchThatFailsIsReported()

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "cli/FindCommand.h"
+#include "settings/Locations.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/QuerySet.h"
 #include "ui/platform/Bytes.h"
@@ -95,8 +96,9 @@ class ParityTest : public QObject {
         qvtest::WriteAll(Path("quorvel.ini"), QByteArray::fromStdString("[Dictionary]\r\nDictionary=" + dictionary +
                                                                         "\r\n[Letters]\r\nTileSet=" + tileSet +
                                                                         "\r\n"));
+        // Its data folders as the window's: the same routine on the same folder.
         const std::vector<Words> found =
-            FindWords(queries, {Path("quorvel.ini").toStdString(), folder_.path().toStdString()});
+            FindWords(queries, {Path("quorvel.ini").toStdString(), qv::DataFolders(folder_.AppDir())});
         auto form = std::make_unique<qvtest::Form1>(*dialogs_, folder_.AppDir());
         form->show();
         QCOMPARE(form->Document().Tiles().EnglishName(), tileSet);

@@ -75,7 +75,7 @@ void SetApplicationHelpFile(const QString& path) { HelpFilePath() = path; }
 QString ApplicationHelpFile()
 {
     const std::string path = QFile::encodeName(HelpFilePath()).toStdString();
-    return QFile::decodeName(qv::FindDataFile(path, qv::DataDir()).c_str());
+    return QFile::decodeName(qv::FindDataFile(path, qv::DataFolders()).c_str());
 }
 
 void SetHelpContext(QWidget* control, int context)

@@ -86,8 +86,14 @@ QString TranslationsFolder()
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
     if (QFileInfo(beside).isDir())
         return beside;
-    const std::string data = DataDir();
-    return data.empty() ? beside : QString::fromStdString(data) + QStringLiteral("/translations");
+    // The program's own translations: a translations folder where it is
+    // started from (the source tree's holds no compiled ones) does not count.
+    for (const std::string& folder : DataFolders()) {
+        const QString found = QString::fromStdString(folder) + QStringLiteral("/translations");
+        if (folder != kCurrentFolder && QFileInfo(found).isDir())
+            return found;
+    }
+    return beside;
 }
 
 QString InstallTranslations(const QString& folder, const LocaleEnv& env)
