@@ -4,9 +4,11 @@
 
 namespace qv {
 
-std::string_view TrimControlsAndSpaces(std::string_view text)
+namespace {
+
+template <typename Blank>
+std::string_view TrimWhere(std::string_view text, Blank blank)
 {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t b = 0, e = text.size();
     while (b < e && blank(text[b]))
         ++b;
@@ -14,6 +16,15 @@ std::string_view TrimControlsAndSpaces(std::string_view text)
         --e;
     return text.substr(b, e - b);
 }
+
+} // namespace
+
+std::string_view TrimControlsAndSpaces(std::string_view text)
+{
+    return TrimWhere(text, [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+std::string_view TrimSpacesAndTabs(std::string_view text) { return TrimWhere(text, IsSpaceOrTab); }
 
 std::size_t CountChar(std::string_view text, char c)
 {
