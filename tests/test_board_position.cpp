@@ -137,6 +137,33 @@ TEST(BoardPosition, ReadsBoardFilesAndCgpAlike)
     EXPECT_EQ(*qv::ParseCgp(qv::BoardCgp(file.board, es, rr), es, layout, "w").rack, rr);
 }
 
+// A rack or leave as the window, the JSON output and the rack field show it:
+// a blank is '#' whichever glyph it was typed with, and reads back as typed.
+TEST(BoardPosition, RackTextShowsBlanksAsTyped)
+{
+    const qv::TileSet es = Spanish();
+    const qv::TileSet en = qv::TileSet::English();
+    const qv::BoardLayout layout = qv::FindBoardLayout("classic", kBoards);
+    struct Case {
+        const char* name;
+        const qv::TileSet& set;
+        const char* typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"empty", en, "", ""},
+        {"letters", en, "qi", "QI"},
+        {"blank typed as ?", en, "S?T", "S#T"},
+        {"blank typed as #", en, "#A#", "#A#"},
+        {"tiles of several letters", es, "[ch] ? Ñ rr", "CH#ÑRR"},
+    };
+    for (const Case& c : cases) {
+        const std::string codes = qv::ParseBoardRack(c.typed, c.set, layout, "rack");
+        EXPECT_EQ(qv::RackText(codes, c.set), c.text) << c.name;
+        EXPECT_EQ(qv::ParseBoardRack(c.text, c.set, layout, "again"), codes) << c.name;
+    }
+}
+
 TEST(BoardPosition, Errors)
 {
     const qv::TileSet es = Spanish();

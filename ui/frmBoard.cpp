@@ -356,10 +356,7 @@ void TFormBoard::ShowStatus(const QString& text, bool announce)
 
 void TFormBoard::ShowRack()
 {
-    std::string typed;
-    for (char c : edit_->Rack())
-        typed += c == '#' ? std::string("#") : qv::TileText(c, false, edit_->Tiles(), false);
-    RackEdit->setText(QString::fromStdString(typed));
+    RackEdit->setText(QString::fromStdString(qv::RackText(edit_->Rack(), edit_->Tiles())));
 }
 
 void TFormBoard::ShowLayoutMenu()

@@ -272,6 +272,14 @@ std::string TileText(char code, bool blank, const TileSet& set, bool brackets)
     return brackets && chars > 1 ? "[" + out + "]" : out;
 }
 
+std::string RackText(std::string_view codes, const TileSet& set)
+{
+    std::string out;
+    for (char c : codes)
+        out += c == '#' ? std::string("#") : TileText(c, false, set, false);
+    return out;
+}
+
 std::string BoardText(const Board& board, const TileSet& set)
 {
     std::string out;
