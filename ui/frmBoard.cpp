@@ -58,10 +58,6 @@ std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStd
 // The layouts' folder: ./boards when there, else the bundled one.
 std::string TFormBoard::BoardsFolder() const { return qv::FindDataFile("boards", dataDir_); }
 
-namespace {
-
-} // namespace
-
 TFormBoard::TFormBoard(qv::Dialogs& dialogs, const qv::DictionaryDocument& document, std::string settingsFile,
                        std::string dataDir, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), document_(document), settingsFile_(std::move(settingsFile)),
