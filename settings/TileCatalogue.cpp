@@ -71,7 +71,7 @@ std::vector<TileSetEntry> ListTileSets(const std::string& folder)
     return out;
 }
 
-TileCatalogue::TileCatalogue(std::string folder) : folder_(std::move(folder)), entries_(ListTileSets(folder_)) {}
+TileCatalogue::TileCatalogue(const std::string& folder) : entries_(ListTileSets(folder)) {}
 
 TileSet TileCatalogue::Find(const std::string& nameOrPath) const
 {
@@ -96,16 +96,6 @@ TileSet TileCatalogue::ForSetting(const std::string& value) const
     } catch (const Error&) {
         return TileSet::English();
     }
-}
-
-TileSet FindTileSet(const std::string& nameOrPath, const std::string& folder)
-{
-    return TileCatalogue(folder).Find(nameOrPath);
-}
-
-TileSet TileSetForSetting(const std::string& value, const std::string& folder)
-{
-    return TileCatalogue(folder).ForSetting(value);
 }
 
 } // namespace qv

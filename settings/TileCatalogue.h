@@ -22,9 +22,8 @@ std::vector<TileSetEntry> ListTileSets(const std::string& folder);
 // later is seen by a new catalogue.
 class TileCatalogue {
 public:
-    explicit TileCatalogue(std::string folder);
+    explicit TileCatalogue(const std::string& folder);
 
-    const std::string& Folder() const { return folder_; }
     const std::vector<TileSetEntry>& Entries() const { return entries_; }
 
     // A set named by its English or own name in any letter case ("spanish",
@@ -37,13 +36,7 @@ public:
     TileSet ForSetting(const std::string& value) const;
 
 private:
-    std::string folder_;
     std::vector<TileSetEntry> entries_;
 };
-
-// TileCatalogue(folder).Find(nameOrPath).
-TileSet FindTileSet(const std::string& nameOrPath, const std::string& folder);
-// TileCatalogue(folder).ForSetting(value).
-TileSet TileSetForSetting(const std::string& value, const std::string& folder);
 
 } // namespace qv

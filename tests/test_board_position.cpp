@@ -5,6 +5,7 @@
 #include "engine/board/BoardPosition.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
+#include "tests/support/BoardText.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +128,7 @@ TEST(BoardPosition, ReadsBoardFilesAndCgpAlike)
     EXPECT_EQ(*cgp.rack, es.CodeRack("RR # Ñ A"));
 
     // The writers read back to the same board; a CGP file is read as CGP.
-    EXPECT_TRUE(qv::ParseBoardText(qv::BoardText(file.board, es), es, layout, "w").board == file.board);
+    EXPECT_TRUE(qv::ParseBoardText(qvtest::BoardText(file.board, es), es, layout, "w").board == file.board);
     const qv::BoardPosition back = qv::ParseBoardText(qv::BoardCgp(file.board, es, es.CodeRack("A #")) + "\n",
                                                       es, layout, "w");
     EXPECT_TRUE(back.board == file.board);

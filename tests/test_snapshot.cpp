@@ -1,8 +1,8 @@
 #include "base/Text.h"
 #include "engine/text/Collation.h"
-#include "engine/text/KeySort.h"
 #include "engine/words/SearchIndex.h"
 #include "engine/words/WordList.h"
+#include "tests/support/SortedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +117,7 @@ TEST(Snapshot, EditsInPlaceOrOnACopyGiveTheSameList)
          }},
         {"delete the first line", [](qv::WordList& l) { l.Delete(0); }, [](Lines& l) { l.erase(l.begin()); }},
         {"sort", [](qv::WordList& l) { l.Sort(); },
-         [](Lines& l) { qv::detail::SortByKeys<std::size_t>(l, qv::Collation::User()); }},
+         [](Lines& l) { qvtest::SortByKeys<std::size_t>(l, qv::Collation::User()); }},
         {"delete the last line", [](qv::WordList& l) { l.Delete(l.Count() - 1); }, [](Lines& l) { l.pop_back(); }},
         {"append after the sort", [](qv::WordList& l) { l.Append("aardvark"); },
          [](Lines& l) { l.push_back("aardvark"); }},

@@ -61,13 +61,6 @@ TEST(StrUtil, TrimSpacesAndTabsKeepsOtherControls)
         EXPECT_EQ(std::string(qv::TrimSpacesAndTabs(c.in)), c.out) << c.name;
 }
 
-TEST(StrUtil, CountChar)
-{
-    EXPECT_EQ(qv::CountChar("", '#'), 0u);
-    EXPECT_EQ(qv::CountChar("#A##B", '#'), 3u);
-    EXPECT_EQ(qv::CountChar("ABC", 'a'), 0u);
-}
-
 TEST(StrUtil, BytesToUtf8KeepsUtf8AndConvertsLatin1)
 {
     const Case cases[] = {

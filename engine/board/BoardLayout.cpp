@@ -155,14 +155,6 @@ BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin)
     return layout;
 }
 
-BoardLayout LoadBoardLayout(const std::string& path)
-{
-    std::string text;
-    if (ReadWholeFile(path, text) != ReadResult::Ok)
-        throw Error("Cannot open file " + path);
-    return ParseBoardLayout(text, path);
-}
-
 BoardLayout FindBoardLayout(const std::string& nameOrPath, const std::string& folder)
 {
     std::string lower = nameOrPath;

@@ -280,19 +280,6 @@ std::string RackText(std::string_view codes, const TileSet& set)
     return out;
 }
 
-std::string BoardText(const Board& board, const TileSet& set)
-{
-    std::string out;
-    for (int32_t r = 0; r < board.Size(); ++r) {
-        for (int32_t c = 0; c < board.Size(); ++c) {
-            const BoardCell& cell = board.At(r, c);
-            out += cell.Empty() ? "." : TileText(cell.code, cell.blank, set, true);
-        }
-        out += '\n';
-    }
-    return out;
-}
-
 std::string BoardCgp(const Board& board, const TileSet& set, std::string_view rack)
 {
     std::string out;

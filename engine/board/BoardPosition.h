@@ -55,8 +55,7 @@ std::string TileText(char code, bool blank, const TileSet& set, bool brackets);
 // Rack tile codes as the rack field shows them (a rack, a leave): each tile's
 // letters, a blank as '#', the glyph typed for one.
 std::string RackText(std::string_view codes, const TileSet& set);
-// The writers, read back by the readers above to the same board.
-std::string BoardText(const Board& board, const TileSet& set);
+// The CGP line of a board and rack, read back by ParseCgp to the same ones.
 std::string BoardCgp(const Board& board, const TileSet& set, std::string_view rack);
 
 } // namespace qv

@@ -1,7 +1,5 @@
 #include "engine/text/StrUtil.h"
 
-#include <algorithm>
-
 namespace qv {
 
 namespace {
@@ -25,11 +23,6 @@ std::string_view TrimControlsAndSpaces(std::string_view text)
 }
 
 std::string_view TrimSpacesAndTabs(std::string_view text) { return TrimWhere(text, IsSpaceOrTab); }
-
-std::size_t CountChar(std::string_view text, char c)
-{
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
-}
 
 std::size_t Utf8Sequence(std::string_view s, std::size_t i, uint32_t& codePoint)
 {

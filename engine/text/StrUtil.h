@@ -15,7 +15,6 @@ std::string_view TrimControlsAndSpaces(std::string_view text);
 // tile-set and board files are read: other control characters there are part
 // of a name or value.
 std::string_view TrimSpacesAndTabs(std::string_view text);
-std::size_t CountChar(std::string_view text, char c);
 // Length of the valid UTF-8 sequence of two or more bytes at s[i], with its
 // code point; 0 when there is none. The one definition of valid UTF-8 that
 // display and collation share.
