@@ -249,8 +249,8 @@ struct Language {
 int main(int argc, char** argv)
 {
     const int games = argc > 1 ? std::atoi(argv[1]) : 20;
-    const qv::BoardLayout classic = qv::LoadBoardLayout(QV_DATA_DIR "/boards/classic.board");
-    const qv::BoardLayout large = qv::LoadBoardLayout(QV_DATA_DIR "/boards/large.board");
+    const qv::BoardLayout classic = qv::FindBoardLayout("classic", {QV_DATA_DIR "/boards"});
+    const qv::BoardLayout large = qv::FindBoardLayout("large", {QV_DATA_DIR "/boards"});
     Language langs[] = {
         {"English (twx.txt)", QV_DATA_DIR "/twx.txt", qv::TileSet::English(), &kEnglishBag},
         {"Spanish (dict/spanish)", "/usr/share/dict/spanish", qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"),

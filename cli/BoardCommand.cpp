@@ -16,19 +16,6 @@
 
 namespace qv::find {
 
-namespace {
-
-// Tile codes as typed: a blank is '#'.
-std::string RackText(std::string_view codes, const TileSet& set)
-{
-    std::string out;
-    for (char c : codes)
-        out += c == '#' ? std::string("#") : TileText(c, false, set, false);
-    return out;
-}
-
-} // namespace
-
 int RunBoard(const Options& o, std::ostream& out, const Environment& env)
 {
     DictionaryDocument document;

@@ -11,6 +11,7 @@
 #include "engine/board/BoardSolver.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
+#include "tests/support/BoardText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     static const Setup english = Make(qv::TileSet::English(), {"AT", "TA", "CAT", "CATS", "SAT", "EAT", "TEA"});
     static const Setup spanish = Make(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"),
                                       {"chal", "calle", "perro", "niño", "año", "la", "al", "ocho"});
-    static const qv::BoardLayout classic = qv::LoadBoardLayout(QV_DATA_DIR "/boards/classic.board");
+    static const qv::BoardLayout classic = qv::FindBoardLayout("classic", {QV_DATA_DIR "/boards"});
     static const qv::BoardLayout small =
         qv::ParseBoardLayout("size 5\nrack 4\nbonus 20\nT.d.T\n.D.t.\nd.D.d\n.t.D.\nT.d.T\n", "small");
     static const qv::BoardSolver englishSolver(english.set, english.words, english.points);
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     FUZZ_CHECK(pos.board.Size() == layout.size);
     const std::string rack = pos.rack.value_or("");
-    const qv::BoardPosition again = qv::ParseBoardText(qv::BoardText(pos.board, s.set), s.set, layout, "again");
+    const qv::BoardPosition again = qv::ParseBoardText(qvtest::BoardText(pos.board, s.set), s.set, layout, "again");
     FUZZ_CHECK(again.board == pos.board);
     const qv::BoardPosition cgp = qv::ParseCgp(qv::BoardCgp(pos.board, s.set, rack), s.set, layout, "cgp");
     FUZZ_CHECK(cgp.board == pos.board);

@@ -187,7 +187,7 @@ public:
     const std::shared_ptr<const TileSet>& TilesPtr() const { return set_; }
     void SetTiles(std::shared_ptr<const TileSet> set);
     // A set by its English or own name (any case) among the bundled sets, or
-    // a tile-set file; throws qv::Error as FindTileSet does and keeps the set
+    // a tile-set file; throws qv::Error as TileCatalogue::Find does and keeps the set
     // in use.
     void ChooseTiles(const std::string& nameOrPath);
     // A tile-set file of the user's; throws qv::Error as LoadTileSet does

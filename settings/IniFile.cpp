@@ -5,6 +5,7 @@
 #include "base/FileRead.h"
 #include "base/IntConv.h"
 #include "base/Text.h"
+#include "engine/text/StrUtil.h"
 
 #include <string_view>
 #include <utility>
@@ -13,19 +14,6 @@
 namespace qv {
 
 namespace {
-
-// The file's blanks are space and tab only: other control characters are
-// part of names and values.
-std::string_view TrimSpacesAndTabs(std::string_view s)
-{
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && IsSpaceOrTab(s[b]))
-        ++b;
-    while (e > b && IsSpaceOrTab(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
 
 bool SameName(std::string_view a, std::string_view b)
 {

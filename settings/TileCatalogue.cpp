@@ -107,14 +107,4 @@ TileSet TileCatalogue::ForSetting(const std::string& value) const
     }
 }
 
-TileSet FindTileSet(const std::string& nameOrPath, const std::vector<std::string>& folders)
-{
-    return TileCatalogue(folders).Find(nameOrPath);
-}
-
-TileSet TileSetForSetting(const std::string& value, const std::vector<std::string>& folders)
-{
-    return TileCatalogue(folders).ForSetting(value);
-}
-
 } // namespace qv

@@ -44,9 +44,4 @@ private:
     std::vector<TileSetEntry> entries_;
 };
 
-// TileCatalogue(folders).Find(nameOrPath).
-TileSet FindTileSet(const std::string& nameOrPath, const std::vector<std::string>& folders);
-// TileCatalogue(folders).ForSetting(value).
-TileSet TileSetForSetting(const std::string& value, const std::vector<std::string>& folders);
-
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "engine/board/BoardPosition.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
+#include "tests/support/BoardText.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(BoardLayout, ClassicIsCompiledIn)
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(qv::kClassicLayoutText, file);
 
-    const qv::BoardLayout fromFile = qv::LoadBoardLayout(kBoards[0] + "/classic.board");
+    const qv::BoardLayout fromFile = qv::ParseBoardLayout(file, kBoards[0] + "/classic.board");
     const qvtest::ScratchFolder empty("qvnoboards");
     for (const std::vector<std::string>& folders :
          {std::vector<std::string>{}, {empty.PathOf("boards")}, {empty.Root().string()}}) {
@@ -179,7 +180,7 @@ TEST(BoardPosition, ReadsBoardFilesAndCgpAlike)
     EXPECT_EQ(*cgp.rack, es.CodeRack("RR # Ñ A"));
 
     // The writers read back to the same board; a CGP file is read as CGP.
-    EXPECT_TRUE(qv::ParseBoardText(qv::BoardText(file.board, es), es, layout, "w").board == file.board);
+    EXPECT_TRUE(qv::ParseBoardText(qvtest::BoardText(file.board, es), es, layout, "w").board == file.board);
     const qv::BoardPosition back = qv::ParseBoardText(qv::BoardCgp(file.board, es, es.CodeRack("A #")) + "\n",
                                                       es, layout, "w");
     EXPECT_TRUE(back.board == file.board);
@@ -187,6 +188,33 @@ TEST(BoardPosition, ReadsBoardFilesAndCgpAlike)
     // Two R tiles on a rack stay two, not the RR tile.
     const std::string rr = es.CodeRack("R R RR");
     EXPECT_EQ(*qv::ParseCgp(qv::BoardCgp(file.board, es, rr), es, layout, "w").rack, rr);
+}
+
+// A rack or leave as the window, the JSON output and the rack field show it:
+// a blank is '#' whichever glyph it was typed with, and reads back as typed.
+TEST(BoardPosition, RackTextShowsBlanksAsTyped)
+{
+    const qv::TileSet es = Spanish();
+    const qv::TileSet en = qv::TileSet::English();
+    const qv::BoardLayout layout = qv::FindBoardLayout("classic", kBoards);
+    struct Case {
+        const char* name;
+        const qv::TileSet& set;
+        const char* typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"empty", en, "", ""},
+        {"letters", en, "qi", "QI"},
+        {"blank typed as ?", en, "S?T", "S#T"},
+        {"blank typed as #", en, "#A#", "#A#"},
+        {"tiles of several letters", es, "[ch] ? Ñ rr", "CH#ÑRR"},
+    };
+    for (const Case& c : cases) {
+        const std::string codes = qv::ParseBoardRack(c.typed, c.set, layout, "rack");
+        EXPECT_EQ(qv::RackText(codes, c.set), c.text) << c.name;
+        EXPECT_EQ(qv::ParseBoardRack(c.text, c.set, layout, "again"), codes) << c.name;
+    }
 }
 
 TEST(BoardPosition, Errors)

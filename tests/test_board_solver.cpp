@@ -8,6 +8,7 @@
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
 #include "engine/words/WordGraph.h"
+#include "tests/support/BoardText.h"
 #include "tests/support/BundledWords.h"
 
 #include <gtest/gtest.h>
@@ -218,7 +219,7 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
 
 // ---- Fixtures -------------------------------------------------------------
 
-BoardLayout Classic() { return qv::LoadBoardLayout(QV_DATA_DIR "/boards/classic.board"); }
+BoardLayout Classic() { return qv::FindBoardLayout("classic", {QV_DATA_DIR "/boards"}); }
 
 // English over the bundled words made of the letters AEINRST (2 to 8 of them).
 const Game& English()
@@ -290,7 +291,7 @@ void CompareGames(const Game& g, const std::string& tiles, int games, int turns,
                 std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(),
                                     std::back_inserter(extra));
                 ADD_FAILURE() << "game " << game << " turn " << turn << " rack " << rack << "\n"
-                              << qv::BoardText(board, g.set) << "missing " << missing.size()
+                              << qvtest::BoardText(board, g.set) << "missing " << missing.size()
                               << (missing.empty() ? "" : " e.g. " + missing[0]) << ", extra " << extra.size()
                               << (extra.empty() ? "" : " e.g. " + extra[0]);
                 return;

@@ -122,14 +122,6 @@ TEST(RackSearch, PreparedTestKeepsNoStateBetweenWords)
             EXPECT_EQ(test(words[i]), expected[i]) << words[i];
 }
 
-TEST(RackSearch, RackLengthCountsEveryCharacter)
-{
-    EXPECT_EQ(RackTest("CAT#", Rack).RackLength(), 4u);
-    EXPECT_EQ(RackTest("AB C", Rack).RackLength(), 4u);
-    EXPECT_EQ(RackTest("QU#", AllTiles).RackLength(), 3u);
-    EXPECT_EQ(RackTest("", Rack).RackLength(), 0u);
-}
-
 TEST(RackSearch, RackMatchesMultisetOverBundledList)
 {
     const auto& words = BundledWords();

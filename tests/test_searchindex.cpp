@@ -236,31 +236,28 @@ TEST(SearchIndex, ExtraMemoryIsAboutEightBytesAWord)
     EXPECT_GE(index.ExtraBytes(), index.WordCount() * 8);
 }
 
-// The word list hands out one index until it changes, like its snapshot; an
-// index held across an edit keeps the text it was made from.
-TEST(SearchIndex, WordListIndexFollowsTheSnapshot)
+// An index of a word list's snapshot shares its text and, held across an
+// edit, keeps answering from the text it was made from.
+TEST(SearchIndex, IndexOfASnapshotKeepsItsText)
 {
     qv::WordList list;
     for (const char* w : {"CAT", "DOG"})
         list.Append(w);
-    const auto held = list.Index();
-    EXPECT_EQ(list.Index().get(), held.get());
-    EXPECT_EQ(held->SharedText().get(), list.Snapshot().get());
+    const SearchIndex held(list.Snapshot());
+    EXPECT_EQ(held.SharedText().get(), list.Snapshot().get());
     const auto find = [](const SearchIndex& index, const char* rack) {
         const qv::RackTest test(rack, qv::SearchKind::Rack);
         return Indexed(index, WordFilter::ForRack(rack, qv::SearchKind::Rack), test).size();
     };
     list.Append("ACT");
-    EXPECT_EQ(find(*held, "CAT"), 1u);
-    const auto next = list.Index();
-    EXPECT_NE(next.get(), held.get());
-    EXPECT_EQ(find(*next, "CAT"), 2u);
+    EXPECT_EQ(find(held, "CAT"), 1u);
+    const SearchIndex next(list.Snapshot());
+    EXPECT_EQ(find(next, "CAT"), 2u);
     list.Delete(0);
-    EXPECT_EQ(find(*list.Index(), "CAT"), 1u);
-    EXPECT_EQ(find(*next, "CAT"), 2u);
+    EXPECT_EQ(find(SearchIndex(list.Snapshot()), "CAT"), 1u);
+    EXPECT_EQ(find(next, "CAT"), 2u);
     list.Sort();
-    EXPECT_NE(list.Index()->SharedText().get(), next->SharedText().get());
-    EXPECT_EQ(list.Index()->Text(), list.Text());
+    EXPECT_EQ(next.Text(), "CAT\r\nDOG\r\nACT\r\n");
 }
 
 } // namespace

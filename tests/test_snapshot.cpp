@@ -1,8 +1,8 @@
 #include "base/Text.h"
 #include "engine/text/Collation.h"
-#include "engine/text/KeySort.h"
 #include "engine/words/SearchIndex.h"
 #include "engine/words/WordList.h"
+#include "tests/support/SortedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -41,22 +41,20 @@ TEST(Snapshot, UnchangedListSharesOneText)
     EXPECT_EQ(*qv::WordList().Snapshot(), "");
 }
 
-// A search holds the text it started with; the edit shows in the next one.
+// A search holds the text it started with, or an index made from it; the
+// edit shows in the next one.
 TEST_P(SnapshotAfterEdit, RunningSearchKeepsItsText)
 {
     qv::WordList list = Small();
     const auto held = list.Snapshot();
-    const auto heldIndex = list.Index();
+    const qv::SearchIndex heldIndex(list.Snapshot());
     GetParam().edit(list);
     EXPECT_EQ(*held, "dog\r\nCAT\r\nant\r\n");
-    EXPECT_EQ(heldIndex->Text(), "dog\r\nCAT\r\nant\r\n");
-    EXPECT_EQ(heldIndex->WordCount(), 3u);
+    EXPECT_EQ(heldIndex.Text(), "dog\r\nCAT\r\nant\r\n");
+    EXPECT_EQ(heldIndex.WordCount(), 3u);
     const auto next = list.Snapshot();
     EXPECT_NE(next.get(), held.get());
     EXPECT_EQ(*next, list.Text());
-    // The index is made anew from the new text.
-    EXPECT_NE(list.Index().get(), heldIndex.get());
-    EXPECT_EQ(list.Index()->SharedText().get(), next.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +117,7 @@ TEST(Snapshot, EditsInPlaceOrOnACopyGiveTheSameList)
          }},
         {"delete the first line", [](qv::WordList& l) { l.Delete(0); }, [](Lines& l) { l.erase(l.begin()); }},
         {"sort", [](qv::WordList& l) { l.Sort(); },
-         [](Lines& l) { qv::detail::SortByKeys<std::size_t>(l, qv::Collation::User()); }},
+         [](Lines& l) { qvtest::SortByKeys<std::size_t>(l, qv::Collation::User()); }},
         {"delete the last line", [](qv::WordList& l) { l.Delete(l.Count() - 1); }, [](Lines& l) { l.pop_back(); }},
         {"append after the sort", [](qv::WordList& l) { l.Append("aardvark"); },
          [](Lines& l) { l.push_back("aardvark"); }},
@@ -144,7 +142,7 @@ TEST(Snapshot, EditsInPlaceOrOnACopyGiveTheSameList)
             if (holder == Holder::Snapshot)
                 snapshot = list.Snapshot();
             if (holder == Holder::Index)
-                index = list.Index();
+                index = std::make_shared<const qv::SearchIndex>(list.Snapshot());
             if (holder == Holder::CopyOfTheList)
                 copy = std::make_unique<qv::WordList>(list);
 
@@ -156,7 +154,6 @@ TEST(Snapshot, EditsInPlaceOrOnACopyGiveTheSameList)
             ASSERT_EQ(list.Count(), want.size());
             for (std::size_t i = 0; i < want.size(); ++i)
                 EXPECT_EQ(list[i], want[i]) << i;
-            EXPECT_EQ(list.Index()->Text(), Joined(want)) << "an index of the text before the edit";
 
             if (snapshot) {
                 EXPECT_EQ(*snapshot, before);

@@ -46,11 +46,19 @@ TEST(StrUtil, TrimRemovesCodesUpToBlank)
         EXPECT_EQ(std::string(qv::TrimControlsAndSpaces(c.in)), c.out) << c.name;
 }
 
-TEST(StrUtil, CountChar)
+// The files' trim: a control character other than tab is part of the text.
+TEST(StrUtil, TrimSpacesAndTabsKeepsOtherControls)
 {
-    EXPECT_EQ(qv::CountChar("", '#'), 0u);
-    EXPECT_EQ(qv::CountChar("#A##B", '#'), 3u);
-    EXPECT_EQ(qv::CountChar("ABC", 'a'), 0u);
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"only spaces and tabs", " \t \t", ""},
+        {"inner blanks kept", "\t A \t B ", "A \t B"},
+        {"line break kept", "\rA\n", "\rA\n"},
+        {"control characters kept", " \x01" "A\x1F ", "\x01" "A\x1F"},
+        {"NUL kept", std::string(" \0X\0 ", 5), std::string("\0X\0", 3)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(qv::TrimSpacesAndTabs(c.in)), c.out) << c.name;
 }
 
 TEST(StrUtil, BytesToUtf8KeepsUtf8AndConvertsLatin1)

@@ -735,14 +735,15 @@ TEST(TileSetFiles, TheCatalogueReadsTheFolderOnce)
 
 TEST(TileSetFiles, FoundByEitherNameInAnyCaseOrByPath)
 {
-    EXPECT_EQ(qv::FindTileSet("spanish", {kTiles}).OwnName(), "Español");
-    EXPECT_EQ(qv::FindTileSet("ESPAÑOL", {kTiles}).OwnName(), "Español");
-    EXPECT_EQ(qv::FindTileSet("català", {kTiles}).EnglishName(), "Catalan");
-    EXPECT_EQ(qv::FindTileSet(kTiles + "/polish.tiles", {kTiles}).OwnName(), "Polski");
-    EXPECT_THROW(qv::FindTileSet("Klingon", {kTiles}), qv::Error);
-    EXPECT_TRUE(qv::TileSetForSetting("", {kTiles}).PlaysBytes());
-    EXPECT_TRUE(qv::TileSetForSetting("Klingon", {kTiles}).PlaysBytes());
-    EXPECT_EQ(qv::TileSetForSetting("Deutsch", {kTiles}).EnglishName(), "German");
+    const qv::TileCatalogue catalogue({kTiles});
+    EXPECT_EQ(catalogue.Find("spanish").OwnName(), "Español");
+    EXPECT_EQ(catalogue.Find("ESPAÑOL").OwnName(), "Español");
+    EXPECT_EQ(catalogue.Find("català").EnglishName(), "Catalan");
+    EXPECT_EQ(catalogue.Find(kTiles + "/polish.tiles").OwnName(), "Polski");
+    EXPECT_THROW(catalogue.Find("Klingon"), qv::Error);
+    EXPECT_TRUE(catalogue.ForSetting("").PlaysBytes());
+    EXPECT_TRUE(catalogue.ForSetting("Klingon").PlaysBytes());
+    EXPECT_EQ(catalogue.ForSetting("Deutsch").EnglishName(), "German");
 }
 
 struct ParseCase {

@@ -1,11 +1,11 @@
 #include "engine/text/Collation.h"
-#include "engine/text/KeySort.h"
 #include "engine/words/SearchIndex.h"
 #include "engine/words/WordList.h"
 #include "base/Error.h"
 #include "tests/support/AsNobody.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SortedLines.h"
 
 #include <gtest/gtest.h>
 
@@ -617,20 +617,20 @@ TEST(WordList, SortRefusesKeyTailsItsOffsetsCannotAddress)
     Lines small = makeLines(200);
     ASSERT_LT(tailBytes(small), 65535u);
     const Lines smallWant = sortedByCompare(small);
-    qv::detail::SortByKeys<std::uint16_t>(small, coll);
+    qvtest::SortByKeys<std::uint16_t>(small, coll);
     EXPECT_EQ(small, smallWant);
 
     Lines big = makeLines(2000);
     ASSERT_GT(tailBytes(big), 65535u);
     const Lines before = big;
     try {
-        qv::detail::SortByKeys<std::uint16_t>(big, coll);
+        qvtest::SortByKeys<std::uint16_t>(big, coll);
         ADD_FAILURE() << "no error";
     } catch (const qv::Error& e) {
         EXPECT_STREQ(e.what(), "The word list is too large to sort");
     }
     EXPECT_EQ(big, before) << "a refused sort must leave the list as it was";
-    qv::detail::SortByKeys<std::size_t>(big, coll);
+    qvtest::SortByKeys<std::size_t>(big, coll);
     EXPECT_EQ(big, sortedByCompare(before));
 }
 

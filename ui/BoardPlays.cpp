@@ -44,12 +44,8 @@ QString BoardPlays::Text(std::size_t play, int column) const
         return QString::fromStdString(qv::PlayCoordinate(p));
     case WordCol:
         return QString::fromStdString(qv::PlayWord(p, *set_));
-    case LeaveCol: {
-        std::string out;
-        for (char c : qv::PlayLeave(p, rack_))
-            out += c == '#' ? std::string("?") : qv::TileText(c, false, *set_, false);
-        return QString::fromStdString(out);
-    }
+    case LeaveCol:
+        return QString::fromStdString(qv::RackText(qv::PlayLeave(p, rack_), *set_));
     case WordsCol: {
         QStringList words;
         for (const std::string& w : qv::PlayCrossWords(p, board_, *set_))

@@ -15,7 +15,7 @@ public:
     virtual SortedListBox* SelectionList() const = 0;
     // A word's points as the window shows them. Throws qv::Error for a
     // letter value that is not a number.
-    virtual int64_t PointsOf(std::string_view word) const = 0;
+    virtual int64_t WordPoints(std::string_view word) const = 0;
     // The list the matches came from, as its tile set plays it: the filters
     // measure lengths and compare letters in its tiles.
     virtual Lexicon Words() const = 0;

@@ -59,10 +59,6 @@ std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStd
 // The layouts' folders: boards/ of each data folder, in order.
 std::vector<std::string> TFormBoard::BoardFolders() const { return qv::SubFolders(dataFolders_, "boards"); }
 
-namespace {
-
-} // namespace
-
 TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, std::string settingsFile,
                        std::vector<std::string> dataFolders, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), document_(document), settingsFile_(std::move(settingsFile)),
@@ -378,10 +374,7 @@ void TFormBoard::ShowStatus(const QString& text, bool announce)
 
 void TFormBoard::ShowRack()
 {
-    std::string typed;
-    for (char c : edit_->Rack())
-        typed += c == '#' ? std::string("#") : qv::TileText(c, false, edit_->Tiles(), false);
-    RackEdit->setText(QString::fromStdString(typed));
+    RackEdit->setText(QString::fromStdString(qv::RackText(edit_->Rack(), edit_->Tiles())));
 }
 
 void TFormBoard::ShowLayoutMenu()

@@ -438,14 +438,9 @@ void TForm1::SearchPattern(std::size_t MaxLength)
 
 // ---- Matches tab ----
 
-int64_t TForm1::WordPoints(const std::string& Word) const
-{
-    return document_.WordPoints(Word);
-}
-
 qv::SortedListBox* TForm1::MatchList() const { return ListBox1; }
 qv::SortedListBox* TForm1::SelectionList() const { return ListBox2; }
-int64_t TForm1::PointsOf(std::string_view word) const { return document_.WordPoints(word); }
+int64_t TForm1::WordPoints(std::string_view Word) const { return document_.WordPoints(Word); }
 qv::Lexicon TForm1::Words() const { return document_.Lexicon(); }
 
 void TForm1::ListBox1Click(qv::SortedListBox* Sender)

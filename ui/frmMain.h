@@ -184,11 +184,10 @@ private:
     void ShowMatchCounts(int Matches, int Perfect);
     void SearchRack(qv::SearchKind Kind);
     void SearchPattern(std::size_t MaxLength);
-    int64_t WordPoints(const std::string& Word) const;
     // What the Refine Wizard works on.
     qv::SortedListBox* MatchList() const override;
     qv::SortedListBox* SelectionList() const override;
-    int64_t PointsOf(std::string_view word) const override;
+    int64_t WordPoints(std::string_view Word) const override;
     qv::Lexicon Words() const override;
 
     // Menus, window commands and the status texts of menus and fields.

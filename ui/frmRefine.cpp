@@ -336,7 +336,7 @@ void TForm3::SelectHighestPoints(qv::SortedListBox* Source)
     const BusyCursor busy;
     ListSource source(Source);
     Deliver(qv::HighestPoints(
-        source, [this](std::string_view w) { return target_.PointsOf(w); }, [this] { WordTurn(); }));
+        source, [this](std::string_view w) { return target_.WordPoints(w); }, [this] { WordTurn(); }));
 }
 
 void TForm3::SelectByLength(int Length, qv::SortedListBox* Source)

@@ -70,7 +70,6 @@ public:
     // The rack as typed (the set's split, '#' and '?' blanks); not an undo
     // step of its own. Throws qv::Error "Rack: ..." as ParseBoardRack does.
     void SetRackText(const std::string& typed);
-    void SetRack(std::string codes) { now_.rack = std::move(codes); }
 
     // Places a play found for this board and rack, taking its tiles from the
     // rack.

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/FileRead.h"
 #include "base/Text.h"
+#include "engine/text/StrUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,15 +11,6 @@
 namespace qv {
 
 namespace {
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && IsSpaceOrTab(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpaceOrTab(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // A whole number of 1 to 4 digits; -1 when the text is not one.
 int32_t SmallNumber(std::string_view s)
@@ -95,12 +87,12 @@ BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin)
     };
     ForEachLine(text, [&](std::string_view raw, std::string_view) {
         ++no;
-        const std::string_view line = Trim(raw);
+        const std::string_view line = TrimSpacesAndTabs(raw);
         if (line.empty() || line.front() == '#')
             return;
         const std::size_t space = line.find_first_of(" \t");
         const std::string_view key = line.substr(0, space);
-        const std::string_view value = space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
+        const std::string_view value = space == std::string_view::npos ? std::string_view() : TrimSpacesAndTabs(line.substr(space));
         if (key == "size" || key == "rack" || key == "bonus") {
             if (!rows.empty())
                 throw fail("'" + std::string(key) + "' after the rows");
@@ -161,14 +153,6 @@ BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin)
         throw fail("'" + Shown(start) + "' is no square of the board (row then column: 8H)");
     }
     return layout;
-}
-
-BoardLayout LoadBoardLayout(const std::string& path)
-{
-    std::string text;
-    if (ReadWholeFile(path, text) != ReadResult::Ok)
-        throw Error("Cannot open file " + path);
-    return ParseBoardLayout(text, path);
 }
 
 BoardLayout FindBoardLayout(const std::string& nameOrPath, const std::vector<std::string>& folders)

@@ -40,9 +40,6 @@ inline constexpr int32_t kMaxBoardSize = 26;
 // Reads a layout file's text. Throws qv::Error "<origin>, line <n>: <what>"
 // for a line it cannot take, "<origin>: <what>" for the whole file.
 BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin);
-// ParseBoardLayout on a file; "Cannot open file <path>" when it cannot be
-// read (a FIFO or a device included).
-BoardLayout LoadBoardLayout(const std::string& path);
 // A layout named by the name of a *.board file ("classic", any case): the
 // first of the folders that holds it, else the one compiled in (classic);
 // or else a file path. Throws qv::Error "Unknown layout <name> (looked in

@@ -128,15 +128,6 @@ private:
     bool cgp_;
 };
 
-std::string_view TrimSpaces(std::string_view s)
-{
-    while (!s.empty() && IsSpaceOrTab(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpaceOrTab(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 void CheckRowCount(std::size_t rows, const BoardLayout& layout, const std::string& where)
 {
     if (rows != static_cast<std::size_t>(layout.size))
@@ -148,14 +139,14 @@ void CheckRowCount(std::size_t rows, const BoardLayout& layout, const std::strin
 BoardPosition ParseCgp(std::string_view text, const TileSet& set, const BoardLayout& layout,
                        const std::string& origin)
 {
-    text = TrimSpaces(text);
+    text = TrimSpacesAndTabs(text);
     if (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.remove_suffix(1);
     if (HasLineBreakOrNul(text))
         throw Error(origin + ": a CGP position is one line");
     const std::size_t space = text.find_first_of(" \t");
     const std::string_view rows = text.substr(0, space);
-    const std::string_view rest = space == std::string_view::npos ? std::string_view() : TrimSpaces(text.substr(space));
+    const std::string_view rest = space == std::string_view::npos ? std::string_view() : TrimSpacesAndTabs(text.substr(space));
 
     BoardPosition out;
     out.board = Board(layout.size);
@@ -202,7 +193,7 @@ BoardPosition ParseBoardText(std::string_view text, const TileSet& set, const Bo
     std::size_t no = 0;
     ForEachLine(text, [&](std::string_view line, std::string_view) {
         ++no;
-        const std::string_view t = TrimSpaces(line);
+        const std::string_view t = TrimSpacesAndTabs(line);
         if (!t.empty() && t.front() != '#')
             lines.emplace_back(no, line);
     });
@@ -281,16 +272,11 @@ std::string TileText(char code, bool blank, const TileSet& set, bool brackets)
     return brackets && chars > 1 ? "[" + out + "]" : out;
 }
 
-std::string BoardText(const Board& board, const TileSet& set)
+std::string RackText(std::string_view codes, const TileSet& set)
 {
     std::string out;
-    for (int32_t r = 0; r < board.Size(); ++r) {
-        for (int32_t c = 0; c < board.Size(); ++c) {
-            const BoardCell& cell = board.At(r, c);
-            out += cell.Empty() ? "." : TileText(cell.code, cell.blank, set, true);
-        }
-        out += '\n';
-    }
+    for (char c : codes)
+        out += c == '#' ? std::string("#") : TileText(c, false, set, false);
     return out;
 }
 

@@ -52,8 +52,10 @@ std::string ParseBoardRack(std::string_view typed, const TileSet& set, const Boa
 // One tile as a cell writes it: upper case, lower case for a blank, brackets
 // around several letters when `brackets`.
 std::string TileText(char code, bool blank, const TileSet& set, bool brackets);
-// The writers, read back by the readers above to the same board.
-std::string BoardText(const Board& board, const TileSet& set);
+// Rack tile codes as the rack field shows them (a rack, a leave): each tile's
+// letters, a blank as '#', the glyph typed for one.
+std::string RackText(std::string_view codes, const TileSet& set);
+// The CGP line of a board and rack, read back by ParseCgp to the same ones.
 std::string BoardCgp(const Board& board, const TileSet& set, std::string_view rack);
 
 } // namespace qv

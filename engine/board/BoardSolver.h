@@ -28,7 +28,6 @@ struct BoardPlay {
     uint32_t blanks = 0;      // bit i: tile i is a blank (placed or already there)
     std::array<char, kMaxBoardSize> codes{}; // the main word's tile codes
 
-    int32_t PlacedCount() const { return __builtin_popcount(placed); }
     int32_t Row(int32_t i) const { return across ? row : row + i; }
     int32_t Column(int32_t i) const { return across ? column + i : column; }
 };

@@ -92,33 +92,4 @@ std::vector<SortItem> SortOrderByKeys(std::size_t n, const LineAt& lineAt, const
     return items;
 }
 
-// Sorts lines in the order of SortOrderByKeys.
-template <typename Offset>
-void SortByKeys(std::vector<std::string>& lines, const Collation& coll, const Progress& progress = {})
-{
-    const std::size_t n = lines.size();
-    ProgressTicker ticker(progress, n);
-    std::vector<SortItem> items = SortOrderByKeys<Offset>(
-        n, [&](std::size_t i) -> std::string_view { return lines[i]; }, coll, ticker);
-
-    // Permute in place, cycle by cycle: no second vector of strings. Entry i
-    // takes the line at from(i); a finished place points at itself.
-    const auto from = [&](std::size_t i) -> std::uint32_t& { return items[i].index; };
-    for (std::size_t start = 0; start < n; ++start) {
-        if (from(start) == start)
-            continue;
-        std::string held = std::move(lines[start]);
-        std::size_t at = start;
-        while (from(at) != start) {
-            const std::size_t next = from(at);
-            lines[at] = std::move(lines[next]);
-            from(at) = static_cast<std::uint32_t>(at);
-            at = next;
-        }
-        lines[at] = std::move(held);
-        from(at) = static_cast<std::uint32_t>(at);
-    }
-    ticker.Done();
-}
-
 } // namespace qv::detail

@@ -1,12 +1,12 @@
 #include "engine/text/StrUtil.h"
 
-#include <algorithm>
-
 namespace qv {
 
-std::string_view TrimControlsAndSpaces(std::string_view text)
+namespace {
+
+template <typename Blank>
+std::string_view TrimWhere(std::string_view text, Blank blank)
 {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t b = 0, e = text.size();
     while (b < e && blank(text[b]))
         ++b;
@@ -15,10 +15,14 @@ std::string_view TrimControlsAndSpaces(std::string_view text)
     return text.substr(b, e - b);
 }
 
-std::size_t CountChar(std::string_view text, char c)
+} // namespace
+
+std::string_view TrimControlsAndSpaces(std::string_view text)
 {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+    return TrimWhere(text, [](char c) { return static_cast<unsigned char>(c) <= 32; });
 }
+
+std::string_view TrimSpacesAndTabs(std::string_view text) { return TrimWhere(text, IsSpaceOrTab); }
 
 std::size_t Utf8Sequence(std::string_view s, std::size_t i, uint32_t& codePoint)
 {

@@ -11,7 +11,10 @@ namespace qv {
 // Removes every leading and trailing byte of code 32 or below (spaces and
 // control characters), as a rack or word is trimmed.
 std::string_view TrimControlsAndSpaces(std::string_view text);
-std::size_t CountChar(std::string_view text, char c);
+// Removes leading and trailing spaces and tabs only, as the lines of settings,
+// tile-set and board files are read: other control characters there are part
+// of a name or value.
+std::string_view TrimSpacesAndTabs(std::string_view text);
 // Length of the valid UTF-8 sequence of two or more bytes at s[i], with its
 // code point; 0 when there is none. The one definition of valid UTF-8 that
 // display and collation share.

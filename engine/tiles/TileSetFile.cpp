@@ -79,15 +79,6 @@ std::vector<std::string_view> Fields(std::string_view line)
     return out;
 }
 
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool ParsePoints(std::string_view field, int32_t& points)
 {
     if (field.empty() || field.size() > 4)
@@ -159,20 +150,20 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         ++no;
         if (!IsUtf8(raw))
             throw fail(no, "the line is not UTF-8 text");
-        const std::string_view line = Trim(raw);
+        const std::string_view line = TrimSpacesAndTabs(raw);
         if (line.empty() || line.front() == '#')
             return;
         const std::vector<std::string_view> f = Fields(line);
         if (f[0] == "set") {
             if (named)
                 throw fail(no, "the set is named twice");
-            std::string_view rest = Trim(line.substr(3));
+            std::string_view rest = TrimSpacesAndTabs(line.substr(3));
             std::string_view parts[3];
             for (int k = 0; k < 3; ++k) {
                 const std::size_t bar = k < 2 ? rest.find('|') : std::string_view::npos;
                 if (k < 2 && bar == std::string_view::npos)
                     throw fail(no, "write the set line as: set English name | own name | ICU locale");
-                parts[k] = Trim(rest.substr(0, bar));
+                parts[k] = TrimSpacesAndTabs(rest.substr(0, bar));
                 if (parts[k].empty() || parts[k].find('|') != std::string_view::npos)
                     throw fail(no, "write the set line as: set English name | own name | ICU locale");
                 if (k < 2)

@@ -34,8 +34,6 @@ class RackTest {
 public:
     RackTest(std::string_view rack, SearchKind kind);
     bool operator()(std::string_view word) const;
-    // Words this long are perfect matches (every rack character counted).
-    std::size_t RackLength() const { return rack_.size(); }
 
 private:
     bool Fits(std::string_view word) const;

@@ -98,7 +98,7 @@ inline AnagramIndex::RackHits ScanRack(const CodedList& list, std::string_view r
         if (codes.empty() || !fits(codes))
             continue;
         hits.words.push_back(static_cast<WordId>(k));
-        if (codes.size() == fits.RackLength())
+        if (codes.size() == rack.size())
             hits.perfect.push_back(static_cast<WordId>(k));
     }
     return hits;

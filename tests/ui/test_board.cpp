@@ -162,6 +162,16 @@ private slots:
         for (int c = 0; c < Model()->columnCount(); ++c)
             headers << Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         QCOMPARE(headers, (QStringList{"Score", "Position", "Word", "Leave", "Words"}));
+        // The leave writes a blank as the rack field takes it, '#'.
+        QStringList leaves;
+        for (int r = 0; r < Model()->rowCount(); ++r) {
+            const QString w = Model()->index(r, BoardPlays::WordCol).data().toString();
+            if (w == "CATS" || w == "CATs")
+                leaves << w + " " + Model()->index(r, BoardPlays::LeaveCol).data().toString();
+        }
+        leaves.sort();
+        // Across after CAT, or down from its C.
+        QCOMPARE(leaves, (QStringList{"CATS #", "CATS AT#", "CATs S", "CATs SAT"}));
 
         // Sorting by a column and back keeps every play.
         Table()->sortByColumn(BoardPlays::WordCol, Qt::AscendingOrder);
