@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // the coding covers.
     const std::optional<std::string> rackCodes = words.CodeRack(typed);
     for (std::string_view w : rack.perfect)
-        FUZZ_CHECK(rackCodes && lexicon.TileCount(w) == rackCodes->size());
+        FUZZ_CHECK(rackCodes && lexicon.Snapshot()->Coded().TilesOf(w) == rackCodes->size());
     for (std::string_view w : all.words)
-        FUZZ_CHECK(lexicon.TileCount(w) > 0);
+        FUZZ_CHECK(lexicon.Snapshot()->Coded().TilesOf(w) > 0);
     return 0;
 }

@@ -101,7 +101,7 @@ TEST(Lexicon, SearchKeepsTheWordsItStartedWith)
     // The next search sees the new words and set: CHICOS is five tiles.
     const qv::Lexicon::Found spanish = lexicon.FindAll(Rack("CH I C O S"));
     EXPECT_EQ(Strings(spanish.perfect), Words{"CHICOS"});
-    EXPECT_EQ(lexicon.TileCount("CHICOS"), 5u);
+    EXPECT_EQ(lexicon.Snapshot()->Coded().TilesOf("CHICOS"), 5u);
 }
 
 TEST(Lexicon, RefusesALetterTheListCannotHold)

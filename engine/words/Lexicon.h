@@ -123,8 +123,6 @@ public:
     // values of its letters, upper-cased. Throws qv::Error for a letter whose
     // value is not a number, or a word no tile covers.
     int64_t Points(std::string_view word) const { return snapshot_->Points(word); }
-    // A word's length in tiles; 0 when no tiles cover it.
-    std::size_t TileCount(std::string_view word) const { return snapshot_->TileCount(word); }
 
     // The Refine Wizard's filters over a list made of this list's words:
     // lengths in tiles, letters compared tile by tile (converted to the list's

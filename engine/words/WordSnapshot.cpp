@@ -310,8 +310,6 @@ int64_t WordSnapshot::Points(std::string_view word) const
     return set_->Points(codes);
 }
 
-std::size_t WordSnapshot::TileCount(std::string_view word) const { return coded_->TilesOf(word); }
-
 std::size_t WordSnapshot::Bytes() const
 {
     return coded_->ExtraBytes() + (index_ ? index_->Bytes() : 0) + (ranks_ ? ranks_->Bytes() : 0) +

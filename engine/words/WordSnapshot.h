@@ -114,8 +114,6 @@ public:
     // values of its letters, upper-cased. Throws qv::Error for a letter whose
     // value is not a number, or a word no tile covers.
     int64_t Points(std::string_view word) const;
-    // A word's length in tiles; 0 when no tiles cover it.
-    std::size_t TileCount(std::string_view word) const;
 
     // What the parts cost: bytes held beside the list's text.
     std::size_t Bytes() const;
