@@ -654,6 +654,34 @@ private slots:
         QVERIFY(!QFile::exists(Path("quorvel.ini")));
     }
 
+    // Go on a list still being prepared waits for it with the window live:
+    // a menu opens and the close works meanwhile, and Go then ends without
+    // searching a list that is gone.
+    void closingWhileTheListIsPreparedEndsGo()
+    {
+        QByteArray big;
+        for (qint64 i = 0; i < 600'000; ++i)
+            big += "W" + QByteArray::number((i * 7919) % 600'000) + "\r\n";
+        WriteAll(Path("twx.txt"), big);
+        auto form = MakeForm();
+        form->show();
+        if (form->Document().Ready())
+            QSKIP("the list was prepared before Go could be pressed");
+        form->Edit1->setText("W1#");
+        QStringList status;
+        int closes = 0;
+        QTimer::singleShot(0, form.get(), [&] {
+            status << form->StatusBar1->PanelText(1);
+            ++closes;
+            QVERIFY(form->close());
+        });
+        Go(*form);
+        QCOMPARE(closes, 1);
+        QVERIFY(form->Document().Released());
+        QVERIFY2(status.size() == 1 && status[0].startsWith("Preparing word list... "), qPrintable(status.join('|')));
+        QCOMPARE(form->ListBox1->Items().Count(), 0);
+    }
+
     void clickWhileWordsWaitShowsTheClickedWord()
     {
         WriteAll(Path("twx.txt"), kWords);
