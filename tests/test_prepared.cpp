@@ -62,8 +62,9 @@ void ExpectSameAnswers(const qv::WordSnapshot& edited, const qv::WordSnapshot& b
     for (std::size_t id = 0; id < built.Index()->WordCount(); ++id) {
         const auto i = static_cast<qv::AnagramIndex::WordId>(id);
         ASSERT_EQ(edited.Index()->Word(i), built.Index()->Word(i)) << id;
-        if (built.Ranks())
+        if (built.Ranks()) {
             ASSERT_EQ(edited.Ranks()->Rank(i), built.Ranks()->Rank(i)) << id;
+        }
     }
     const qv::Lexicon a(std::shared_ptr<const qv::WordSnapshot>(&edited, [](const qv::WordSnapshot*) {}));
     const qv::Lexicon b(std::shared_ptr<const qv::WordSnapshot>(&built, [](const qv::WordSnapshot*) {}));
