@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quorvel, builds it, and then either starts the
-# program on the bundled dictionary (run), runs every test (test), or builds
-# the Debian package quorvel_<version>_<arch>.deb in this folder (package).
+# program on the bundled dictionary (run), runs every test (test), runs the
+# threaded code's tests under ThreadSanitizer (tsan; test runs it too), or
+# builds the Debian package quorvel_<version>_<arch>.deb in this folder
+# (package).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 what="${1:-}"
 case "$what" in
-  run|test|package) ;;
-  *) echo "usage: tools/dev.sh run|test|package" >&2; exit 2 ;;
+  run|test|tsan|package) ;;
+  *) echo "usage: tools/dev.sh run|test|tsan|package" >&2; exit 2 ;;
 esac
 
 # What building and running need (xvfb and xauth for a machine without a
@@ -22,6 +24,8 @@ case "$what" in
   # tests, the install checks, the Spanish list and the fuzz targets.
   test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev openbox x11-utils dbus-daemon at-spi2-core
                    python3-pyatspi desktop-file-utils appstream wspanish clang-14 libclang-rt-14-dev) ;;
+  # What the ThreadSanitizer run's tests need: their framework and the Spanish list.
+  tsan) packages+=(libgtest-dev libgmock-dev wspanish) ;;
   package) packages+=(dpkg-dev file) ;;
 esac
 # QV_LIST_PACKAGES=1 lists them and stops (the test suite checks the lists).
@@ -79,10 +83,40 @@ if [ "$what" = package ]; then
   exit 0
 fi
 
+# The tests labelled tsan (QV_TSAN_TESTS in tests/CMakeLists.txt: the engine's,
+# the settings' and the Board window's), built with g++ and ThreadSanitizer in a
+# tree of their own; any report fails the run.
+run_tsan() {
+  local tsan="$root/build-tsan" gxx
+  gxx="$(command -v g++)"
+  if [ -f "$tsan/CMakeCache.txt" ] && ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$gxx" "$tsan/CMakeCache.txt"; then
+    rm -rf "$tsan"
+  fi
+  # Kernels that randomise mappings more widely than this ThreadSanitizer
+  # expects stop it at start ("unexpected memory mapping"); without address
+  # randomisation it runs everywhere. Some containers refuse the switch.
+  local fixed=()
+  if setarch "$(uname -m)" -R true 2>/dev/null; then
+    fixed=(setarch "$(uname -m)" -R)
+  fi
+  cmake -S "$root" -B "$tsan" -DCMAKE_CXX_COMPILER="$gxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TSAN=ON \
+        -DQUORVEL_SANITIZE=OFF -DQUORVEL_FUZZ=OFF -DQUORVEL_BUILD_BENCH=OFF >/dev/null
+  # The build lists each test binary's cases by running it.
+  "${fixed[@]}" cmake --build "$tsan" -j "$jobs" --target tsan_targets
+  TSAN_OPTIONS="suppressions=$root/tools/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+    "${fixed[@]}" ctest --test-dir "$tsan" -L tsan --output-on-failure -j "$jobs"
+}
+
+if [ "$what" = tsan ]; then
+  run_tsan
+  exit 0
+fi
+
 build="$root/build-test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+run_tsan
 
 # The fuzz targets, when clang is here: built, and each run for a few seconds
 # from its seed corpus (new inputs go to a scratch folder, not the repository).

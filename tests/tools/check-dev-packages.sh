@@ -1,12 +1,12 @@
 #!/bin/sh
 # What each command of tools/dev.sh installs: run only what building and
-# running need, test and package their own tool chains on top.
+# running need, test, tsan and package their own tool chains on top.
 set -u
 dev="$1"
 failed=0
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-for command in run test package; do
+for command in run test tsan package; do
   QV_LIST_PACKAGES=1 bash "$dev" "$command" | sort >"$scratch/$command"
 done
 list() { cat "$scratch/$1"; }
@@ -50,6 +50,12 @@ test x11-utils yes
 test dbus-daemon yes
 test python3-pyatspi yes
 test wspanish yes
+tsan qt6-base-dev yes
+tsan libgtest-dev yes
+tsan wspanish yes
+tsan clang-14 no
+tsan openbox no
+tsan dpkg-dev no
 package qt6-base-dev yes
 package dpkg-dev yes
 package file yes
@@ -57,12 +63,19 @@ package clang-14 no
 package libgtest-dev no
 TABLE
 # Every list but run's holds run's.
-for command in test package; do
+for command in test tsan package; do
   for p in $(list run); do
     if ! list "$command" | grep -qx "$p"; then
       echo "tools/dev.sh $command does not install $p, which run installs" >&2
       failed=1
     fi
   done
+done
+# test runs the tsan step too.
+for p in $(list tsan); do
+  if ! list test | grep -qx "$p"; then
+    echo "tools/dev.sh test does not install $p, which tsan installs" >&2
+    failed=1
+  fi
 done
 exit "$failed"
