@@ -56,10 +56,16 @@ bool WordList::Shared()
 {
     if (text_.use_count() > 1)
         return true;
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer cannot see the fence below: under it an edit always
+    // copies, which is correct, only slower.
+    return true;
+#else
     // The last other holder may have let go on another thread: its reads of
     // the text happen before the writes that follow.
     std::atomic_thread_fence(std::memory_order_acquire);
     return false;
+#endif
 }
 
 std::string& WordList::Own(std::size_t extra)
