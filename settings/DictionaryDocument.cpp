@@ -294,7 +294,13 @@ std::string DictionaryDocument::TilesSetting() const
 
 TextEncoding DictionaryDocument::Encoding() const
 {
-    return list_ ? EncodingOf(list_->Text()) : TextEncoding::Utf8;
+    if (!list_)
+        return TextEncoding::Utf8;
+    // The prepared list of this text knows it: no scan of a large text.
+    const std::shared_ptr<const WordSnapshot>& prepared = prepared_.Current();
+    if (prepared->Text() == list_->Snapshot())
+        return prepared->Encoding();
+    return EncodingOf(list_->Text());
 }
 
 } // namespace qv

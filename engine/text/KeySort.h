@@ -79,7 +79,7 @@ std::vector<SortItem> SortOrderByKeys(std::size_t n, const LineAt& lineAt, const
         return std::string_view(tails.data() + begin, tailEnd[i] - begin);
     };
 
-    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    const auto less = [&](const Item& a, const Item& b) {
         if (a.head0 != b.head0)
             return a.head0 < b.head0;
         if (a.head1 != b.head1)
@@ -88,7 +88,26 @@ std::vector<SortItem> SortOrderByKeys(std::size_t n, const LineAt& lineAt, const
         if (c != 0)
             return c < 0;
         return std::string_view(lineAt(a.index)) < std::string_view(lineAt(b.index));
-    });
+    };
+    // In runs sorted one by one, then merged pair by pair, telling the
+    // ticker between steps: on millions of lines one sort would hold a
+    // window's event loop for a tenth of a second or more. The order is a
+    // total one (ties by bytes), so the result is the one sort's.
+    constexpr std::size_t kRuns = 16;
+    const std::size_t run = std::max<std::size_t>(std::size_t{1} << 16, (n + kRuns - 1) / kRuns);
+    for (std::size_t from = 0; from < n; from += run) {
+        std::sort(items.begin() + static_cast<std::ptrdiff_t>(from),
+                  items.begin() + static_cast<std::ptrdiff_t>(std::min(n, from + run)), less);
+        ticker.Now();
+    }
+    for (std::size_t width = run; width < n; width *= 2) {
+        for (std::size_t from = 0; from + width < n; from += 2 * width) {
+            const auto begin = items.begin() + static_cast<std::ptrdiff_t>(from);
+            std::inplace_merge(begin, begin + static_cast<std::ptrdiff_t>(width),
+                               items.begin() + static_cast<std::ptrdiff_t>(std::min(n, from + 2 * width)), less);
+            ticker.Now();
+        }
+    }
     return items;
 }
 

@@ -44,8 +44,16 @@ public:
     // After step `done` (counted from 0, or any position below total).
     void Step(std::size_t done)
     {
+        last_ = done;
         if (progress_ && ++calls_ % every_ == 0)
             progress_(done < total_ ? done : total_, total_);
+    }
+    // Tells the progress where the loop stands now, whatever the count: a
+    // long step of its own (a sort) lets the caller turn its event loop.
+    void Now()
+    {
+        if (progress_)
+            progress_(last_ < total_ ? last_ : total_, total_);
     }
     void Done()
     {
@@ -58,6 +66,7 @@ private:
     std::size_t total_;
     std::size_t every_;
     std::size_t calls_ = 0;
+    std::size_t last_ = 0;
 };
 
 } // namespace qv

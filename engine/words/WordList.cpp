@@ -88,6 +88,12 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
     if (ReadWholeFile(path, data) != ReadResult::Ok)
         throw Error("Cannot open file " + path);
     std::string_view text(data);
+    // The counts below take a while on a large file: say so between them.
+    const auto between = [&progress, &text] {
+        if (progress)
+            progress(0, text.size());
+    };
+    between();
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
@@ -96,11 +102,14 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
     // and size follow from the counts of line-end bytes (a CR LF pair is one
     // end), which plain counting finds faster than cutting lines.
     const auto lf = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    between();
     const auto cr = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    between();
     std::size_t pairs = 0;
     for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1))
         if (at + 1 < text.size() && text[at + 1] == '\n')
             ++pairs;
+    between();
     const bool open = !text.empty() && text.back() != '\n' && text.back() != '\r';
     const std::size_t lines = lf + cr - pairs + (open ? 1 : 0);
     const std::size_t size = text.size() - (lf + cr) + lines * kLineEnd.size();
@@ -205,6 +214,8 @@ void WordList::Sort(const Progress& progress)
     char* const to = sorted->data();
     std::size_t at = 0;
     for (std::size_t k = 0; k < n; ++k) {
+        if (k % (std::size_t{1} << 18) == 0)
+            ticker.Now();
         const auto start = static_cast<std::size_t>(order[k].head0 >> 32);
         const auto size = static_cast<std::size_t>(order[k].head0 & 0xFFFF'FFFFu);
         starts_[k] = static_cast<std::uint32_t>(at);
