@@ -2,6 +2,7 @@
 
 #include "base/Memory.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +10,8 @@
 
 namespace qv {
 
-ReadResult ReadWholeFile(const std::string& path, std::string& out)
+ReadResult ReadWholeFile(const std::string& path, std::string& out,
+                         const std::function<void(std::size_t done, std::size_t total)>& progress)
 {
     // O_NONBLOCK: opening a FIFO must not wait for a writer. It changes
     // nothing for a regular file.
@@ -30,10 +32,13 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out)
     AdviseHugePages(data.data(), data.capacity());
     data.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t used = 0;
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    constexpr std::size_t kStep = std::size_t{8} << 20;
     for (;;) {
         if (used == data.size())
             data.resize(data.size() * 2);
-        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+        const std::size_t want = progress ? std::min(kStep, data.size() - used) : data.size() - used;
+        const ssize_t n = ::read(fd, data.data() + used, want);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -43,6 +48,8 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out)
         if (n == 0)
             break;
         used += static_cast<std::size_t>(n);
+        if (progress)
+            progress(std::min(used, size), size);
     }
     ::close(fd);
     data.resize(used);

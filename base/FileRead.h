@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -11,6 +13,9 @@ enum class ReadResult {
 
 // The whole file as bytes. Only regular files are read: a FIFO would block
 // and a device such as /dev/zero would never end. On failure out is untouched.
-ReadResult ReadWholeFile(const std::string& path, std::string& out);
+// progress, when given, hears the bytes read so far of the file's size
+// every few megabytes, so a window can paint while a large file is read.
+ReadResult ReadWholeFile(const std::string& path, std::string& out,
+                         const std::function<void(std::size_t done, std::size_t total)>& progress = {});
 
 } // namespace qv

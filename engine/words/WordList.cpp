@@ -9,6 +9,7 @@
 #include "engine/text/KeySort.h"
 
 #include <algorithm>
+#include <functional>
 #include <atomic>
 #include <cstring>
 #include <limits>
@@ -85,7 +86,11 @@ std::string& WordList::Own(std::size_t extra)
 void WordList::LoadFromFile(const std::string& path, const Progress& progress)
 {
     std::string data;
-    if (ReadWholeFile(path, data) != ReadResult::Ok)
+    // The read's own steps count as none of the lines' progress.
+    std::function<void(std::size_t, std::size_t)> reading;
+    if (progress)
+        reading = [&progress](std::size_t, std::size_t total) { progress(0, total); };
+    if (ReadWholeFile(path, data, reading) != ReadResult::Ok)
         throw Error("Cannot open file " + path);
     std::string_view text(data);
     // The counts below take a while on a large file: say so between them.

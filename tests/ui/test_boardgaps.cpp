@@ -132,20 +132,27 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addRow("open") << "open";
         QTest::addRow("tile set") << "tile set";
+        QTest::addRow("add") << "add";
     }
 
     void changeThenFindKeepsPainting()
     {
         QFETCH(QString, change);
         const bool open = change == "open";
+        const bool add = change == "add";
         CopyFolder(QV_DATA_DIR "/tiles", Path("tiles"), "*.tiles");
         CopyFolder(QV_DATA_DIR "/boards", Path("boards"), "*.board");
         WriteAll(Path("big.txt"), big_);
-        // Open starts from a small list; the set is switched on the large one.
-        WriteAll(Path("twx.txt"), open ? QByteArray("CAT\r\nCATS\r\nACT\r\n") : big_);
+        // Open starts from a small list; the set is switched on the large
+        // one; a word is added to the large one once opened (and so sorted).
+        WriteAll(Path("twx.txt"), open || add ? QByteArray("CAT\r\nCATS\r\nACT\r\n") : big_);
         OpenWindows();
         if (QTest::currentTestFailed())
             return;
+        if (add) {
+            dialogs_->script.push_back({ScriptedDialogs::Step::Open, "Open a dictionary file", false, Path("big.txt")});
+            form_->OpenDictionary1->trigger();
+        }
         if (!open) {
             QElapsedTimer started;
             started.start();
@@ -163,6 +170,12 @@ private slots:
             dialogs_->script.push_back({ScriptedDialogs::Step::Open, "Open a dictionary file", false, Path("big.txt")});
             form_->OpenDictionary1->trigger();
             QCOMPARE(form_->Document().Words()->Count(), count_);
+        } else if (add) {
+            form_->PageControl1->setCurrentWidget(form_->TabSheet4);
+            form_->Edit4->setText("zzzkwak");
+            dialogs_->ExpectAsk("Do you want to add ZZZKWAK?", true);
+            form_->Button1->click();
+            QCOMPARE(form_->Document().Words()->Count(), count_ + 1);
         } else {
             TileSet("Polski")->trigger();
             QCOMPARE(form_->Document().Tiles().EnglishName(), std::string("Polish"));
@@ -200,12 +213,9 @@ private slots:
                  qPrintable(QString("the Board window went %1 ms without a repaint after the change's command:%2")
                                 .arg(after, 0, 'f', 0)
                                 .arg(noted)));
-        // Open sorts the list on the window's thread, and the sort's last
-        // step is one piece of work that grows with the list (past the bound
-        // under a sanitizer); it must still be far short of the preparation
-        // a blocked command would have waited for.
-        const double commandBound = open ? std::max(kLongestGapMs, static_cast<double>(prepared) / 2) : kLongestGapMs;
-        QVERIFY2(command < commandBound,
+        // Open reads and sorts the list on the window's thread, in steps
+        // that let it paint; an Add puts the one word in place.
+        QVERIFY2(command < kLongestGapMs,
                  qPrintable(QString("the Board window went %1 ms without a repaint in the change's command:%2")
                                 .arg(command, 0, 'f', 0)
                                 .arg(noted)));
@@ -223,6 +233,8 @@ private slots:
                                 .arg(said)
                                 .arg(answered)
                                 .arg(prepared)));
+        if (add)
+            dialogs_->ExpectAsk("Save changes to dictionary?", false);
         QVERIFY(form_->close());
     }
 
