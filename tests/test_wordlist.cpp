@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <algorithm>
 #include <csignal>
@@ -675,3 +677,29 @@ TEST(WordList, SortBundledDictionary)
 }
 
 } // namespace
+
+// A reader on another thread lets go of its snapshot; the edit that follows
+// works in place, and its writes come after the reader's last reads (under
+// ThreadSanitizer this is checked, not assumed).
+TEST(WordList, AnEditInPlaceAfterAReaderOnAnotherThreadLetGo)
+{
+    qv::WordList list;
+    for (const char* w : {"CAT", "DOG", "EMU"})
+        list.Append(w);
+    std::atomic<bool> dropped{false};
+    std::size_t seen = 0;
+    std::thread reader([snapshot = list.Snapshot(), &dropped, &seen]() mutable {
+        for (char c : *snapshot)
+            seen += static_cast<unsigned char>(c);
+        snapshot.reset();
+        dropped.store(true, std::memory_order_relaxed);
+    });
+    while (!dropped.load(std::memory_order_relaxed))
+        std::this_thread::yield();
+    const std::string* before = &list.Text();
+    list.Delete(0); // moves the bytes the reader read
+    EXPECT_EQ(&list.Text(), before); // in place: nobody else holds it
+    reader.join();
+    EXPECT_GT(seen, 0u);
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"DOG", "EMU"}));
+}

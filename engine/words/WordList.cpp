@@ -58,9 +58,10 @@ bool WordList::Shared()
     if (text_.use_count() > 1)
         return true;
 #if defined(__SANITIZE_THREAD__)
-    // ThreadSanitizer cannot see the fence below: under it an edit always
-    // copies, which is correct, only slower.
-    return true;
+    // ThreadSanitizer cannot see the fence below; a copy and release of the
+    // pointer is an acquire on the count it can see.
+    std::shared_ptr<std::string>(text_).reset();
+    return false;
 #else
     // The last other holder may have let go on another thread: its reads of
     // the text happen before the writes that follow.
