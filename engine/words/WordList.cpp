@@ -7,7 +7,6 @@
 #include "base/Text.h"
 #include "engine/text/Collation.h"
 #include "engine/text/KeySort.h"
-#include "engine/words/SearchIndex.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,7 +35,7 @@ std::shared_ptr<std::string> WordList::EmptyText()
 
 WordList::WordList(WordList&& other) noexcept
     : text_(std::exchange(other.text_, EmptyText())), starts_(std::move(other.starts_)),
-      sorted_(std::exchange(other.sorted_, true)), index_(std::move(other.index_))
+      sorted_(std::exchange(other.sorted_, true))
 {
     other.starts_.clear();
 }
@@ -48,14 +47,12 @@ WordList& WordList::operator=(WordList&& other) noexcept
         starts_ = std::move(other.starts_);
         other.starts_.clear();
         sorted_ = std::exchange(other.sorted_, true);
-        index_ = std::move(other.index_);
     }
     return *this;
 }
 
-bool WordList::Shared()
+bool WordList::Shared() const
 {
-    index_.reset();
     if (text_.use_count() > 1)
         return true;
     // The last other holder may have let go on another thread: its reads of
@@ -133,7 +130,6 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
         std::string().swap(data); // the file's bytes are not needed any more
     }
     ticker.Done();
-    index_.reset();
     text_ = std::make_shared<std::string>(std::move(joined));
     starts_.swap(starts);
     // File order is not trusted to be ascending.
@@ -150,13 +146,6 @@ void WordList::SaveToFile(const std::string& path) const
     case WriteResult::WriteFailed:
         throw Error("Stream write error");
     }
-}
-
-std::shared_ptr<const SearchIndex> WordList::Index() const
-{
-    if (!index_)
-        index_ = std::make_shared<const SearchIndex>(Snapshot());
-    return index_;
 }
 
 std::vector<std::string> WordList::Lines() const
@@ -215,7 +204,6 @@ void WordList::Sort(const Progress& progress)
         to[at + size + 1] = '\n';
         at += size + kLineEnd.size();
     }
-    index_.reset();
     text_ = std::move(sorted);
     sorted_ = true;
     ticker.Done();

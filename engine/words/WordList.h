@@ -10,8 +10,6 @@
 
 namespace qv {
 
-class SearchIndex;
-
 // The dictionary in memory: its lines as bytes, in file order until sorted.
 // They are held as one text, every line followed by CR LF (what a save writes
 // and every search reads), and the offset where each line starts. Offsets are
@@ -42,9 +40,6 @@ public:
     // a snapshot is held copies the text first and changes the copy, so a
     // snapshot never changes; with no other holder edits work in place.
     std::shared_ptr<const std::string> Snapshot() const { return text_; }
-    // The index of Snapshot(), made on first use after a change: a search
-    // that holds it keeps its text and sees no later edit.
-    std::shared_ptr<const SearchIndex> Index() const;
     std::size_t TextSize() const { return text_->size(); }
 
     // Only a-z change. The list counts as unsorted afterwards.
@@ -73,17 +68,16 @@ private:
     // One empty text for every empty list: it is never changed in place, as
     // it always has another holder.
     static std::shared_ptr<std::string> EmptyText();
-    // Drops the index (it holds the text too) and tells whether somebody
-    // else holds the text, so that it must not change in place.
-    bool Shared();
-    // The text, ready to change in place: drops the index and copies the text
-    // first while anybody else holds it. extra: bytes an append will add.
+    // Whether somebody else holds the text, so that it must not change in
+    // place.
+    bool Shared() const;
+    // The text, ready to change in place: copies it first while anybody
+    // else holds it. extra: bytes an append will add.
     std::string& Own(std::size_t extra = 0);
 
     std::shared_ptr<std::string> text_ = EmptyText();
     std::vector<std::uint32_t> starts_; // offset of each line in *text_
     bool sorted_ = true;                // known to be in ascending order
-    mutable std::shared_ptr<const SearchIndex> index_;
 };
 
 } // namespace qv
