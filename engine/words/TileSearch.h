@@ -109,6 +109,7 @@ private:
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool english_ = false;
     bool plain_ = false;
+    bool quoted_ = false; // plain, and some word holds a quote
     bool stored_ = false;
     // English: the characters given the codes 0x80 + i.
     std::vector<char32_t> extra_;
