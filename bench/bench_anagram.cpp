@@ -1,8 +1,7 @@
-// The anagram index beside today's search path, over the same queries in one
-// run: English on the bundled list (today: the search index's filter, then
-// RackTest / PatternTest on each word it lets through), Spanish and Polish
-// on Debian's lists (today: every coded word of CodedWords tested). Racks a
-// second as items_per_second; the found counters must agree between the two.
+// The anagram index beside the scan, over the same queries in one run:
+// English on the bundled list, Spanish and Polish on Debian's lists; the scan
+// tests every word CodedWords gives (a single query's path). Racks a second
+// as items_per_second; the found counters must agree between the two.
 //
 // Query sets: bag racks (7 tiles drawn from a full bag of the language's 98
 // letter tiles and 2 blanks), racks of 5 letters and exactly 2 blanks, AllTiles
@@ -13,7 +12,6 @@
 #include "BenchData.h"
 #include "engine/words/AnagramIndex.h"
 #include "engine/words/MatchOrder.h"
-#include "engine/words/SearchIndex.h"
 #include "engine/words/TileSearch.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/words/TileIndex.h"
@@ -44,8 +42,7 @@ const char* const kPolish = "/usr/share/dict/polish";
 struct Lang {
     std::shared_ptr<const qv::TileSet> set;
     codedlist::CodedList list;
-    std::shared_ptr<const qv::CodedWords> coded;  // today's tile scan
-    std::shared_ptr<const qv::SearchIndex> bytes; // today's English filter
+    std::shared_ptr<const qv::CodedWords> coded; // the scan
     AnagramIndex index;
     double buildMs = 0;
     std::vector<std::string> bag, twoBlanks, contains; // coded racks
@@ -77,8 +74,6 @@ std::unique_ptr<Lang> Make(std::shared_ptr<const std::string> text, std::shared_
     lang->set = std::move(set);
     lang->list = codedlist::Code(text, *lang->set);
     lang->coded = std::make_shared<const qv::CodedWords>(text, lang->set);
-    if (lang->set->PlaysBytes())
-        lang->bytes = std::make_shared<const qv::SearchIndex>(text);
     const auto t0 = std::chrono::steady_clock::now();
     lang->index = codedlist::IndexOf(lang->list);
     lang->buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -129,20 +124,13 @@ const char* NameOf(int language)
     return language == 0 ? "bundled list" : language == 1 ? kSpanish : kPolish;
 }
 
-// ---- Today's path ----
+// ---- The scan ----
 
 // Found words for one rack: bytes views, as the window and quorvel-find list them.
-std::size_t TodayRack(const Lang& l, const std::string& rack, SearchKind mode, std::vector<std::string_view>& out)
+std::size_t ScanRack(const Lang& l, const std::string& rack, SearchKind mode, std::vector<std::string_view>& out)
 {
     out.clear();
     const qv::RackTest fits(rack, mode);
-    if (l.bytes) {
-        qv::SearchIndex::Walk walk = l.bytes->Words(qv::WordFilter::ForRack(rack, mode));
-        for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next())
-            if (fits(w))
-                out.push_back(w);
-        return out.size();
-    }
     qv::CodedWords::Cursor cursor(*l.coded);
     while (cursor.Next())
         if (fits(cursor.Codes()))
@@ -150,17 +138,10 @@ std::size_t TodayRack(const Lang& l, const std::string& rack, SearchKind mode, s
     return out.size();
 }
 
-std::size_t TodayPattern(const Lang& l, const queryset::PatternQuery& q, std::vector<std::string_view>& out)
+std::size_t ScanPattern(const Lang& l, const queryset::PatternQuery& q, std::vector<std::string_view>& out)
 {
     out.clear();
     const qv::PatternTest fits(q.rack, q.pattern, qv::kPatternMaxLength);
-    if (l.bytes) {
-        qv::SearchIndex::Walk walk = l.bytes->Words(qv::WordFilter::ForPattern(q.rack, q.pattern, qv::kPatternMaxLength));
-        for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next())
-            if (fits(w))
-                out.push_back(w);
-        return out.size();
-    }
     qv::CodedWords::Cursor cursor(*l.coded);
     while (cursor.Next())
         if (fits(cursor.Codes()))
@@ -191,7 +172,7 @@ std::size_t IndexPattern(const Lang& l, const queryset::PatternQuery& q, std::ve
 
 enum Set { kBag, kTwoBlanks, kAllTiles };
 
-// args: language (0 English, 1 Spanish, 2 Polish), set, index (0 today, 1 new).
+// args: language (0 English, 1 Spanish, 2 Polish), set, index (0 the scan, 1 the index).
 void BM_Racks(benchmark::State& state)
 {
     const Lang* l = Of(static_cast<int>(state.range(0)));
@@ -202,8 +183,8 @@ void BM_Racks(benchmark::State& state)
     const auto set = static_cast<Set>(state.range(1));
     const bool indexed = state.range(2) != 0;
     std::vector<std::string> racks = set == kBag ? l->bag : set == kTwoBlanks ? l->twoBlanks : l->contains;
-    // Today's Polish scan reads four million words a rack: a sample.
-    if (!indexed && !l->bytes && l->list.Count() > 1000000)
+    // Polish's scan reads four million words a rack: a sample.
+    if (!indexed && l->list.Count() > 1000000)
         racks.resize(20);
     const SearchKind mode = set == kAllTiles ? SearchKind::AllTiles : SearchKind::Rack;
     std::vector<std::string_view> out;
@@ -211,7 +192,7 @@ void BM_Racks(benchmark::State& state)
     for (auto _ : state) {
         found = 0;
         for (const std::string& rack : racks)
-            found += indexed ? IndexRack(*l, rack, mode, out) : TodayRack(*l, rack, mode, out);
+            found += indexed ? IndexRack(*l, rack, mode, out) : ScanRack(*l, rack, mode, out);
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * racks.size()));
@@ -228,14 +209,14 @@ void BM_Patterns(benchmark::State& state)
     }
     const bool indexed = state.range(1) != 0;
     std::vector<queryset::PatternQuery> patterns = l->patterns;
-    if (!indexed && !l->bytes && l->list.Count() > 1000000)
+    if (!indexed && l->list.Count() > 1000000)
         patterns.resize(10);
     std::vector<std::string_view> out;
     std::size_t found = 0;
     for (auto _ : state) {
         found = 0;
         for (const auto& q : patterns)
-            found += indexed ? IndexPattern(*l, q, out) : TodayPattern(*l, q, out);
+            found += indexed ? IndexPattern(*l, q, out) : ScanPattern(*l, q, out);
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * patterns.size()));

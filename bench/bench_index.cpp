@@ -1,21 +1,22 @@
-// The search index beside the plain scan, over a fixed set of queries, and
-// quorvel-find's batch: racks and patterns reported apart, as queries a
-// second (items_per_second). Also what the index costs: its build time and
-// its memory next to the list's size, for the bundled list and a 50 MB one.
+// The plain scan beside a single query's search through the Lexicon, over a
+// fixed set of queries, and quorvel-find's batch: racks and patterns reported
+// apart, as queries a second (items_per_second). Also what a batch's anagram
+// index costs: its build time and its memory next to the list's size, for the
+// bundled list and a 50 MB one, and the A-Z ranks on top.
 #include "BenchData.h"
 #include "tests/support/QuerySet.h"
 #include "cli/FindCommand.h"
-#include "engine/text/Collation.h"
 #include "engine/tiles/LetterValues.h"
 #include "engine/words/Lexicon.h"
-#include "engine/words/MatchOrder.h"
 #include "engine/words/PatternSearch.h"
 #include "engine/words/RackSearch.h"
-#include "engine/words/SearchIndex.h"
+#include "engine/words/TileIndex.h"
+#include "engine/words/WordSnapshot.h"
 #include "engine/text/Tokenizer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -33,10 +34,11 @@ const std::shared_ptr<const std::string>& Bundled()
     return text;
 }
 
-const qv::SearchIndex& BundledIndex()
+// Prepared as a single query of quorvel-find prepares it: for a scan.
+const qv::Lexicon& BundledScan()
 {
-    static const qv::SearchIndex index(Bundled());
-    return index;
+    static const qv::Lexicon lexicon(Bundled(), nullptr, qv::kDefaultLetterValues, qv::SnapshotParts::Scan());
+    return lexicon;
 }
 
 const std::vector<std::string_view>& Words()
@@ -76,42 +78,30 @@ std::size_t PlainScan(const Test& test)
     return found;
 }
 
-template <typename Test>
-std::size_t IndexedScan(const qv::WordFilter& filter, const Test& test)
+void Racks(benchmark::State& state, bool lexicon, qv::SearchKind kind)
 {
-    std::size_t found = 0;
-    qv::SearchIndex::Walk walk = BundledIndex().Words(filter);
-    for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next())
-        found += test(w) ? 1 : 0;
-    return found;
-}
-
-void Racks(benchmark::State& state, bool indexed, qv::SearchKind kind)
-{
-    BundledIndex();
+    BundledScan();
     std::size_t found = 0;
     for (auto _ : state) {
         found = 0;
-        for (const std::string& rack : Racks()) {
-            const qv::RackTest test(rack, kind);
-            found += indexed ? IndexedScan(qv::WordFilter::ForRack(rack, kind), test) : PlainScan(test);
-        }
+        for (const std::string& rack : Racks())
+            found += lexicon ? BundledScan().FindAll({kind, rack, {}, qv::kPatternMaxLength}).words.size()
+                             : PlainScan(qv::RackTest(rack, kind));
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Racks().size()));
     state.counters["found"] = static_cast<double>(found);
 }
 
-void Patterns(benchmark::State& state, bool indexed)
+void Patterns(benchmark::State& state, bool lexicon)
 {
-    BundledIndex();
+    BundledScan();
     std::size_t found = 0;
     for (auto _ : state) {
         found = 0;
-        for (const auto& q : Patterns()) {
-            const qv::PatternTest test(q.rack, q.pattern, 12);
-            found += indexed ? IndexedScan(qv::WordFilter::ForPattern(q.rack, q.pattern, 12), test) : PlainScan(test);
-        }
+        for (const auto& q : Patterns())
+            found += lexicon ? BundledScan().FindAll({qv::SearchKind::Pattern, q.rack, q.pattern, 12}).words.size()
+                             : PlainScan(qv::PatternTest(q.rack, q.pattern, 12));
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Patterns().size()));
@@ -119,17 +109,17 @@ void Patterns(benchmark::State& state, bool indexed)
 }
 
 void BM_Racks_Plain(benchmark::State& s) { Racks(s, false, qv::SearchKind::Rack); }
-void BM_Racks_Indexed(benchmark::State& s) { Racks(s, true, qv::SearchKind::Rack); }
+void BM_Racks_Lexicon(benchmark::State& s) { Racks(s, true, qv::SearchKind::Rack); }
 void BM_RacksAll_Plain(benchmark::State& s) { Racks(s, false, qv::SearchKind::AllTiles); }
-void BM_RacksAll_Indexed(benchmark::State& s) { Racks(s, true, qv::SearchKind::AllTiles); }
+void BM_RacksAll_Lexicon(benchmark::State& s) { Racks(s, true, qv::SearchKind::AllTiles); }
 void BM_Patterns_Plain(benchmark::State& s) { Patterns(s, false); }
-void BM_Patterns_Indexed(benchmark::State& s) { Patterns(s, true); }
+void BM_Patterns_Lexicon(benchmark::State& s) { Patterns(s, true); }
 BENCHMARK(BM_Racks_Plain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Racks_Indexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Racks_Lexicon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RacksAll_Plain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RacksAll_Indexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RacksAll_Lexicon)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Patterns_Plain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Patterns_Indexed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Patterns_Lexicon)->Unit(benchmark::kMillisecond);
 
 // quorvel-find --batch after loading: each rack searched, refined, put in
 // A-Z order and formatted. ranks=1 as --batch: sort keys for each answer until
@@ -224,23 +214,27 @@ const std::shared_ptr<const std::string>& Synthetic50MB()
     return text;
 }
 
-void Costs(benchmark::State& state, const qv::SearchIndex& index)
+// A batch's anagram index, prepared as --batch prepares it (no ranks yet).
+constexpr qv::SnapshotParts kIndex{true, false, false, false};
+
+void Costs(benchmark::State& state, const qv::WordSnapshot& words)
 {
-    state.counters["words"] = static_cast<double>(index.WordCount());
-    state.counters["list_MB"] = static_cast<double>(index.Text().size()) / (1 << 20);
-    state.counters["index_MB"] = static_cast<double>(index.ExtraBytes()) / (1 << 20);
+    const std::size_t count = words.Index() ? words.Index()->WordCount() : 0;
+    state.counters["words"] = static_cast<double>(count);
+    state.counters["list_MB"] = static_cast<double>(words.Text()->size()) / (1 << 20);
+    state.counters["index_MB"] = static_cast<double>(words.Bytes()) / (1 << 20);
     state.counters["index_per_list"] =
-        static_cast<double>(index.ExtraBytes()) / static_cast<double>(std::max<std::size_t>(1, index.Text().size()));
+        static_cast<double>(words.Bytes()) / static_cast<double>(std::max<std::size_t>(1, words.Text()->size()));
 }
 
 void BM_IndexBuild(benchmark::State& state)
 {
     const auto& text = state.range(0) == 0 ? Bundled() : Synthetic50MB();
     for (auto _ : state) {
-        const qv::SearchIndex index(text);
-        benchmark::DoNotOptimize(index.WordCount());
+        const auto words = qv::WordSnapshot::Build({text, nullptr}, kIndex);
+        benchmark::DoNotOptimize(words->Bytes());
         state.PauseTiming();
-        Costs(state, index);
+        Costs(state, *words);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
@@ -264,11 +258,11 @@ BENCHMARK(BM_OnePlainScan)->ArgName("synthetic50MB")->Arg(0)->Arg(1)->Unit(bench
 // --batch ranks every word once, unless the order is the list's own.
 void BM_RanksBuild(benchmark::State& state)
 {
-    const qv::SearchIndex& index = BundledIndex();
+    static const auto indexed = qv::WordSnapshot::Build({Bundled(), nullptr}, kIndex);
     for (auto _ : state) {
-        const qv::CollationRanks ranks(index, qv::Collation::User());
-        benchmark::DoNotOptimize(ranks.ExtraBytes());
-        state.counters["ranks_MB"] = static_cast<double>(ranks.ExtraBytes()) / (1 << 20);
+        const auto ranked = indexed->With({true, true, false, false});
+        benchmark::DoNotOptimize(ranked->Ranks().get());
+        state.counters["ranks_MB"] = static_cast<double>(ranked->Ranks()->Bytes()) / (1 << 20);
     }
 }
 BENCHMARK(BM_RanksBuild)->Unit(benchmark::kMillisecond);

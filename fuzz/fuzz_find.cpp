@@ -1,4 +1,4 @@
-// quorvel-find's argument parser, batch lines and output, and the search index
+// quorvel-find's argument parser, batch lines and output, and the searches
 // under them. Input: arguments separated by NUL, then "\xFF\xFF", a word
 // list text, "\xFF\xFF", batch lines. Properties: the parser refuses only with
 // its own errors; every answer, taken in the list's order without refining,

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -54,7 +55,7 @@ TEST(Lexicon, StepsTestABoundedNumberOfWords)
     Words list(200, "DOG");
     list[150] = "CAT";
     const qv::Lexicon lexicon(Text(list), nullptr);
-    for (const char* rack : {"CAT", "cat"}) { // the plain list's byte index, then the same through the coding
+    for (const char* rack : {"CAT", "cat"}) { // as the list spells it, then lower case, which the coding upper-cases
         qv::Lexicon::Search search = lexicon.Find(Rack(rack));
         qv::Match m;
         int steps = 0;
@@ -139,10 +140,10 @@ TEST(Lexicon, ARackLetterNoTileCoversMatchesNoWord)
     }
 }
 
-// The shared query set over the bundled list, walked by the byte index, and
-// over the same list with one lower-case word added, which makes English code
-// every word: both ways give the same words, the added one aside.
-TEST(Lexicon, ByteIndexAndCodedWordsAgree)
+// The shared query set over the bundled list, upper-case ASCII and so its own
+// coding, and over the same list with one lower-case word added, which makes
+// English code every word: both ways give the same words, the added one aside.
+TEST(Lexicon, PlainAndCodedListsAgree)
 {
     const std::vector<std::string_view>& bundled = BundledWords();
     Words list(bundled.begin(), bundled.end());
@@ -190,6 +191,10 @@ qv::Lexicon::Found Scan(const qv::Lexicon& lexicon, const qv::SearchQuery& q)
         pattern = qv::TilePatternTest::Make(coded, q.rack, q.pattern, q.maxLength);
     else
         rack = qv::TileRackTest::Make(coded, q.rack, q.kind);
+    if (!rack && !pattern) {
+        found.refused = true;
+        return found;
+    }
     std::string codes;
     std::size_t pos = 1;
     const std::string& text = *lexicon.Text();
@@ -216,7 +221,29 @@ void ExpectSortedAsMatchList(const qv::Lexicon& lexicon, const qv::SearchQuery& 
     EXPECT_EQ(Strings(got.perfect), Strings(want.perfect)) << q.rack << " " << q.pattern;
 }
 
-TEST(Lexicon, IndexedAnswersAreThePlainScans)
+// Same words at the same places of the text, in the same order: a word
+// found again in the wrong place would still spell the same.
+void ExpectSameViews(const std::vector<std::string_view>& want, const std::vector<std::string_view>& got,
+                     const std::string& what)
+{
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        ASSERT_EQ(static_cast<const void*>(got[i].data()), static_cast<const void*>(want[i].data())) << what << " at " << i;
+        ASSERT_EQ(got[i].size(), want[i].size()) << what << " at " << i;
+    }
+}
+
+// However the list was prepared: walked through the anagram index, scanned
+// over the kept codes, or coded for the one scan (a list prepared for the
+// board alone).
+struct Prepared {
+    const char* name;
+    qv::SnapshotParts parts;
+};
+const Prepared kPrepared[] = {
+    {"index", qv::SnapshotParts::All()}, {"scan", qv::SnapshotParts::Scan()}, {"board only", qv::SnapshotParts::Board()}};
+
+TEST(Lexicon, AnswersAreThePlainScans)
 {
     // Lists whose ids and words part ways: quoted words holding spaces, words
     // no tile covers (skipped by the index's ids), a word of more tiles than
@@ -226,8 +253,9 @@ TEST(Lexicon, IndexedAnswersAreThePlainScans)
     const Words spanish = {"CHICO", "C4T", "cocha", "LLAMA", "AMA", "ñu", "CAÑA", longWord, "\"CH ICO\"", "ACHO"};
     const auto spanishSet = std::make_shared<const qv::TileSet>(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"));
     struct Case {
-        const char* name;
-        qv::Lexicon lexicon;
+        std::string name;
+        std::shared_ptr<const std::string> text;
+        std::shared_ptr<const qv::TileSet> set;
         std::vector<qv::SearchQuery> queries;
     };
     std::vector<qv::SearchQuery> both = {
@@ -238,27 +266,101 @@ TEST(Lexicon, IndexedAnswersAreThePlainScans)
     // A word of 70,000 letters: the words after it are too far from their
     // block's first to be found by a 16-bit step.
     const Words wide = {"cat", "tac", std::string(70000, 'x'), "act", "at", "ta"};
-    Case cases[] = {{"English", qv::Lexicon(Text(english), nullptr), both},
-                    {"Spanish", qv::Lexicon(Text(spanish), spanishSet), both},
-                    {"English, a wide block", qv::Lexicon(Text(wide), nullptr), both}};
+    std::vector<Case> cases = {{"English", Text(english), nullptr, both},
+                               {"Spanish", Text(spanish), spanishSet, both},
+                               {"English, a wide block", Text(wide), nullptr, both}};
     for (const char* typed : {"CHICO", "C H I C O", "#ICO", "ÑU", "LLAMA#", "CA#A"})
         cases[1].queries.push_back(Rack(typed));
     cases[1].queries.push_back({qv::SearchKind::Pattern, "CHO", ".I..", qv::kPatternMaxLength});
     cases[1].queries.push_back(Rack("CH", qv::SearchKind::AllTiles));
-    for (Case& c : cases) {
-        for (const qv::SearchQuery& q : c.queries) {
-            const qv::Lexicon::Found got = c.lexicon.FindAll(q);
-            const qv::Lexicon::Found want = Scan(c.lexicon, q);
-            EXPECT_EQ(Strings(got.words), Strings(want.words)) << c.name << " " << q.rack << " " << q.pattern;
-            EXPECT_EQ(Strings(got.perfect), Strings(want.perfect)) << c.name << " " << q.rack << " " << q.pattern;
-            ExpectSortedAsMatchList(c.lexicon, q, want);
+    // Texts cut as the window cuts them: runs of delimiters, quoted words
+    // holding blanks and line ends, an unterminated quote, long words, '#'
+    // and digits inside entries, lower case and Latin-1.
+    const std::string longE(40, 'E');
+    const std::string odd[] = {
+        "",
+        "\r\n\r\n \r\n",
+        "CAT\r\nDOG\r\nACT TAC\r\n",
+        "\"A B\" AB\r\n\"CAT\r\nS\" CATS\r\n",
+        longE + "\r\nEE\r\n" + longE + "S\r\nE\r\n",
+        "A\r\n\"unterminated CAT\r\nACT\r\n",
+        "#A\r\nA#\r\n1A\r\na\r\n\xC9T\xC9\r\n",
+    };
+    std::vector<qv::SearchQuery> oddQueries;
+    const std::string racks[] = {"", "#", "A#", "CAT#", "E#", "EEEE#" + std::string(38, 'E'), "A B", "\"A B\"",
+                                 "T\xC3\x89\xC3\x89#"};
+    for (const std::string& rack : racks) {
+        oddQueries.push_back(Rack(rack));
+        oddQueries.push_back(Rack(rack, qv::SearchKind::AllTiles));
+        for (const char* pattern : {"", "_", "A", ".", "C_T", "E_", "\"", "@", "~A"})
+            oddQueries.push_back({qv::SearchKind::Pattern, rack, pattern, 50});
+    }
+    for (const std::string& text : odd)
+        cases.push_back({"text '" + text + "'", std::make_shared<const std::string>(text), nullptr, oddQueries});
+    for (const Case& c : cases) {
+        for (const Prepared& p : kPrepared) {
+            const qv::Lexicon lexicon(c.text, c.set, qv::kDefaultLetterValues, p.parts);
+            for (const qv::SearchQuery& q : c.queries) {
+                const std::string what = c.name + ", " + p.name + ": " + q.rack + " " + q.pattern;
+                const qv::Lexicon::Found got = lexicon.FindAll(q);
+                const qv::Lexicon::Found want = Scan(lexicon, q);
+                EXPECT_EQ(got.refused, want.refused) << what;
+                ExpectSameViews(want.words, got.words, what);
+                ExpectSameViews(want.perfect, got.perfect, what);
+                ExpectSortedAsMatchList(lexicon, q, want);
+            }
         }
     }
     // The cases find something: the quoted word, the long word, CH as one tile.
-    EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack("CAF#")).words), (Words{"cat", "tac", "caf\xC3\xA9", "act", "at"}));
-    EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack("\"\"A CAT")).perfect), Words{"\"a cat\""});
-    EXPECT_EQ(Strings(cases[0].lexicon.FindAll(Rack(std::string(300, 'A'))).perfect), Words{longWord});
-    EXPECT_EQ(Strings(cases[1].lexicon.FindAll(Rack("#ICO")).perfect), Words{"CHICO"});
+    const qv::Lexicon first(cases[0].text, nullptr), second(cases[1].text, spanishSet);
+    EXPECT_EQ(Strings(first.FindAll(Rack("CAF#")).words), (Words{"cat", "tac", "caf\xC3\xA9", "act", "at"}));
+    EXPECT_EQ(Strings(first.FindAll(Rack("\"\"A CAT")).perfect), Words{"\"a cat\""});
+    EXPECT_EQ(Strings(first.FindAll(Rack(std::string(300, 'A'))).perfect), Words{longWord});
+    EXPECT_EQ(Strings(second.FindAll(Rack("#ICO")).perfect), Words{"CHICO"});
+}
+
+// A single query scans. Over the bundled list (upper-case ASCII: its bytes
+// are its tiles) the scan gives, at the same places of the text, what the
+// byte tests give on every word the tokenizer cuts, for the whole shared
+// query set; and a rack of no tiles under AllTiles gives every word.
+TEST(Lexicon, ScanOfAPlainListIsTheByteScan)
+{
+    const qv::Lexicon lexicon(Text(Words(BundledWords().begin(), BundledWords().end())), nullptr,
+                              qv::kDefaultLetterValues, qv::SnapshotParts::Scan());
+    ASSERT_FALSE(lexicon.Snapshot()->Index());
+    ASSERT_TRUE(lexicon.Snapshot()->Coded().Plain());
+    const std::string_view text = *lexicon.Text();
+    std::vector<std::string_view> words;
+    std::size_t pos = 1;
+    for (std::string_view w = qv::NextWord(text, pos); !w.empty(); w = qv::NextWord(text, pos))
+        words.push_back(w);
+    ExpectSameViews(words, lexicon.FindAll(Rack("", qv::SearchKind::AllTiles)).words, "every word");
+
+    std::size_t found = 0;
+    const auto expect = [&](const qv::SearchQuery& q, const auto& test, std::size_t perfectLength) {
+        std::vector<std::string_view> want, perfect;
+        for (std::string_view w : words) {
+            if (!test(w))
+                continue;
+            want.push_back(w);
+            if (w.size() == perfectLength)
+                perfect.push_back(w);
+        }
+        const qv::Lexicon::Found got = lexicon.FindAll(q);
+        const std::string what = q.rack + " " + q.pattern + " kind " + std::to_string(static_cast<int>(q.kind));
+        ExpectSameViews(want, got.words, what);
+        ExpectSameViews(perfect, got.perfect, what);
+        found += want.size();
+    };
+    for (const std::string& rack : queryset::Racks(BundledWords(), queryset::kRacks))
+        for (qv::SearchKind kind : {qv::SearchKind::Rack, qv::SearchKind::AllTiles})
+            expect(Rack(rack, kind), qv::RackTest(rack, kind), rack.size());
+    EXPECT_GT(found, 10000u);
+    found = 0;
+    for (const queryset::PatternQuery& p : queryset::Patterns(BundledWords(), queryset::kPatterns))
+        expect({qv::SearchKind::Pattern, p.rack, p.pattern, qv::kPatternMaxLength},
+               qv::PatternTest(p.rack, p.pattern, qv::kPatternMaxLength), 0);
+    EXPECT_GT(found, 1000u);
 }
 
 // A large text is indexed in two halves at once, cut after a line end. Forced

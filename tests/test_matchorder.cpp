@@ -1,6 +1,6 @@
 #include "engine/text/Collation.h"
 #include "engine/words/MatchOrder.h"
-#include "engine/words/SearchIndex.h"
+#include "engine/words/Lexicon.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +30,18 @@ TEST(MatchOrder, AscendingIgnoringCaseEqualsInTheOrderTheyCame)
     EXPECT_EQ(Sorted({}), Views{});
 }
 
-// Ranks made once sort any set of the index's words as the keys do, equal
-// words and words equal but for case included.
+// The list's ranks, made once, sort any set of its words as the keys sort
+// them in list order (the order searches give them), equal words and words
+// equal but for case included: taken in any order, equal keys come out in
+// list order.
 TEST(MatchOrder, RanksSortAsTheKeysDo)
 {
     const auto text = std::make_shared<const std::string>(
         "ZEBRA\r\ncat\r\nCAT\r\nant\r\nZEBRA\r\n\xC9T\xC9\r\nETE\r\n\"A B\"\r\nAB\r\nCat\r\nzebra\r\n1A\r\n");
-    const qv::SearchIndex index(text);
-    const qv::CollationRanks ranks(index, qv::Collation::User());
-    Views all;
-    qv::SearchIndex::Walk walk = index.Words(qv::WordFilter{});
-    for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next())
-        all.push_back(w);
+    const qv::Lexicon lexicon(text, nullptr);
+    ASSERT_TRUE(lexicon.Snapshot()->Ranks());
+    // Every word, in list order: a rack of no tiles under AllTiles.
+    const Views all = lexicon.FindAll({qv::SearchKind::AllTiles, "", {}, qv::kPatternMaxLength}).words;
     ASSERT_EQ(all.size(), 12u);
     std::mt19937 rng(3);
     for (int round = 0; round < 300; ++round) {
@@ -49,24 +49,25 @@ TEST(MatchOrder, RanksSortAsTheKeysDo)
         for (std::string_view w : all)
             if (std::uniform_int_distribution<int>(0, 1)(rng) == 1)
                 subset.push_back(w);
+        Views byKeys = subset;
+        qv::SortAsMatchList(byKeys, lexicon.Order());
         if (round % 2 == 1)
             std::shuffle(subset.begin(), subset.end(), rng);
         Views byRanks = subset;
-        ranks.Sort(byRanks);
-        const Views byKeys = Sorted(subset);
+        lexicon.SortAZ(byRanks);
         ASSERT_EQ(byRanks.size(), byKeys.size());
         for (std::size_t i = 0; i < byKeys.size(); ++i)
             ASSERT_EQ(byRanks[i].data(), byKeys[i].data()) << "round " << round << " at " << i;
     }
     // A word from elsewhere sorts by its key.
     Views mixed{all[0], "BEE", all[3]};
-    ranks.Sort(mixed);
+    lexicon.SortAZ(mixed);
     EXPECT_EQ(mixed, (Views{"ant", "BEE", "ZEBRA"}));
     // So does a view into the text that is not a word of it: the middle of
     // one, or its last byte.
     const std::string_view whole = *text;
     Views inside{all[0], all[0].substr(1), whole.substr(whole.size() - 3, 1), all[3]};
-    ranks.Sort(inside);
+    lexicon.SortAZ(inside);
     EXPECT_EQ(inside, (Views{"A", "ant", "EBRA", "ZEBRA"}));
 }
 

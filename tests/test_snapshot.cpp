@@ -1,7 +1,10 @@
 #include "base/Text.h"
 #include "engine/text/Collation.h"
-#include "engine/words/SearchIndex.h"
+#include "engine/text/KeySort.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/TileIndex.h"
 #include "engine/words/WordList.h"
+#include "engine/words/WordSnapshot.h"
 #include "tests/support/SortedLines.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,6 +25,33 @@ struct EditCase {
 };
 
 class SnapshotAfterEdit : public ::testing::TestWithParam<EditCase> {};
+
+using Lines = std::vector<std::string>;
+
+// Every word of the list: a rack of no tiles under AllTiles.
+qv::SearchQuery EveryWord()
+{
+    return {qv::SearchKind::AllTiles, "", {}, qv::kPatternMaxLength};
+}
+
+Lines Found(qv::Lexicon::Search search)
+{
+    Lines out;
+    qv::Match m;
+    while (search.Next(m))
+        out.emplace_back(m.word);
+    return out;
+}
+
+// The words a search sees in lines of one word or none.
+Lines Words(const Lines& lines)
+{
+    Lines out;
+    for (const std::string& l : lines)
+        if (!l.empty())
+            out.push_back(l);
+    return out;
+}
 
 qv::WordList Small()
 {
@@ -47,14 +78,20 @@ TEST_P(SnapshotAfterEdit, RunningSearchKeepsItsText)
 {
     qv::WordList list = Small();
     const auto held = list.Snapshot();
-    const qv::SearchIndex heldIndex(list.Snapshot());
+    const auto prepared = qv::WordSnapshot::Build({held, nullptr});
+    qv::Lexicon::Search running = qv::Lexicon(prepared).Find(EveryWord());
     GetParam().edit(list);
     EXPECT_EQ(*held, "dog\r\nCAT\r\nant\r\n");
-    EXPECT_EQ(heldIndex.Text(), "dog\r\nCAT\r\nant\r\n");
-    EXPECT_EQ(heldIndex.WordCount(), 3u);
+    EXPECT_EQ(Found(std::move(running)), (Lines{"dog", "CAT", "ant"}));
+    EXPECT_EQ(prepared->Index()->WordCount(), 3u);
     const auto next = list.Snapshot();
     EXPECT_NE(next.get(), held.get());
     EXPECT_EQ(*next, list.Text());
+    // Prepared again from the new text, nothing of the old one taken over.
+    const auto again = qv::WordSnapshot::Build({next, nullptr}, {}, prepared.get());
+    EXPECT_NE(again->Index(), prepared->Index());
+    EXPECT_EQ(again->Text().get(), next.get());
+    EXPECT_EQ(Found(qv::Lexicon(again).Find(EveryWord())), list.Lines());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 std::string Joined(const Lines& lines)
 {
     std::string text;
@@ -87,8 +122,8 @@ std::string Joined(const Lines& lines)
 } // namespace
 
 // The list keeps one text that edits change in place when nobody else holds
-// it and copy first when somebody does. Whoever holds it (a snapshot, an
-// index, a copy of the list) keeps the bytes it took, and the list itself
+// it and copy first when somebody does. Whoever holds it (a snapshot, the
+// words prepared for searches, a copy of the list) keeps the bytes it took, and the list itself
 // ends up the same either way: every line and the text equal to what a list
 // of separate lines gives for the same edits, joined with CR LF. The edits
 // run one after another, so line starts that drift after a delete show.
@@ -125,8 +160,8 @@ TEST(Snapshot, EditsInPlaceOrOnACopyGiveTheSameList)
          [](Lines& l) { l.erase(l.begin() + 1); }},
     };
 
-    enum class Holder { None, Snapshot, Index, CopyOfTheList };
-    for (const Holder holder : {Holder::None, Holder::Snapshot, Holder::Index, Holder::CopyOfTheList}) {
+    enum class Holder { None, Snapshot, Prepared, CopyOfTheList };
+    for (const Holder holder : {Holder::None, Holder::Snapshot, Holder::Prepared, Holder::CopyOfTheList}) {
         SCOPED_TRACE("holder " + std::to_string(static_cast<int>(holder)));
         qv::WordList list;
         list.LoadFromFile(path);
@@ -136,13 +171,14 @@ TEST(Snapshot, EditsInPlaceOrOnACopyGiveTheSameList)
         for (const Edit& e : edits) {
             SCOPED_TRACE(e.name);
             const std::string before = list.Text();
+            const Lines beforeLines = want;
             std::shared_ptr<const std::string> snapshot;
-            std::shared_ptr<const qv::SearchIndex> index;
+            std::shared_ptr<const qv::WordSnapshot> prepared;
             std::unique_ptr<qv::WordList> copy;
             if (holder == Holder::Snapshot)
                 snapshot = list.Snapshot();
-            if (holder == Holder::Index)
-                index = std::make_shared<const qv::SearchIndex>(list.Snapshot());
+            if (holder == Holder::Prepared)
+                prepared = qv::WordSnapshot::Build({list.Snapshot(), nullptr}, qv::SnapshotParts::Scan());
             if (holder == Holder::CopyOfTheList)
                 copy = std::make_unique<qv::WordList>(list);
 
@@ -154,12 +190,18 @@ TEST(Snapshot, EditsInPlaceOrOnACopyGiveTheSameList)
             ASSERT_EQ(list.Count(), want.size());
             for (std::size_t i = 0; i < want.size(); ++i)
                 EXPECT_EQ(list[i], want[i]) << i;
+            // Prepared again, taking over what is still the list's: the
+            // words after the edit, not the ones a holder kept.
+            const auto again = qv::WordSnapshot::Build({list.Snapshot(), nullptr}, qv::SnapshotParts::Scan(),
+                                                       prepared.get());
+            EXPECT_EQ(Found(qv::Lexicon(again).Find(EveryWord())), Words(want));
 
             if (snapshot) {
                 EXPECT_EQ(*snapshot, before);
             }
-            if (index) {
-                EXPECT_EQ(index->Text(), before);
+            if (prepared) {
+                EXPECT_EQ(*prepared->Text(), before);
+                EXPECT_EQ(Found(qv::Lexicon(prepared).Find(EveryWord())), Words(beforeLines));
             }
             if (copy) {
                 EXPECT_EQ(copy->Text(), before);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,41 @@ TEST(NextWord, PositionRules)
         std::size_t pos = c.pos;
         EXPECT_EQ(qv::NextWord(c.text, pos), c.word) << c.name;
         EXPECT_EQ(pos, c.next) << c.name;
+    }
+}
+
+// Over texts without quotes NextUnquotedWord cuts what NextWord cuts, from
+// any position: words ending on either side of an eight-byte step and at the
+// text's end, runs of delimiters, and bytes near the delimiters' values
+// (tab, VT, 0x8A, 0xA0, NUL), which a step's test must not take for one.
+TEST(NextUnquotedWord, CutsAsNextWordDoes)
+{
+    const char bytes[] = {'A', 'Z', '\t', '\x0B', '\x0C', '\x0E', '!', '\x8A', '\x8D', '\xA0', '\0', '\x01',
+                          '\n', '\r', ' '};
+    std::mt19937 rng(88);
+    std::vector<std::string> texts = {"", "\r\n", "CAT", "CAT\r\nDOG", "ABCDEFGH", "ABCDEFGH\r\n",
+                                      "ABCDEFG\r\nABCDEFGHI", std::string(100, 'Q') + "\r\n" + std::string(3, 'R')};
+    const std::size_t wordBytes = std::size(bytes) - 3; // the last three are delimiters
+    for (int n = 0; n < 3000; ++n) {
+        std::string text(rng() % 41, ' ');
+        // Mostly word bytes, so that words cross eight-byte steps.
+        for (char& c : text)
+            c = bytes[rng() % (rng() % 4 == 0 ? std::size(bytes) : wordBytes)];
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        for (std::size_t from = 0; from <= text.size() + 1; ++from) {
+            std::size_t a = from, b = from;
+            for (int k = 0; k < 50; ++k) {
+                const std::string_view want = qv::NextWord(text, a);
+                const std::string_view got = qv::NextUnquotedWord(text, b);
+                ASSERT_EQ(static_cast<const void*>(got.data()), static_cast<const void*>(want.data())) << "from " << from;
+                ASSERT_EQ(got, want) << "from " << from;
+                ASSERT_EQ(b, a) << "from " << from;
+                if (want.empty())
+                    break;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/text/Collation.h"
-#include "engine/words/SearchIndex.h"
+#include "engine/text/KeySort.h"
 #include "engine/words/WordList.h"
+#include "engine/words/WordSnapshot.h"
 #include "base/Error.h"
 #include "tests/support/AsNobody.h"
 #include "tests/support/HangGuard.h"
@@ -337,9 +338,10 @@ struct OrderCase {
 };
 
 // The tests run with LANG=C.UTF-8, which means the root collation order.
-// A long load, upper-casing, sort or index build reports its progress now
-// and then, never going back nor past its total, and ends at its total with
-// the same result as without a listener.
+// A long load, upper-casing, sort or preparing the words for searches (in
+// thousandths) reports its progress now and then, never going back nor past
+// its total, and ends at its total with the same result as without a
+// listener.
 TEST_F(WordListFiles, LongOperationsReportProgress)
 {
     std::string text;
@@ -365,8 +367,9 @@ TEST_F(WordListFiles, LongOperationsReportProgress)
         {"load", [&](qv::WordList& l, const qv::Progress& p) { l.LoadFromFile(file.string(), p); }, text.size()},
         {"upper-case", [](qv::WordList& l, const qv::Progress& p) { l.UpperCaseAll(p); }, 100'000},
         {"sort", [](qv::WordList& l, const qv::Progress& p) { l.Sort(p); }, 100'000},
-        {"index", [](qv::WordList& l, const qv::Progress& p) { qv::SearchIndex(l.Snapshot(), qv::SearchIndex::kMaxIndexedText, p); },
-         0},
+        {"prepare for searches",
+         [](qv::WordList& l, const qv::Progress& p) { qv::WordSnapshot::Build({l.Snapshot(), nullptr}, {}, nullptr, p); },
+         1000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,6 @@
 #include "engine/words/MatchOrder.h"
 
 #include "engine/text/Collation.h"
-#include "engine/words/SearchIndex.h"
 
 #include <algorithm>
 #include <numeric>
@@ -60,63 +59,6 @@ std::vector<uint32_t> RanksByCollation(const std::vector<std::string_view>& word
         ranks[order[i]] = rank;
     }
     return ranks;
-}
-
-CollationRanks::CollationRanks(const SearchIndex& index, const Collation& coll)
-    : coll_(coll), text_(&index.Text())
-{
-    if (!index.Indexed())
-        return; // offsets would not fit: Sort falls back to keys
-    std::vector<std::string_view> words;
-    words.reserve(index.WordCount());
-    offsets_.reserve(index.WordCount());
-    SearchIndex::Walk walk = index.Words(WordFilter{});
-    for (std::string_view w = walk.Next(); !w.empty(); w = walk.Next()) {
-        offsets_.push_back(static_cast<uint32_t>(w.data() - text_->data()));
-        words.push_back(w);
-    }
-    ranks_ = RanksByCollation(words, coll);
-    blocks_.resize((text_->size() >> kBlockBits) + 1);
-    std::size_t k = 0;
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
-        while (k < offsets_.size() && (offsets_[k] >> kBlockBits) < b)
-            ++k;
-        blocks_[b] = static_cast<uint32_t>(k);
-    }
-}
-
-void CollationRanks::Sort(std::vector<std::string_view>& words) const
-{
-    std::vector<std::pair<uint32_t, std::size_t>> ranked;
-    ranked.reserve(words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string_view w = words[i];
-        const auto base = reinterpret_cast<std::uintptr_t>(text_->data());
-        const auto start = reinterpret_cast<std::uintptr_t>(w.data());
-        const bool inside = !offsets_.empty() && start >= base && start - base < text_->size();
-        const auto offset = static_cast<uint32_t>(inside ? start - base : 0);
-        std::size_t at = inside ? blocks_[offset >> kBlockBits] : offsets_.size();
-        while (at < offsets_.size() && offsets_[at] < offset)
-            ++at;
-        if (at == offsets_.size() || offsets_[at] != offset) {
-            SortAsMatchList(words, coll_);
-            return;
-        }
-        ranked.emplace_back(ranks_[at], i);
-    }
-    // Equal ranks keep the order the words came in.
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string_view> sorted;
-    sorted.reserve(words.size());
-    for (const auto& r : ranked)
-        sorted.push_back(words[r.second]);
-    words.swap(sorted);
-}
-
-std::size_t CollationRanks::ExtraBytes() const
-{
-    return sizeof(*this) + (offsets_.capacity() + ranks_.capacity() + blocks_.capacity()) * sizeof(uint32_t);
 }
 
 } // namespace qv

@@ -20,6 +20,34 @@ bool IsOwnCode(char c)
     return b < 0x80 && !(b >= 'a' && b <= 'z') && c != kForeignTile;
 }
 
+// Every byte its own code, a block at a time: no early exit inside a block,
+// so the compiler checks many bytes at once, and no second pass over the
+// text for its encoding, ASCII being UTF-8. quoted: some byte is '"'.
+bool AllOwnCodes(std::string_view text, bool& quoted)
+{
+    constexpr std::size_t kBlock = 64;
+    unsigned char quotes = 0;
+    std::size_t i = 0;
+    for (; i + kBlock <= text.size(); i += kBlock) {
+        unsigned char bad = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            bad |= static_cast<unsigned char>((b >= 0x80) | (static_cast<unsigned char>(b - 'a') < 26) |
+                                              (b == static_cast<unsigned char>(kForeignTile)));
+            quotes |= static_cast<unsigned char>(b == '"');
+        }
+        if (bad != 0)
+            return false;
+    }
+    for (; i < text.size(); ++i) {
+        if (!IsOwnCode(text[i]))
+            return false;
+        quotes |= static_cast<unsigned char>(text[i] == '"');
+    }
+    quoted = quotes != 0;
+    return true;
+}
+
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr unsigned char kLongWord = 255; // a count of 255 or more follows in four bytes
 constexpr std::size_t kExtraCodes = 0xA0 - 0x80;
@@ -44,17 +72,15 @@ CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<
                        const Progress& progress, bool store)
     : text_(text ? std::move(text) : std::make_shared<const std::string>()), set_(std::move(set))
 {
-    encoding_ = EncodingOf(*text_);
     english_ = set_->PlaysBytes();
     const std::string_view all = *text_;
-    if (english_) {
-        // Upper-case ASCII is its own coding: nothing to code or store.
-        plain_ = std::all_of(all.begin(), all.end(), IsOwnCode);
-        if (plain_)
-            return;
-    } else if (!store) {
+    // Upper-case ASCII is English's own coding: nothing to code or store.
+    plain_ = english_ && AllOwnCodes(all, quoted_);
+    if (plain_)
+        return;
+    encoding_ = EncodingOf(all);
+    if (!english_ && !store)
         return; // a set's coding needs nothing but the encoding
-    }
     stored_ = store;
     // English gives codes to other letters as the list is read: that pass
     // is needed whether the codes are kept or not.
@@ -224,7 +250,7 @@ bool CodedWords::Cursor::Next()
     if (!w_.Walkable())
         return false;
     if (w_.plain_) {
-        word_ = NextWord(text_, pos_);
+        word_ = w_.quoted_ ? NextWord(text_, pos_) : NextUnquotedWord(text_, pos_);
         codes_ = word_;
         wordKnown_ = true;
         return !word_.empty();

@@ -2,7 +2,6 @@
 #include "engine/text/Progress.h"
 #include "engine/words/PatternSearch.h"
 #include "engine/words/RackSearch.h"
-#include "engine/words/SearchIndex.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/tiles/TileSet.h"
 
@@ -25,7 +24,7 @@ namespace qv {
 // English plays every character as a tile of its own, upper-cased: A-Z take
 // their points from the letter values, and letter case never decides a
 // match. A list of upper-case ASCII words is its own coding (Plain()): its
-// bytes are its tiles, nothing is coded and the byte search index serves it.
+// bytes are its tiles, and nothing is coded or stored.
 // Other characters are coded by their Latin-1 byte; control characters of
 // 0x80-0x9F and letters beyond Latin-1 share the 32 codes 0x80-0x9F, given out
 // as the list is read, so a list with more of them than that loses the words
@@ -118,6 +117,7 @@ private:
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool english_ = false;
     bool plain_ = false;
+    bool quoted_ = false; // plain, and some word holds a quote
     bool stored_ = false;
     // English: the characters given the codes 0x80 + i.
     std::vector<char32_t> extra_;
@@ -157,8 +157,6 @@ public:
     std::size_t RackTiles() const { return rack_.size(); }
     const std::string& CodedRack() const { return rack_; }
     SearchKind Kind() const { return kind_; }
-    // For a plain list (CodedWords::Plain): the search index's filter.
-    WordFilter BytesFilter() const { return WordFilter::ForRack(rack_, kind_); }
 
 private:
     TileRackTest(std::string rack, SearchKind kind);
@@ -174,8 +172,6 @@ public:
     static std::optional<TilePatternTest> Make(const CodedWords& words, std::string_view typedRack,
                                                std::string_view typedPattern, std::size_t maxLength);
     bool operator()(std::string_view codes) const { return test_(codes); }
-    // For a plain list (CodedWords::Plain): the search index's filter.
-    WordFilter BytesFilter() const { return WordFilter::ForPattern(rack_, pattern_, maxLength_); }
     const std::string& CodedRack() const { return rack_; }
     const std::string& CodedPattern() const { return pattern_; }
     std::size_t MaxLength() const { return maxLength_; }

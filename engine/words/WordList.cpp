@@ -53,7 +53,7 @@ WordList& WordList::operator=(WordList&& other) noexcept
     return *this;
 }
 
-bool WordList::Shared()
+bool WordList::Shared() const
 {
     if (text_.use_count() > 1)
         return true;

@@ -78,9 +78,9 @@ private:
     static std::shared_ptr<std::string> EmptyText();
     // Whether somebody else holds the text, so that it must not change in
     // place.
-    bool Shared();
-    // The text, ready to change in place: copies it first while anybody else
-    // holds it. extra: bytes an append will add.
+    bool Shared() const;
+    // The text, ready to change in place: copies it first while anybody
+    // else holds it. extra: bytes an append will add.
     std::string& Own(std::size_t extra = 0);
 
     std::shared_ptr<std::string> text_ = EmptyText();

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -48,6 +50,9 @@ std::shared_ptr<const WordRanks> RankIndexed(const TileIndex& index, const Colla
 // The share of the whole each part's build takes, by the text's bytes: what
 // each costs, roughly, measured on the large lists.
 constexpr std::size_t kCodingWeight = 1, kIndexWeight = 2, kRanksWeight = 1, kBoardWeight = 2;
+
+// Texts from this size on build the board's graph on a thread of their own.
+constexpr std::size_t kBoardThreadFrom = std::size_t{64} << 10;
 
 // How far each part has come, in thousandths, summed into the caller's
 // progress by the calling thread.
@@ -113,7 +118,6 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     shares.wRanks = parts.ranks && !s->ranks_ ? kRanksWeight : 0;
     const bool buildBoard = parts.board && !s->board_;
     shares.wBoard = buildBoard ? kBoardWeight : 0;
-    (void)bytes;
 
     // Reports the whole from the calling thread, and stops it when asked.
     std::atomic<bool> abandon{false};
@@ -145,6 +149,8 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     // The board's graph on a thread of its own, beside the index and ranks.
     std::exception_ptr boardFailed;
     std::atomic<bool> boardDone{!buildBoard};
+    std::mutex doneMutex;
+    std::condition_variable doneSignal;
     std::shared_ptr<const BoardWords> board;
     std::thread boardThread;
     const auto makeBoard = [&] {
@@ -156,13 +162,23 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
         } catch (...) {
             boardFailed = std::current_exception();
         }
-        boardDone = true;
+        {
+            const std::lock_guard<std::mutex> lock(doneMutex);
+            boardDone = true;
+        }
+        doneSignal.notify_all();
     };
     if (buildBoard) {
-        try {
-            boardThread = std::thread(makeBoard);
-        } catch (const std::system_error&) {
-            makeBoard(); // no thread: here, before the index
+        // A small list's graph costs less than a thread and its waits (every
+        // program start prepares the empty list).
+        if (bytes < kBoardThreadFrom) {
+            makeBoard();
+        } else {
+            try {
+                boardThread = std::thread(makeBoard);
+            } catch (const std::system_error&) {
+                makeBoard(); // no thread: here, before the index
+            }
         }
     }
     try {
@@ -182,9 +198,12 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
         }
         if (wordsReady && !boardDone)
             wordsReady(s->WordsOnly());
+        // Progress every few milliseconds; the board's end wakes this thread
+        // at once.
         while (!boardDone) {
             report();
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            std::unique_lock<std::mutex> lock(doneMutex);
+            doneSignal.wait_for(lock, std::chrono::milliseconds(4), [&boardDone] { return boardDone.load(); });
         }
     } catch (...) {
         abandon = true;
