@@ -12,7 +12,7 @@
 #include "BenchData.h"
 #include "engine/words/AnagramIndex.h"
 #include "engine/words/MatchOrder.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/words/TileIndex.h"
 #include "engine/tiles/TileSetFile.h"

@@ -3,7 +3,7 @@
 #include "BenchData.h"
 #include "engine/words/RackSearch.h"
 #include "engine/words/PatternSearch.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
 #include "engine/text/Tokenizer.h"

@@ -5,7 +5,7 @@
 #include "base/Error.h"
 #include "engine/text/StrUtil.h"
 #include "engine/words/Lexicon.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
 #include "engine/text/Tokenizer.h"

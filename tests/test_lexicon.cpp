@@ -11,7 +11,7 @@
 #include "engine/words/PatternSearch.h"
 #include "engine/words/RackSearch.h"
 #include "engine/tiles/TileSet.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 #include "engine/words/TileIndex.h"
 #include "engine/tiles/TileSetFile.h"
 #include "engine/text/Tokenizer.h"

@@ -2,7 +2,7 @@
 #include "engine/text/Collation.h"
 #include "engine/tiles/LetterValues.h"
 #include "engine/words/Lexicon.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
 #include "engine/text/StrUtil.h"

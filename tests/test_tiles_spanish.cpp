@@ -3,7 +3,7 @@
 // character, fold, take the two-letter tile when there is one, else the
 // one-letter tile; then count tiles out of the rack.
 #include "engine/words/Lexicon.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
 #include "engine/text/Tokenizer.h"

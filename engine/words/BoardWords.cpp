@@ -2,7 +2,7 @@
 
 #include "engine/text/Tokenizer.h"
 #include "engine/tiles/TileSet.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/words/RefineFilters.h"
 #include "engine/words/SearchKind.h"
 #include "engine/text/TextEncoding.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 #include "engine/words/WordSnapshot.h"
 #include "engine/tiles/TileSet.h"
 

@@ -1,7 +1,7 @@
 #include "engine/words/TileIndex.h"
 
 #include "engine/text/Parallel.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 #include "engine/text/Tokenizer.h"
 
 #include <algorithm>

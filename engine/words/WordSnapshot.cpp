@@ -9,7 +9,7 @@
 #include "engine/words/AnagramIndex.h"
 #include "engine/words/BoardWords.h"
 #include "engine/words/TileIndex.h"
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 
 #include <algorithm>
 #include <atomic>

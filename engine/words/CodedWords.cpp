@@ -1,4 +1,4 @@
-#include "engine/words/TileSearch.h"
+#include "engine/words/CodedWords.h"
 
 #include "base/Error.h"
 #include "engine/text/StrUtil.h"
