@@ -5,6 +5,8 @@
 #include "engine/words/CodedWords.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace qv {
 
@@ -49,7 +51,11 @@ BoardWords::BoardWords(const CodedWords& coded, const Progress& progress, const 
     : BoardWords(coded.Set())
 {
     const std::string_view text = *coded.Text();
-    std::vector<std::string> labelled;
+    // Every word's labels back to back: a few bytes a word, where a string
+    // each would cost tens on a list of millions.
+    std::string labels;
+    labels.reserve(text.size());
+    std::vector<std::pair<uint32_t, uint8_t>> at; // where each word starts, its length
     std::string codes, w;
     ProgressTicker ticker(progress, text.size());
     std::size_t pos = 1;
@@ -60,11 +66,18 @@ BoardWords::BoardWords(const CodedWords& coded, const Progress& progress, const 
         const std::string_view word = NextWord(text, pos);
         if (word.empty())
             break;
-        if (coded.CodeWord(word, codes) && Label(codes, w))
-            labelled.push_back(w);
+        if (coded.CodeWord(word, codes) && Label(codes, w) && labels.size() + w.size() <= UINT32_MAX) {
+            at.emplace_back(static_cast<uint32_t>(labels.size()), static_cast<uint8_t>(w.size()));
+            labels += w;
+        }
     }
     CheckStop(stop);
-    graph_ = WordGraph(std::move(labelled));
+    std::vector<std::string_view> words;
+    words.reserve(at.size());
+    for (const auto& [start, length] : at)
+        words.emplace_back(labels.data() + start, length);
+    std::vector<std::pair<uint32_t, uint8_t>>().swap(at);
+    graph_ = WordGraph(std::move(words));
     ticker.Done();
 }
 

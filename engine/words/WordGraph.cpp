@@ -92,12 +92,19 @@ private:
 } // namespace
 
 WordGraph::WordGraph(std::vector<std::string> words)
+    : WordGraph(std::vector<std::string_view>(words.begin(), words.end()))
 {
-    std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
-    });
+}
+
+WordGraph::WordGraph(std::vector<std::string_view> words)
+{
+    // string_view compares its bytes unsigned, as labels are.
+    std::sort(words.begin(), words.end());
+    Build(words);
+}
+
+void WordGraph::Build(const std::vector<std::string_view>& words)
+{
     edges_.push_back(0);
     Register reg(edges_);
     // path[d]: the edges of the unfinished node at depth d of the last word;
@@ -117,7 +124,7 @@ WordGraph::WordGraph(std::vector<std::string> words)
         }
         path.resize(downTo + 1);
     };
-    for (const std::string& w : words) {
+    for (const std::string_view w : words) {
         if (w.empty() || w == prev)
             continue;
         std::size_t p = 0;

@@ -29,6 +29,9 @@ public:
     // are skipped. Throws qv::Error when the graph would need more than
     // kMaxEdges edges.
     explicit WordGraph(std::vector<std::string> words);
+    // The same from views of words the caller keeps (a large list's labels
+    // in one buffer, not a string each).
+    explicit WordGraph(std::vector<std::string_view> words);
 
     // The root node (0 when there are no words).
     uint32_t Root() const { return root_; }
@@ -58,6 +61,9 @@ public:
     std::size_t Bytes() const { return edges_.capacity() * sizeof(uint32_t); }
 
 private:
+    // words sorted by their bytes, unsigned.
+    void Build(const std::vector<std::string_view>& words);
+
     std::vector<uint32_t> edges_; // edges_[0] unused: index 0 is "no node"
     uint32_t root_ = 0;
 };
