@@ -154,19 +154,19 @@ same() {
     fi
 }
 
-# batch CASE DICTIONARY TILES SET: quorvel-find --batch over a query set
-# five times over, and over its first line alone, whose time is the
-# start-up: reading and preparing the list. Queries a second count the
-# rest, which the repeats make long enough to stand above the start-up's
-# noise.
+# batch CASE DICTIONARY TILES SET TIMES: quorvel-find --batch over a query
+# set TIMES over, and over its first line alone, whose time is the start-up:
+# reading and preparing the list. Queries a second count the rest, which
+# the repeats make as long as the start-up at least, lest its noise be
+# the figure.
 batch() {
-    local name=$1 dict=$2 tiles=$3 input=$work/$4.txt round side lines turns=$rounds
+    local name=$1 dict=$2 tiles=$3 input=$work/$4.txt times=$5 round side lines turns=$rounds
     declare -A best=() first=()
     [ -r "$work/sets/$4.txt" ] || return 0
-    for round in 1 2 3 4 5; do cat "$work/sets/$4.txt"; done >"$input"
+    for ((round = 0; round < times; ++round)); do cat "$work/sets/$4.txt"; done >"$input"
     head -1 "$input" >"$work/first"
     lines=$(wc -l <"$input")
-    name="$name, $(wc -l <"$work/sets/$4.txt") racks x5"
+    name="$name, $(wc -l <"$work/sets/$4.txt") racks x$times"
     rm -f "$work"/out.*
     echo "$name" >&2
     for ((round = 1; round <= turns; ++round)); do
@@ -312,9 +312,9 @@ for side in after before; do
         break
     fi
 done
-batch "English" "$bundled" english en-bag
-have "$spanish" && batch "Spanish" "$spanish" spanish es-bag
-have "$polish" && batch "Polish" "$polish" polish pl-bag
+batch "English" "$bundled" english en-bag 5
+have "$spanish" && batch "Spanish" "$spanish" spanish es-bag 5
+have "$polish" && batch "Polish" "$polish" polish pl-bag 20
 
 section "quorvel-find --board / --cgp, every play (whole process)"
 for rack in AEIRSTN 'AEIRST#' 'AEST##R'; do
@@ -344,7 +344,9 @@ have "$polish" && boardbench Polish 1
 
 # The table: each case's rounds made one, both builds side by side.
 echo
-echo "Before: ${dir[before]}; after: ${dir[after]}; $rounds rounds a whole-process case, $loops a benchmark program."
+# A build type, as its cache names it: Debug figures would say little.
+kind() { sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "${dir[$1]}/CMakeCache.txt" 2>/dev/null || true; }
+echo "Before: ${dir[before]} ($(kind before)); after: ${dir[after]} ($(kind after)); $rounds rounds a whole-process case, $loops a benchmark program."
 echo
 awk -F'\t' '
     function fmt(v) {
