@@ -43,8 +43,10 @@ spanish=/usr/share/dict/spanish
 polish=/usr/share/dict/polish
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export HOME=$work/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
-mkdir -p "$HOME" "$work/sets"
+# TMPDIR too: a program that crashes on its way out leaves its temporary
+# folders behind.
+export HOME=$work/home TMPDIR=$work/tmp LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME" "$TMPDIR" "$work/sets"
 cd "$work"
 : >"$work/notes"
 trouble=()
