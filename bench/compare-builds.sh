@@ -273,9 +273,11 @@ boardbench() {
                 /, 15x15/ { board = "15x15" }
                 /, 21x21/ { board = "21x21" }
                 /blank\(s\): median/ { out(board " " $1 " blank(s), median ms", "min", after("median")) }
-                /Lexicon::Solver\(\)/ {
-                    out("Lexicon::Solver() first ms", "min", after("first"))
-                    out("Lexicon::Solver() after an edit ms", "min", after("median"))
+                # The board'"'"'s words from the list: Lexicon::Solver() before the
+                # snapshot, its board part after.
+                /Lexicon::Solver\(\)|board words:/ {
+                    out("board words from the list, first ms", "min", after("first"))
+                    out("board words from the list, after an edit ms", "min", after("median"))
                 }' "$work/board.txt" |
                 while IFS=$'\t' read -r what how value; do
                     note "$what" "$how" "$side" "$value"
