@@ -78,12 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     const auto shared = std::make_shared<const std::string>(text);
     const qv::Lexicon lexicon(shared, nullptr);
-    const qv::find::Finder finder(lexicon, options, false);
+    qv::find::Finder finder(lexicon, options, false);
     qv::find::Options plainOptions = options;
     plainOptions.order = qv::find::Order::Dictionary;
     plainOptions.refines.clear();
     plainOptions.perfect = false;
-    const qv::find::Finder plainFinder(lexicon, plainOptions, false);
+    qv::find::Finder plainFinder(lexicon, plainOptions, false);
     const bool plainText = std::none_of(text.begin(), text.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b >= 0x80 || (b >= 'a' && b <= 'z');
