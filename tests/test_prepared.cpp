@@ -155,6 +155,7 @@ TEST(WordSnapshot, EditsItCannotFollowAreLeftToABuild)
         {"a line of two words", "CAT\r\n", "A B"},
         {"a word with a letter no code has yet", "CAT\r\nŻAR\r\n", "ŁAD"},
         {"a plain list made not plain", "CAT\r\n", "café"},
+        {"a UTF-8 list made Latin-1", "CAFÉ\r\nCAT\r\n", "CAF\xC9S"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

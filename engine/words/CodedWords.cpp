@@ -155,6 +155,9 @@ bool CodedWords::KeepsCoding(std::string_view word, bool added) const
         return false;
     if (!added)
         return encoding_ == TextEncoding::Utf8;
+    // A word that is not UTF-8 makes a UTF-8 list Latin-1.
+    if (encoding_ == TextEncoding::Utf8 && EncodingOf(word) != TextEncoding::Utf8)
+        return false;
     if (!english_)
         return true;
     if (plain_)

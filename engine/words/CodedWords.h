@@ -57,7 +57,8 @@ public:
     // Whether the list with `word` added (or removed) is coded as this one is,
     // word for word, so an edit may keep this coding rather than code the
     // list again: not when the word needs a letter code of its own, ends a
-    // plain list's plainness, or may end a Latin-1 list's need for Latin-1.
+    // plain list's plainness, makes a UTF-8 list Latin-1, or may end a
+    // Latin-1 list's need for Latin-1.
     bool KeepsCoding(std::string_view word, bool added) const;
     // A word of the list (or an item of a list made from it) as tile codes;
     // false when no tiles cover it.
