@@ -28,17 +28,18 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out,
     // needs no second allocation; a file that grows meanwhile still reads
     // completely. Huge pages first: a list of tens of megabytes costs
     // thousands of page faults otherwise.
-    data.reserve(static_cast<std::size_t>(st.st_size) + 1);
-    AdviseHugePages(data.data(), data.capacity());
-    data.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t used = 0;
     const std::size_t size = static_cast<std::size_t>(st.st_size);
+    data.reserve(size + 1);
+    AdviseHugePages(data.data(), data.capacity());
+    // With progress, the buffer grows a step at a time: its first writes
+    // fault its pages in, which on a large file takes long enough to show.
     constexpr std::size_t kStep = std::size_t{8} << 20;
+    data.resize(progress ? std::min(size + 1, kStep) : size + 1);
+    std::size_t used = 0;
     for (;;) {
         if (used == data.size())
-            data.resize(data.size() * 2);
-        const std::size_t want = progress ? std::min(kStep, data.size() - used) : data.size() - used;
-        const ssize_t n = ::read(fd, data.data() + used, want);
+            data.resize(data.size() <= size ? std::min(size + 1, data.size() + kStep) : data.size() * 2);
+        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;

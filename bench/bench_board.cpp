@@ -47,7 +47,11 @@ struct Clock {
     }
 };
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+template <typename Duration>
+double Ms(Duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct Count {
     const char* tile;
@@ -222,16 +226,18 @@ void Rebuild(const char* name, const std::string& path, const qv::TileSet& set)
     if (qv::ReadWholeFile(path, text) != qv::ReadResult::Ok)
         return;
     const auto tiles = std::make_shared<const qv::TileSet>(set);
-    auto t0 = Clock::now();
+    // By the clock: the board's words are built on a thread of their own.
+    using Wall = std::chrono::steady_clock;
+    auto t0 = Wall::now();
     auto snapshot = qv::WordSnapshot::Build({std::make_shared<const std::string>(text), tiles}, qv::SnapshotParts::Board());
-    const double first = Ms(Clock::now() - t0);
+    const double first = Ms(Wall::now() - t0);
     std::vector<double> again;
     for (int i = 0; i < 5; ++i) {
-        t0 = Clock::now();
+        t0 = Wall::now();
         snapshot = qv::WordSnapshot::Build(
             {std::make_shared<const std::string>(text + (i % 2 ? "ZAX\r\n" : "QAT\r\n")), tiles},
             qv::SnapshotParts::Board(), snapshot.get());
-        again.push_back(Ms(Clock::now() - t0));
+        again.push_back(Ms(Wall::now() - t0));
     }
     std::printf("%-28s board words: first %.0f ms; after an edit, median %.0f ms of 5\n", name, first,
                 Median(again));

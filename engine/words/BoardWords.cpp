@@ -36,26 +36,55 @@ bool BoardWords::Label(std::string_view codes, std::string& out) const
     return true;
 }
 
+namespace {
+
+// Every word's labels back to back: a few bytes a word, where a string
+// each would cost tens on a list of millions.
+class Labels {
+public:
+    explicit Labels(std::size_t bytes) { labels_.reserve(bytes); }
+    void Add(std::string_view word)
+    {
+        if (labels_.size() + word.size() > UINT32_MAX)
+            return;
+        at_.emplace_back(static_cast<uint32_t>(labels_.size()), static_cast<uint8_t>(word.size()));
+        labels_ += word;
+    }
+    WordGraph Graph()
+    {
+        std::vector<std::string_view> words;
+        words.reserve(at_.size());
+        for (const auto& [start, length] : at_)
+            words.emplace_back(labels_.data() + start, length);
+        std::vector<std::pair<uint32_t, uint8_t>>().swap(at_);
+        return WordGraph(std::move(words));
+    }
+
+private:
+    std::string labels_;
+    std::vector<std::pair<uint32_t, uint8_t>> at_; // where each word starts, its length
+};
+
+} // namespace
+
 BoardWords::BoardWords(const TileSet& set, const std::vector<std::string>& words) : BoardWords(set)
 {
-    std::vector<std::string> labelled;
-    labelled.reserve(words.size());
+    std::size_t bytes = 0;
+    for (const std::string& codes : words)
+        bytes += codes.size();
+    Labels labels(bytes);
     std::string w;
     for (const std::string& codes : words)
         if (Label(codes, w))
-            labelled.push_back(w);
-    graph_ = WordGraph(std::move(labelled));
+            labels.Add(w);
+    graph_ = labels.Graph();
 }
 
 BoardWords::BoardWords(const CodedWords& coded, const Progress& progress, const StopFlag* stop)
     : BoardWords(coded.Set())
 {
     const std::string_view text = *coded.Text();
-    // Every word's labels back to back: a few bytes a word, where a string
-    // each would cost tens on a list of millions.
-    std::string labels;
-    labels.reserve(text.size());
-    std::vector<std::pair<uint32_t, uint8_t>> at; // where each word starts, its length
+    Labels labels(text.size());
     std::string codes, w;
     ProgressTicker ticker(progress, text.size());
     std::size_t pos = 1;
@@ -66,18 +95,11 @@ BoardWords::BoardWords(const CodedWords& coded, const Progress& progress, const 
         const std::string_view word = NextWord(text, pos);
         if (word.empty())
             break;
-        if (coded.CodeWord(word, codes) && Label(codes, w) && labels.size() + w.size() <= UINT32_MAX) {
-            at.emplace_back(static_cast<uint32_t>(labels.size()), static_cast<uint8_t>(w.size()));
-            labels += w;
-        }
+        if (coded.CodeWord(word, codes) && Label(codes, w))
+            labels.Add(w);
     }
     CheckStop(stop);
-    std::vector<std::string_view> words;
-    words.reserve(at.size());
-    for (const auto& [start, length] : at)
-        words.emplace_back(labels.data() + start, length);
-    std::vector<std::pair<uint32_t, uint8_t>>().swap(at);
-    graph_ = WordGraph(std::move(words));
+    graph_ = labels.Graph();
     ticker.Done();
 }
 

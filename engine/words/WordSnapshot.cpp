@@ -12,14 +12,7 @@
 #include "engine/words/CodedWords.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace qv {
@@ -49,15 +42,12 @@ std::shared_ptr<const WordRanks> RankIndexed(const TileIndex& index, const Colla
 
 // The share of the whole each part's build takes, by the text's bytes: what
 // each costs, roughly, measured on the large lists.
-constexpr std::size_t kCodingWeight = 1, kIndexWeight = 2, kRanksWeight = 1, kBoardWeight = 2;
-
-// Texts from this size on build the board's graph on a thread of their own.
-constexpr std::size_t kBoardThreadFrom = std::size_t{64} << 10;
+constexpr std::size_t kCodingWeight = 1, kIndexWeight = 3, kRanksWeight = 1, kBoardWeight = 2;
 
 // How far each part has come, in thousandths, summed into the caller's
-// progress by the calling thread.
+// progress.
 struct Shares {
-    std::atomic<std::size_t> coding{0}, index{0}, ranks{0}, board{0};
+    std::size_t coding = 0, index = 0, ranks = 0, board = 0;
     std::size_t wCoding = 0, wIndex = 0, wRanks = 0, wBoard = 0;
     std::size_t Whole() const
     {
@@ -110,7 +100,6 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     if (reuse && parts.board && reuse->board_)
         s->board_ = reuse->board_;
 
-    const std::size_t bytes = s->text_->size();
     Shares shares;
     shares.wCoding = s->coded_ ? 0 : kCodingWeight;
     const bool buildIndex = parts.index && !s->indexAsked_ && TileIndex::Fits(*s->text_);
@@ -120,20 +109,16 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     shares.wBoard = buildBoard ? kBoardWeight : 0;
 
     // Reports the whole from the calling thread, and stops it when asked.
-    std::atomic<bool> abandon{false};
     std::size_t shown = 0;
     const auto report = [&] {
-        if (stop && stop->load(std::memory_order_relaxed)) {
-            abandon = true;
-            throw Stopped{};
-        }
+        CheckStop(stop);
         const std::size_t whole = shares.Whole();
         if (progress && whole != shown) {
             shown = whole;
             progress(whole, 1000);
         }
     };
-    const auto into = [&report](std::atomic<std::size_t>& share) -> Progress {
+    const auto into = [&report](std::size_t& share) -> Progress {
         return [&report, &share](std::size_t done, std::size_t total) {
             share = Thousandths(done, total);
             report();
@@ -146,77 +131,31 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
         report();
     }
 
-    // The board's graph on a thread of its own, beside the index and ranks.
-    std::exception_ptr boardFailed;
-    std::atomic<bool> boardDone{!buildBoard};
-    std::mutex doneMutex;
-    std::condition_variable doneSignal;
-    std::shared_ptr<const BoardWords> board;
-    std::thread boardThread;
-    const auto makeBoard = [&] {
-        try {
-            const Progress share = [&shares](std::size_t done, std::size_t total) {
-                shares.board = Thousandths(done, total);
-            };
-            board = std::make_shared<const BoardWords>(*s->coded_, share, &abandon);
-        } catch (...) {
-            boardFailed = std::current_exception();
-        }
-        {
-            const std::lock_guard<std::mutex> lock(doneMutex);
-            boardDone = true;
-        }
-        doneSignal.notify_all();
-    };
+    // The word search's parts first, then the board's: one after the other,
+    // so the build's peak is the larger of theirs rather than their sum (on
+    // Polish 330 MB, where side by side they took 450 to 600 MB).
+    if (buildIndex) {
+        s->index_ = std::make_shared<const TileIndex>(s->coded_, into(shares.index));
+        shares.index = 1000;
+        report();
+    }
+    if (parts.index)
+        s->indexAsked_ = true;
+    if (parts.ranks && !s->ranks_ && s->index_) {
+        // This thread's own collator: threads do not share one.
+        const std::shared_ptr<const Collation> order = s->set_->Order().Copy();
+        s->ranks_ = RankIndexed(*s->index_, *order, stop);
+        shares.ranks = 1000;
+        report();
+    }
     if (buildBoard) {
-        // A small list's graph costs less than a thread and its waits (every
-        // program start prepares the empty list).
-        if (bytes < kBoardThreadFrom) {
-            makeBoard();
-        } else {
-            try {
-                boardThread = std::thread(makeBoard);
-            } catch (const std::system_error&) {
-                makeBoard(); // no thread: here, before the index
-            }
-        }
-    }
-    try {
-        if (buildIndex) {
-            s->index_ = std::make_shared<const TileIndex>(s->coded_, into(shares.index));
-            shares.index = 1000;
-            report();
-        }
-        if (parts.index)
-            s->indexAsked_ = true;
-        if (parts.ranks && !s->ranks_ && s->index_) {
-            // This thread's own collator: threads do not share one.
-            const std::shared_ptr<const Collation> order = s->set_->Order().Copy();
-            s->ranks_ = RankIndexed(*s->index_, *order, stop ? stop : &abandon);
-            shares.ranks = 1000;
-            report();
-        }
-        if (wordsReady && !boardDone)
+        // Searches need not wait for the board.
+        if (wordsReady && (buildIndex || shares.wRanks != 0))
             wordsReady(s->WordsOnly());
-        // Progress every few milliseconds; the board's end wakes this thread
-        // at once.
-        while (!boardDone) {
-            report();
-            std::unique_lock<std::mutex> lock(doneMutex);
-            doneSignal.wait_for(lock, std::chrono::milliseconds(4), [&boardDone] { return boardDone.load(); });
-        }
-    } catch (...) {
-        abandon = true;
-        if (boardThread.joinable())
-            boardThread.join();
-        throw;
+        s->board_ = std::make_shared<const BoardWords>(*s->coded_, into(shares.board), stop);
+        shares.board = 1000;
+        report();
     }
-    if (boardThread.joinable())
-        boardThread.join();
-    if (boardFailed)
-        std::rethrow_exception(boardFailed);
-    if (buildBoard)
-        s->board_ = std::move(board);
 
     s->SetPoints();
     if (progress)
