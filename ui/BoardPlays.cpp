@@ -31,6 +31,12 @@ void BoardPlays::Clear()
     endResetModel();
 }
 
+std::vector<qv::BoardPlay> BoardPlays::TakeBuffer()
+{
+    Clear();
+    return std::move(plays_);
+}
+
 int BoardPlays::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 int BoardPlays::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 

@@ -27,6 +27,9 @@ public:
     void SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& board, std::string rack,
                   std::shared_ptr<const qv::TileSet> set);
     void Clear();
+    // The emptied plays' memory, for the next search to fill rather than
+    // fault in fresh pages.
+    std::vector<qv::BoardPlay> TakeBuffer();
     const qv::BoardPlay& Play(int row) const { return plays_[order_[static_cast<std::size_t>(row)]]; }
     int Count() const { return static_cast<int>(order_.size()); }
 

@@ -598,6 +598,7 @@ void TFormBoard::StartSearch()
     }
     auto result = std::make_shared<BoardSearchResult>();
     result->generation = generation_;
+    result->plays = PlayModel->TakeBuffer();
     result->board = edit_->GetBoard();
     result->rack = edit_->Rack();
     result->set = edit_->TilesPtr();

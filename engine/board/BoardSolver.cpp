@@ -591,11 +591,22 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
             return x.across;
         return words[a] < words[b];
     });
-    std::vector<BoardPlay> sorted;
-    sorted.reserve(plays.size());
-    for (std::size_t i : order)
-        sorted.push_back(plays[i]);
-    plays.swap(sorted);
+    // Laid out in that order in place, a cycle of the permutation at a time:
+    // a second array of every play would be fresh memory at each search.
+    std::vector<bool> placed(plays.size(), false);
+    for (std::size_t start = 0; start < plays.size(); ++start) {
+        if (placed[start] || order[start] == start)
+            continue;
+        const BoardPlay first = plays[start];
+        std::size_t at = start;
+        while (order[at] != start) {
+            plays[at] = plays[order[at]];
+            placed[at] = true;
+            at = order[at];
+        }
+        plays[at] = first;
+        placed[at] = true;
+    }
 }
 
 } // namespace qv
