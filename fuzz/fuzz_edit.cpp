@@ -9,10 +9,12 @@
 #include "engine/words/TileIndex.h"
 #include "engine/words/WordList.h"
 #include "engine/words/WordSnapshot.h"
+#include "tests/support/LineEdits.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,23 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     list.Sort();
     auto snapshot = qv::WordSnapshot::Build({list.Snapshot(), set}, qv::SnapshotParts::All());
     for (const std::string& e : edits) {
-        const std::string word = e.substr(1);
-        qv::WordSnapshot::LineEdit edit;
-        edit.insert = e[0] == '+';
-        edit.word = word;
-        edit.bytes = word.size() + 2;
-        if (edit.insert) {
-            edit.at = list.LineStart(list.InsertInOrder(word));
-        } else {
-            std::size_t index = 0;
-            if (!list.Find(word, index) || list[index] != word)
-                continue;
-            edit.at = list.LineStart(index);
-            list.Delete(index);
-        }
+        const std::optional<qv::WordSnapshot::LineEdit> edit = qvtest::EditList(list, e);
+        if (!edit)
+            continue;
         FUZZ_CHECK(list.InSortOrder());
         const auto built = qv::WordSnapshot::Build({list.Snapshot(), set}, qv::SnapshotParts::All());
-        const auto edited = qv::WordSnapshot::Edited(*snapshot, list.Snapshot(), edit, qv::SnapshotParts::All());
+        const auto edited = qv::WordSnapshot::Edited(*snapshot, list.Snapshot(), *edit, qv::SnapshotParts::All());
         // An edit it cannot follow is left to a build: nothing to compare.
         if (edited)
             ExpectSame(*edited, *built, racks);

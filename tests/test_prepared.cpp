@@ -14,6 +14,7 @@
 #include "settings/DictionaryDocument.h"
 #include "settings/PreparedList.h"
 #include "tests/support/BundledWords.h"
+#include "tests/support/LineEdits.h"
 #include "tests/support/QuerySet.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -111,20 +113,10 @@ TEST(WordSnapshot, AnEditFollowedEqualsABuild)
         Words now = c.list;
         for (const std::string& step : c.steps) {
             SCOPED_TRACE(step);
-            const std::string word = step.substr(1);
-            qv::WordSnapshot::LineEdit edit;
-            edit.insert = step[0] == '+';
-            edit.word = word;
-            edit.bytes = word.size() + 2;
-            if (edit.insert) {
-                edit.at = list.LineStart(list.InsertInOrder(word));
-                now.push_back(word);
-            } else {
-                std::size_t index = 0;
-                ASSERT_TRUE(list.Find(word, index));
-                edit.at = list.LineStart(index);
-                list.Delete(index);
-            }
+            const std::optional<qv::WordSnapshot::LineEdit> edit = qvtest::EditList(list, step);
+            ASSERT_TRUE(edit);
+            if (edit->insert)
+                now.push_back(edit->word);
             ASSERT_TRUE(list.InSortOrder());
             // The same lines as an append and a sort would give.
             qv::WordList sorted = list;
@@ -134,7 +126,7 @@ TEST(WordSnapshot, AnEditFollowedEqualsABuild)
             ASSERT_EQ(sorted.Lines(), list.Lines());
 
             const auto edited =
-                qv::WordSnapshot::Edited(*snapshot, list.Snapshot(), edit, qv::SnapshotParts::All());
+                qv::WordSnapshot::Edited(*snapshot, list.Snapshot(), *edit, qv::SnapshotParts::All());
             ASSERT_TRUE(edited);
             const auto built = qv::WordSnapshot::Build({list.Snapshot(), set}, qv::SnapshotParts::All());
             ExpectSameAnswers(*edited, *built, now);

@@ -38,6 +38,14 @@ inline void WriteAll(const QString& path, const QByteArray& bytes)
 }
 
 // Every item, the waiting ones too, in the model's order.
+// Copies the files of `from` that match `pattern` into `to`, made first.
+inline void CopyFolder(const QString& from, const QString& to, const QString& pattern)
+{
+    QVERIFY(QDir().mkpath(to));
+    for (const QString& f : QDir(from).entryList({pattern}, QDir::Files))
+        QVERIFY(QFile::copy(from + "/" + f, to + "/" + f));
+}
+
 inline QStringList ItemsOf(const qv::SortedListModel& model)
 {
     QStringList out;

@@ -42,12 +42,7 @@ using qvtest::WriteAll;
 const QByteArray kEnglish = "AT\r\nCAT\r\nCATS\r\nSCAT\r\nACT\r\nACTS\r\nTA\r\nAS\r\nSAT\r\nTAS\r\nQI\r\nQAT\r\n";
 const QByteArray kSpanish = "chico\r\nchica\r\ncarro\r\nni\xC3\xB1o\r\nnino\r\nhico\r\nchal\r\nola\r\n";
 
-void CopyFolder(const QString& from, const QString& to, const QString& pattern)
-{
-    QVERIFY(QDir().mkpath(to));
-    for (const QString& f : QDir(from).entryList({pattern}, QDir::Files))
-        QVERIFY(QFile::copy(from + "/" + f, to + "/" + f));
-}
+using qvtest::CopyFolder;
 
 } // namespace
 

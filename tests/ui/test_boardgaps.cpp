@@ -35,6 +35,7 @@ constexpr double kLongestGapMs = 250;
 // the turn of the loop that sees the answer.
 constexpr qint64 kMarginMs = 40;
 
+using qvtest::CopyFolder;
 using qvtest::WriteAll;
 
 constexpr qv::SnapshotParts kBoardParts{false, false, true, false};
@@ -241,13 +242,6 @@ private slots:
 private:
     QByteArray big_;
     std::size_t count_ = 0;
-
-    void CopyFolder(const QString& from, const QString& to, const QString& pattern)
-    {
-        QVERIFY(QDir().mkpath(to));
-        for (const QString& f : QDir(from).entryList({pattern}, QDir::Files))
-            QVERIFY(QFile::copy(from + "/" + f, to + "/" + f));
-    }
 };
 
 QTEST_MAIN(BoardGapsTest)
