@@ -236,7 +236,7 @@ TEST(BoardPosition, Errors)
         {"a cell too many", "." + board, "b, line 1: 16 squares; the board is 15 wide"},
         {"no such tile", "..K" + board.substr(3), "b, line 1, cell 3: 'K' is no tile of the set Spanish"},
         {"mixed case", "[Ch]" + board.substr(1), "b, line 1, cell 1: 'Ch' mixes upper case (a tile) and lower case (a blank)"},
-        {"open bracket", "[CH" + board.substr(1), "b, line 1, cell 1: '[' without ']'"},
+        {"open bracket", "[CH" + board.substr(1), "b, line 1, cell 1: '[' without ']' (no tile of the set has more than 2 letters)"},
         {"not UTF-8", "\xC3" + board.substr(1), "b, line 1, cell 1: not UTF-8 text"},
         {"a huge line", std::string(100000, 'A') + "\n" + board.substr(16), "b, line 1, cell 27: more than 26 squares"},
         {"a NUL", std::string(1, '\0') + board, "b: a NUL byte; a board file is text"},

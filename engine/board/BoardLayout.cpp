@@ -80,7 +80,6 @@ BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin)
     std::string start;
     std::size_t startLine = 0;
     std::vector<std::string> rows;
-    std::vector<std::size_t> rowLines;
     std::size_t no = 0;
     const auto fail = [&origin, &no](const std::string& what) {
         return Error(origin + ", line " + std::to_string(no) + ": " + what);
@@ -117,7 +116,14 @@ BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin)
             startLine = no;
             return;
         }
+        // Settings come first, so the size is known: a row too many or too
+        // wide is refused at its line, before anything more is kept.
+        const std::size_t n = static_cast<std::size_t>(layout.size);
+        if (rows.size() == n)
+            throw fail("more than " + std::to_string(n) + " rows of squares; a board of size " +
+                       std::to_string(n) + " needs " + std::to_string(n));
         std::string row;
+        std::size_t squares = 0;
         for (char c : line) {
             if (IsSpaceOrTab(c))
                 continue;
@@ -125,10 +131,12 @@ BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin)
             if (!Premium(c, l, w))
                 throw fail("'" + Shown(std::string_view(&c, 1)) +
                            "' is no square (. d t q D T Q) and the line no setting (size, rack, bonus, start)");
-            row += c;
+            if (++squares <= n)
+                row += c;
         }
+        if (squares != n)
+            throw fail(std::to_string(squares) + " squares; the board is " + std::to_string(n) + " wide");
         rows.push_back(std::move(row));
-        rowLines.push_back(no);
     });
     const std::size_t n = static_cast<std::size_t>(layout.size);
     if (rows.size() != n)
@@ -139,10 +147,6 @@ BoardLayout ParseBoardLayout(std::string_view text, const std::string& origin)
     layout.letterFactor.resize(n * n);
     layout.wordFactor.resize(n * n);
     for (std::size_t r = 0; r < n; ++r) {
-        if (rows[r].size() != n) {
-            no = rowLines[r];
-            throw fail(std::to_string(rows[r].size()) + " squares; the board is " + std::to_string(n) + " wide");
-        }
         for (std::size_t c = 0; c < n; ++c)
             Premium(rows[r][c], layout.letterFactor[r * n + c], layout.wordFactor[r * n + c]);
     }

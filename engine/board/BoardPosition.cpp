@@ -10,6 +10,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -37,7 +38,14 @@ std::unordered_map<std::string, char> TilesByLetters(const TileSet& set)
 // Cells of one row, in the one syntax both formats share.
 class RowReader {
 public:
-    RowReader(const TileSet& set, bool cgp) : set_(set), byLetters_(TilesByLetters(set)), cgp_(cgp) {}
+    RowReader(const TileSet& set, bool cgp) : set_(set), byLetters_(TilesByLetters(set)), cgp_(cgp)
+    {
+        for (const auto& tile : byLetters_) {
+            std::size_t chars = 0;
+            ForEachCodePoint(tile.first, TextEncoding::Utf8, [&chars](char32_t) { ++chars; });
+            longestTile_ = std::max(longestTile_, chars);
+        }
+    }
 
     // The cells of `text`; throws the reason (without origin) and sets `cell`
     // to the 1-based cell at fault.
@@ -58,6 +66,12 @@ public:
             i += n;
             cp = static_cast<char32_t>(v);
         };
+        // Every kind of cell stops the row at the widest board, so a huge
+        // line costs no more than a row.
+        const auto tooMany = [&out] {
+            if (out.size() > kMaxBoardSize)
+                throw Error("more than " + std::to_string(kMaxBoardSize) + " squares");
+        };
         while (i < text.size()) {
             cell = out.size() + 1;
             const char c = text[i];
@@ -68,14 +82,25 @@ public:
             if (!cgp_ && c == '.') {
                 out.emplace_back();
                 ++i;
+                tooMany();
                 continue;
             }
             if (cgp_ && c >= '0' && c <= '9') {
+                const std::size_t from = i;
+                while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+                    ++i;
+                const std::string_view digits = text.substr(from, i - from);
+                const std::size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
+                // More digits than the widest board has is a run no row holds.
+                if (digits.size() - lead > 2)
+                    throw Error("a run of empty squares too long ('" + Shown(digits) + "')");
                 std::size_t run = 0;
-                while (i < text.size() && text[i] >= '0' && text[i] <= '9' && run <= kMaxBoardSize)
-                    run = run * 10 + static_cast<std::size_t>(text[i++] - '0');
+                for (char d : digits)
+                    run = run * 10 + static_cast<std::size_t>(d - '0');
                 if (run == 0 || run > kMaxBoardSize)
                     throw Error("a run of " + std::to_string(run) + " empty squares");
+                if (out.size() + run > kMaxBoardSize)
+                    throw Error("more than " + std::to_string(kMaxBoardSize) + " squares");
                 out.resize(out.size() + run);
                 continue;
             }
@@ -83,12 +108,16 @@ public:
             char32_t cp = 0;
             if (c == '[') {
                 ++i;
-                while (i < text.size() && text[i] != ']') {
+                while (i < text.size() && text[i] != ']' && letters.size() <= longestTile_) {
                     next(cp);
                     letters += cp;
                 }
-                if (i == text.size())
-                    throw Error("'[' without ']'");
+                if (i == text.size() || text[i] != ']')
+                    throw Error("'[' without ']'" +
+                                (letters.size() > longestTile_
+                                     ? " (no tile of the set has more than " + std::to_string(longestTile_) +
+                                           (longestTile_ == 1 ? " letter)" : " letters)")
+                                     : std::string()));
                 ++i;
                 if (letters.empty())
                     throw Error("'[]' holds no tile");
@@ -97,8 +126,7 @@ public:
                 letters = cp;
             }
             out.push_back(Cell(letters));
-            if (out.size() > kMaxBoardSize)
-                throw Error("more than " + std::to_string(kMaxBoardSize) + " squares");
+            tooMany();
         }
         cell = 0;
         return out;
@@ -126,6 +154,7 @@ private:
     const TileSet& set_;
     std::unordered_map<std::string, char> byLetters_;
     bool cgp_;
+    std::size_t longestTile_ = 0; // code points
 };
 
 void CheckRowCount(std::size_t rows, const BoardLayout& layout, const std::string& where)
@@ -189,40 +218,47 @@ BoardPosition ParseCgp(std::string_view text, const TileSet& set, const BoardLay
 BoardPosition ParseBoardText(std::string_view text, const TileSet& set, const BoardLayout& layout,
                              const std::string& origin)
 {
-    std::vector<std::pair<std::size_t, std::string_view>> lines;
-    std::size_t no = 0;
-    ForEachLine(text, [&](std::string_view line, std::string_view) {
-        ++no;
-        const std::string_view t = TrimSpacesAndTabs(line);
-        if (!t.empty() && t.front() != '#')
-            lines.emplace_back(no, line);
-    });
     if (text.find('\0') != std::string_view::npos)
         throw Error(origin + ": a NUL byte; a board file is text");
-    if (!lines.empty() && lines.front().second.find('/') != std::string_view::npos) {
-        if (lines.size() > 1)
-            throw Error(origin + ", line " + std::to_string(lines[1].first) + ": a CGP position is one line");
-        return ParseCgp(lines.front().second, set, layout, origin + ", line " + std::to_string(lines.front().first));
-    }
-    CheckRowCount(lines.size(), layout, origin);
+    // Each row is read as its line comes, so that a line too many is refused
+    // at once rather than after the whole file is kept.
     BoardPosition out;
     out.board = Board(layout.size);
     const RowReader reader(set, false);
-    for (std::size_t r = 0; r < lines.size(); ++r) {
-        const std::string where = origin + ", line " + std::to_string(lines[r].first);
+    const std::size_t size = static_cast<std::size_t>(layout.size);
+    std::size_t no = 0, rows = 0, cgpLine = 0;
+    std::string_view cgp;
+    ForEachLine(text, [&](std::string_view line, std::string_view) {
+        ++no;
+        const std::string_view t = TrimSpacesAndTabs(line);
+        if (t.empty() || t.front() == '#')
+            return;
+        const std::string where = origin + ", line " + std::to_string(no);
+        if (cgpLine != 0)
+            throw Error(where + ": a CGP position is one line");
+        if (rows == 0 && line.find('/') != std::string_view::npos) {
+            cgpLine = no;
+            cgp = line;
+            return;
+        }
+        if (++rows > size)
+            throw Error(where + ": more than " + std::to_string(size) + " rows; the board has " + std::to_string(size));
         std::size_t cell = 0;
         std::vector<BoardCell> cells;
         try {
-            cells = reader.Read(lines[r].second, cell);
+            cells = reader.Read(line, cell);
         } catch (const Error& e) {
             throw Error(where + (cell ? ", cell " + std::to_string(cell) : std::string()) + ": " + e.what());
         }
-        if (cells.size() != static_cast<std::size_t>(layout.size))
+        if (cells.size() != size)
             throw Error(where + ": " + std::to_string(cells.size()) + " squares; the board is " +
-                        std::to_string(layout.size) + " wide");
+                        std::to_string(size) + " wide");
         for (std::size_t c = 0; c < cells.size(); ++c)
-            out.board.At(static_cast<int32_t>(r), static_cast<int32_t>(c)) = cells[c];
-    }
+            out.board.At(static_cast<int32_t>(rows - 1), static_cast<int32_t>(c)) = cells[c];
+    });
+    if (cgpLine != 0)
+        return ParseCgp(cgp, set, layout, origin + ", line " + std::to_string(cgpLine));
+    CheckRowCount(rows, layout, origin);
     return out;
 }
 

@@ -22,6 +22,14 @@ namespace qv {
 namespace {
 
 using tilechars::IsSeparator;
+
+// Bounds that no usable set comes near, so that a file that is no tile set
+// is refused at its first line past them instead of being kept whole: a
+// line of settings or a tile (comments may be any length), the tiles that
+// can have a code (52 letters, 10 digits, 127 others), and folds.
+constexpr std::size_t kMaxLineBytes = 1000;
+constexpr std::size_t kMaxTiles = 52 + 10 + 127;
+constexpr std::size_t kMaxFolds = 4096;
 using tilechars::Upper;
 
 // Characters racks and patterns keep for themselves: never part of a tile.
@@ -153,6 +161,8 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         const std::string_view line = TrimSpacesAndTabs(raw);
         if (line.empty() || line.front() == '#')
             return;
+        if (line.size() > kMaxLineBytes)
+            throw fail(no, "a line of more than " + std::to_string(kMaxLineBytes) + " bytes");
         const std::vector<std::string_view> f = Fields(line);
         if (f[0] == "set") {
             if (named)
@@ -184,11 +194,15 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
             for (const std::u32string* s : {&l.letters, &l.to})
                 if (const std::string bad = BadLetters(*s); !bad.empty())
                     throw fail(no, "the fold " + bad);
+            if (folds.size() == kMaxFolds)
+                throw fail(no, "more than " + std::to_string(kMaxFolds) + " folds");
             folds.push_back(std::move(l));
             return;
         }
         if (f.size() > 2)
             throw fail(no, "write a tile as: letters points");
+        if (tiles.size() == kMaxTiles)
+            throw fail(no, "more than " + std::to_string(kMaxTiles) + " tiles");
         Line l{no, UpperAll(Decode(f[0])), {}, f.size() == 2, 0};
         if (const std::string bad = BadLetters(l.letters); !bad.empty())
             throw fail(no, "the tile " + bad);
