@@ -10,10 +10,15 @@ enum class WriteResult {
 };
 
 // Writes data to a temporary file beside path and moves it over path only when
-// it is complete, so a failed save leaves the old file byte for byte. An
-// existing file keeps its permission bits. Where the folder allows no new file
-// but the file itself is writable, the file is rewritten in place instead. A
-// file that may not be written is never replaced.
+// it is complete, so a failed save leaves the old file byte for byte; the
+// folder is synced after the move. An existing file keeps its permission bits.
+// Where the folder allows no new file but the file itself is writable, the
+// file is rewritten in place after a complete copy of it was kept in the
+// user's cache folder (XDG_CACHE_HOME, else ~/.cache, then quorvel/saves): a
+// failed write puts the old bytes back, a killed one leaves the copy there.
+// Without such a copy the file is not touched (CannotCreate). A file that may
+// not be written is never replaced. Temporary files and copies that killed
+// saves left of this file are removed by its next save.
 WriteResult WriteFileAtomically(const std::string& path, const std::string& data);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "settings/IniFile.h"
 #include "tests/support/AsNobody.h"
+#include "tests/support/CacheFolder.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -45,6 +46,7 @@ protected:
         }
     }
 
+    qvtest::CacheFolder cache_;
     qvtest::ScratchFolder scratch_{"qv_ini"};
     const fs::path& dir_ = scratch_.Root();
 };

@@ -4,6 +4,7 @@
 #include "engine/words/WordSnapshot.h"
 #include "base/Error.h"
 #include "tests/support/AsNobody.h"
+#include "tests/support/CacheFolder.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SortedLines.h"
@@ -20,12 +21,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -79,6 +84,7 @@ protected:
         return names;
     }
 
+    qvtest::CacheFolder cache_;
     qvtest::ScratchFolder scratch_{"qvwl"};
     const fs::path& dir_ = scratch_.Root();
 };
@@ -307,26 +313,193 @@ private:
     bool ok_ = false;
 };
 
+qv::WordList ThousandWords()
+{
+    qv::WordList list;
+    for (int i = 0; i < 1000; ++i)
+        list.Append("WORD" + std::to_string(i));
+    return list;
+}
+
+// In a writable folder the save goes through a temporary file; in a folder
+// that is not, the file is rewritten in place from a copy in the cache. Either
+// way a write that fails part-way leaves the old file byte for byte.
 TEST_F(WordListFiles, FailedWriteLeavesTheOldFileByteForByte)
 {
     const fs::path p = Path("dict.txt");
     const std::string old = "OLD\r\nCONTENT\r\n";
-    WriteBytes(p, old);
-    qv::WordList list;
-    for (int i = 0; i < 1000; ++i)
-        list.Append("WORD" + std::to_string(i));
-    {
-        FileSizeLimit limit(64);
-        ASSERT_TRUE(limit.ok());
-        try {
-            list.SaveToFile(p.string());
-            ADD_FAILURE() << "no error";
-        } catch (const qv::Error& e) {
-            EXPECT_STREQ(e.what(), "Stream write error");
+    const qv::WordList list = ThousandWords();
+    for (const bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "writable folder");
+        fs::permissions(dir_, fs::perms(0755));
+        WriteBytes(p, old);
+        fs::permissions(p, fs::perms(0666));
+        if (readOnlyFolder)
+            fs::permissions(dir_, fs::perms(0555));
+        {
+            std::optional<AsNobody> nobody;
+            if (readOnlyFolder && !nobody.emplace().ok())
+                GTEST_SKIP() << "running as root without the right to change user: permissions are not enforced";
+            FileSizeLimit limit(64);
+            ASSERT_TRUE(limit.ok());
+            try {
+                list.SaveToFile(p.string());
+                ADD_FAILURE() << "no error";
+            } catch (const qv::Error& e) {
+                EXPECT_STREQ(e.what(), "Stream write error");
+            }
+        }
+        EXPECT_EQ(ReadBytes(p), old);
+        EXPECT_EQ(DirEntries(), Lines{"dict.txt"}) << "no temporary file may be left behind";
+        EXPECT_TRUE(cache_.Copies().empty()) << "the old bytes are back: no copy is needed";
+    }
+}
+
+// A save killed part-way (here by the file size signal, whose default is to
+// end the process) leaves the old contents somewhere whole, and the next save
+// of the file removes what it left.
+TEST_F(WordListFiles, SaveKilledPartWayIsCleanedUpByTheNext)
+{
+    const fs::path p = Path("dict.txt");
+    const std::string old = "OLD\r\nCONTENT\r\n";
+    const qv::WordList big = ThousandWords();
+    for (const bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "writable folder");
+        fs::permissions(dir_, fs::perms(0755));
+        WriteBytes(p, old);
+        fs::permissions(p, fs::perms(0666));
+        if (readOnlyFolder)
+            fs::permissions(dir_, fs::perms(0555));
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::optional<AsNobody> nobody;
+            if (readOnlyFolder && !nobody.emplace().ok())
+                ::_exit(77);
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            rlimit lim{};
+            ::getrlimit(RLIMIT_FSIZE, &lim);
+            lim.rlim_cur = 4096; // the copy of the old file fits, the new one not
+            ::setrlimit(RLIMIT_FSIZE, &lim);
+            try {
+                big.SaveToFile(p.string());
+            } catch (...) {
+            }
+            ::_exit(3); // not killed
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "running as root without the right to change user: permissions are not enforced";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+
+        if (readOnlyFolder) {
+            // In place the file itself is cut short; its copy is whole.
+            const auto copies = cache_.Copies();
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(ReadBytes(copies[0]), old);
+        } else {
+            EXPECT_EQ(ReadBytes(p), old);
+            EXPECT_EQ(DirEntries().size(), 2u) << "the killed save's temporary file";
+        }
+        {
+            std::optional<AsNobody> nobody;
+            if (readOnlyFolder)
+                nobody.emplace();
+            ListOf({"NEXT"}).SaveToFile(p.string());
+        }
+        EXPECT_EQ(ReadBytes(p), "NEXT\r\n");
+        EXPECT_EQ(DirEntries(), Lines{"dict.txt"});
+        EXPECT_TRUE(cache_.Copies().empty());
+    }
+}
+
+// Only names a save makes are taken for its leftovers: a user's file that
+// looks like one, another file's, and one a running save holds are kept.
+TEST_F(WordListFiles, NextSaveRemovesOnlyItsOwnLeftovers)
+{
+    enum Kind { File, Folder, Link, Locked };
+    struct LeftoverCase {
+        const char* name;
+        Kind kind;
+        bool removed;
+    };
+    const LeftoverCase cases[] = {
+        {".dict.txt.qvsave-Ab12Cd", File, true},
+        {".dict.txt.qvsave-zzzzzz", File, true},
+        {".dict.txt.qvsave-Ab12C", File, false},
+        {".dict.txt.qvsave-Ab12Cde", File, false},
+        {".dict.txt.qvsave-Ab_2Cd", File, false},
+        {".dict.txt.qvsave-Ab12Cd.bak", File, false},
+        {"dict.txt.qvsave-Ab12Cd", File, false},
+        {".other.txt.qvsave-Ab12Cd", File, false},
+        {".dict.txt.qvsave-Ab12Cd~", File, false},
+        {"dict.txt.Ab12Cd", File, false},
+        {".dict.txt.qvsave-Dir123", Folder, false},
+        {".dict.txt.qvsave-Lnk123", Link, false},
+        {".dict.txt.qvsave-Busy12", Locked, false},
+    };
+    WriteBytes(Path("dict.txt"), "OLD\r\n");
+    WriteBytes(Path("target.txt"), "MINE\r\n");
+    std::vector<int> held;
+    for (const LeftoverCase& c : cases) {
+        switch (c.kind) {
+        case File:
+            WriteBytes(Path(c.name), "LEFT\r\n");
+            break;
+        case Folder:
+            fs::create_directory(Path(c.name));
+            break;
+        case Link:
+            fs::create_symlink(Path("target.txt"), Path(c.name));
+            break;
+        case Locked: {
+            WriteBytes(Path(c.name), "BUSY\r\n");
+            const int fd = ::open(Path(c.name).c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+            held.push_back(fd);
+            break;
+        }
         }
     }
-    EXPECT_EQ(ReadBytes(p), old);
-    EXPECT_EQ(DirEntries(), Lines{"dict.txt"}) << "no temporary file may be left behind";
+    ListOf({"NEW"}).SaveToFile(Path("dict.txt").string());
+    for (const int fd : held)
+        ::close(fd);
+    EXPECT_EQ(ReadBytes(Path("dict.txt")), "NEW\r\n");
+    EXPECT_EQ(ReadBytes(Path("target.txt")), "MINE\r\n");
+    for (const LeftoverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(!fs::exists(fs::symlink_status(Path(c.name))), c.removed);
+    }
+}
+
+// In place a save needs its copy first: where the cache cannot take one the
+// file is not touched and the save is refused as if it could not be created.
+TEST_F(WordListFiles, SaveInPlaceWithoutRoomForACopyIsRefused)
+{
+    const fs::path p = Path("dict.txt");
+    WriteBytes(p, "OLD\r\n");
+    fs::permissions(p, fs::perms(0666));
+    fs::permissions(cache_.Root(), fs::perms(0555));
+    fs::permissions(dir_, fs::perms(0555));
+    {
+        AsNobody nobody;
+        if (!nobody.ok())
+            GTEST_SKIP() << "running as root without the right to change user: permissions are not enforced";
+        try {
+            ListOf({"NEW"}).SaveToFile(p.string());
+            ADD_FAILURE() << "no error";
+        } catch (const qv::Error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot create file " + p.string());
+        }
+    }
+    fs::permissions(dir_, fs::perms(0755));
+    EXPECT_EQ(ReadBytes(p), "OLD\r\n");
+    EXPECT_EQ(DirEntries(), Lines{"dict.txt"});
 }
 
 // ---- Collation ------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 #include "tests/support/AsNobody.h"
+#include "tests/support/CacheFolder.h"
 #include "tests/support/HangGuard.h"
 
 #include "settings/StoredSettings.h"
@@ -149,6 +150,7 @@ private slots:
     // Root ignores permission bits, so the close runs as the user nobody.
     void savesIntoAReadOnlyFolder()
     {
+        const qvtest::CacheFolder cache; // where a save in place keeps its copy
         WriteAll(Path("twx.txt"), "CAT\r\n");
         WriteAll(Path("quorvel.ini"), "; mine\r\n[Window]\r\nPosX=20\r\nPosY=10\r\n");
         const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
@@ -172,6 +174,7 @@ private slots:
         QCOMPARE(ReadAll(Path("twx.txt")), QByteArray("CAT\r\nDOG\r\n"));
         QVERIFY2(Ini().startsWith("; mine\r\n[Window]\r\nPosX=20\r\nPosY=10\r\nStayOnTop=0\r\n"), Ini().constData());
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), (QStringList{"quorvel.ini", "twx.txt"}));
+        QVERIFY(cache.Copies().empty());
     }
 
     // The rack searches take the rack as typed, blanks around it included (a
