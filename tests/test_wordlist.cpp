@@ -83,6 +83,15 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // The file holding `old`, writable, in a folder that is writable or not.
+    void FileToSave(const fs::path& file, const std::string& old, bool readOnlyFolder) const
+    {
+        fs::permissions(dir_, fs::perms(0755));
+        WriteBytes(file, old);
+        fs::permissions(file, fs::perms(0666));
+        if (readOnlyFolder)
+            fs::permissions(dir_, fs::perms(0555));
+    }
 
     qvtest::CacheFolder cache_;
     qvtest::ScratchFolder scratch_{"qvwl"};
@@ -331,11 +340,7 @@ TEST_F(WordListFiles, FailedWriteLeavesTheOldFileByteForByte)
     const qv::WordList list = ThousandWords();
     for (const bool readOnlyFolder : {false, true}) {
         SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "writable folder");
-        fs::permissions(dir_, fs::perms(0755));
-        WriteBytes(p, old);
-        fs::permissions(p, fs::perms(0666));
-        if (readOnlyFolder)
-            fs::permissions(dir_, fs::perms(0555));
+        FileToSave(p, old, readOnlyFolder);
         {
             std::optional<AsNobody> nobody;
             if (readOnlyFolder && !nobody.emplace().ok())
@@ -365,11 +370,7 @@ TEST_F(WordListFiles, SaveKilledPartWayIsCleanedUpByTheNext)
     const qv::WordList big = ThousandWords();
     for (const bool readOnlyFolder : {false, true}) {
         SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "writable folder");
-        fs::permissions(dir_, fs::perms(0755));
-        WriteBytes(p, old);
-        fs::permissions(p, fs::perms(0666));
-        if (readOnlyFolder)
-            fs::permissions(dir_, fs::perms(0555));
+        FileToSave(p, old, readOnlyFolder);
 
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
