@@ -31,6 +31,10 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
         rack = *position.rack;
     else
         throw UsageError("no RACK, and the position gives none");
+    // A rack of nothing (or of spaces) plays nothing: say so, as for a
+    // missing one, rather than answer with no play.
+    if (rack.empty())
+        throw UsageError("the RACK is empty: give the tiles of the rack");
 
     if (o.values)
         document.SetLetterValues(*o.values);

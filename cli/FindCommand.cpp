@@ -172,6 +172,10 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
 {
     try {
         const Options options = ParseArguments(args);
+        // Before anything is read, for every kind of search alike: a bad
+        // list is the user's to fix first.
+        if (options.values && !options.help && !options.version)
+            CheckLetterValues(*options.values);
         if (options.Board())
             return RunBoard(options, out, env);
         if (options.help) {
@@ -182,9 +186,6 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             out << kProgram << " (Quorvel) " << kVersion << "\n";
             return out.flush() ? 0 : 2;
         }
-        // Before anything is read: a bad list is the user's to fix first.
-        if (options.values)
-            CheckLetterValues(*options.values);
         DictionaryDocument document;
         LoadDictionary(document, options.dictionary, options.tiles, env);
         if (options.values)

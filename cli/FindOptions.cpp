@@ -246,10 +246,20 @@ Options ParseArguments(const std::vector<std::string>& args)
 
 void CheckLetterValues(const std::string& values)
 {
+    // Fields as the letter values are read: quotes group, so commas in
+    // quotes are not counted.
+    std::size_t fields = 1;
+    bool quoted = false;
+    for (char c : values) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            ++fields;
+    }
+    if (fields != 26)
+        throw UsageError("--values takes 26 values, A to Z: " + std::to_string(fields) + " given");
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         LetterValue(values, letter);
-    if (!GetListField(values, 27).empty())
-        throw UsageError("--values takes 26 values, A to Z, not more");
 }
 
 } // namespace qv::find

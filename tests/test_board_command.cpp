@@ -101,6 +101,8 @@ TEST_F(BoardCommand, Errors)
          "quorvel-find: unknown layout hexagon (looked in " QV_DATA_DIR "/boards)\n"},
         {{"--cgp", kBare, "ATATATAT"}, "quorvel-find: RACK: the rack 'ATATATAT' holds 8 tiles; a rack holds 7\n"},
         {{"--cgp", kBare}, "quorvel-find: no RACK, and the position gives none\n"},
+        {{"--cgp", kBare, ""}, "quorvel-find: the RACK is empty: give the tiles of the rack\n"},
+        {{"--cgp", kBare, "   "}, "quorvel-find: the RACK is empty: give the tiles of the rack\n"},
         {{"--cgp", "15/15", "AT"}, "quorvel-find: --cgp: 2 rows; the board has 15\n"},
         {{"--board", bad, "AT"}, "quorvel-find: " + bad + ", line 2, cell 4: '1' is no tile of the set English\n"},
         {{"--board", dir_.PathOf("none"), "AT"}, "quorvel-find: cannot open file " + dir_.PathOf("none") + "\n"},

@@ -191,22 +191,34 @@ TEST(FindCommand, PointsThatCannotBeReadStopWithTheWindowsText)
     for (const auto& args : {std::vector<std::string>{"-d", list, "-s", "--values", noB, "CAT#"},
                              std::vector<std::string>{"-d", list, "-s", "--values", noB, "CAT"},
                              std::vector<std::string>{"-d", list, "--order", "points", "--values", noB, "CA#"},
-                             std::vector<std::string>{"-d", list, "--highest", "-a", ""},
-                             std::vector<std::string>{"-d", list, "-s", "--values", "1,2,3", "CAT"},
-                             std::vector<std::string>{"-d", list, "-s", "--values", "1,2,3", "XYZ"},
-                             std::vector<std::string>{"-d", list, "--values", "1,2,3", "XYZ"}}) {
+                             std::vector<std::string>{"-d", list, "--highest", "-a", ""}}) {
         const Result r = Fx().Run(args);
         EXPECT_EQ(r.err, "quorvel-find: '' is not a valid integer value\n");
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.status, 2);
     }
-    const Result spaced = Fx().Run({"-d", list, "-s", "--values", "1 ,2,3", "CAT"});
+    // Too few or too many values say how many came, for the word and the
+    // board searches alike.
+    for (const auto& args : {std::vector<std::string>{"-d", list, "-s", "--values", "1,2,3", "CAT"},
+                             std::vector<std::string>{"-d", list, "--values", "1,2,3", "XYZ"},
+                             std::vector<std::string>{"-d", list, "--values", "1,2,3", "--cgp", "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15 CAT"}}) {
+        const Result r = Fx().Run(args);
+        EXPECT_EQ(r.err, "quorvel-find: --values takes 26 values, A to Z: 3 given\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.status, 2);
+    }
+    const std::string rest = std::string(qv::kDefaultLetterValues).substr(std::string(qv::kDefaultLetterValues).find(',', 4));
+    const Result spaced = Fx().Run({"-d", list, "-s", "--values", "1 ,2,3" + rest, "CAT"});
     EXPECT_EQ(spaced.err, "quorvel-find: '1 ' is not a valid integer value\n");
-    const Result x = Fx().Run({"-d", list, "--values", "1,2,x", "XYZ"});
+    const Result x = Fx().Run({"-d", list, "--values", "1,2,x" + rest, "XYZ"});
     EXPECT_EQ(x.err, "quorvel-find: 'x' is not a valid integer value\n");
     EXPECT_EQ(x.status, 2);
     const Result more = Fx().Run({"-d", list, "--values", std::string(qv::kDefaultLetterValues) + ",7", "CAT"});
-    EXPECT_EQ(more.err, "quorvel-find: --values takes 26 values, A to Z, not more\n");
+    EXPECT_EQ(more.err, "quorvel-find: --values takes 26 values, A to Z: 27 given\n");
+    const Result moreOnBoard = Fx().Run({"-d", list, "--values", std::string(qv::kDefaultLetterValues) + ",7",
+                                         "--cgp", "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15 CAT"});
+    EXPECT_EQ(moreOnBoard.err, more.err);
+    EXPECT_EQ(moreOnBoard.status, 2);
     // Without points nothing is converted. (The hyphen sorts before letters.)
     EXPECT_EQ(Fx().Run({"-d", list, "-a", ""}, "", "noB.ini").out, "c-t\nCAB\nCAT\n");
 }
