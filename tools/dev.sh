@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quorvel, builds it, and then either starts the
 # program on the bundled dictionary (run), runs every test (test), runs the
-# threaded code's tests under ThreadSanitizer (tsan; test runs it too), or
+# threaded code's tests under ThreadSanitizer (tsan; test runs it too),
 # builds the Debian package quorvel_<version>_<arch>.deb in this folder
-# (package).
+# (package), or runs each fuzz target for QV_FUZZ_SECONDS (600) on every core
+# and prints what each found (fuzz-long; not part of test).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 what="${1:-}"
 case "$what" in
-  run|test|tsan|package) ;;
-  *) echo "usage: tools/dev.sh run|test|tsan|package" >&2; exit 2 ;;
+  run|test|tsan|package|fuzz-long) ;;
+  *) echo "usage: tools/dev.sh run|test|tsan|package|fuzz-long" >&2; exit 2 ;;
 esac
 
 # What building and running need (xvfb and xauth for a machine without a
@@ -27,6 +28,8 @@ case "$what" in
   # What the ThreadSanitizer run's tests need: their framework and the Spanish list.
   tsan) packages+=(libgtest-dev libgmock-dev wspanish) ;;
   package) packages+=(dpkg-dev file) ;;
+  # The fuzz targets' compiler and its fuzzing runtime.
+  fuzz-long) packages+=(clang-14 libclang-rt-14-dev) ;;
 esac
 # QV_LIST_PACKAGES=1 lists them and stops (the test suite checks the lists).
 if [ "${QV_LIST_PACKAGES:-}" = 1 ]; then
@@ -107,9 +110,68 @@ run_tsan() {
     "${fixed[@]}" ctest --test-dir "$tsan" -L tsan --output-on-failure -j "$jobs"
 }
 
+# The fuzz targets, built with clang in a tree of their own (build-fuzz);
+# false when clang is not here.
+build_fuzz() {
+  clangxx="$(command -v clang++-14 || command -v clang++ || true)"
+  [ -n "$clangxx" ] || return 1
+  fuzz="$root/build-fuzz"
+  # A tree configured with another compiler cannot be switched in place.
+  if [ -f "$fuzz/CMakeCache.txt" ] && ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$clangxx" "$fuzz/CMakeCache.txt"; then
+    rm -rf "$fuzz"
+  fi
+  cmake -S "$root" -B "$fuzz" -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_FUZZ=ON \
+        -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF >/dev/null
+  [ -d "$fuzz/fuzz" ] || return 1
+  cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
+}
+
 if [ "$what" = tsan ]; then
   run_tsan
   exit 0
+fi
+
+# Each target for QV_FUZZ_SECONDS on QV_FUZZ_JOBS processes (every core),
+# from its seed corpus into a scratch one. The fuzzer goes on past a crash,
+# a timeout or running out of memory, so that the table counts them all; the
+# inputs are kept in build-fuzz/artifacts/<target>/.
+if [ "$what" = fuzz-long ]; then
+  seconds="${QV_FUZZ_SECONDS:-600}"
+  jobs="${QV_FUZZ_JOBS:-$jobs}"
+  build_fuzz || { echo "clang++ with libFuzzer is not installed: the fuzz targets cannot be built." >&2; exit 1; }
+  scratch="$(mktemp -d)"
+  trap 'rm -rf "$scratch"' EXIT
+  rows=()
+  found=0
+  while read -r target; do
+    echo "Fuzzing $target for $seconds seconds on $jobs processes"
+    artifacts="$fuzz/artifacts/$target"
+    rm -rf "$artifacts"
+    mkdir -p "$scratch/$target" "$artifacts"
+    "$fuzz/fuzz/fuzz_$target" -fork="$jobs" -ignore_crashes=1 -ignore_ooms=1 -ignore_timeouts=1 -timeout=60 \
+      -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$artifacts/" \
+      "$scratch/$target" "$root/fuzz/$target/corpus" </dev/null >"$scratch/$target.log" 2>&1 || true
+    # The last status line is the campaign's total:
+    # "#<runs>: cov: <n> ft: <n> corp: <n> exec/s <n> oom/timeout/crash: <a>/<b>/<c> ..."
+    last="$(grep -E '^#[0-9]+: cov: ' "$scratch/$target.log" | tail -n 1 || true)"
+    runs="$(sed -nE 's/^#([0-9]+):.*/\1/p' <<<"$last")"
+    cov="$(sed -nE 's/.* cov: ([0-9]+) .*/\1/p' <<<"$last")"
+    counts="$(sed -nE 's|.* oom/timeout/crash: ([0-9]+/[0-9]+/[0-9]+).*|\1|p' <<<"$last")"
+    crashes="$(find "$artifacts" -type f -name 'crash-*' -o -type f -name 'leak-*' | wc -l)"
+    if [ -z "$last" ]; then
+      # No status line: the target did not get going (a seed crashes it).
+      tail -n 30 "$scratch/$target.log" >&2
+      runs=0 cov=0 counts=- crashes="${crashes:-0}"
+      [ "$crashes" -gt 0 ] || crashes=1
+    fi
+    [ "$crashes" -eq 0 ] && [ "${counts%%/*}" = 0 ] && [ "$(cut -d/ -f2 <<<"$counts")" = 0 ] || found=1
+    rows+=("$(printf '%-10s %12s %8s %8s %16s' "$target" "$runs" "$cov" "$crashes" "$counts")")
+  done <"$root/fuzz/targets"
+  echo
+  printf '%-10s %12s %8s %8s %16s\n' target runs cov crashes oom/timeout/crash
+  printf '%s\n' "${rows[@]}"
+  [ "$found" = 0 ] || echo "Inputs that failed are in $fuzz/artifacts/." >&2
+  exit "$found"
 fi
 
 build="$root/build-test"
@@ -120,27 +182,16 @@ run_tsan
 
 # The fuzz targets, when clang is here: built, and each run for a few seconds
 # from its seed corpus (new inputs go to a scratch folder, not the repository).
-clangxx="$(command -v clang++-14 || command -v clang++ || true)"
-if [ -n "$clangxx" ]; then
-  fuzz="$root/build-fuzz"
-  # A tree configured with another compiler cannot be switched in place.
-  if [ -f "$fuzz/CMakeCache.txt" ] && ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$clangxx" "$fuzz/CMakeCache.txt"; then
-    rm -rf "$fuzz"
-  fi
-  cmake -S "$root" -B "$fuzz" -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_FUZZ=ON \
-        -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF >/dev/null
-  if [ -d "$fuzz/fuzz" ]; then
-    cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
-    scratch="$(mktemp -d)"
-    trap 'rm -rf "$scratch"' EXIT
-    while read -r target; do
-      echo "Fuzzing $target for 5 seconds"
-      mkdir -p "$scratch/$target"
-      "$fuzz/fuzz/fuzz_$target" -max_total_time=5 -print_final_stats=0 \
-        "$scratch/$target" "$root/fuzz/$target/corpus" </dev/null 2>"$scratch/$target.log" ||
-        { cat "$scratch/$target.log" >&2; exit 1; }
-    done <"$root/fuzz/targets"
-  fi
+if build_fuzz; then
+  scratch="$(mktemp -d)"
+  trap 'rm -rf "$scratch"' EXIT
+  while read -r target; do
+    echo "Fuzzing $target for 5 seconds"
+    mkdir -p "$scratch/$target"
+    "$fuzz/fuzz/fuzz_$target" -max_total_time=5 -print_final_stats=0 \
+      "$scratch/$target" "$root/fuzz/$target/corpus" </dev/null 2>"$scratch/$target.log" ||
+      { cat "$scratch/$target.log" >&2; exit 1; }
+  done <"$root/fuzz/targets"
 else
-  echo "clang++ is not installed: the fuzz targets are not built."
+  echo "clang++ with libFuzzer is not installed: the fuzz targets are not built."
 fi

@@ -1,12 +1,13 @@
 #!/bin/sh
 # What each command of tools/dev.sh installs: run only what building and
-# running need, test, tsan and package their own tool chains on top.
+# running need, test, tsan, package and fuzz-long their own tool chains on
+# top.
 set -u
 dev="$1"
 failed=0
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-for command in run test tsan package; do
+for command in run test tsan package fuzz-long; do
   QV_LIST_PACKAGES=1 bash "$dev" "$command" | sort >"$scratch/$command"
 done
 list() { cat "$scratch/$1"; }
@@ -61,9 +62,15 @@ package dpkg-dev yes
 package file yes
 package clang-14 no
 package libgtest-dev no
+fuzz-long qt6-base-dev yes
+fuzz-long clang-14 yes
+fuzz-long libclang-rt-14-dev yes
+fuzz-long libgtest-dev no
+fuzz-long dpkg-dev no
+fuzz-long openbox no
 TABLE
 # Every list but run's holds run's.
-for command in test tsan package; do
+for command in test tsan package fuzz-long; do
   for p in $(list run); do
     if ! list "$command" | grep -qx "$p"; then
       echo "tools/dev.sh $command does not install $p, which run installs" >&2
