@@ -24,7 +24,7 @@ namespace {
 struct Setup {
     qv::TileSet set;
     std::vector<std::string> words;
-    std::array<int32_t, 256> points{};
+    std::array<int64_t, 256> points{};
 };
 
 Setup Make(qv::TileSet set, const std::vector<const char*>& list)

@@ -33,7 +33,7 @@ using qv::BoardPlay;
 struct Game {
     qv::TileSet set;
     std::vector<std::string> words; // coded
-    std::array<int32_t, 256> points{};
+    std::array<int64_t, 256> points{};
     BoardLayout layout;
     // For the reference: the words, and the words of each length.
     std::set<std::string> dict;
@@ -50,7 +50,7 @@ struct Game {
 // A play written so that the engine's and the reference's compare: direction,
 // first square, tiles ('*' after a blank), which are placed, score.
 std::string Key(bool across, int row, int column, const std::string& codes, uint32_t placed, uint32_t blanks,
-                int score)
+                int64_t score)
 {
     std::ostringstream s;
     s << (across ? 'A' : 'D') << ' ' << row << ',' << column << ' ';
@@ -79,7 +79,9 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
         (c == '#' ? (void)++blanks : (void)++have[static_cast<unsigned char>(c)]);
     const int n = board.Size();
     const bool bare = board.Bare();
-    const auto value = [&](const qv::BoardCell& c) { return c.blank ? 0 : g.points[static_cast<unsigned char>(c.code)]; };
+    const auto value = [&](const qv::BoardCell& c) {
+        return c.blank ? int64_t{0} : g.points[static_cast<unsigned char>(c.code)];
+    };
     const auto filled = [&](int r, int c) { return r >= 0 && c >= 0 && r < n && c < n && !board.Empty(r, c); };
 
     std::multiset<std::string> out;
@@ -136,12 +138,12 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
                         if (missing > blanks)
                             continue;
                         // Cross-words: their letters and the points of the tiles already there.
-                        std::map<int, std::pair<int, bool>> cross; // k -> (points of old tiles, has one)
+                        std::map<int, std::pair<int64_t, bool>> cross; // k -> (points of old tiles, has one)
                         for (int k : empties) {
                             int r, c;
                             sq(k, r, c);
                             std::string cw;
-                            int pts = 0;
+                            int64_t pts = 0;
                             int rr = r, cc = c;
                             while (filled(rr - dc, cc - dr)) {
                                 rr -= dc;
@@ -180,7 +182,7 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
                             }
                             if (!ok)
                                 continue;
-                            int main = 0, mult = 1, crossTotal = 0;
+                            int64_t main = 0, mult = 1, crossTotal = 0;
                             uint32_t placed = 0, blankBits = 0;
                             for (int k = 0; k < len; ++k) {
                                 int r, c;
@@ -197,16 +199,16 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
                                 placed |= 1u << k;
                                 if (isBlank)
                                     blankBits |= 1u << k;
-                                const int v = isBlank ? 0
-                                                      : g.points[static_cast<unsigned char>(w[static_cast<std::size_t>(k)])] *
+                                const int64_t v = isBlank ? 0
+                                                          : g.points[static_cast<unsigned char>(w[static_cast<std::size_t>(k)])] *
                                                             g.layout.LetterFactor(r, c);
                                 main += v;
                                 mult *= g.layout.WordFactor(r, c);
                                 if (cross.count(k))
                                     crossTotal += (cross[k].first + v) * g.layout.WordFactor(r, c);
                             }
-                            const int score = main * mult + crossTotal +
-                                              (static_cast<int>(m) == g.layout.rackSize ? g.layout.bonus : 0);
+                            const int64_t score = main * mult + crossTotal +
+                                                  (static_cast<int>(m) == g.layout.rackSize ? g.layout.bonus : 0);
                             out.insert(Key(across, r0, c0, w, placed, blankBits, score));
                         }
                     }
@@ -331,6 +333,16 @@ TEST(BoardSolver, SpanishWithMultiLetterTilesMatchesTheReference)
             << t;
     }
     CompareGames(g, tiles, 4, 9, 7u);
+}
+
+TEST(BoardSolver, LargeLetterValuesScoreExactly)
+{
+    // Values near the top of a letter value's range: a word's sum times its
+    // premiums is past 32 bits, the reference's 64-bit count is exact.
+    Game g = English();
+    for (char c = 'A'; c <= 'Z'; ++c)
+        g.points[static_cast<unsigned char>(c)] = 2147483647 - (c - 'A') * 1000003;
+    CompareGames(g, "AEINRSTAEINRSTAEIOU", 2, 7, 31u);
 }
 
 // ---- Hand-scored ----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "base/Error.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace qv {
@@ -13,6 +14,9 @@ namespace qv {
 namespace {
 
 constexpr uint8_t kNoLabel = 0xFF;
+// A square's cross-word points when it makes none: a letter value may be
+// below 0, so no small number is free.
+constexpr int64_t kNoCross = std::numeric_limits<int64_t>::min();
 
 // Set bits, without a library call on machines built for without popcnt.
 inline int32_t Bits(uint32_t x)
@@ -20,6 +24,20 @@ inline int32_t Bits(uint32_t x)
     x = x - ((x >> 1) & 0x55555555u);
     x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
     return static_cast<int32_t>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// sum * mult + rest, held at the nearest end of int64_t when it does not
+// fit. mult (a product of word premiums) is at least 1 and rest stays far
+// inside the range, so only a sum times many premiums gets there.
+inline int64_t Total(int64_t sum, int64_t mult, int64_t rest)
+{
+    constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+    int64_t product = 0, total = 0;
+    if (__builtin_mul_overflow(sum, mult, &product))
+        return sum < 0 ? least : most;
+    if (__builtin_add_overflow(product, rest, &total))
+        return rest < 0 ? least : most;
+    return total;
 }
 
 // The tiles a square allows: one bit per label.
@@ -76,7 +94,7 @@ public:
         if (tiles_ == 0)
             return;
         cross_.assign(label_.size(), LabelMask::All());
-        crossScore_.assign(label_.size(), -1);
+        crossScore_.assign(label_.size(), kNoCross);
         anchor_.assign(label_.size(), 0);
         for (int32_t line = 0; line < n_; ++line)
             for (int32_t pos = 0; pos < n_; ++pos)
@@ -100,7 +118,7 @@ public:
                         --start;
                     uint32_t node = g_.Root(), edge = 0;
                     bool ok = true;
-                    int32_t sum = 0;
+                    int64_t sum = 0;
                     for (int32_t p = start; p < pos && ok; ++p) {
                         ok = g_.Find(node, Label(p), edge);
                         node = WordGraph::Child(edge);
@@ -130,7 +148,7 @@ private:
     std::size_t At(int32_t line, int32_t pos) const { return static_cast<std::size_t>(line * n_ + pos); }
     bool Occupied(int32_t pos) const { return label_[At(line_, pos)] != kNoLabel; }
     uint8_t Label(int32_t pos) const { return label_[At(line_, pos)]; }
-    int32_t TileValue(int32_t pos) const
+    int64_t TileValue(int32_t pos) const
     {
         const std::size_t i = At(line_, pos);
         return blank_[i] || label_[i] >= kNoLabel - 1 ? 0 : s_.labelPoints_[label_[i]];
@@ -155,7 +173,7 @@ private:
         int32_t bottom = line;
         while (occupied(bottom + 1, pos))
             ++bottom;
-        int32_t score = 0;
+        int64_t score = 0;
         for (int32_t l = top; l <= bottom; ++l) {
             const std::size_t k = At(l, pos);
             if (l != line && !blank_[k] && label_[k] < kNoLabel - 1)
@@ -268,7 +286,7 @@ private:
     {
         // The left part ends just before the anchor.
         start_ = anchorPos_ - leftLength_;
-        int32_t sum = 0, mult = 1;
+        int64_t sum = 0, mult = 1;
         for (int32_t k = 0; k < leftLength_; ++k) {
             const std::size_t i = At(line_, start_ + k);
             word_[k] = left_[k];
@@ -284,7 +302,7 @@ private:
 
     // Extends the word from start_ at `pos`; `ends`: the tiles from start_ to
     // pos - 1 make a word. Scores count every placed tile at its value.
-    void Extend(uint32_t node, int32_t pos, bool ends, int32_t sum, int32_t mult, int32_t cross, int32_t placed)
+    void Extend(uint32_t node, int32_t pos, bool ends, int64_t sum, int64_t mult, int64_t cross, int32_t placed)
     {
         if (pos == n_ || !Occupied(pos)) {
             if (ends && pos > anchorPos_ && pos - start_ >= 2)
@@ -293,19 +311,20 @@ private:
                 return;
             const std::size_t i = At(line_, pos);
             const LabelMask& mask = cross_[i];
-            const int32_t lf = lf_[i], wf = wf_[i], cs = crossScore_[i];
+            const int32_t lf = lf_[i], wf = wf_[i];
+            const int64_t cs = crossScore_[i];
             const int32_t k = pos - start_;
-            crossFactor_[k] = cs >= 0 ? wf : 0;
+            crossFactor_[k] = cs != kNoCross ? wf : 0;
             placedBits_ |= 1u << k;
             for (uint32_t e = node;; ++e) {
                 const uint32_t ed = g_.Edge(e);
                 const uint8_t t = WordGraph::Label(ed);
                 if (mask.Has(t) && Take(t)) {
                     word_[k] = t;
-                    const int32_t v = s_.labelPoints_[t] * lf;
+                    const int64_t v = s_.labelPoints_[t] * lf;
                     value_[k] = v;
                     Extend(WordGraph::Child(ed), pos + 1, WordGraph::Ends(ed), sum + v, mult * wf,
-                           cs >= 0 ? cross + (cs + v) * wf : cross, placed + 1);
+                           cs != kNoCross ? cross + (cs + v) * wf : cross, placed + 1);
                     Give(t);
                 }
                 if (WordGraph::Last(ed))
@@ -329,14 +348,14 @@ private:
     // Records the play once per way of choosing which placed tiles are
     // blanks: every tile beyond the rack's own must be one, and any other
     // placed tile may be one while blanks remain.
-    void Record(int32_t end, int32_t sum, int32_t mult, int32_t cross, int32_t placed)
+    void Record(int32_t end, int64_t sum, int64_t mult, int64_t cross, int32_t placed)
     {
         const int32_t length = end - start_;
         const uint32_t placedBits = placedBits_ & ((1u << length) - 1);
         if (!across_ && placed == 1) {
             // A single tile that makes an across word is listed across only.
             const int32_t k = __builtin_ctz(placedBits);
-            if (crossScore_[At(line_, start_ + k)] >= 0)
+            if (crossScore_[At(line_, start_ + k)] != kNoCross)
                 return;
         }
         BoardPlay p;
@@ -347,11 +366,11 @@ private:
         p.placed = placedBits;
         for (int32_t k = 0; k < length; ++k)
             p.codes[static_cast<std::size_t>(k)] = s_.codeOf_[word_[k]];
-        const int32_t full = sum * mult + cross + (placed == layout_.rackSize ? layout_.bonus : 0);
+        const int64_t bonus = placed == layout_.rackSize ? layout_.bonus : 0;
         const uint32_t oldBlanks = blankBits_ & ((1u << length) - 1);
         if (blanks_ == 0) {
             p.blanks = oldBlanks;
-            p.score = full;
+            p.score = Total(sum, mult, cross + bonus);
             out_.push_back(p);
             return;
         }
@@ -382,12 +401,15 @@ private:
         for (uint32_t choice = 0; choice < (1u << count); ++choice) {
             if (Bits(choice) > most)
                 continue;
+            // A blank takes its value out of the main word's sum and out of
+            // its cross-word, each with its word premium.
             uint32_t blanksAt = 0;
-            int32_t score = full;
+            int64_t blankSum = sum, blankCross = cross;
             for (uint32_t c = choice; c != 0; c &= c - 1) {
                 const int32_t k = at[static_cast<std::size_t>(__builtin_ctz(c))];
                 blanksAt |= 1u << k;
-                score -= value_[k] * (mult + crossFactor_[k]);
+                blankSum -= value_[k];
+                blankCross -= value_[k] * crossFactor_[k];
             }
             bool covered = true;
             for (int32_t s = 0; s < shorts && covered; ++s)
@@ -396,7 +418,7 @@ private:
             if (!covered)
                 continue;
             p.blanks = oldBlanks | blanksAt;
-            p.score = score;
+            p.score = Total(blankSum, mult, blankCross + bonus);
             out_.push_back(p);
         }
     }
@@ -416,14 +438,14 @@ private:
     std::vector<uint8_t> blank_;
     std::vector<int8_t> lf_, wf_;
     std::vector<LabelMask> cross_;
-    std::vector<int32_t> crossScore_; // -1: no cross-word
+    std::vector<int64_t> crossScore_; // kNoCross: no cross-word
     std::vector<uint8_t> anchor_;
 
     int32_t line_ = 0, anchorPos_ = 0, start_ = 0;
     std::array<uint8_t, kMaxBoardSize> word_{};
     std::array<uint8_t, kMaxBoardSize> left_{};
-    std::array<int32_t, kMaxBoardSize> value_{};       // a placed tile's points with its letter premium
-    std::array<int32_t, kMaxBoardSize> crossFactor_{}; // its word premium when it makes a cross-word, else 0
+    std::array<int64_t, kMaxBoardSize> value_{};       // a placed tile's points with its letter premium
+    std::array<int64_t, kMaxBoardSize> crossFactor_{}; // its word premium when it makes a cross-word, else 0
     std::vector<LeftEntry> lefts_;
     std::array<uint8_t, 256> used_{};                  // placed tiles by label
     int32_t over_ = 0;                                 // placed tiles the rack's own do not cover
@@ -431,7 +453,7 @@ private:
     uint32_t placedBits_ = 0, blankBits_ = 0;
 };
 
-BoardSolver::BoardSolver(std::shared_ptr<const BoardWords> words, const std::array<int32_t, 256>& points)
+BoardSolver::BoardSolver(std::shared_ptr<const BoardWords> words, const std::array<int64_t, 256>& points)
     : words_(std::move(words)), points_(points)
 {
     static_assert(BoardWords::kMaxWord == static_cast<std::size_t>(kMaxBoardSize));
@@ -461,7 +483,7 @@ const std::shared_ptr<const BoardWords>& BoardOf(const WordSnapshot& snapshot)
 BoardSolver::BoardSolver(const WordSnapshot& snapshot) : BoardSolver(BoardOf(snapshot), snapshot.TilePoints()) {}
 
 BoardSolver::BoardSolver(const TileSet& set, const std::vector<std::string>& words,
-                         const std::array<int32_t, 256>& points)
+                         const std::array<int64_t, 256>& points)
     : BoardSolver(std::make_shared<const BoardWords>(set, words), points)
 {
 }
