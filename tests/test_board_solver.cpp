@@ -345,6 +345,41 @@ TEST(BoardSolver, LargeLetterValuesScoreExactly)
     CompareGames(g, "AEINRSTAEINRSTAEIOU", 2, 7, 31u);
 }
 
+// ---- Stopping ------------------------------------------------------------
+
+TEST(BoardSolver, StopEndsAGeneration)
+{
+    const Game& g = English();
+    const qv::BoardSolver solver(g.set, g.words, g.points);
+    const Board bare(g.layout.size);
+    const std::string rack = "#######";
+    const std::size_t all = solver.Plays(bare, g.layout, rack).size();
+    qv::StopFlag stop{true};
+    std::vector<BoardPlay> plays;
+    EXPECT_THROW(solver.Generate(bare, g.layout, rack, plays, &stop), qv::Stopped);
+    EXPECT_TRUE(plays.empty());
+    // Set while it runs, from the first play found: it ends soon after.
+    struct StopAtFirst : qv::PlaySink {
+        explicit StopAtFirst(qv::StopFlag& flag) : stop(flag) {}
+        void Add(const BoardPlay&) override
+        {
+            stop = true;
+            ++count;
+        }
+        qv::StopFlag& stop;
+        std::size_t count = 0;
+    };
+    stop = false;
+    StopAtFirst sink(stop);
+    EXPECT_THROW(solver.Generate(bare, g.layout, rack, sink, &stop), qv::Stopped);
+    EXPECT_GE(sink.count, 1u);
+    EXPECT_LT(sink.count, all / 4) << "of " << all;
+    // Not set, it runs to the end.
+    stop = false;
+    solver.Generate(bare, g.layout, rack, plays, &stop);
+    EXPECT_EQ(plays.size(), all);
+}
+
 // ---- Hand-scored ----------------------------------------------------------
 
 struct Scored {

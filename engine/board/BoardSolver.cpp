@@ -61,9 +61,10 @@ struct LabelMask {
 class BoardPass {
 public:
     BoardPass(const BoardSolver& solver, const Board& board, const BoardLayout& layout, bool across,
-              const std::array<uint8_t, 256>& rack, int32_t blanks, int32_t tiles, std::vector<BoardPlay>& out)
+              const std::array<uint8_t, 256>& rack, int32_t blanks, int32_t tiles, PlaySink& out,
+              const StopFlag* stop)
         : s_(solver), g_(solver.words_->Graph()), layout_(layout), n_(layout.size), across_(across), rack_(rack),
-          blanks_(blanks), tiles_(tiles), out_(out)
+          blanks_(blanks), tiles_(tiles), out_(out), stop_(stop)
     {
         const auto count = static_cast<std::size_t>(n_ * n_);
         label_.assign(count, kNoLabel);
@@ -154,6 +155,14 @@ private:
         return blank_[i] || label_[i] >= kNoLabel - 1 ? 0 : s_.labelPoints_[label_[i]];
     }
 
+    // Checks the stop flag now and then: often enough to stop within a
+    // moment, rarely enough to cost nothing.
+    void Step()
+    {
+        if (stop_ && (++steps_ & 0xFFFu) == 0)
+            CheckStop(stop_);
+    }
+
     // Anchor, allowed tiles and cross-word points of one square.
     void Prepare(int32_t line, int32_t pos)
     {
@@ -241,6 +250,7 @@ private:
     };
     void CollectLeft(uint32_t node, int32_t length, uint8_t label)
     {
+        Step();
         const std::size_t at = lefts_.size();
         lefts_.push_back({node, 0, static_cast<uint8_t>(length), label});
         if (length < tiles_ - 1) {
@@ -304,6 +314,7 @@ private:
     // pos - 1 make a word. Scores count every placed tile at its value.
     void Extend(uint32_t node, int32_t pos, bool ends, int64_t sum, int64_t mult, int64_t cross, int32_t placed)
     {
+        Step();
         if (pos == n_ || !Occupied(pos)) {
             if (ends && pos > anchorPos_ && pos - start_ >= 2)
                 Record(pos, sum, mult, cross, placed);
@@ -371,7 +382,7 @@ private:
         if (blanks_ == 0) {
             p.blanks = oldBlanks;
             p.score = Total(sum, mult, cross + bonus);
-            out_.push_back(p);
+            out_.Add(p);
             return;
         }
         // The placed positions, and for each label short of rack tiles how
@@ -419,7 +430,7 @@ private:
                 continue;
             p.blanks = oldBlanks | blanksAt;
             p.score = Total(blankSum, mult, blankCross + bonus);
-            out_.push_back(p);
+            out_.Add(p);
         }
     }
 
@@ -431,7 +442,9 @@ private:
     std::array<uint8_t, 256> rack_;
     int32_t blanks_;
     int32_t tiles_;
-    std::vector<BoardPlay>& out_;
+    PlaySink& out_;
+    const StopFlag* stop_;
+    uint32_t steps_ = 0;
     bool bare_ = false;
 
     std::vector<uint8_t> label_;
@@ -488,10 +501,28 @@ BoardSolver::BoardSolver(const TileSet& set, const std::vector<std::string>& wor
 {
 }
 
+namespace {
+
+struct CollectPlays : PlaySink {
+    explicit CollectPlays(std::vector<BoardPlay>& plays) : out(plays) {}
+    void Add(const BoardPlay& play) override { out.push_back(play); }
+    std::vector<BoardPlay>& out;
+};
+
+} // namespace
+
 void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::string_view rack,
-                           std::vector<BoardPlay>& out) const
+                           std::vector<BoardPlay>& out, const StopFlag* stop) const
 {
     out.clear();
+    CollectPlays sink(out);
+    Generate(board, layout, rack, sink, stop);
+}
+
+void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::string_view rack, PlaySink& sink,
+                           const StopFlag* stop) const
+{
+    CheckStop(stop);
     std::array<uint8_t, 256> counts{};
     int32_t blanks = 0, tiles = 0;
     for (char c : rack) {
@@ -504,7 +535,7 @@ void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::s
         }
     }
     for (const bool across : {true, false}) {
-        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, out);
+        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, sink, stop);
         pass.Run();
     }
 }

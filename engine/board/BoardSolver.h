@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/board/Board.h"
 #include "engine/board/BoardLayout.h"
+#include "engine/text/Progress.h"
 #include "engine/words/BoardWords.h"
 
 #include <memory>
@@ -33,6 +34,13 @@ struct BoardPlay {
 
     int32_t Row(int32_t i) const { return across ? row : row + i; }
     int32_t Column(int32_t i) const { return across ? column + i : column; }
+};
+
+// Takes the plays as the generator finds them, in no order.
+class PlaySink {
+public:
+    virtual ~PlaySink() = default;
+    virtual void Add(const BoardPlay& play) = 0;
 };
 
 // Every legal play of a rack on a board, scored.
@@ -79,9 +87,14 @@ public:
 
     // Every legal play of `rack` (tile codes, '#' a blank; a code of no tile
     // is kept but never played) on `board`, unordered, into `out` (cleared
-    // first). The board's size must be the layout's.
-    void Generate(const Board& board, const BoardLayout& layout, std::string_view rack,
-                  std::vector<BoardPlay>& out) const;
+    // first). The board's size must be the layout's. Throws Stopped soon
+    // after `stop` is set (checked every few thousand steps), `out` holding
+    // the plays found by then.
+    void Generate(const Board& board, const BoardLayout& layout, std::string_view rack, std::vector<BoardPlay>& out,
+                  const StopFlag* stop = nullptr) const;
+    // The same plays, each given to `sink` as it is found.
+    void Generate(const Board& board, const BoardLayout& layout, std::string_view rack, PlaySink& sink,
+                  const StopFlag* stop = nullptr) const;
     std::vector<BoardPlay> Plays(const Board& board, const BoardLayout& layout, std::string_view rack) const;
 
     // Whether the coded word is in the list.
