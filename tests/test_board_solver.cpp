@@ -345,7 +345,65 @@ TEST(BoardSolver, LargeLetterValuesScoreExactly)
     CompareGames(g, "AEINRSTAEINRSTAEIOU", 2, 7, 31u);
 }
 
-// ---- Stopping ------------------------------------------------------------
+// ---- Best N and stopping --------------------------------------------------
+
+TEST(BoardSolver, BestPlaysAreTheFirstOfTheSortedList)
+{
+    // Random games: at each turn the best 1, 5 and 1000 kept while the
+    // plays come equal the first of all of them sorted, in order.
+    std::size_t checked = 0, cut = 0;
+    for (const Game* which : {&English(), &Spanish()}) {
+        const Game& g = *which;
+        const qv::BoardSolver solver(g.set, g.words, g.points);
+        const std::string tiles =
+            g.set.PlaysBytes() ? "AEINRSTAEINRSTAEIOU" : g.set.CodeRack("A E I O S R N L C H T CH LL RR Ñ");
+        std::mt19937 rng(which == &English() ? 41u : 43u);
+        for (int game = 0; game < 3; ++game) {
+            Board board(g.layout.size);
+            for (int turn = 0; turn < 8; ++turn) {
+                std::string rack(rng() % 3, '#');
+                while (rack.size() < 7)
+                    rack += tiles[rng() % tiles.size()];
+                std::vector<BoardPlay> all = solver.Plays(board, g.layout, rack);
+                if (all.empty())
+                    continue;
+                const BoardPlay next = all[rng() % all.size()];
+                qv::SortPlays(all, g.set);
+                for (const std::size_t n : {std::size_t{1}, std::size_t{5}, std::size_t{1000}}) {
+                    qv::BestPlays best(n, g.set);
+                    solver.Generate(board, g.layout, rack, best);
+                    const std::vector<BoardPlay> kept = best.Take();
+                    ASSERT_EQ(kept.size(), std::min(n, all.size())) << rack;
+                    for (std::size_t i = 0; i < kept.size(); ++i)
+                        ASSERT_EQ(KeyOf(kept[i]), KeyOf(all[i])) << rack << " best " << n << " at " << i;
+                    ++checked;
+                    cut += all.size() > n ? 1 : 0;
+                }
+                qv::ApplyPlay(next, board);
+            }
+        }
+    }
+    // Most lists were longer than what was kept.
+    EXPECT_GT(cut, checked / 2);
+}
+
+TEST(BoardSolver, BestPlaysBreakTiesByTheWord)
+{
+    // Every play of AT on a bare board scores 4: the coordinate, then the
+    // word, decide (AT before TA).
+    const Game& en = English();
+    std::string at, ta;
+    ASSERT_TRUE(en.set.CodeWord("AT", qv::TextEncoding::Utf8, at));
+    ASSERT_TRUE(en.set.CodeWord("TA", qv::TextEncoding::Utf8, ta));
+    const qv::BoardSolver solver(en.set, {at, ta}, en.points);
+    qv::BestPlays best(3, en.set);
+    solver.Generate(Board(en.layout.size), en.layout, at, best);
+    std::vector<std::string> got;
+    for (const BoardPlay& p : best.Take())
+        got.push_back(qv::PlayCoordinate(p) + " " + qv::PlayWord(p, en.set));
+    EXPECT_EQ(got, (std::vector<std::string>{"H7 AT", "H7 TA", "8G AT"}));
+    EXPECT_TRUE(best.Take().empty());
+}
 
 TEST(BoardSolver, StopEndsAGeneration)
 {

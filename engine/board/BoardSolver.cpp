@@ -624,6 +624,69 @@ void ApplyPlay(const BoardPlay& play, Board& board)
                 BoardCell{play.codes[static_cast<std::size_t>(k)], ((play.blanks >> k) & 1u) != 0};
 }
 
+namespace {
+
+// SortPlays' order on all but the word: below 0 when a goes first, above
+// when b does, 0 when only the words can tell.
+int CompareBeforeWord(const BoardPlay& a, const BoardPlay& b)
+{
+    if (a.score != b.score)
+        return a.score > b.score ? -1 : 1;
+    if (a.row != b.row)
+        return a.row < b.row ? -1 : 1;
+    if (a.column != b.column)
+        return a.column < b.column ? -1 : 1;
+    if (a.across != b.across)
+        return a.across ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+BestPlays::BestPlays(std::size_t count, const TileSet& set) : count_(count), set_(set) {}
+
+bool BestPlays::Before(const BoardPlay& a, const std::string& aWord, const BoardPlay& b, const std::string& bWord)
+{
+    const int order = CompareBeforeWord(a, b);
+    return order != 0 ? order < 0 : aWord < bWord;
+}
+
+void BestPlays::Add(const BoardPlay& play)
+{
+    if (count_ == 0)
+        return;
+    const auto later = [](const Kept& a, const Kept& b) { return Before(a.play, a.word, b.play, b.word); };
+    if (heap_.size() < count_) {
+        heap_.push_back({play, PlayWord(play, set_)});
+        std::push_heap(heap_.begin(), heap_.end(), later);
+        return;
+    }
+    // Most plays lose to the last kept on the score alone: the word is
+    // written only when every other key ties.
+    const Kept& last = heap_.front();
+    const int order = CompareBeforeWord(play, last.play);
+    if (order > 0)
+        return;
+    std::string word = PlayWord(play, set_);
+    if (order == 0 && !(word < last.word))
+        return;
+    std::pop_heap(heap_.begin(), heap_.end(), later);
+    heap_.back() = {play, std::move(word)};
+    std::push_heap(heap_.begin(), heap_.end(), later);
+}
+
+std::vector<BoardPlay> BestPlays::Take()
+{
+    const auto later = [](const Kept& a, const Kept& b) { return Before(a.play, a.word, b.play, b.word); };
+    std::sort_heap(heap_.begin(), heap_.end(), later);
+    std::vector<BoardPlay> out;
+    out.reserve(heap_.size());
+    for (const Kept& k : heap_)
+        out.push_back(k.play);
+    heap_.clear();
+    return out;
+}
+
 void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
 {
     std::vector<std::string> words;
@@ -633,16 +696,8 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
     std::vector<std::size_t> order(plays.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const BoardPlay &x = plays[a], &y = plays[b];
-        if (x.score != y.score)
-            return x.score > y.score;
-        if (x.row != y.row)
-            return x.row < y.row;
-        if (x.column != y.column)
-            return x.column < y.column;
-        if (x.across != y.across)
-            return x.across;
-        return words[a] < words[b];
+        const int before = CompareBeforeWord(plays[a], plays[b]);
+        return before != 0 ? before < 0 : words[a] < words[b];
     });
     // Laid out in that order in place, a cycle of the permutation at a time:
     // a second array of every play would be fresh memory at each search.

@@ -115,6 +115,28 @@ private:
 // word as PlayWord writes it (byte order).
 void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set);
 
+// The best `count` of the plays it is given, in SortPlays' order, holding
+// no more than `count` of them however many come: what a caller that shows
+// the best few keeps while the generator runs.
+class BestPlays : public PlaySink {
+public:
+    BestPlays(std::size_t count, const TileSet& set);
+    void Add(const BoardPlay& play) override;
+    // Best first; the keeper is empty after.
+    std::vector<BoardPlay> Take();
+
+private:
+    struct Kept {
+        BoardPlay play;
+        std::string word; // PlayWord, the last key of the order
+    };
+    // Whether a sorts before b.
+    static bool Before(const BoardPlay& a, const std::string& aWord, const BoardPlay& b, const std::string& bWord);
+    std::size_t count_;
+    const TileSet& set_;
+    std::vector<Kept> heap_; // the last kept play on top
+};
+
 // The main word as it reads on the board, upper case, a blank's tile lower
 // case.
 std::string PlayWord(const BoardPlay& play, const TileSet& set);
