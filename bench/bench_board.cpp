@@ -74,7 +74,7 @@ const std::vector<Count> kPolishBag = {
 
 struct Built {
     std::vector<std::string> words;
-    std::array<int32_t, 256> points{};
+    std::array<int64_t, 256> points{};
     double codeMs = 0;
 };
 

@@ -41,10 +41,17 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
     document.SetParts(SnapshotParts::Board());
     const BoardSolver solver(*document.Prepare());
 
-    std::vector<BoardPlay> plays = solver.Plays(position.board, layout, rack);
-    SortPlays(plays, set);
-    if (o.top && plays.size() > static_cast<std::size_t>(*o.top))
-        plays.resize(static_cast<std::size_t>(*o.top));
+    std::vector<BoardPlay> plays;
+    if (o.top) {
+        // Only the best are kept while the plays come: memory for --top of
+        // them, however many the position has.
+        BestPlays best(static_cast<std::size_t>(*o.top), set);
+        solver.Generate(position.board, layout, rack, best);
+        plays = best.Take();
+    } else {
+        solver.Generate(position.board, layout, rack, plays);
+        SortPlays(plays, set);
+    }
     if (o.json) {
         out << "{\"rack\":\"" << JsonEscape(RackText(rack, set)) << "\",\"plays\":[";
         for (std::size_t i = 0; i < plays.size(); ++i) {

@@ -33,33 +33,22 @@ constexpr int32_t kMaxBonus = 9999; // what a layout file takes
 struct Setup {
     qv::TileSet set;
     std::vector<std::string> words;
-    std::size_t longest = 0; // tiles of the longest word
 };
 
 Setup Make(qv::TileSet set, const std::vector<const char*>& list)
 {
-    Setup s{std::move(set), {}, 0};
+    Setup s{std::move(set), {}};
     std::string codes;
     for (const char* w : list)
-        if (s.set.CodeWord(w, qv::TextEncoding::Utf8, codes)) {
+        if (s.set.CodeWord(w, qv::TextEncoding::Utf8, codes))
             s.words.push_back(codes);
-            s.longest = std::max(s.longest, codes.size());
-        }
     return s;
 }
 
-// The largest letter value whose scores fit in int32 on any layout: a play's
-// main word has at most `longest` tiles, each x4 and the word x4 per tile,
-// and each placed tile makes one cross-word of as many tiles, x4 and x4.
-int32_t LargestValue32(std::size_t longest)
-{
-    int64_t perValue = 0, wordFactor = 1;
-    for (std::size_t k = 0; k < longest; ++k)
-        wordFactor *= 4;
-    const auto l = static_cast<int64_t>(longest);
-    perValue = 4 * l * wordFactor + l * 4 * l * 4;
-    return static_cast<int32_t>((std::numeric_limits<int32_t>::max() - kMaxBonus) / perValue);
-}
+// Letter values are read as int32; with the target's short words the scores
+// they make stay far inside int64 (the solver's and ScoreOf's), so every
+// value a list can hold is drawn.
+constexpr int32_t kLargestValue = std::numeric_limits<int32_t>::max();
 
 uint32_t Next(uint32_t& seed)
 {
@@ -93,9 +82,9 @@ std::string LayoutText(const uint8_t* b)
 // Letter values from kValueBytes bytes: the first picks small ones (0 to
 // 10), large ones (near the largest) or any up to the largest; the others
 // seed the draw.
-std::array<int32_t, 256> Values(const qv::TileSet& set, const uint8_t* b, int32_t largest)
+std::array<int64_t, 256> Values(const qv::TileSet& set, const uint8_t* b, int32_t largest)
 {
-    std::array<int32_t, 256> points{};
+    std::array<int64_t, 256> points{};
     uint32_t seed = static_cast<uint32_t>(b[1]) | static_cast<uint32_t>(b[2]) << 8 |
                     static_cast<uint32_t>(b[3]) << 16 | static_cast<uint32_t>(b[4]) << 24;
     for (std::size_t i = 0; i < set.Tiles().size(); ++i) {
@@ -113,7 +102,7 @@ std::array<int32_t, 256> Values(const qv::TileSet& set, const uint8_t* b, int32_
 
 // The score of a play worked out square by square, in 64 bits.
 int64_t ScoreOf(const qv::BoardPlay& p, const qv::Board& board, const qv::BoardLayout& layout,
-                const std::array<int32_t, 256>& points)
+                const std::array<int64_t, 256>& points)
 {
     const auto value = [&points](char code, bool blank) -> int64_t {
         return blank ? 0 : points[static_cast<unsigned char>(code)];
@@ -180,15 +169,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         FUZZ_CHECK(layout.rackSize >= 1 && layout.rackSize <= layout.size);
     }
 
-    // Scores are int32 until they are widened: values are held to what sums
-    // in it. The bound can go once scores are 64-bit.
-    static const int32_t englishLargest = LargestValue32(english.longest);
-    static const int32_t spanishLargest = LargestValue32(spanish.longest);
-    std::array<int32_t, 256> points{};
+    std::array<int64_t, 256> points{};
     if (flags & 4) {
         if (size < at + kValueBytes)
             return 0;
-        points = Values(s.set, data + at, flags & 1 ? spanishLargest : englishLargest);
+        points = Values(s.set, data + at, kLargestValue);
         at += kValueBytes;
     } else {
         for (std::size_t i = 0; i < s.set.Tiles().size(); ++i)

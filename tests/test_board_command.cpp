@@ -75,6 +75,58 @@ TEST_F(BoardCommand, BoardFileAndJson)
     EXPECT_EQ(Run({"--board", file, "Q"}).status, 1);
 }
 
+TEST_F(BoardCommand, LargeLetterValuesScoreExactly)
+{
+    const auto values = [](const std::string& v) {
+        std::string list = v;
+        for (int i = 1; i < 26; ++i)
+            list += "," + v;
+        return list;
+    };
+    const auto empty = [](int n) {
+        std::string cgp = std::to_string(n);
+        for (int i = 1; i < n; ++i)
+            cgp += "/" + std::to_string(n);
+        return cgp;
+    };
+    const std::string words = dir_.Put("long.txt", "AT\nQUIXOTE\n" + std::string(8, 'A') + "\n" + std::string(26, 'A') + "\n");
+    // Every square a word x4: a board of 8 and one of 26, all of a rack placed.
+    const auto quadruple = [&](int n) {
+        std::string text = "size " + std::to_string(n) + "\nrack " + std::to_string(n) + "\nbonus 0\n";
+        for (int r = 0; r < n; ++r)
+            text += std::string(static_cast<std::size_t>(n), 'Q') + "\n";
+        return dir_.Put("q" + std::to_string(n) + ".board", text);
+    };
+    const std::string q8 = quadruple(8), q26 = quadruple(26);
+    struct Case {
+        std::string value, layout, cgp, rack, line;
+    };
+    const Case cases[] = {
+        // AT on the start square (word x2): (V + V) * 2.
+        {"2147483647", "classic", kBare, "AT", "8589934588\tH7\tAT\n"},
+        {"999999999", "classic", kBare, "AT", "3999999996\tH7\tAT\n"},
+        // QUIXOTE down from H2: I on H4 (letter x2), E on H8 (word x2), and
+        // the bonus: (7V + V) * 2 + 50.
+        {"2147483647", "classic", kBare, "QUIXOTE", "34359738402\tH2\tQUIXOTE\n"},
+        {"999999999", "classic", kBare, "QUIXOTE", "16000000034\tH2\tQUIXOTE\n"},
+        // The blank is the E on H8: (6V + V) * 2 + 50.
+        {"2147483647", "classic", kBare, "QUIXOT?", "30064771108\tH2\tQUIXOTe\n"},
+        // Eight tiles on word x4 squares: 8V * 4^8, exact (down through
+        // the centre comes first: row 1).
+        {"2147483647", q8, empty(8), "AAAAAAAA", "1125899906318336\tE1\tAAAAAAAA\n"},
+        // Twenty-six: 26V * 4^26 is past 64 bits and holds at the largest.
+        {"2147483647", q26, empty(26), std::string(26, 'A'), "9223372036854775807\tN1\t" + std::string(26, 'A') + "\n"},
+        // Values below 0 count as they are.
+        {"-2147483648", "classic", kBare, "AT", "-8589934592\tH7\tAT\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run({"-d", words, "--values", values(c.value), "--layout", c.layout, "--top", "1", "--cgp",
+                              c.cgp, c.rack});
+        EXPECT_EQ(r.out, c.line) << c.value << " " << c.rack;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
 TEST_F(BoardCommand, SpanishTiles)
 {
     const std::vector<std::string> spanish = {"--tiles", "spanish", "-d", dir_.PathOf("chal.txt")};

@@ -167,7 +167,7 @@ TEST(BoardEdit, UndoAndRedoEveryChange)
 TEST(BoardEdit, PlayTakesTilesFromTheRackAndUndoes)
 {
     const auto set = Set("english");
-    std::array<int32_t, 256> points{};
+    std::array<int64_t, 256> points{};
     for (char c = 'A'; c <= 'Z'; ++c)
         points[static_cast<unsigned char>(c)] = qv::LetterValue(qv::kDefaultLetterValues, c);
     const qv::BoardSolver solver(*set, {"AT", "CAT", "CATS", "SCAT"}, points);

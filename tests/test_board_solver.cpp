@@ -33,7 +33,7 @@ using qv::BoardPlay;
 struct Game {
     qv::TileSet set;
     std::vector<std::string> words; // coded
-    std::array<int32_t, 256> points{};
+    std::array<int64_t, 256> points{};
     BoardLayout layout;
     // For the reference: the words, and the words of each length.
     std::set<std::string> dict;
@@ -50,7 +50,7 @@ struct Game {
 // A play written so that the engine's and the reference's compare: direction,
 // first square, tiles ('*' after a blank), which are placed, score.
 std::string Key(bool across, int row, int column, const std::string& codes, uint32_t placed, uint32_t blanks,
-                int score)
+                int64_t score)
 {
     std::ostringstream s;
     s << (across ? 'A' : 'D') << ' ' << row << ',' << column << ' ';
@@ -79,7 +79,9 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
         (c == '#' ? (void)++blanks : (void)++have[static_cast<unsigned char>(c)]);
     const int n = board.Size();
     const bool bare = board.Bare();
-    const auto value = [&](const qv::BoardCell& c) { return c.blank ? 0 : g.points[static_cast<unsigned char>(c.code)]; };
+    const auto value = [&](const qv::BoardCell& c) {
+        return c.blank ? int64_t{0} : g.points[static_cast<unsigned char>(c.code)];
+    };
     const auto filled = [&](int r, int c) { return r >= 0 && c >= 0 && r < n && c < n && !board.Empty(r, c); };
 
     std::multiset<std::string> out;
@@ -136,12 +138,12 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
                         if (missing > blanks)
                             continue;
                         // Cross-words: their letters and the points of the tiles already there.
-                        std::map<int, std::pair<int, bool>> cross; // k -> (points of old tiles, has one)
+                        std::map<int, std::pair<int64_t, bool>> cross; // k -> (points of old tiles, has one)
                         for (int k : empties) {
                             int r, c;
                             sq(k, r, c);
                             std::string cw;
-                            int pts = 0;
+                            int64_t pts = 0;
                             int rr = r, cc = c;
                             while (filled(rr - dc, cc - dr)) {
                                 rr -= dc;
@@ -180,7 +182,7 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
                             }
                             if (!ok)
                                 continue;
-                            int main = 0, mult = 1, crossTotal = 0;
+                            int64_t main = 0, mult = 1, crossTotal = 0;
                             uint32_t placed = 0, blankBits = 0;
                             for (int k = 0; k < len; ++k) {
                                 int r, c;
@@ -197,16 +199,16 @@ std::multiset<std::string> ReferencePlays(const Game& g, const Board& board, con
                                 placed |= 1u << k;
                                 if (isBlank)
                                     blankBits |= 1u << k;
-                                const int v = isBlank ? 0
-                                                      : g.points[static_cast<unsigned char>(w[static_cast<std::size_t>(k)])] *
+                                const int64_t v = isBlank ? 0
+                                                          : g.points[static_cast<unsigned char>(w[static_cast<std::size_t>(k)])] *
                                                             g.layout.LetterFactor(r, c);
                                 main += v;
                                 mult *= g.layout.WordFactor(r, c);
                                 if (cross.count(k))
                                     crossTotal += (cross[k].first + v) * g.layout.WordFactor(r, c);
                             }
-                            const int score = main * mult + crossTotal +
-                                              (static_cast<int>(m) == g.layout.rackSize ? g.layout.bonus : 0);
+                            const int64_t score = main * mult + crossTotal +
+                                                  (static_cast<int>(m) == g.layout.rackSize ? g.layout.bonus : 0);
                             out.insert(Key(across, r0, c0, w, placed, blankBits, score));
                         }
                     }
@@ -331,6 +333,109 @@ TEST(BoardSolver, SpanishWithMultiLetterTilesMatchesTheReference)
             << t;
     }
     CompareGames(g, tiles, 4, 9, 7u);
+}
+
+TEST(BoardSolver, LargeLetterValuesScoreExactly)
+{
+    // Values near the top of a letter value's range: a word's sum times its
+    // premiums is past 32 bits, the reference's 64-bit count is exact.
+    Game g = English();
+    for (char c = 'A'; c <= 'Z'; ++c)
+        g.points[static_cast<unsigned char>(c)] = 2147483647 - (c - 'A') * 1000003;
+    CompareGames(g, "AEINRSTAEINRSTAEIOU", 2, 7, 31u);
+}
+
+// ---- Best N and stopping --------------------------------------------------
+
+TEST(BoardSolver, BestPlaysAreTheFirstOfTheSortedList)
+{
+    // Random games: at each turn the best 1, 5 and 1000 kept while the
+    // plays come equal the first of all of them sorted, in order.
+    std::size_t checked = 0, cut = 0;
+    for (const Game* which : {&English(), &Spanish()}) {
+        const Game& g = *which;
+        const qv::BoardSolver solver(g.set, g.words, g.points);
+        const std::string tiles =
+            g.set.PlaysBytes() ? "AEINRSTAEINRSTAEIOU" : g.set.CodeRack("A E I O S R N L C H T CH LL RR Ñ");
+        std::mt19937 rng(which == &English() ? 41u : 43u);
+        for (int game = 0; game < 3; ++game) {
+            Board board(g.layout.size);
+            for (int turn = 0; turn < 8; ++turn) {
+                std::string rack(rng() % 3, '#');
+                while (rack.size() < 7)
+                    rack += tiles[rng() % tiles.size()];
+                std::vector<BoardPlay> all = solver.Plays(board, g.layout, rack);
+                if (all.empty())
+                    continue;
+                const BoardPlay next = all[rng() % all.size()];
+                qv::SortPlays(all, g.set);
+                for (const std::size_t n : {std::size_t{1}, std::size_t{5}, std::size_t{1000}}) {
+                    qv::BestPlays best(n, g.set);
+                    solver.Generate(board, g.layout, rack, best);
+                    const std::vector<BoardPlay> kept = best.Take();
+                    ASSERT_EQ(kept.size(), std::min(n, all.size())) << rack;
+                    for (std::size_t i = 0; i < kept.size(); ++i)
+                        ASSERT_EQ(KeyOf(kept[i]), KeyOf(all[i])) << rack << " best " << n << " at " << i;
+                    ++checked;
+                    cut += all.size() > n ? 1 : 0;
+                }
+                qv::ApplyPlay(next, board);
+            }
+        }
+    }
+    // Most lists were longer than what was kept.
+    EXPECT_GT(cut, checked / 2);
+}
+
+TEST(BoardSolver, BestPlaysBreakTiesByTheWord)
+{
+    // Every play of AT on a bare board scores 4: the coordinate, then the
+    // word, decide (AT before TA).
+    const Game& en = English();
+    std::string at, ta;
+    ASSERT_TRUE(en.set.CodeWord("AT", qv::TextEncoding::Utf8, at));
+    ASSERT_TRUE(en.set.CodeWord("TA", qv::TextEncoding::Utf8, ta));
+    const qv::BoardSolver solver(en.set, {at, ta}, en.points);
+    qv::BestPlays best(3, en.set);
+    solver.Generate(Board(en.layout.size), en.layout, at, best);
+    std::vector<std::string> got;
+    for (const BoardPlay& p : best.Take())
+        got.push_back(qv::PlayCoordinate(p) + " " + qv::PlayWord(p, en.set));
+    EXPECT_EQ(got, (std::vector<std::string>{"H7 AT", "H7 TA", "8G AT"}));
+    EXPECT_TRUE(best.Take().empty());
+}
+
+TEST(BoardSolver, StopEndsAGeneration)
+{
+    const Game& g = English();
+    const qv::BoardSolver solver(g.set, g.words, g.points);
+    const Board bare(g.layout.size);
+    const std::string rack = "#######";
+    const std::size_t all = solver.Plays(bare, g.layout, rack).size();
+    qv::StopFlag stop{true};
+    std::vector<BoardPlay> plays;
+    EXPECT_THROW(solver.Generate(bare, g.layout, rack, plays, &stop), qv::Stopped);
+    EXPECT_TRUE(plays.empty());
+    // Set while it runs, from the first play found: it ends soon after.
+    struct StopAtFirst : qv::PlaySink {
+        explicit StopAtFirst(qv::StopFlag& flag) : stop(flag) {}
+        void Add(const BoardPlay&) override
+        {
+            stop = true;
+            ++count;
+        }
+        qv::StopFlag& stop;
+        std::size_t count = 0;
+    };
+    stop = false;
+    StopAtFirst sink(stop);
+    EXPECT_THROW(solver.Generate(bare, g.layout, rack, sink, &stop), qv::Stopped);
+    EXPECT_GE(sink.count, 1u);
+    EXPECT_LT(sink.count, all / 4) << "of " << all;
+    // Not set, it runs to the end.
+    stop = false;
+    solver.Generate(bare, g.layout, rack, plays, &stop);
+    EXPECT_EQ(plays.size(), all);
 }
 
 // ---- Hand-scored ----------------------------------------------------------

@@ -493,7 +493,7 @@ TEST(WordRanks, StopWhenAsked)
 namespace {
 
 // The best play of a rack on a bare 5x5 board, with the start in the middle.
-std::string BestOpening(const qv::Lexicon& lexicon, const std::string& rack, int32_t* score = nullptr)
+std::string BestOpening(const qv::Lexicon& lexicon, const std::string& rack, int64_t* score = nullptr)
 {
     const qv::BoardLayout layout = qv::ParseBoardLayout("size 5\nrack 3\nbonus 0\n"
                                                         ".....\n.....\n.....\n.....\n.....\n",
@@ -514,7 +514,7 @@ TEST(Lexicon, TheBoardSolverFollowsTheWordsAndTheValues)
 {
     const std::string values = "1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10";
     const qv::Lexicon lexicon(Text({"cat", "at"}), nullptr, values);
-    int32_t score = 0;
+    int64_t score = 0;
     EXPECT_EQ(BestOpening(lexicon, "CAT", &score), "CAT"); // lower-case words are played upper-cased
     EXPECT_EQ(score, 5);
     const qv::BoardSolver held(*lexicon.Snapshot());

@@ -158,7 +158,7 @@ void BoardView::SetEdit(const qv::BoardEdit* edit)
     Changed();
 }
 
-void BoardView::SetPoints(const std::array<int32_t, 256>& points)
+void BoardView::SetPoints(const std::array<int64_t, 256>& points)
 {
     points_ = points;
     update();

@@ -32,7 +32,7 @@ public:
     const qv::BoardEdit* Edit() const { return edit_; }
     // Points of each tile code, as the word list's letter values or the set
     // say.
-    void SetPoints(const std::array<int32_t, 256>& points);
+    void SetPoints(const std::array<int64_t, 256>& points);
     void SetPreview(std::optional<qv::BoardPlay> play);
     const std::optional<qv::BoardPlay>& Preview() const { return preview_; }
     // Call after any change of the board or the selection: repaints and tells
@@ -73,7 +73,7 @@ private:
     void DropSquares();
 
     const qv::BoardEdit* edit_ = nullptr;
-    std::array<int32_t, 256> points_{};
+    std::array<int64_t, 256> points_{};
     std::optional<qv::BoardPlay> preview_;
     mutable std::vector<QAccessible::Id> squares_;
 };

@@ -109,7 +109,11 @@ TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, s
     });
 }
 
-TFormBoard::~TFormBoard() = default;
+TFormBoard::~TFormBoard()
+{
+    if (stop_)
+        stop_->store(true);
+}
 
 bool TFormBoard::Guard(const std::function<void()>& handler) { return qv::Guarded(dialogs_, this, handler); }
 
@@ -293,7 +297,7 @@ void TFormBoard::Shutdown()
     subscription_.reset();
     preparing_->stop();
     pendingFind_ = false;
-    ++generation_;
+    DropSearch();
     searching_ = false;
     SaveSettings();
     hide();
@@ -335,7 +339,7 @@ void TFormBoard::FollowDocument()
         seenTiles_ = snapshot->TilesPtr();
         seenValues_ = snapshot->LetterValues();
         if (!pendingFind_) {
-            ++generation_;
+            DropSearch();
             searching_ = false;
             PlayModel->Clear();
             BoardView1->SetPreview(std::nullopt);
@@ -394,7 +398,7 @@ void TFormBoard::UpdateCommands()
 
 void TFormBoard::BoardChanged()
 {
-    ++generation_;
+    DropSearch();
     searching_ = false;
     pendingFind_ = false;
     preparing_->stop();
@@ -562,7 +566,7 @@ void TFormBoard::FindClick()
     edit_->SetRackText(RackEdit->text().toStdString());
     // The time said counts from here, a wait for the list included.
     searchClock_.start();
-    ++generation_;
+    DropSearch();
     searching_ = true;
     PlayModel->Clear();
     BoardView1->SetPreview(std::nullopt);
@@ -610,11 +614,14 @@ void TFormBoard::StartSearch()
         Guard([this, done] { SearchDone(done); });
     });
     const qv::BoardLayout layout = edit_->Layout();
-    watcher->setFuture(QtConcurrent::run([solver, layout, result] {
+    stop_ = std::make_shared<qv::StopFlag>(false);
+    watcher->setFuture(QtConcurrent::run([solver, layout, result, stop = stop_] {
         // Nothing may leave the worker: a failure travels back as text.
         try {
-            solver->Generate(result->board, layout, result->rack, result->plays);
+            solver->Generate(result->board, layout, result->rack, result->plays, stop.get());
             qv::SortPlays(result->plays, *result->set);
+        } catch (const qv::Stopped&) {
+            result->plays.clear(); // a later search or an edit took its place
         } catch (const std::exception& e) {
             result->plays.clear();
             result->error = e.what();
@@ -623,6 +630,14 @@ void TFormBoard::StartSearch()
         }
         return result;
     }));
+}
+
+void TFormBoard::DropSearch()
+{
+    ++generation_;
+    if (stop_)
+        stop_->store(true);
+    stop_.reset();
 }
 
 void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)

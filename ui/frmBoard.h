@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/board/BoardEdit.h"
+#include "engine/text/Progress.h"
 #include "settings/PreparedList.h"
 #include "ui/platform/Dialogs.h"
 
@@ -36,7 +37,8 @@ class Lexicon;
 // given; what it decides without Qt lives in qv::BoardEdit.
 //
 // The search runs on a worker thread with its own copies of the board, rack
-// and solver; a new search or an edit leaves a running one to finish unheard.
+// and solver; a new search, an edit, a change of list or a close stops a
+// running one, and whatever it still hands back goes unheard.
 class TFormBoard : public QMainWindow {
     Q_OBJECT
 public:
@@ -90,6 +92,8 @@ private:
     void RackExit();
     void PreviewSelected();
     void SearchDone(std::shared_ptr<struct BoardSearchResult> result);
+    // Whatever search runs is no longer wanted: stopped, its result dropped.
+    void DropSearch();
 
     // After every change of the board: drops the plays and a running search,
     // repaints, updates the commands.
@@ -120,6 +124,8 @@ private:
     bool refused_ = false;
     uint64_t generation_ = 0;
     bool searching_ = false;
+    // The running search's stop flag, shared with its worker.
+    std::shared_ptr<qv::StopFlag> stop_;
     // A Find waits for the list to be prepared.
     bool pendingFind_ = false;
     QElapsedTimer searchClock_;

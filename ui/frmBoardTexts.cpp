@@ -2,6 +2,20 @@
 
 #include "ui/platform/Translations.h"
 
+namespace {
+
+// tr's plural count is an int. Plural rules read the last digits of a count
+// and whether it is small, so a large one keeps its last six digits and
+// stays large.
+int PluralCount(qint64 n)
+{
+    if (n > -1000000 && n < 1000000)
+        return static_cast<int>(n);
+    return static_cast<int>(n < 0 ? n % 1000000 - 1000000 : n % 1000000 + 1000000);
+}
+
+} // namespace
+
 QString TBoardTexts::WindowTitle() { return tr("Board"); }
 QString TBoardTexts::FileMenu() { return tr("&File"); }
 QString TBoardTexts::NewItem() { return tr("&New"); }
@@ -56,13 +70,13 @@ QString TBoardTexts::EmptySquare(const QString& where, const QString& premium)
     return premium.isEmpty() ? tr("%1, empty").arg(where) : tr("%1, %2, empty").arg(where, premium);
 }
 
-QString TBoardTexts::TileSquare(const QString& where, const QString& letters, int points, bool blank)
+QString TBoardTexts::TileSquare(const QString& where, const QString& letters, qint64 points, bool blank)
 {
     if (blank)
         return tr("%1, blank %2, 0 points").arg(where, letters);
     if (points == 1)
         return tr("%1, %2, 1 point").arg(where, letters);
-    return tr("%1, %2, %3 points", nullptr, points).arg(where, letters).arg(points);
+    return tr("%1, %2, %3 points", nullptr, PluralCount(points)).arg(where, letters).arg(points);
 }
 
 QString TBoardTexts::LetterLabel(int factor) { return tr("L×%1").arg(factor); }
@@ -85,7 +99,7 @@ QString TBoardTexts::PlayCount(std::size_t plays, int64_t ms)
     return tr("%1 plays found in %2 ms", nullptr, qv::PluralOf(plays)).arg(qulonglong(plays)).arg(qlonglong(ms));
 }
 QString TBoardTexts::NoPlays() { return tr("No play found"); }
-QString TBoardTexts::Played(const QString& coordinate, const QString& word, int score)
+QString TBoardTexts::Played(const QString& coordinate, const QString& word, qint64 score)
 {
     return tr("Played %1 %2 for %3").arg(coordinate, word).arg(score);
 }

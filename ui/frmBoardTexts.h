@@ -46,7 +46,7 @@ public:
     // "H8, Q, 10 points", "H8, blank E, 0 points".
     static QString SquarePremium(int letterFactor, int wordFactor, bool start);
     static QString EmptySquare(const QString& where, const QString& premium);
-    static QString TileSquare(const QString& where, const QString& letters, int points, bool blank);
+    static QString TileSquare(const QString& where, const QString& letters, qint64 points, bool blank);
     // The short labels drawn on premium squares.
     static QString LetterLabel(int factor);
     static QString WordLabel(int factor);
@@ -58,7 +58,7 @@ public:
     static QString Preparing(std::size_t done, std::size_t total);
     static QString PlayCount(std::size_t plays, int64_t ms);
     static QString NoPlays();
-    static QString Played(const QString& coordinate, const QString& word, int score);
+    static QString Played(const QString& coordinate, const QString& word, qint64 score);
     static QString ListChanged();
     static QString TilesRefused(const QString& set);
     static QString NoTile();

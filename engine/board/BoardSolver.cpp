@@ -6,6 +6,7 @@
 #include "base/Error.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace qv {
@@ -13,6 +14,9 @@ namespace qv {
 namespace {
 
 constexpr uint8_t kNoLabel = 0xFF;
+// A square's cross-word points when it makes none: a letter value may be
+// below 0, so no small number is free.
+constexpr int64_t kNoCross = std::numeric_limits<int64_t>::min();
 
 // Set bits, without a library call on machines built for without popcnt.
 inline int32_t Bits(uint32_t x)
@@ -20,6 +24,20 @@ inline int32_t Bits(uint32_t x)
     x = x - ((x >> 1) & 0x55555555u);
     x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
     return static_cast<int32_t>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// sum * mult + rest, held at the nearest end of int64_t when it does not
+// fit. mult (a product of word premiums) is at least 1 and rest stays far
+// inside the range, so only a sum times many premiums gets there.
+inline int64_t Total(int64_t sum, int64_t mult, int64_t rest)
+{
+    constexpr int64_t most = std::numeric_limits<int64_t>::max(), least = std::numeric_limits<int64_t>::min();
+    int64_t product = 0, total = 0;
+    if (__builtin_mul_overflow(sum, mult, &product))
+        return sum < 0 ? least : most;
+    if (__builtin_add_overflow(product, rest, &total))
+        return rest < 0 ? least : most;
+    return total;
 }
 
 // The tiles a square allows: one bit per label.
@@ -43,9 +61,10 @@ struct LabelMask {
 class BoardPass {
 public:
     BoardPass(const BoardSolver& solver, const Board& board, const BoardLayout& layout, bool across,
-              const std::array<uint8_t, 256>& rack, int32_t blanks, int32_t tiles, std::vector<BoardPlay>& out)
+              const std::array<uint8_t, 256>& rack, int32_t blanks, int32_t tiles, PlaySink& out,
+              const StopFlag* stop)
         : s_(solver), g_(solver.words_->Graph()), layout_(layout), n_(layout.size), across_(across), rack_(rack),
-          blanks_(blanks), tiles_(tiles), out_(out)
+          blanks_(blanks), tiles_(tiles), out_(out), stop_(stop)
     {
         const auto count = static_cast<std::size_t>(n_ * n_);
         label_.assign(count, kNoLabel);
@@ -76,7 +95,7 @@ public:
         if (tiles_ == 0)
             return;
         cross_.assign(label_.size(), LabelMask::All());
-        crossScore_.assign(label_.size(), -1);
+        crossScore_.assign(label_.size(), kNoCross);
         anchor_.assign(label_.size(), 0);
         for (int32_t line = 0; line < n_; ++line)
             for (int32_t pos = 0; pos < n_; ++pos)
@@ -100,7 +119,7 @@ public:
                         --start;
                     uint32_t node = g_.Root(), edge = 0;
                     bool ok = true;
-                    int32_t sum = 0;
+                    int64_t sum = 0;
                     for (int32_t p = start; p < pos && ok; ++p) {
                         ok = g_.Find(node, Label(p), edge);
                         node = WordGraph::Child(edge);
@@ -130,10 +149,18 @@ private:
     std::size_t At(int32_t line, int32_t pos) const { return static_cast<std::size_t>(line * n_ + pos); }
     bool Occupied(int32_t pos) const { return label_[At(line_, pos)] != kNoLabel; }
     uint8_t Label(int32_t pos) const { return label_[At(line_, pos)]; }
-    int32_t TileValue(int32_t pos) const
+    int64_t TileValue(int32_t pos) const
     {
         const std::size_t i = At(line_, pos);
         return blank_[i] || label_[i] >= kNoLabel - 1 ? 0 : s_.labelPoints_[label_[i]];
+    }
+
+    // Checks the stop flag now and then: often enough to stop within a
+    // moment, rarely enough to cost nothing.
+    void Step()
+    {
+        if (stop_ && (++steps_ & 0xFFFu) == 0)
+            CheckStop(stop_);
     }
 
     // Anchor, allowed tiles and cross-word points of one square.
@@ -155,7 +182,7 @@ private:
         int32_t bottom = line;
         while (occupied(bottom + 1, pos))
             ++bottom;
-        int32_t score = 0;
+        int64_t score = 0;
         for (int32_t l = top; l <= bottom; ++l) {
             const std::size_t k = At(l, pos);
             if (l != line && !blank_[k] && label_[k] < kNoLabel - 1)
@@ -223,6 +250,7 @@ private:
     };
     void CollectLeft(uint32_t node, int32_t length, uint8_t label)
     {
+        Step();
         const std::size_t at = lefts_.size();
         lefts_.push_back({node, 0, static_cast<uint8_t>(length), label});
         if (length < tiles_ - 1) {
@@ -268,7 +296,7 @@ private:
     {
         // The left part ends just before the anchor.
         start_ = anchorPos_ - leftLength_;
-        int32_t sum = 0, mult = 1;
+        int64_t sum = 0, mult = 1;
         for (int32_t k = 0; k < leftLength_; ++k) {
             const std::size_t i = At(line_, start_ + k);
             word_[k] = left_[k];
@@ -284,8 +312,9 @@ private:
 
     // Extends the word from start_ at `pos`; `ends`: the tiles from start_ to
     // pos - 1 make a word. Scores count every placed tile at its value.
-    void Extend(uint32_t node, int32_t pos, bool ends, int32_t sum, int32_t mult, int32_t cross, int32_t placed)
+    void Extend(uint32_t node, int32_t pos, bool ends, int64_t sum, int64_t mult, int64_t cross, int32_t placed)
     {
+        Step();
         if (pos == n_ || !Occupied(pos)) {
             if (ends && pos > anchorPos_ && pos - start_ >= 2)
                 Record(pos, sum, mult, cross, placed);
@@ -293,19 +322,20 @@ private:
                 return;
             const std::size_t i = At(line_, pos);
             const LabelMask& mask = cross_[i];
-            const int32_t lf = lf_[i], wf = wf_[i], cs = crossScore_[i];
+            const int32_t lf = lf_[i], wf = wf_[i];
+            const int64_t cs = crossScore_[i];
             const int32_t k = pos - start_;
-            crossFactor_[k] = cs >= 0 ? wf : 0;
+            crossFactor_[k] = cs != kNoCross ? wf : 0;
             placedBits_ |= 1u << k;
             for (uint32_t e = node;; ++e) {
                 const uint32_t ed = g_.Edge(e);
                 const uint8_t t = WordGraph::Label(ed);
                 if (mask.Has(t) && Take(t)) {
                     word_[k] = t;
-                    const int32_t v = s_.labelPoints_[t] * lf;
+                    const int64_t v = s_.labelPoints_[t] * lf;
                     value_[k] = v;
                     Extend(WordGraph::Child(ed), pos + 1, WordGraph::Ends(ed), sum + v, mult * wf,
-                           cs >= 0 ? cross + (cs + v) * wf : cross, placed + 1);
+                           cs != kNoCross ? cross + (cs + v) * wf : cross, placed + 1);
                     Give(t);
                 }
                 if (WordGraph::Last(ed))
@@ -329,14 +359,14 @@ private:
     // Records the play once per way of choosing which placed tiles are
     // blanks: every tile beyond the rack's own must be one, and any other
     // placed tile may be one while blanks remain.
-    void Record(int32_t end, int32_t sum, int32_t mult, int32_t cross, int32_t placed)
+    void Record(int32_t end, int64_t sum, int64_t mult, int64_t cross, int32_t placed)
     {
         const int32_t length = end - start_;
         const uint32_t placedBits = placedBits_ & ((1u << length) - 1);
         if (!across_ && placed == 1) {
             // A single tile that makes an across word is listed across only.
             const int32_t k = __builtin_ctz(placedBits);
-            if (crossScore_[At(line_, start_ + k)] >= 0)
+            if (crossScore_[At(line_, start_ + k)] != kNoCross)
                 return;
         }
         BoardPlay p;
@@ -347,12 +377,12 @@ private:
         p.placed = placedBits;
         for (int32_t k = 0; k < length; ++k)
             p.codes[static_cast<std::size_t>(k)] = s_.codeOf_[word_[k]];
-        const int32_t full = sum * mult + cross + (placed == layout_.rackSize ? layout_.bonus : 0);
+        const int64_t bonus = placed == layout_.rackSize ? layout_.bonus : 0;
         const uint32_t oldBlanks = blankBits_ & ((1u << length) - 1);
         if (blanks_ == 0) {
             p.blanks = oldBlanks;
-            p.score = full;
-            out_.push_back(p);
+            p.score = Total(sum, mult, cross + bonus);
+            out_.Add(p);
             return;
         }
         // The placed positions, and for each label short of rack tiles how
@@ -382,12 +412,15 @@ private:
         for (uint32_t choice = 0; choice < (1u << count); ++choice) {
             if (Bits(choice) > most)
                 continue;
+            // A blank takes its value out of the main word's sum and out of
+            // its cross-word, each with its word premium.
             uint32_t blanksAt = 0;
-            int32_t score = full;
+            int64_t blankSum = sum, blankCross = cross;
             for (uint32_t c = choice; c != 0; c &= c - 1) {
                 const int32_t k = at[static_cast<std::size_t>(__builtin_ctz(c))];
                 blanksAt |= 1u << k;
-                score -= value_[k] * (mult + crossFactor_[k]);
+                blankSum -= value_[k];
+                blankCross -= value_[k] * crossFactor_[k];
             }
             bool covered = true;
             for (int32_t s = 0; s < shorts && covered; ++s)
@@ -396,8 +429,8 @@ private:
             if (!covered)
                 continue;
             p.blanks = oldBlanks | blanksAt;
-            p.score = score;
-            out_.push_back(p);
+            p.score = Total(blankSum, mult, blankCross + bonus);
+            out_.Add(p);
         }
     }
 
@@ -409,21 +442,23 @@ private:
     std::array<uint8_t, 256> rack_;
     int32_t blanks_;
     int32_t tiles_;
-    std::vector<BoardPlay>& out_;
+    PlaySink& out_;
+    const StopFlag* stop_;
+    uint32_t steps_ = 0;
     bool bare_ = false;
 
     std::vector<uint8_t> label_;
     std::vector<uint8_t> blank_;
     std::vector<int8_t> lf_, wf_;
     std::vector<LabelMask> cross_;
-    std::vector<int32_t> crossScore_; // -1: no cross-word
+    std::vector<int64_t> crossScore_; // kNoCross: no cross-word
     std::vector<uint8_t> anchor_;
 
     int32_t line_ = 0, anchorPos_ = 0, start_ = 0;
     std::array<uint8_t, kMaxBoardSize> word_{};
     std::array<uint8_t, kMaxBoardSize> left_{};
-    std::array<int32_t, kMaxBoardSize> value_{};       // a placed tile's points with its letter premium
-    std::array<int32_t, kMaxBoardSize> crossFactor_{}; // its word premium when it makes a cross-word, else 0
+    std::array<int64_t, kMaxBoardSize> value_{};       // a placed tile's points with its letter premium
+    std::array<int64_t, kMaxBoardSize> crossFactor_{}; // its word premium when it makes a cross-word, else 0
     std::vector<LeftEntry> lefts_;
     std::array<uint8_t, 256> used_{};                  // placed tiles by label
     int32_t over_ = 0;                                 // placed tiles the rack's own do not cover
@@ -431,7 +466,7 @@ private:
     uint32_t placedBits_ = 0, blankBits_ = 0;
 };
 
-BoardSolver::BoardSolver(std::shared_ptr<const BoardWords> words, const std::array<int32_t, 256>& points)
+BoardSolver::BoardSolver(std::shared_ptr<const BoardWords> words, const std::array<int64_t, 256>& points)
     : words_(std::move(words)), points_(points)
 {
     static_assert(BoardWords::kMaxWord == static_cast<std::size_t>(kMaxBoardSize));
@@ -461,15 +496,33 @@ const std::shared_ptr<const BoardWords>& BoardOf(const WordSnapshot& snapshot)
 BoardSolver::BoardSolver(const WordSnapshot& snapshot) : BoardSolver(BoardOf(snapshot), snapshot.TilePoints()) {}
 
 BoardSolver::BoardSolver(const TileSet& set, const std::vector<std::string>& words,
-                         const std::array<int32_t, 256>& points)
+                         const std::array<int64_t, 256>& points)
     : BoardSolver(std::make_shared<const BoardWords>(set, words), points)
 {
 }
 
+namespace {
+
+struct CollectPlays : PlaySink {
+    explicit CollectPlays(std::vector<BoardPlay>& plays) : out(plays) {}
+    void Add(const BoardPlay& play) override { out.push_back(play); }
+    std::vector<BoardPlay>& out;
+};
+
+} // namespace
+
 void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::string_view rack,
-                           std::vector<BoardPlay>& out) const
+                           std::vector<BoardPlay>& out, const StopFlag* stop) const
 {
     out.clear();
+    CollectPlays sink(out);
+    Generate(board, layout, rack, sink, stop);
+}
+
+void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::string_view rack, PlaySink& sink,
+                           const StopFlag* stop) const
+{
+    CheckStop(stop);
     std::array<uint8_t, 256> counts{};
     int32_t blanks = 0, tiles = 0;
     for (char c : rack) {
@@ -482,7 +535,7 @@ void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::s
         }
     }
     for (const bool across : {true, false}) {
-        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, out);
+        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, sink, stop);
         pass.Run();
     }
 }
@@ -571,6 +624,69 @@ void ApplyPlay(const BoardPlay& play, Board& board)
                 BoardCell{play.codes[static_cast<std::size_t>(k)], ((play.blanks >> k) & 1u) != 0};
 }
 
+namespace {
+
+// SortPlays' order on all but the word: below 0 when a goes first, above
+// when b does, 0 when only the words can tell.
+int CompareBeforeWord(const BoardPlay& a, const BoardPlay& b)
+{
+    if (a.score != b.score)
+        return a.score > b.score ? -1 : 1;
+    if (a.row != b.row)
+        return a.row < b.row ? -1 : 1;
+    if (a.column != b.column)
+        return a.column < b.column ? -1 : 1;
+    if (a.across != b.across)
+        return a.across ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+BestPlays::BestPlays(std::size_t count, const TileSet& set) : count_(count), set_(set) {}
+
+bool BestPlays::Before(const BoardPlay& a, const std::string& aWord, const BoardPlay& b, const std::string& bWord)
+{
+    const int order = CompareBeforeWord(a, b);
+    return order != 0 ? order < 0 : aWord < bWord;
+}
+
+void BestPlays::Add(const BoardPlay& play)
+{
+    if (count_ == 0)
+        return;
+    const auto later = [](const Kept& a, const Kept& b) { return Before(a.play, a.word, b.play, b.word); };
+    if (heap_.size() < count_) {
+        heap_.push_back({play, PlayWord(play, set_)});
+        std::push_heap(heap_.begin(), heap_.end(), later);
+        return;
+    }
+    // Most plays lose to the last kept on the score alone: the word is
+    // written only when every other key ties.
+    const Kept& last = heap_.front();
+    const int order = CompareBeforeWord(play, last.play);
+    if (order > 0)
+        return;
+    std::string word = PlayWord(play, set_);
+    if (order == 0 && !(word < last.word))
+        return;
+    std::pop_heap(heap_.begin(), heap_.end(), later);
+    heap_.back() = {play, std::move(word)};
+    std::push_heap(heap_.begin(), heap_.end(), later);
+}
+
+std::vector<BoardPlay> BestPlays::Take()
+{
+    const auto later = [](const Kept& a, const Kept& b) { return Before(a.play, a.word, b.play, b.word); };
+    std::sort_heap(heap_.begin(), heap_.end(), later);
+    std::vector<BoardPlay> out;
+    out.reserve(heap_.size());
+    for (const Kept& k : heap_)
+        out.push_back(k.play);
+    heap_.clear();
+    return out;
+}
+
 void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
 {
     std::vector<std::string> words;
@@ -580,16 +696,8 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
     std::vector<std::size_t> order(plays.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const BoardPlay &x = plays[a], &y = plays[b];
-        if (x.score != y.score)
-            return x.score > y.score;
-        if (x.row != y.row)
-            return x.row < y.row;
-        if (x.column != y.column)
-            return x.column < y.column;
-        if (x.across != y.across)
-            return x.across;
-        return words[a] < words[b];
+        const int before = CompareBeforeWord(plays[a], plays[b]);
+        return before != 0 ? before < 0 : words[a] < words[b];
     });
     // Laid out in that order in place, a cycle of the permutation at a time:
     // a second array of every play would be fresh memory at each search.

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/board/Board.h"
 #include "engine/board/BoardLayout.h"
+#include "engine/text/Progress.h"
 #include "engine/words/BoardWords.h"
 
 #include <memory>
@@ -19,17 +20,27 @@ class WordSnapshot;
 // One legal play: its main word from its first square, the tiles placed on
 // the empty squares of it, and its score.
 struct BoardPlay {
+    // Letter values go up to 2^31 - 1 and premiums multiply: exact in 64
+    // bits, INT64_MAX beyond (only a layout of many word premiums gets there).
+    // First, so the play keeps its size on 8-byte alignment.
+    int64_t score = 0;
     int8_t row = 0;    // 0-based, the main word's first square
     int8_t column = 0;
     bool across = true;
     uint8_t length = 0;       // tiles of the main word
-    int32_t score = 0;
     uint32_t placed = 0;      // bit i: the main word's tile i is placed by this play
     uint32_t blanks = 0;      // bit i: tile i is a blank (placed or already there)
     std::array<char, kMaxBoardSize> codes{}; // the main word's tile codes
 
     int32_t Row(int32_t i) const { return across ? row : row + i; }
     int32_t Column(int32_t i) const { return across ? column + i : column; }
+};
+
+// Takes the plays as the generator finds them, in no order.
+class PlaySink {
+public:
+    virtual ~PlaySink() = default;
+    virtual void Add(const BoardPlay& play) = 0;
 };
 
 // Every legal play of a rack on a board, scored.
@@ -67,37 +78,64 @@ class BoardSolver {
 public:
     // The words of a prepared list (a snapshot's), each tile worth its
     // points (blanks score 0 whatever this says); words.Graph() is kept alive.
-    BoardSolver(std::shared_ptr<const BoardWords> words, const std::array<int32_t, 256>& points);
+    BoardSolver(std::shared_ptr<const BoardWords> words, const std::array<int64_t, 256>& points);
     // The move generator of a snapshot prepared with its board part. Throws
     // qv::Error when a tile has no value (a letter value that is no number).
     explicit BoardSolver(const WordSnapshot& snapshot);
     // words: tile codes of `set` (one byte a tile), for tools and tests.
-    BoardSolver(const TileSet& set, const std::vector<std::string>& words, const std::array<int32_t, 256>& points);
+    BoardSolver(const TileSet& set, const std::vector<std::string>& words, const std::array<int64_t, 256>& points);
 
     // Every legal play of `rack` (tile codes, '#' a blank; a code of no tile
     // is kept but never played) on `board`, unordered, into `out` (cleared
-    // first). The board's size must be the layout's.
-    void Generate(const Board& board, const BoardLayout& layout, std::string_view rack,
-                  std::vector<BoardPlay>& out) const;
+    // first). The board's size must be the layout's. Throws Stopped soon
+    // after `stop` is set (checked every few thousand steps), `out` holding
+    // the plays found by then.
+    void Generate(const Board& board, const BoardLayout& layout, std::string_view rack, std::vector<BoardPlay>& out,
+                  const StopFlag* stop = nullptr) const;
+    // The same plays, each given to `sink` as it is found.
+    void Generate(const Board& board, const BoardLayout& layout, std::string_view rack, PlaySink& sink,
+                  const StopFlag* stop = nullptr) const;
     std::vector<BoardPlay> Plays(const Board& board, const BoardLayout& layout, std::string_view rack) const;
 
     // Whether the coded word is in the list.
     bool IsWord(std::string_view codes) const { return words_->Contains(codes); }
     const WordGraph& Graph() const { return words_->Graph(); }
-    int32_t Points(char code) const { return points_[static_cast<unsigned char>(code)]; }
+    int64_t Points(char code) const { return points_[static_cast<unsigned char>(code)]; }
 
 private:
     friend class BoardPass;
     std::shared_ptr<const BoardWords> words_;
     std::array<uint8_t, 256> labelOf_{}; // code -> label; 0xFF: no tile
     std::array<char, 256> codeOf_{};     // label -> code
-    std::array<int32_t, 256> points_{};  // per code
-    std::array<int32_t, 256> labelPoints_{};
+    std::array<int64_t, 256> points_{};  // per code
+    std::array<int64_t, 256> labelPoints_{};
 };
 
 // Sorts best first: score, then row, column, across before down, then the
 // word as PlayWord writes it (byte order).
 void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set);
+
+// The best `count` of the plays it is given, in SortPlays' order, holding
+// no more than `count` of them however many come: what a caller that shows
+// the best few keeps while the generator runs.
+class BestPlays : public PlaySink {
+public:
+    BestPlays(std::size_t count, const TileSet& set);
+    void Add(const BoardPlay& play) override;
+    // Best first; the keeper is empty after.
+    std::vector<BoardPlay> Take();
+
+private:
+    struct Kept {
+        BoardPlay play;
+        std::string word; // PlayWord, the last key of the order
+    };
+    // Whether a sorts before b.
+    static bool Before(const BoardPlay& a, const std::string& aWord, const BoardPlay& b, const std::string& bWord);
+    std::size_t count_;
+    const TileSet& set_;
+    std::vector<Kept> heap_; // the last kept play on top
+};
 
 // The main word as it reads on the board, upper case, a blank's tile lower
 // case.

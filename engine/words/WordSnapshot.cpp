@@ -227,8 +227,7 @@ void WordSnapshot::SetPoints()
     if (set_->PlaysBytes()) {
         for (char c = 'A'; c <= 'Z'; ++c) {
             try {
-                tilePoints_[static_cast<unsigned char>(c)] =
-                    static_cast<int32_t>(letters_.WordPoints(std::string_view(&c, 1)));
+                tilePoints_[static_cast<unsigned char>(c)] = letters_.WordPoints(std::string_view(&c, 1));
             } catch (const Error& e) {
                 if (pointsError_.empty())
                     pointsError_ = e.what();

@@ -106,7 +106,7 @@ public:
     bool Has(SnapshotParts parts) const;
 
     // The value of each tile code: English takes A-Z from the letter values.
-    const std::array<int32_t, 256>& TilePoints() const { return tilePoints_; }
+    const std::array<int64_t, 256>& TilePoints() const { return tilePoints_; }
     // Why a tile has no value (a letter value that is not a number); empty
     // when every tile has one. The board refuses to score without them.
     const std::string& PointsError() const { return pointsError_; }
@@ -138,7 +138,7 @@ private:
     std::shared_ptr<const WordRanks> ranks_;
     std::shared_ptr<const BoardWords> board_;
     bool indexAsked_ = false; // an index was asked for (null: too large)
-    std::array<int32_t, 256> tilePoints_{};
+    std::array<int64_t, 256> tilePoints_{};
     std::string pointsError_;
 };
 
