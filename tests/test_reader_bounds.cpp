@@ -132,6 +132,12 @@ long PeakKilobytes()
 // AddressSanitizer, which reserves terabytes of address space).
 TEST_P(ReaderExcess, PeakStaysNearTheInput)
 {
+#if defined(__SANITIZE_THREAD__)
+    // Its shadow memory grows with every byte the child touches, and it
+    // does not follow a fork of a process with threads: the messages are
+    // checked above, the peaks in the other builds.
+    GTEST_SKIP() << "not measured under ThreadSanitizer";
+#endif
     const Excess& c = GetParam();
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
