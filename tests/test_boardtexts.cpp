@@ -40,6 +40,9 @@ TEST(BoardTexts, Counts)
 {
     EXPECT_EQ(S(TBoardTexts::PlayCount(1, 3)), "1 play found in 3 ms");
     EXPECT_EQ(S(TBoardTexts::PlayCount(20000, 95)), "20000 plays found in 95 ms");
+    EXPECT_EQ(S(TBoardTexts::BestShown(1000000, 6812345, 812)),
+              "1000000 of 6812345 plays shown (the best), found in 812 ms");
+    EXPECT_EQ(S(TBoardTexts::BestShown(10, 5000000000, 3)), "10 of 5000000000 plays shown (the best), found in 3 ms");
     EXPECT_EQ(S(TBoardTexts::Played("8H", "QAT", 24)), "Played 8H QAT for 24");
     EXPECT_EQ(S(TBoardTexts::LetterLabel(2)), "L×2");
     EXPECT_EQ(S(TBoardTexts::WordLabel(3)), "W×3");

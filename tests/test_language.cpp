@@ -78,6 +78,8 @@ TEST(PluralForms, PolishCountsPickOneFewOrMany)
     EXPECT_EQ(TBoardTexts::PlayCount(3, 7).toStdString(), "Znaleziono 3 ruchy w 7 ms");
     EXPECT_EQ(TBoardTexts::PlayCount(25, 7).toStdString(), "Znaleziono 25 ruchów w 7 ms");
     EXPECT_EQ(TBoardTexts::PlayCount(12, 7).toStdString(), "Znaleziono 12 ruchów w 7 ms");
+    EXPECT_EQ(TBoardTexts::BestShown(10, 22, 7).toStdString(), "Pokazano 10 z 22 ruchów (najlepsze), znalezione w 7 ms");
+    EXPECT_EQ(TBoardTexts::OutOfMemory().toStdString(), "Za mało pamięci na to wyszukiwanie");
     EXPECT_EQ(TBoardTexts::TileSquare("H8", "Ź", 9, false).toStdString(), "H8, Ź, 9 punktów");
     EXPECT_EQ(TBoardTexts::TileSquare("H8", "Ą", 3, false).toStdString(), "H8, Ą, 3 punkty");
 }

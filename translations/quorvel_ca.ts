@@ -201,9 +201,20 @@
             <numerusform>%1 jugades trobades en %2 ms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown (the best), found in %3 ms</source>
+        <translation>
+            <numerusform>Es mostren %1 de %2 jugada (les millors), trobades en %3 ms</numerusform>
+            <numerusform>Es mostren %1 de %2 jugades (les millors), trobades en %3 ms</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No play found</source>
         <translation>No s&apos;ha trobat cap jugada</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this search</source>
+        <translation>No hi ha prou memòria per a aquesta cerca</translation>
     </message>
     <message>
         <source>Played %1 %2 for %3</source>

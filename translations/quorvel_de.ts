@@ -201,9 +201,20 @@
             <numerusform>%1 Züge in %2 ms gefunden</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown (the best), found in %3 ms</source>
+        <translation>
+            <numerusform>%1 von %2 Zug angezeigt (die besten), gefunden in %3 ms</numerusform>
+            <numerusform>%1 von %2 Zügen angezeigt (die besten), gefunden in %3 ms</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No play found</source>
         <translation>Kein Zug gefunden</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this search</source>
+        <translation>Nicht genug Speicher für diese Suche</translation>
     </message>
     <message>
         <source>Played %1 %2 for %3</source>

@@ -201,9 +201,20 @@
             <numerusform>%1 jugadas encontradas en %2 ms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown (the best), found in %3 ms</source>
+        <translation>
+            <numerusform>Se muestran %1 de %2 jugada (las mejores), encontradas en %3 ms</numerusform>
+            <numerusform>Se muestran %1 de %2 jugadas (las mejores), encontradas en %3 ms</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No play found</source>
         <translation>No se encontró ninguna jugada</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this search</source>
+        <translation>No hay memoria suficiente para esta búsqueda</translation>
     </message>
     <message>
         <source>Played %1 %2 for %3</source>

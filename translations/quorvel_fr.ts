@@ -201,9 +201,20 @@
             <numerusform>%1 coups trouvés en %2 ms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown (the best), found in %3 ms</source>
+        <translation>
+            <numerusform>%1 coups affichés sur %2 (les meilleurs), trouvés en %3 ms</numerusform>
+            <numerusform>%1 coups affichés sur %2 (les meilleurs), trouvés en %3 ms</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No play found</source>
         <translation>Aucun coup trouvé</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this search</source>
+        <translation>Pas assez de mémoire pour cette recherche</translation>
     </message>
     <message>
         <source>Played %1 %2 for %3</source>

@@ -201,9 +201,20 @@
             <numerusform>%1 giocate trovate in %2 ms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown (the best), found in %3 ms</source>
+        <translation>
+            <numerusform>%1 giocate mostrate su %2 (le migliori), trovate in %3 ms</numerusform>
+            <numerusform>%1 giocate mostrate su %2 (le migliori), trovate in %3 ms</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No play found</source>
         <translation>Nessuna giocata trovata</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this search</source>
+        <translation>Memoria insufficiente per questa ricerca</translation>
     </message>
     <message>
         <source>Played %1 %2 for %3</source>

@@ -201,9 +201,20 @@
             <numerusform>%1 zetten gevonden in %2 ms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown (the best), found in %3 ms</source>
+        <translation>
+            <numerusform>%1 van %2 zet getoond (de beste), gevonden in %3 ms</numerusform>
+            <numerusform>%1 van %2 zetten getoond (de beste), gevonden in %3 ms</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No play found</source>
         <translation>Geen zet gevonden</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this search</source>
+        <translation>Niet genoeg geheugen voor deze zoekopdracht</translation>
     </message>
     <message>
         <source>Played %1 %2 for %3</source>

@@ -203,9 +203,21 @@
             <numerusform>Znaleziono %1 ruchów w %2 ms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown (the best), found in %3 ms</source>
+        <translation>
+            <numerusform>Pokazano %1 z %2 ruchu (najlepsze), znalezione w %3 ms</numerusform>
+            <numerusform>Pokazano %1 z %2 ruchów (najlepsze), znalezione w %3 ms</numerusform>
+            <numerusform>Pokazano %1 z %2 ruchów (najlepsze), znalezione w %3 ms</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No play found</source>
         <translation>Nie znaleziono ruchu</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this search</source>
+        <translation>Za mało pamięci na to wyszukiwanie</translation>
     </message>
     <message>
         <source>Played %1 %2 for %3</source>

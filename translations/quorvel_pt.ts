@@ -201,9 +201,20 @@
             <numerusform>%1 jogadas achadas em %2 ms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown (the best), found in %3 ms</source>
+        <translation>
+            <numerusform>%1 de %2 jogada mostradas (as melhores), achadas em %3 ms</numerusform>
+            <numerusform>%1 de %2 jogadas mostradas (as melhores), achadas em %3 ms</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No play found</source>
         <translation>Nenhuma jogada achada</translation>
+    </message>
+    <message>
+        <source>Not enough memory for this search</source>
+        <translation>Memória insuficiente para esta busca</translation>
     </message>
     <message>
         <source>Played %1 %2 for %3</source>

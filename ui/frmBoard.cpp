@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <algorithm>
+#include <new>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -43,14 +44,65 @@ using Texts = TBoardTexts;
 // What a search hands back to the window.
 struct BoardSearchResult {
     uint64_t generation = 0;
-    std::vector<qv::BoardPlay> plays;
+    std::vector<qv::BoardPlay> plays; // the best, sorted
+    uint64_t found = 0;               // every play the search made
     qv::Board board;
     std::string rack;
     std::shared_ptr<const qv::TileSet> set;
     std::string error;
+    bool outOfMemory = false;
 };
 
 namespace {
+
+// Keeps every play while there are no more than the table holds, then only
+// the best: a search of millions of plays costs the table's memory, not
+// theirs.
+class ShownPlays : public qv::PlaySink {
+public:
+    ShownPlays(std::vector<qv::BoardPlay>& plays, std::size_t limit, const qv::TileSet& set,
+               const std::function<void(const qv::BoardPlay&)>& watch)
+        : plays_(plays), limit_(limit), set_(set), best_(limit, set), watch_(watch)
+    {
+    }
+
+    void Add(const qv::BoardPlay& play) override
+    {
+        if (watch_)
+            watch_(play);
+        ++found_;
+        if (!picking_) {
+            if (plays_.size() < limit_) {
+                plays_.push_back(play);
+                return;
+            }
+            picking_ = true;
+            for (const qv::BoardPlay& kept : plays_)
+                best_.Add(kept);
+            std::vector<qv::BoardPlay>().swap(plays_);
+        }
+        best_.Add(play);
+    }
+
+    // The plays kept, best first; how many were found in all.
+    uint64_t Finish()
+    {
+        if (picking_)
+            plays_ = best_.Take();
+        else
+            qv::SortPlays(plays_, set_);
+        return found_;
+    }
+
+private:
+    std::vector<qv::BoardPlay>& plays_;
+    std::size_t limit_;
+    const qv::TileSet& set_;
+    qv::BestPlays best_;
+    const std::function<void(const qv::BoardPlay&)>& watch_;
+    bool picking_ = false;
+    uint64_t found_ = 0;
+};
 
 std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
 
@@ -615,13 +667,20 @@ void TFormBoard::StartSearch()
     });
     const qv::BoardLayout layout = edit_->Layout();
     stop_ = std::make_shared<qv::StopFlag>(false);
-    watcher->setFuture(QtConcurrent::run([solver, layout, result, stop = stop_] {
+    watcher->setFuture(QtConcurrent::run([solver, layout, result, stop = stop_, limit = playLimit_,
+                                          watch = watchPlays_] {
         // Nothing may leave the worker: a failure travels back as text.
         try {
-            solver->Generate(result->board, layout, result->rack, result->plays, stop.get());
-            qv::SortPlays(result->plays, *result->set);
+            result->plays.clear();
+            ShownPlays shown(result->plays, limit, *result->set, watch);
+            solver->Generate(result->board, layout, result->rack, shown, stop.get());
+            result->found = shown.Finish();
         } catch (const qv::Stopped&) {
             result->plays.clear(); // a later search or an edit took its place
+        } catch (const std::bad_alloc&) {
+            // What was kept goes first, so the window has room to say so.
+            std::vector<qv::BoardPlay>().swap(result->plays);
+            result->outOfMemory = true;
         } catch (const std::exception& e) {
             result->plays.clear();
             result->error = e.what();
@@ -645,16 +704,31 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
     if (result->generation != generation_)
         return; // replaced by a later search or an edit
     searching_ = false;
-    if (!result->error.empty()) {
-        ShowStatus(QString());
-        dialogs_.ShowError(this, qv::ErrorText(result->error.c_str()));
-        return;
+    if (!result->outOfMemory && result->error.empty()) {
+        const std::size_t shown = result->plays.size();
+        try {
+            PlayModel->SetPlays(std::move(result->plays), result->board, result->rack, result->set);
+        } catch (const std::bad_alloc&) {
+            PlayModel->Clear();
+            result->outOfMemory = true;
+        }
+        if (!result->outOfMemory) {
+            PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
+            const int64_t ms = searchClock_.elapsed();
+            ShowStatus(shown == 0              ? Texts::NoPlays()
+                       : result->found > shown ? Texts::BestShown(shown, result->found, ms)
+                                               : Texts::PlayCount(shown, ms),
+                       true);
+            UpdateCommands();
+            return;
+        }
     }
-    const std::size_t count = result->plays.size();
-    PlayModel->SetPlays(std::move(result->plays), result->board, result->rack, result->set);
-    PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
-    ShowStatus(count == 0 ? Texts::NoPlays() : Texts::PlayCount(count, searchClock_.elapsed()), true);
+    ShowStatus(QString());
     UpdateCommands();
+    if (result->outOfMemory)
+        dialogs_.ShowError(this, qv::ErrorText(qv::ToBytes(Texts::OutOfMemory()).c_str()));
+    else
+        dialogs_.ShowError(this, qv::ErrorText(result->error.c_str()));
 }
 
 void TFormBoard::PreviewSelected()

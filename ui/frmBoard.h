@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QElapsedTimer>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ class QTimer;
 
 namespace qv {
 class Announcer;
+struct BoardPlay;
 class DictionaryDocument;
 class TileSet;
 class Lexicon;
@@ -60,6 +63,16 @@ public:
     const qv::BoardEdit& Edit() const { return *edit_; }
     // A search under way whose answer is still awaited.
     bool Searching() const { return searching_; }
+
+    // The most plays the table holds: the best ones are kept, and the status
+    // says how many were found. A million plays take about 50 MB in the
+    // table, 80 MB while the best are picked.
+    static constexpr std::size_t kPlayLimit = 1000000;
+    // For tests: another limit, and a look at every play on the worker
+    // thread before it is kept (one that throws stands for a failure there).
+    // Both are taken up by the next Find.
+    void SetPlayLimit(std::size_t limit) { playLimit_ = limit; }
+    void WatchPlays(std::function<void(const qv::BoardPlay&)> watch) { watchPlays_ = std::move(watch); }
 
     qv::FileDialogState PositionOpener;
     qv::FileDialogState PositionSaver;
@@ -129,6 +142,8 @@ private:
     // A Find waits for the list to be prepared.
     bool pendingFind_ = false;
     QElapsedTimer searchClock_;
+    std::size_t playLimit_ = kPlayLimit;
+    std::function<void(const qv::BoardPlay&)> watchPlays_;
 
     QSplitter* splitter_;
     bool split_ = false;

@@ -98,7 +98,15 @@ QString TBoardTexts::PlayCount(std::size_t plays, int64_t ms)
         return tr("1 play found in %1 ms").arg(qlonglong(ms));
     return tr("%1 plays found in %2 ms", nullptr, qv::PluralOf(plays)).arg(qulonglong(plays)).arg(qlonglong(ms));
 }
+QString TBoardTexts::BestShown(std::size_t shown, uint64_t found, int64_t ms)
+{
+    return tr("%1 of %2 plays shown (the best), found in %3 ms", nullptr, qv::PluralOf(found))
+        .arg(qulonglong(shown))
+        .arg(qulonglong(found))
+        .arg(qlonglong(ms));
+}
 QString TBoardTexts::NoPlays() { return tr("No play found"); }
+QString TBoardTexts::OutOfMemory() { return tr("Not enough memory for this search"); }
 QString TBoardTexts::Played(const QString& coordinate, const QString& word, qint64 score)
 {
     return tr("Played %1 %2 for %3").arg(coordinate, word).arg(score);

@@ -57,7 +57,10 @@ public:
     static QString Searching();
     static QString Preparing(std::size_t done, std::size_t total);
     static QString PlayCount(std::size_t plays, int64_t ms);
+    // More plays than the table holds: the best `shown` of `found`.
+    static QString BestShown(std::size_t shown, uint64_t found, int64_t ms);
     static QString NoPlays();
+    static QString OutOfMemory();
     static QString Played(const QString& coordinate, const QString& word, qint64 score);
     static QString ListChanged();
     static QString TilesRefused(const QString& set);

@@ -32,7 +32,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -237,6 +239,64 @@ private slots:
         QVERIFY(!board_->Searching());
         QTest::qWait(200);
         QCOMPARE(Model()->rowCount(), 0);
+        Close();
+    }
+
+    // More plays than the table holds: the best of them in the engine's
+    // order, and the status says how many there were; as many as it holds
+    // are all shown, said as before.
+    void aLimitKeepsTheBestPlays()
+    {
+        QCOMPARE(TFormBoard::kPlayLimit, std::size_t(1000000));
+        Open(kEnglish);
+        Type("CAT");
+        std::vector<qv::BoardPlay> plays = qv::BoardSolver(*form_->Document().Prepare(qv::SnapshotParts::Board())).Plays(
+            board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("SAT#"));
+        qv::SortPlays(plays, board_->Edit().Tiles());
+        const std::size_t all = plays.size();
+        QVERIFY(all > 11);
+        for (const std::size_t limit : {std::size_t(10), all - 1, all, all + 1}) {
+            board_->SetPlayLimit(limit);
+            Find("SAT?");
+            const std::size_t shown = std::min(limit, all);
+            QCOMPARE(Model()->rowCount(), int(shown));
+            for (std::size_t i = 0; i < shown; ++i) {
+                const int r = int(i);
+                QCOMPARE(Model()->index(r, BoardPlays::ScoreCol).data().toLongLong(), plays[i].score);
+                QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(),
+                         QString::fromStdString(qv::PlayCoordinate(plays[i])));
+                QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
+                         QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
+            }
+            const QString said = limit < all ? QString("%1 of %2 plays shown (the best), found in ").arg(limit).arg(all)
+                                             : QString("%1 plays found in ").arg(all);
+            QVERIFY2(Status().startsWith(said) && Status().endsWith(" ms"), qPrintable(Status()));
+        }
+        Close();
+    }
+
+    // Memory runs out on the worker, midway: the box says so in words, and
+    // the next Find works.
+    void runningOutOfMemoryIsSaid()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        auto seen = std::make_shared<int>(0);
+        board_->WatchPlays([seen](const qv::BoardPlay&) {
+            if (++*seen == 3)
+                throw std::bad_alloc();
+        });
+        dialogs_->ExpectError("Not enough memory for this search.");
+        Find("SAT?");
+        QCOMPARE(*seen, 3);
+        QCOMPARE(Model()->rowCount(), 0);
+        QCOMPARE(Status(), QString());
+        QVERIFY(dialogs_->script.empty());
+
+        board_->WatchPlays({});
+        Find("SAT?");
+        QVERIFY(Model()->rowCount() > 10);
+        QVERIFY(Status().contains("plays found in"));
         Close();
     }
 
