@@ -58,50 +58,24 @@ namespace {
 // Keeps every play while there are no more than the table holds, then only
 // the best: a search of millions of plays costs the table's memory, not
 // theirs.
-class ShownPlays : public qv::PlaySink {
+// The plays a search keeps, each seen first by the test's watch when one is
+// set.
+class WatchedPlays : public qv::PlaySink {
 public:
-    ShownPlays(std::vector<qv::BoardPlay>& plays, std::size_t limit, const qv::TileSet& set,
-               const std::function<void(const qv::BoardPlay&)>& watch)
-        : plays_(plays), limit_(limit), set_(set), best_(limit, set), watch_(watch)
+    WatchedPlays(qv::PlaySink& kept, const std::function<void(const qv::BoardPlay&)>& watch)
+        : kept_(kept), watch_(watch)
     {
     }
-
     void Add(const qv::BoardPlay& play) override
     {
         if (watch_)
             watch_(play);
-        ++found_;
-        if (!picking_) {
-            if (plays_.size() < limit_) {
-                plays_.push_back(play);
-                return;
-            }
-            picking_ = true;
-            for (const qv::BoardPlay& kept : plays_)
-                best_.Add(kept);
-            std::vector<qv::BoardPlay>().swap(plays_);
-        }
-        best_.Add(play);
-    }
-
-    // The plays kept, best first; how many were found in all.
-    uint64_t Finish()
-    {
-        if (picking_)
-            plays_ = best_.Take();
-        else
-            qv::SortPlays(plays_, set_);
-        return found_;
+        kept_.Add(play);
     }
 
 private:
-    std::vector<qv::BoardPlay>& plays_;
-    std::size_t limit_;
-    const qv::TileSet& set_;
-    qv::BestPlays best_;
+    qv::PlaySink& kept_;
     const std::function<void(const qv::BoardPlay&)>& watch_;
-    bool picking_ = false;
-    uint64_t found_ = 0;
 };
 
 std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
@@ -672,9 +646,10 @@ void TFormBoard::StartSearch()
         // Nothing may leave the worker: a failure travels back as text.
         try {
             result->plays.clear();
-            ShownPlays shown(result->plays, limit, *result->set, watch);
-            solver->Generate(result->board, layout, result->rack, shown, stop.get());
-            result->found = shown.Finish();
+            qv::LimitedPlays kept(result->plays, limit, *result->set);
+            WatchedPlays watched(kept, watch);
+            solver->Generate(result->board, layout, result->rack, watched, stop.get());
+            result->found = kept.Finish();
         } catch (const qv::Stopped&) {
             result->plays.clear(); // a later search or an edit took its place
         } catch (const std::bad_alloc&) {

@@ -717,4 +717,35 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
     }
 }
 
+LimitedPlays::LimitedPlays(std::vector<BoardPlay>& plays, std::size_t limit, const TileSet& set)
+    : plays_(plays), limit_(limit), set_(set), best_(limit, set)
+{
+}
+
+void LimitedPlays::Add(const BoardPlay& play)
+{
+    ++found_;
+    if (!picking_) {
+        if (plays_.size() < limit_) {
+            plays_.push_back(play);
+            return;
+        }
+        // One more than the limit: the best are picked from now on.
+        picking_ = true;
+        for (const BoardPlay& kept : plays_)
+            best_.Add(kept);
+        std::vector<BoardPlay>().swap(plays_);
+    }
+    best_.Add(play);
+}
+
+uint64_t LimitedPlays::Finish()
+{
+    if (picking_)
+        plays_ = best_.Take();
+    else
+        SortPlays(plays_, set_);
+    return found_;
+}
+
 } // namespace qv

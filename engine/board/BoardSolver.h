@@ -137,6 +137,25 @@ private:
     std::vector<Kept> heap_; // the last kept play on top
 };
 
+// Every play up to `limit` in a vector the caller owns (its memory reused
+// from search to search), the best `limit` once more come; every play
+// counted.
+class LimitedPlays : public PlaySink {
+public:
+    LimitedPlays(std::vector<BoardPlay>& plays, std::size_t limit, const TileSet& set);
+    void Add(const BoardPlay& play) override;
+    // The plays kept, best first, in the vector; how many were found in all.
+    uint64_t Finish();
+
+private:
+    std::vector<BoardPlay>& plays_;
+    std::size_t limit_;
+    const TileSet& set_;
+    BestPlays best_;
+    bool picking_ = false;
+    uint64_t found_ = 0;
+};
+
 // The main word as it reads on the board, upper case, a blank's tile lower
 // case.
 std::string PlayWord(const BoardPlay& play, const TileSet& set);
