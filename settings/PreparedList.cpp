@@ -63,8 +63,8 @@ namespace {
 
 bool SameInputs(const WordSnapshot& s, const SnapshotSource& source)
 {
-    // Null inputs stand for the empty list and English; the snapshot keeps
-    // what it was made of, which also keeps those objects' addresses taken.
+    // A null text stands for the empty list; the snapshot keeps what it was
+    // made of, which also keeps those objects' addresses taken.
     return (source.text ? s.Text() == source.text : s.Text()->empty()) && s.TilesPtr() == source.set &&
            s.LetterValues() == source.letterValues;
 }

@@ -41,9 +41,9 @@ public:
     // the text before, `bytes` long with its line end, holding one word.
     struct LineEdit {
         bool insert = true;
-        std::size_t at = 0;
-        std::size_t bytes = 0;
-        std::string word;
+        std::size_t at = 0;    // the line's first byte in the text before
+        std::size_t bytes = 0; // with its line end
+        std::string word;      // the line: one word
     };
     // The index after the edit, over `coded` (the edited list's coding, see
     // CodedWords::KeepsCoding). Costs passes over the ids rather than a

@@ -196,8 +196,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Edited(const WordSnapshot& fro
     s->letters_ = from.letters_;
     s->coded_ = std::make_shared<const CodedWords>(*from.coded_, s->text_);
     std::optional<AnagramIndex::WordId> id;
-    TileIndex::LineEdit lineEdit{edit.insert, edit.at, edit.bytes, edit.word};
-    s->index_ = TileIndex::Edited(*from.index_, s->coded_, lineEdit, id);
+    s->index_ = TileIndex::Edited(*from.index_, s->coded_, edit, id);
     s->indexAsked_ = true;
     CheckStop(stop);
     if (parts.ranks) {

@@ -2,6 +2,7 @@
 #include "engine/text/Progress.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/tiles/LetterValues.h"
+#include "engine/words/TileIndex.h"
 
 #include <array>
 #include <cstddef>
@@ -15,7 +16,6 @@ namespace qv {
 
 class BoardWords;
 class CodedWords;
-class TileIndex;
 class TileSet;
 class WordRanks;
 
@@ -66,13 +66,8 @@ public:
                                                      const WordSnapshot* reuse = nullptr,
                                                      const Progress& progress = {}, const StopFlag* stop = nullptr,
                                                      const Early& wordsReady = {});
-    // One line inserted into or erased from the list (see TileIndex::LineEdit).
-    struct LineEdit {
-        bool insert = true;
-        std::size_t at = 0;    // the line's first byte in the text before
-        std::size_t bytes = 0; // with its line end
-        std::string word;      // the line: one word
-    };
+    // One line inserted into or erased from the list.
+    using LineEdit = TileIndex::LineEdit;
     // The snapshot of `text`, which is `from`'s list after the edit: its
     // coding, index and ranks follow the edit in passes over the ids rather
     // than being built (the index's trie stays from's, shared), and the board
