@@ -165,6 +165,29 @@ void CheckRowCount(std::size_t rows, const BoardLayout& layout, const std::strin
 
 } // namespace
 
+namespace {
+
+// One row of squares into row `row` of the board, the board's width;
+// `where` names it in an error.
+void ReadRow(const RowReader& reader, std::string_view line, const std::string& where, std::size_t row, Board& board)
+{
+    std::size_t cell = 0;
+    std::vector<BoardCell> cells;
+    try {
+        cells = reader.Read(line, cell);
+    } catch (const Error& e) {
+        throw Error(where + (cell ? ", cell " + std::to_string(cell) : std::string()) + ": " + e.what());
+    }
+    const auto size = static_cast<std::size_t>(board.Size());
+    if (cells.size() != size)
+        throw Error(where + ": " + std::to_string(cells.size()) + " squares; the board is " + std::to_string(size) +
+                    " wide");
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        board.At(static_cast<int32_t>(row), static_cast<int32_t>(c)) = cells[c];
+}
+
+} // namespace
+
 BoardPosition ParseCgp(std::string_view text, const TileSet& set, const BoardLayout& layout,
                        const std::string& origin)
 {
@@ -188,19 +211,7 @@ BoardPosition ParseCgp(std::string_view text, const TileSet& set, const BoardLay
         if (row > static_cast<std::size_t>(layout.size))
             throw Error(origin + ": more than " + std::to_string(layout.size) + " rows; the board has " +
                         std::to_string(layout.size));
-        const std::string where = origin + ", row " + std::to_string(row);
-        std::size_t cell = 0;
-        std::vector<BoardCell> cells;
-        try {
-            cells = reader.Read(part, cell);
-        } catch (const Error& e) {
-            throw Error(where + (cell ? ", cell " + std::to_string(cell) : std::string()) + ": " + e.what());
-        }
-        if (cells.size() != static_cast<std::size_t>(layout.size))
-            throw Error(where + ": " + std::to_string(cells.size()) + " squares; the board is " +
-                        std::to_string(layout.size) + " wide");
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            out.board.At(static_cast<int32_t>(row - 1), static_cast<int32_t>(c)) = cells[c];
+        ReadRow(reader, part, origin + ", row " + std::to_string(row), row - 1, out.board);
         if (slash == std::string_view::npos)
             break;
         start = slash + 1;
@@ -243,18 +254,7 @@ BoardPosition ParseBoardText(std::string_view text, const TileSet& set, const Bo
         }
         if (++rows > size)
             throw Error(where + ": more than " + std::to_string(size) + " rows; the board has " + std::to_string(size));
-        std::size_t cell = 0;
-        std::vector<BoardCell> cells;
-        try {
-            cells = reader.Read(line, cell);
-        } catch (const Error& e) {
-            throw Error(where + (cell ? ", cell " + std::to_string(cell) : std::string()) + ": " + e.what());
-        }
-        if (cells.size() != size)
-            throw Error(where + ": " + std::to_string(cells.size()) + " squares; the board is " +
-                        std::to_string(size) + " wide");
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            out.board.At(static_cast<int32_t>(rows - 1), static_cast<int32_t>(c)) = cells[c];
+        ReadRow(reader, line, where, rows - 1, out.board);
     });
     if (cgpLine != 0)
         return ParseCgp(cgp, set, layout, origin + ", line " + std::to_string(cgpLine));
