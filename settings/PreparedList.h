@@ -22,7 +22,8 @@ namespace qv {
 // background: Get builds on the asking thread.
 class PreparedList {
 public:
-    // Runs a function on the owner's thread, later; callable from any thread.
+    // Runs a function on the owner's thread, later; callable from any thread
+    // until this object's destructor has waited for its builds.
     using Post = std::function<void(std::function<void()>)>;
     // Told on the owner's thread after each publication, with its revision,
     // and when a build failed (the revision unchanged; see TakeError).

@@ -271,8 +271,9 @@ TEST(PreparedList, AStopBuildEndsWithTheOwner)
 // its answers are the list's.
 TEST(PreparedList, TheDocumentFollowsAddAndDelInPlace)
 {
-    qv::DictionaryDocument doc;
+    // The queue outlives the document: its builds post to it until they end.
     Queue queue;
+    qv::DictionaryDocument doc;
     doc.SetBackground(queue.Post());
     for (const char* w : {"CAT", "ACT", "TAC", "DOG"}) {
         const qv::WordEdit add = doc.PlanAdd(w);
