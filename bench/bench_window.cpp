@@ -101,10 +101,17 @@ private:
     std::unique_ptr<qvtest::Form1> form_;
 };
 
-Window& WindowFor(bool shuffled)
+// The windows live until the runs end, and must close before the
+// application goes: main's tear-down clears them.
+std::map<bool, std::unique_ptr<Window>>& Windows()
 {
     static std::map<bool, std::unique_ptr<Window>> windows;
-    auto& w = windows[shuffled];
+    return windows;
+}
+
+Window& WindowFor(bool shuffled)
+{
+    auto& w = Windows()[shuffled];
     if (!w)
         w = std::make_unique<Window>(shuffled);
     return *w;
@@ -220,5 +227,5 @@ BENCHMARK(BM_FillList)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    return RunWindowBenchmarks(argc, argv);
+    return RunWindowBenchmarks(argc, argv, {}, [] { Windows().clear(); });
 }
