@@ -833,6 +833,12 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
     }
 }
 
+bool PlaySortsBefore(const BoardPlay& a, const BoardPlay& b, const TileSet& set)
+{
+    const int order = CompareBeforeWord(a, b);
+    return order != 0 ? order < 0 : PlayWord(a, set) < PlayWord(b, set);
+}
+
 LimitedPlays::LimitedPlays(std::vector<BoardPlay>& plays, std::size_t limit, const TileSet& set)
     : plays_(plays), limit_(limit), set_(set), best_(limit, set)
 {

@@ -129,6 +129,8 @@ private:
 // Sorts best first: score, then row, column, across before down, then the
 // word as PlayWord writes it (byte order).
 void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set);
+// Whether a goes before b in that order.
+bool PlaySortsBefore(const BoardPlay& a, const BoardPlay& b, const TileSet& set);
 
 // The best `count` of the plays it is given, in SortPlays' order, holding
 // no more than `count` of them however many come: what a caller that shows
