@@ -133,7 +133,8 @@ fi
 
 # Each target for QV_FUZZ_SECONDS on QV_FUZZ_JOBS processes (every core),
 # from its seed corpus into a scratch one; QV_FUZZ_TARGETS (names apart by
-# spaces) runs some of them only, so that campaigns can share a machine. The fuzzer goes on past a crash,
+# spaces) runs some of them only, and QV_FUZZ_BUILD builds them in another
+# tree than build-fuzz, so that campaigns can share a machine. The fuzzer goes on past a crash,
 # a timeout or running out of memory, so that the table counts them all; the
 # inputs are kept in build-fuzz/artifacts/<target>/.
 if [ "$what" = fuzz-long ]; then
