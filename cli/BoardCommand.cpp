@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "cli/FindConfig.h"
 #include "cli/FindOutput.h"
+#include "cli/SortedPlays.h"
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
@@ -41,22 +42,13 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
     document.SetParts(SnapshotParts::Board());
     const BoardSolver solver(*document.Prepare());
 
-    std::vector<BoardPlay> plays;
-    if (o.top) {
-        // Only the best are kept while the plays come: memory for --top of
-        // them, however many the position has.
-        BestPlays best(static_cast<std::size_t>(*o.top), set);
-        solver.Generate(position.board, layout, rack, best);
-        plays = best.Take();
-    } else {
-        solver.Generate(position.board, layout, rack, plays);
-        SortPlays(plays, set);
-    }
-    if (o.json) {
+    // Each play written as it is handed over: the JSON object opened first.
+    uint64_t written = 0;
+    if (o.json)
         out << "{\"rack\":\"" << JsonEscape(RackText(rack, set)) << "\",\"plays\":[";
-        for (std::size_t i = 0; i < plays.size(); ++i) {
-            const BoardPlay& p = plays[i];
-            out << (i ? "," : "") << "{\"coord\":\"" << PlayCoordinate(p) << "\",\"row\":" << p.row + 1
+    const auto write = [&](const BoardPlay& p) {
+        if (o.json) {
+            out << (written ? "," : "") << "{\"coord\":\"" << PlayCoordinate(p) << "\",\"row\":" << p.row + 1
                 << ",\"column\":\"" << static_cast<char>('A' + p.column) << "\",\"direction\":\""
                 << (p.across ? "across" : "down") << "\",\"word\":\"" << JsonEscape(PlayWord(p, set))
                 << "\",\"score\":" << p.score << ",\"placed\":\"" << JsonEscape(PlayPlaced(p, set))
@@ -65,15 +57,37 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
             for (std::size_t k = 0; k < cross.size(); ++k)
                 out << (k ? "," : "") << "\"" << JsonEscape(cross[k]) << "\"";
             out << "],\"leave\":\"" << JsonEscape(RackText(PlayLeave(p, rack), set)) << "\"}";
-        }
-        out << "]}\n";
-    } else {
-        for (const BoardPlay& p : plays)
+        } else {
             out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set) << '\n';
+        }
+        ++written;
+    };
+    if (o.top) {
+        // Only the best are kept while the plays come: memory for --top of
+        // them, however many the position has.
+        BestPlays best(static_cast<std::size_t>(*o.top), set);
+        solver.Generate(position.board, layout, rack, best);
+        for (const BoardPlay& p : best.Take())
+            write(p);
+    } else if (o.unsorted) {
+        struct Written : PlaySink {
+            explicit Written(const decltype(write)& w) : to(w) {}
+            void Add(const BoardPlay& p) override { to(p); }
+            const decltype(write)& to;
+        } sink(write);
+        solver.Generate(position.board, layout, rack, sink);
+    } else {
+        // Sorted in chunks of a bounded size, merged from a temporary file
+        // past the first: memory does not grow with the plays.
+        SortedPlays sorted(set);
+        solver.Generate(position.board, layout, rack, sorted);
+        sorted.Each(write);
     }
+    if (o.json)
+        out << "]}\n";
     if (!out.flush())
         throw Error("cannot write the output");
-    return plays.empty() ? 1 : 0;
+    return written == 0 ? 1 : 0;
 }
 
 } // namespace qv::find

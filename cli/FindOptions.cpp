@@ -93,6 +93,7 @@ const OptionSpec kOptions[] = {
     {"board", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.board = v; }},
     {"cgp", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.cgp = v; }},
     {"layout", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.layout = v; }},
+    {"unsorted", 0, Takes::Nothing, Use::Board, [](Options& o, V) { o.unsorted = true; }},
     {"top", 0, Takes::Value, Use::Board,
      [](Options& o, V v) {
          int32_t n = 0;

@@ -42,6 +42,7 @@ struct Options {
     std::optional<std::string> board, cgp;
     std::string layout = "classic"; // a bundled layout's name or a file
     std::optional<int32_t> top;
+    bool unsorted = false; // the plays as they are found
     bool Board() const { return board || cgp; }
 };
 

@@ -199,6 +199,8 @@ Board (with -d, --tiles and --values; no other option):
                               across from row 8, column H, H8 down
       --cgp=POSITION        the board (and the rack to move) as a CGP line
       --top=N               the N best plays only
+      --unsorted            every play as it is found, in no order (the
+                              first at once, in memory that does not grow)
       --layout=NAME|FILE    the board's squares: classic (the default),
                               large (21x21), or a layout file
       --json                one JSON object with every play's details

@@ -1,9 +1,18 @@
 // quorvel-find --board / --cgp: output, order, JSON, exit status and errors.
 #include "cli/FindCommand.h"
+#include "cli/SortedPlays.h"
+#include "engine/board/BoardLayout.h"
+#include "engine/board/BoardPosition.h"
+#include "engine/text/TextEncoding.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/tiles/TileSet.h"
+#include "tests/support/BundledWords.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +62,72 @@ TEST_F(BoardCommand, PlaysBestFirstThenByCoordinateThenWord)
     EXPECT_EQ(Run({"--cgp", kBare, "--top=1", "--values", "5,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10",
                    "AT"}).out,
               "12\tH7\tAT\n");
+}
+
+TEST_F(BoardCommand, UnsortedGivesTheSamePlaysAsTheyCome)
+{
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
+        return out;
+    };
+    const std::string cats = "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15";
+    const Result sorted = Run({"--cgp", cats, "SEAT#"});
+    const Result unsorted = Run({"--cgp", cats, "--unsorted", "SEAT#"});
+    EXPECT_EQ(unsorted.status, 0);
+    std::vector<std::string> a = lines(sorted.out), b = lines(unsorted.out);
+    ASSERT_GT(a.size(), 20u);
+    EXPECT_NE(a, b) << "found in the order of the board, not of the score";
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    EXPECT_EQ(a, b);
+    // JSON too, one object of them.
+    const Result json = Run({"--cgp", cats, "--unsorted", "--json", "SEAT#"});
+    EXPECT_EQ(json.out.rfind("{\"rack\":\"SEAT#\",\"plays\":[{", 0), 0u) << json.out.substr(0, 80);
+    EXPECT_EQ(json.out.substr(json.out.size() - 4), "}]}\n");
+    EXPECT_EQ(Run({"--cgp", cats, "--unsorted", "Q"}).status, 1);
+}
+
+// Past a chunk the plays go to a temporary file in sorted runs, merged as
+// they are read back: the same order as sorting them all, whatever the chunk.
+TEST(SortedPlays, RunsMergeIntoTheOrderOfSortPlays)
+{
+    const qv::TileSet& set = qv::TileSet::English();
+    std::vector<std::string> words;
+    std::string codes;
+    for (std::string_view w : BundledWords())
+        if (w.size() <= 6 && set.CodeWord(w, qv::TextEncoding::Utf8, codes))
+            words.push_back(codes);
+    std::array<int64_t, 256> points{};
+    for (char c = 'A'; c <= 'Z'; ++c)
+        points[static_cast<unsigned char>(c)] = qv::LetterValue(qv::kDefaultLetterValues, c);
+    const qv::BoardSolver solver(set, words, points);
+    const qv::BoardLayout layout = qv::FindBoardLayout("classic", {QV_DATA_DIR "/boards"});
+    const qv::BoardPosition pos =
+        qv::ParseCgp("15/15/15/15/15/15/15/4RETAINS4/15/15/15/15/15/15/15", set, layout, "test");
+    std::vector<qv::BoardPlay> all = solver.Plays(pos.board, layout, "ADE#");
+    ASSERT_GT(all.size(), 3000u);
+    qv::SortPlays(all, set);
+    for (const std::size_t chunk : {std::size_t{1}, std::size_t{7}, std::size_t{1000}, all.size(), all.size() + 1}) {
+        SCOPED_TRACE(chunk);
+        qv::find::SortedPlays sorted(set, chunk);
+        solver.Generate(pos.board, layout, "ADE#", sorted);
+        EXPECT_EQ(sorted.Count(), all.size());
+        EXPECT_EQ(sorted.Runs(), chunk >= all.size() ? 0u : (all.size() - 1) / chunk);
+        std::size_t i = 0;
+        bool same = true;
+        sorted.Each([&](const qv::BoardPlay& p) {
+            same = same && i < all.size() && qv::PlayWord(p, set) == qv::PlayWord(all[i], set) &&
+                   p.score == all[i].score && p.row == all[i].row && p.column == all[i].column &&
+                   p.across == all[i].across;
+            ++i;
+        });
+        EXPECT_TRUE(same);
+        EXPECT_EQ(i, all.size());
+        EXPECT_EQ(sorted.Count(), 0u);
+    }
 }
 
 TEST_F(BoardCommand, BoardFileAndJson)

@@ -1,0 +1,108 @@
+#include "cli/SortedPlays.h"
+
+#include "base/Error.h"
+
+#include <algorithm>
+#include <queue>
+#include <type_traits>
+
+namespace qv::find {
+
+static_assert(std::is_trivially_copyable_v<BoardPlay>, "plays go to the file as bytes");
+
+namespace {
+
+Error CannotWrite() { return Error("cannot write the temporary file of the sorted plays"); }
+
+} // namespace
+
+SortedPlays::SortedPlays(const TileSet& set, std::size_t chunk) : set_(set), chunk_(std::max<std::size_t>(chunk, 1)) {}
+
+SortedPlays::~SortedPlays()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+void SortedPlays::Add(const BoardPlay& play)
+{
+    if (plays_.size() == chunk_)
+        Spill();
+    plays_.push_back(play);
+    ++count_;
+}
+
+void SortedPlays::Spill()
+{
+    if (!file_ && !(file_ = std::tmpfile()))
+        throw CannotWrite();
+    SortPlays(plays_, set_);
+    if (std::fwrite(plays_.data(), sizeof(BoardPlay), plays_.size(), file_) != plays_.size())
+        throw CannotWrite();
+    runs_.push_back((runs_.empty() ? 0 : runs_.back()) + plays_.size());
+    plays_.clear();
+}
+
+void SortedPlays::Each(const std::function<void(const BoardPlay&)>& take)
+{
+    if (runs_.empty()) {
+        SortPlays(plays_, set_);
+        for (const BoardPlay& p : plays_)
+            take(p);
+        std::vector<BoardPlay>().swap(plays_);
+        count_ = 0;
+        return;
+    }
+    if (!plays_.empty())
+        Spill();
+    std::vector<BoardPlay>().swap(plays_);
+    if (std::fflush(file_) != 0)
+        throw CannotWrite();
+    // Each run read back a block at a time; the heap holds each run's next
+    // play, the best on top.
+    struct Run {
+        uint64_t next, end;
+        std::vector<BoardPlay> block;
+        std::size_t at = 0;
+    };
+    constexpr std::size_t kBlock = 4096;
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < runs_.size(); ++i)
+        runs.push_back({i == 0 ? 0 : runs_[i - 1], runs_[i], {}, 0});
+    const auto refill = [&](Run& r) {
+        const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(kBlock, r.end - r.next));
+        r.block.resize(n);
+        r.at = 0;
+        if (n == 0)
+            return;
+        if (fseeko(file_, static_cast<off_t>(r.next * sizeof(BoardPlay)), SEEK_SET) != 0 ||
+            std::fread(r.block.data(), sizeof(BoardPlay), n, file_) != n)
+            throw Error("cannot read the temporary file of the sorted plays");
+        r.next += n;
+    };
+    const auto later = [&](std::size_t a, std::size_t b) {
+        return PlaySortsBefore(runs[b].block[runs[b].at], runs[a].block[runs[a].at], set_);
+    };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heap(later);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        refill(runs[i]);
+        if (!runs[i].block.empty())
+            heap.push(i);
+    }
+    while (!heap.empty()) {
+        const std::size_t i = heap.top();
+        heap.pop();
+        Run& r = runs[i];
+        take(r.block[r.at]);
+        if (++r.at == r.block.size())
+            refill(r);
+        if (!r.block.empty())
+            heap.push(i);
+    }
+    std::fclose(file_);
+    file_ = nullptr;
+    runs_.clear();
+    count_ = 0;
+}
+
+} // namespace qv::find
