@@ -38,6 +38,8 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
 
     if (o.values)
         document.SetLetterValues(*o.values);
+    if (o.properNouns)
+        document.SetProperNouns(true);
     document.SetParts(SnapshotParts::Board());
     const BoardSolver solver(*document.Prepare());
 

@@ -93,6 +93,7 @@ const OptionSpec kOptions[] = {
     {"board", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.board = v; }},
     {"cgp", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.cgp = v; }},
     {"layout", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.layout = v; }},
+    {"proper-nouns", 0, Takes::Nothing, Use::Board, [](Options& o, V) { o.properNouns = true; }},
     {"top", 0, Takes::Value, Use::Board,
      [](Options& o, V v) {
          int32_t n = 0;

@@ -42,6 +42,7 @@ struct Options {
     std::optional<std::string> board, cgp;
     std::string layout = "classic"; // a bundled layout's name or a file
     std::optional<int32_t> top;
+    bool properNouns = false; // --proper-nouns: the board plays them too
     bool Board() const { return board || cgp; }
 };
 

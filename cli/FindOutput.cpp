@@ -201,6 +201,8 @@ Board (with -d, --tiles and --values; no other option):
       --top=N               the N best plays only
       --layout=NAME|FILE    the board's squares: classic (the default),
                               large (21x21), or a layout file
+      --proper-nouns        play the names and abbreviations a lower-case
+                              list marks by capitals (left out by default)
       --json                one JSON object with every play's details
 
 Refine, in the order given:

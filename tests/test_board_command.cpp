@@ -138,6 +138,16 @@ TEST_F(BoardCommand, SpanishTiles)
     EXPECT_EQ(Run(args).status, 1);
 }
 
+// A lower-case list's names are no plays unless --proper-nouns asks.
+TEST_F(BoardCommand, ProperNounsOnlyWhenAsked)
+{
+    const std::string names = dir_.Put("names.txt", "at\nta\noat\nNato\n");
+    EXPECT_EQ(Run({"-d", names, "--cgp", kBare, "--top", "1", "NATO"}).out, "6\tH6\tOAT\n");
+    EXPECT_EQ(Run({"-d", names, "--cgp", kBare, "--top", "1", "--proper-nouns", "NATO"}).out, "8\tH5\tNATO\n");
+    EXPECT_EQ(Run({"--proper-nouns", "CAT"}).err,
+              "quorvel-find: unrecognized option '--proper-nouns'\n");
+}
+
 TEST_F(BoardCommand, Errors)
 {
     std::string rows = "...............\n...1...........\n";
