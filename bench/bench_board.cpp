@@ -13,6 +13,9 @@
 #include "base/Text.h"
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardSolver.h"
+#include "engine/equity/Equity.h"
+#include "engine/equity/LeaveValues.h"
+#include "base/Error.h"
 #include "engine/words/WordSnapshot.h"
 #include "engine/tiles/LetterValues.h"
 #include "engine/words/Lexicon.h"
@@ -21,6 +24,7 @@
 #include "engine/tiles/TileSetFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -126,8 +130,25 @@ double Percentile(std::vector<double> v, double p)
 }
 
 void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet& set,
-              const qv::BoardLayout& layout, int games)
+              const qv::BoardLayout& layout, const std::array<int64_t, 256>& points, int games)
 {
+    // Ranking by equity after the plays are found, as quorvel-find and the
+    // window do: its cost is timed beside the search's.
+    // The set's bundled table when there is one, as the program takes it.
+    std::string file = set.EnglishName();
+    for (char& c : file)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::shared_ptr<const qv::LeaveTable> table;
+    try {
+        table = qv::LeaveTable::Load(QV_DATA_DIR "/leaves/" + file + ".leaves", set);
+    } catch (const qv::Error&) {
+    }
+    const qv::LeaveValues leaves(set, points, table);
+    std::printf("%s: leaves by %s\n", name, table ? "its table" : "the fallback");
+    qv::EquityContext ctx;
+    ctx.leaves = &leaves;
+    ctx.bag = 50;
+    std::map<int, std::vector<double>> ranked;
     // The full bag from the set's counts, the blanks last.
     std::string fullBag;
     for (std::size_t t = 0; t < set.Tiles().size(); ++t)
@@ -165,8 +186,11 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
                 std::fill(variant.end() - blanks, variant.end(), '#');
                 const auto t0 = Clock::now();
                 solver.Generate(board, layout, variant, out);
-                times[blanks].push_back(Ms(Clock::now() - t0));
+                const auto t1 = Clock::now();
+                times[blanks].push_back(Ms(t1 - t0));
                 playsBy[blanks] += out.size();
+                const std::vector<qv::RankedPlay> order = qv::RankPlays(out, variant, set, ctx);
+                ranked[blanks].push_back(Ms(Clock::now() - t0));
             }
             const auto t0 = Clock::now();
             solver.Generate(board, layout, rack, out);
@@ -197,6 +221,9 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
         std::printf("    %d blank(s): median %7.3f ms, 90th percentile %7.3f ms, max %7.3f ms, %6.0f plays on average\n",
                     blanks, Median(v), Percentile(v, 0.9), *std::max_element(v.begin(), v.end()),
                     static_cast<double>(playsBy[blanks]) / static_cast<double>(v.size()));
+    for (const auto& [blanks, v] : ranked)
+        std::printf("    %d blank(s), ranked by equity too: median %7.3f ms (+%.0f %%)\n", blanks, Median(v),
+                    100.0 * (Median(v) / Median(times[blanks]) - 1));
     std::printf("    as drawn:   median %7.3f ms\n", Median(all));
 }
 
@@ -256,9 +283,9 @@ int main(int argc, char** argv)
                     "%.1f MB at the build's peak\n",
                     l.name, b.words.size(), b.codeMs, buildMs, solver.Graph().EdgeCount(),
                     static_cast<double>(solver.Graph().Bytes()) / 1e6, StatusMb("VmHWM:") - before);
-        SelfPlay((std::string(l.name) + ", 15x15").c_str(), solver, l.set, classic, games);
+        SelfPlay((std::string(l.name) + ", 15x15").c_str(), solver, l.set, classic, b.points, games);
         if (l.set.PlaysBytes())
-            SelfPlay((std::string(l.name) + ", 21x21").c_str(), solver, l.set, large, games);
+            SelfPlay((std::string(l.name) + ", 21x21").c_str(), solver, l.set, large, b.points, games);
         Rebuild(l.name, l.list, l.set);
         std::fflush(stdout);
     }

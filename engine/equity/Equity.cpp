@@ -3,6 +3,8 @@
 #include "engine/tiles/TileSet.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace qv {
 
@@ -40,6 +42,59 @@ void LeaveAfter(const BoardPlay& play, std::string_view rack, std::string& out)
     }
 }
 
+LeaveCache::LeaveCache(std::string_view rack, const EquityContext& ctx) : rack_(rack), ctx_(ctx)
+{
+    if (rack_.size() <= kMaxCached)
+        known_.assign(std::size_t{1} << rack_.size(), 0);
+}
+
+void LeaveCache::Leave(const BoardPlay& play, std::string& leave, double& value, double& part)
+{
+    std::array<char, kMaxBoardSize> placed{};
+    std::size_t n = 0;
+    for (int i = 0; i < play.length; ++i)
+        if (play.placed >> i & 1u)
+            placed[n++] = (play.blanks >> i & 1u) ? '#' : play.codes[static_cast<std::size_t>(i)];
+    Without(std::string_view(placed.data(), n), leave, value, part);
+}
+
+void LeaveCache::Without(std::string_view taken, std::string& leave, double& value, double& part)
+{
+    // The rack places the tiles take, each the first free one of its tile:
+    // the same tiles taken give the same places.
+    uint32_t mask = 0;
+    bool fromRack = !known_.empty();
+    for (std::size_t i = 0; fromRack && i < taken.size(); ++i) {
+        std::size_t k = 0;
+        while (k < rack_.size() && ((mask >> k & 1u) || rack_[k] != taken[i]))
+            ++k;
+        fromRack = k < rack_.size();
+        mask |= 1u << k;
+    }
+    if (!fromRack) {
+        leave.assign(rack_.begin(), rack_.end());
+        for (char c : taken)
+            if (const std::size_t at = leave.find(c); at != std::string::npos)
+                leave.erase(at, 1);
+        value = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
+        part = PlayEquity(0, leave, ctx_);
+        return;
+    }
+    leave.clear();
+    for (std::size_t k = 0; k < rack_.size(); ++k)
+        if (!(mask >> k & 1u))
+            leave += rack_[k];
+    if (!known_[mask]) {
+        known_[mask] = 1;
+        if (values_.empty())
+            values_.resize(known_.size() * 2);
+        values_[2 * mask] = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
+        values_[2 * mask + 1] = PlayEquity(0, leave, ctx_);
+    }
+    value = values_[2 * mask];
+    part = values_[2 * mask + 1];
+}
+
 std::vector<std::string> Exchanges(std::string_view rack, int32_t most)
 {
     std::string sorted(rack);
@@ -73,64 +128,114 @@ std::vector<std::string> Exchanges(std::string_view rack, int32_t most)
     return out;
 }
 
+namespace {
+
+// A double as a whole number that orders as the double does, best (the
+// highest) first.
+uint64_t Descending(double d)
+{
+    if (d == 0)
+        d = 0; // -0 and 0 alike
+    uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    bits = bits >> 63 ? ~bits : bits | (uint64_t{1} << 63); // ascending
+    return ~bits;
+}
+
+struct Key {
+    uint64_t first;
+    uint32_t index;
+};
+
+// Stable, by `first`: a byte a pass, the passes where every key has the
+// same byte skipped (scores are small numbers, so most are).
+void RadixSort(std::vector<Key>& keys)
+{
+    std::vector<Key> other(keys.size());
+    uint64_t differ = 0;
+    for (const Key& k : keys)
+        differ |= k.first ^ keys[0].first;
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xFF) == 0)
+            continue;
+        std::array<uint32_t, 257> at{};
+        for (const Key& k : keys)
+            ++at[((k.first >> shift) & 0xFF) + 1];
+        for (std::size_t b = 1; b < at.size(); ++b)
+            at[b] += at[b - 1];
+        for (const Key& k : keys)
+            other[at[(k.first >> shift) & 0xFF]++] = k;
+        keys.swap(other);
+    }
+}
+
+} // namespace
+
 std::vector<RankedPlay> RankPlays(const std::vector<BoardPlay>& plays, std::string_view rack, const TileSet& set,
                                   const EquityContext& ctx, RankBy by)
 {
-    std::vector<RankedPlay> out;
-    out.reserve(plays.size() + 130);
-    for (std::size_t i = 0; i < plays.size(); ++i) {
-        RankedPlay r;
-        r.play = i;
-        r.score = plays[i].score;
-        LeaveAfter(plays[i], rack, r.leave);
-        r.leaveValue = ctx.leaves && ctx.bag > 0 ? ctx.leaves->Value(r.leave) : 0;
-        r.equity = PlayEquity(r.score, r.leave, ctx);
-        out.push_back(std::move(r));
-    }
+    // Every candidate valued first (index: the plays, then the exchanges,
+    // then the pass, which is also the order of their kinds), sorted by
+    // number, and only then made into RankedPlays, each once.
     const int32_t most = ctx.bag > 0 ? set.MaxExchange(ctx.bag, static_cast<int32_t>(rack.size())) : 0;
-    for (std::string& ex : Exchanges(rack, most)) {
-        RankedPlay r;
-        r.kind = PlayKind::Exchange;
-        r.leave.assign(rack.begin(), rack.end());
-        for (char c : ex)
-            r.leave.erase(r.leave.find(c), 1);
-        r.exchanged = std::move(ex);
-        r.leaveValue = ctx.leaves ? ctx.leaves->Value(r.leave) : 0;
-        r.equity = PlayEquity(0, r.leave, ctx);
-        out.push_back(std::move(r));
+    std::vector<std::string> exchanges = Exchanges(rack, most);
+    const std::size_t count = plays.size() + exchanges.size() + 1;
+    std::vector<double> equity(count), value(count);
+    std::vector<std::string> leaves(count);
+    // Many plays keep the same tiles (the same word elsewhere, a blank on
+    // another square): a leave is valued once per set of rack places.
+    LeaveCache cache(rack, ctx);
+    double part = 0;
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        cache.Leave(plays[i], leaves[i], value[i], part);
+        equity[i] = static_cast<double>(plays[i].score) + part;
     }
-    RankedPlay pass;
-    pass.kind = PlayKind::Pass;
-    pass.leave.assign(rack.begin(), rack.end());
-    pass.leaveValue = ctx.leaves && ctx.bag > 0 ? ctx.leaves->Value(pass.leave) : 0;
-    pass.equity = PlayEquity(0, pass.leave, ctx);
-    out.push_back(std::move(pass));
+    for (std::size_t e = 0; e < exchanges.size(); ++e) {
+        const std::size_t i = plays.size() + e;
+        cache.Without(exchanges[e], leaves[i], value[i], part);
+        equity[i] = part;
+    }
+    leaves[count - 1].assign(rack.begin(), rack.end());
+    value[count - 1] = ctx.leaves && ctx.bag > 0 ? ctx.leaves->Value(leaves[count - 1]) : 0;
+    equity[count - 1] = PlayEquity(0, leaves[count - 1], ctx);
+    const auto score = [&plays](std::size_t i) { return i < plays.size() ? plays[i].score : int64_t{0}; };
 
-    // The keys sorted on their own, then the plays moved once: cheaper than
-    // moving the plays through a stable sort.
-    struct Key {
-        double first, second;
-        uint32_t kind, index;
-    };
-    std::vector<Key> keys(out.size());
-    for (uint32_t i = 0; i < keys.size(); ++i) {
-        const RankedPlay& r = out[i];
-        const auto score = static_cast<double>(r.score);
-        keys[i] = {by == RankBy::Equity ? r.equity : score, by == RankBy::Equity ? score : r.equity,
-                   static_cast<uint32_t>(r.kind), i};
+    std::vector<Key> keys(count);
+    for (uint32_t i = 0; i < count; ++i)
+        keys[i] = {Descending(by == RankBy::Equity ? equity[i] : static_cast<double>(score(i))), i};
+    RadixSort(keys);
+    // Runs of the same first key, by the other key; the index (the kind,
+    // then the order given) last, as the radix sort left them.
+    for (std::size_t lo = 0; lo < count;) {
+        std::size_t hi = lo + 1;
+        while (hi < count && keys[hi].first == keys[lo].first)
+            ++hi;
+        if (hi - lo > 1)
+            std::stable_sort(keys.begin() + static_cast<std::ptrdiff_t>(lo),
+                             keys.begin() + static_cast<std::ptrdiff_t>(hi), [&](const Key& a, const Key& b) {
+                                 const double sa = by == RankBy::Equity ? static_cast<double>(score(a.index))
+                                                                        : equity[a.index];
+                                 const double sb = by == RankBy::Equity ? static_cast<double>(score(b.index))
+                                                                        : equity[b.index];
+                                 return sa > sb;
+                             });
+        lo = hi;
     }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.first != b.first)
-            return a.first > b.first;
-        if (a.second != b.second)
-            return a.second > b.second;
-        return a.kind != b.kind ? a.kind < b.kind : a.index < b.index;
-    });
-    std::vector<RankedPlay> sorted;
-    sorted.reserve(out.size());
-    for (const Key& k : keys)
-        sorted.push_back(std::move(out[k.index]));
-    return sorted;
+
+    std::vector<RankedPlay> out(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = keys[k].index;
+        RankedPlay& r = out[k];
+        r.kind = i < plays.size() ? PlayKind::Place : i + 1 < count ? PlayKind::Exchange : PlayKind::Pass;
+        r.play = i < plays.size() ? i : 0;
+        r.score = score(i);
+        if (r.kind == PlayKind::Exchange)
+            r.exchanged = std::move(exchanges[i - plays.size()]);
+        r.leave = std::move(leaves[i]);
+        r.leaveValue = value[i];
+        r.equity = equity[i];
+    }
+    return out;
 }
 
 } // namespace qv

@@ -39,6 +39,25 @@ double PlayEquity(int64_t score, std::string_view leave, const EquityContext& ct
 // takes a '#', a placed tile its code.
 void LeaveAfter(const BoardPlay& play, std::string_view rack, std::string& out);
 
+// The leaves of one rack's plays, each valued once: the plays of a rack
+// keep the same few sets of its tiles over and over. A play's equity is
+// its score plus `part` (PlayEquity's share that depends on the leave).
+class LeaveCache {
+public:
+    // Both must outlive the cache.
+    LeaveCache(std::string_view rack, const EquityContext& ctx);
+    void Leave(const BoardPlay& play, std::string& leave, double& value, double& part);
+    // The same for the rack less `taken` (an exchange's tiles).
+    void Without(std::string_view taken, std::string& leave, double& value, double& part);
+
+private:
+    static constexpr std::size_t kMaxCached = 12; // rack tiles
+    std::string_view rack_;
+    const EquityContext& ctx_;
+    std::vector<uint8_t> known_;  // by the set of rack places taken
+    std::vector<double> values_;  // value, part
+};
+
 // Every distinct exchange of 1 to `most` tiles of the rack (the same tiles
 // in another order are one exchange), each as the codes exchanged, sorted.
 std::vector<std::string> Exchanges(std::string_view rack, int32_t most);

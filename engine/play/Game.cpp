@@ -73,9 +73,12 @@ GamePlayer::Move GamePlayer::Choose(const Player& player, const Board& board, st
     ctx.rackSize = layout_.rackSize;
     best.kind = Move::Kind::Pass;
     best.equity = PlayEquity(0, rack, ctx);
+    // Each set of kept tiles valued once.
+    LeaveCache cache(rack, ctx);
+    double value = 0, part = 0;
     for (const BoardPlay& p : plays_) {
-        LeaveAfter(p, rack, leave_);
-        const double e = PlayEquity(p.score, leave_, ctx);
+        cache.Leave(p, leave_, value, part);
+        const double e = static_cast<double>(p.score) + part;
         if (e > best.equity || (best.kind == Move::Kind::Pass && e == best.equity)) {
             best.kind = Move::Kind::Place;
             best.play = p;
@@ -85,10 +88,8 @@ GamePlayer::Move GamePlayer::Choose(const Player& player, const Board& board, st
     }
     if (most > 0) {
         for (std::string& ex : Exchanges(rack, most)) {
-            leave_.assign(rack.begin(), rack.end());
-            for (char c : ex)
-                leave_.erase(leave_.find(c), 1);
-            const double e = PlayEquity(0, leave_, ctx);
+            cache.Without(ex, leave_, value, part);
+            const double e = part;
             if (e > best.equity) {
                 best.kind = Move::Kind::Exchange;
                 best.exchanged = std::move(ex);
