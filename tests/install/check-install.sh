@@ -53,6 +53,7 @@ expected="$(cat <<LIST
 ./share/quorvel/boards/classic.board
 ./share/quorvel/boards/large.board
 ./share/quorvel/leaves/english.leaves
+./share/quorvel/leaves/spanish.leaves
 ./share/quorvel/tiles/catalan.tiles
 ./share/quorvel/tiles/dutch.tiles
 ./share/quorvel/tiles/english.tiles
