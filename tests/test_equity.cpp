@@ -165,4 +165,23 @@ TEST(Equity, RankedByEquityOrByScore)
     EXPECT_EQ(byScore.size(), byEquity.size());
 }
 
+TEST(Equity, TiesGoPlacementsThenExchangesThenThePass)
+{
+    const qv::TileSet english = qv::TileSet::English();
+    qv::EquityContext ctx; // no leaves: equity is the score, every one 0 here
+    ctx.bag = 50;
+    const std::vector<qv::BoardPlay> plays = {Play("AB", "01", 0), Play("BA", "10", 0)};
+    const std::vector<qv::RankedPlay> ranked = qv::RankPlays(plays, "AB", english, ctx);
+    ASSERT_EQ(ranked.size(), 2u + 3u + 1u);
+    EXPECT_EQ(ranked[0].kind, qv::PlayKind::Place);
+    EXPECT_EQ(ranked[0].play, 0u); // the order given
+    EXPECT_EQ(ranked[1].play, 1u);
+    EXPECT_EQ(ranked[2].exchanged, "A");
+    EXPECT_EQ(ranked[3].exchanged, "B");
+    EXPECT_EQ(ranked[4].exchanged, "AB");
+    EXPECT_EQ(ranked[4].leave, "");
+    EXPECT_EQ(ranked[5].kind, qv::PlayKind::Pass);
+    EXPECT_EQ(ranked[5].leave, "AB");
+}
+
 } // namespace

@@ -87,6 +87,9 @@ std::shared_ptr<const LeaveTable> LeaveTable::Parse(std::string_view bytes, cons
     const auto fail = [&origin](const std::string& what) { return Error(origin + ": " + what); };
     if (!set.HasCounts())
         throw fail("the tile set " + set.EnglishName() + " gives no tile counts, so it has no leave table");
+    // Before the table is made: a file that is none costs nothing more.
+    if (bytes.substr(0, 15) != "quorvel-leaves ")
+        throw fail("not a leave table (no quorvel-leaves line)");
     auto table = std::make_shared<LeaveTable>(set);
     std::size_t pos = 0;
     bool seen[8] = {};
