@@ -52,7 +52,11 @@ expected="$(cat <<LIST
 ./share/quorvel/QUORVEL.HLP
 ./share/quorvel/boards/classic.board
 ./share/quorvel/boards/large.board
+./share/quorvel/leaves/catalan.leaves
 ./share/quorvel/leaves/english.leaves
+./share/quorvel/leaves/french.leaves
+./share/quorvel/leaves/german.leaves
+./share/quorvel/leaves/italian.leaves
 ./share/quorvel/leaves/spanish.leaves
 ./share/quorvel/tiles/catalan.tiles
 ./share/quorvel/tiles/dutch.tiles
