@@ -57,6 +57,7 @@ expected="$(cat <<LIST
 ./share/quorvel/leaves/french.leaves
 ./share/quorvel/leaves/german.leaves
 ./share/quorvel/leaves/italian.leaves
+./share/quorvel/leaves/portuguese.leaves
 ./share/quorvel/leaves/spanish.leaves
 ./share/quorvel/tiles/catalan.tiles
 ./share/quorvel/tiles/dutch.tiles
