@@ -53,6 +53,7 @@ expected="$(cat <<LIST
 ./share/quorvel/boards/classic.board
 ./share/quorvel/boards/large.board
 ./share/quorvel/leaves/catalan.leaves
+./share/quorvel/leaves/dutch.leaves
 ./share/quorvel/leaves/english.leaves
 ./share/quorvel/leaves/french.leaves
 ./share/quorvel/leaves/german.leaves
