@@ -58,6 +58,7 @@ expected="$(cat <<LIST
 ./share/quorvel/leaves/french.leaves
 ./share/quorvel/leaves/german.leaves
 ./share/quorvel/leaves/italian.leaves
+./share/quorvel/leaves/polish.leaves
 ./share/quorvel/leaves/portuguese.leaves
 ./share/quorvel/leaves/spanish.leaves
 ./share/quorvel/tiles/catalan.tiles
