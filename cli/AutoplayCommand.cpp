@@ -13,9 +13,9 @@
 #include "engine/play/SelfPlay.h"
 #include "engine/tiles/TileSet.h"
 #include "settings/DictionaryDocument.h"
+#include "settings/LeaveFiles.h"
 #include "settings/Locations.h"
 
-#include <cstdio>
 #include <iomanip>
 #include <memory>
 #include <optional>
@@ -110,22 +110,6 @@ SelfPlayOptions Parse(const std::vector<std::string>& args)
     return o;
 }
 
-// The set's own table in the data folders (data/leaves/<set>.leaves), if any.
-std::optional<std::string> BundledTable(const TileSet& set, const Environment& env)
-{
-    std::string name = set.EnglishName();
-    for (char& c : name)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (const std::string& folder : SubFolders(env.dataFolders, "leaves")) {
-        const std::string path = folder + "/" + name + ".leaves";
-        if (FILE* f = std::fopen(path.c_str(), "rb")) {
-            std::fclose(f);
-            return path;
-        }
-    }
-    return std::nullopt;
-}
-
 std::string Percent(double share)
 {
     std::ostringstream s;
@@ -197,7 +181,7 @@ int RunSelfPlay(const std::vector<std::string>& args, std::ostream& out, std::os
         // one, else the fallback), fallback, or score.
         std::shared_ptr<const LeaveTable> table;
         std::string tableName = "fallback";
-        const std::optional<std::string> tablePath = o.leaves ? o.leaves : BundledTable(set, env);
+        const std::optional<std::string> tablePath = o.leaves ? o.leaves : FindLeaveTable(set, env.dataFolders);
         if (tablePath) {
             table = LeaveTable::Load(*tablePath, set);
             tableName = *tablePath;
