@@ -14,6 +14,7 @@
 #include "engine/tiles/TileSet.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/Locations.h"
+#include "settings/TileCatalogue.h"
 
 #include <cstdio>
 #include <iomanip>
@@ -109,20 +110,11 @@ SelfPlayOptions Parse(const std::vector<std::string>& args)
     return o;
 }
 
-// The set's own table in the data folders (data/leaves/<set>.leaves), if any.
+// The set's own table where one is installed (LeaveTableFor), if any.
 std::optional<std::string> BundledTable(const TileSet& set, const Environment& env)
 {
-    std::string name = set.EnglishName();
-    for (char& c : name)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (const std::string& folder : SubFolders(env.dataFolders, "leaves")) {
-        const std::string path = folder + "/" + name + ".leaves";
-        if (FILE* f = std::fopen(path.c_str(), "rb")) {
-            std::fclose(f);
-            return path;
-        }
-    }
-    return std::nullopt;
+    const std::string path = LeaveTableFor(set, env.dataFolders);
+    return path.empty() ? std::nullopt : std::optional<std::string>(path);
 }
 
 std::string Percent(double share)
