@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -230,6 +231,18 @@ TEST_F(BoardCommand, RanksByEquityWithATable)
     EXPECT_NE(run({"--json", "CATS"}).out.find("\"score\":10,\"equity\":30.0,\"leave_value\":20.0,"), std::string::npos);
     // With nothing to place, the exchange that keeps S comes first.
     EXPECT_EQ(run({"QS"}).out, "0\t-Q\t\tS\t20.0\n");
+
+    // The set's own table, installed in a data folder, is the default.
+    qvtest::ScratchFolder data{"qvboardcli_data"};
+    std::filesystem::create_directories(data.Root() / "leaves");
+    table.Save(data.PathOf("leaves/english.leaves"));
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(qv::find::Main({"--cgp", kBare, "--top", "1", "CATS"}, in, out, err,
+                             {dir_.PathOf("quorvel.ini"), {data.Root().string()}}),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "10\tH6\tCAT\tS\t30.0\n");
 
     // A table of other tiles is refused with its reason.
     const std::string other = dir_.PathOf("spanish.leaves");
