@@ -39,6 +39,7 @@ struct SelfPlayOptions {
     uint64_t games = 20000;
     double budgetMinutes = 0;
     bool resume = false;
+    bool properNouns = false;
 };
 
 uint64_t Count(const std::string& option, const std::string& v, uint64_t least)
@@ -65,8 +66,8 @@ SelfPlayOptions Parse(const std::vector<std::string>& args)
             inline_ = a.substr(a.find('=') + 1);
             a = a.substr(0, a.find('='));
         }
-        if (a == "--resume") {
-            o.resume = true;
+        if (a == "--resume" || a == "--proper-nouns") {
+            (a == "--resume" ? o.resume : o.properNouns) = true;
             continue;
         }
         const auto value = [&]() -> std::string {
@@ -152,6 +153,9 @@ int RunSelfPlay(const std::vector<std::string>& args, std::ostream& out, std::os
         if (!set.HasCounts())
             throw Error("the tile set " + set.EnglishName() + " gives no tile counts, so no game can be played");
         const BoardLayout layout = FindBoardLayout(o.layout, SubFolders(env.dataFolders, "boards"));
+        // Names and abbreviations are no plays unless asked for.
+        if (o.properNouns)
+            document.SetProperNouns(true);
         document.SetParts(SnapshotParts::Board());
         const BoardSolver solver(*document.Prepare());
         std::array<int64_t, 256> points{};

@@ -106,18 +106,31 @@ std::vector<RankedPlay> RankPlays(const std::vector<BoardPlay>& plays, std::stri
     pass.equity = PlayEquity(0, pass.leave, ctx);
     out.push_back(std::move(pass));
 
-    std::stable_sort(out.begin(), out.end(), [by](const RankedPlay& a, const RankedPlay& b) {
-        const double ka = by == RankBy::Equity ? a.equity : static_cast<double>(a.score);
-        const double kb = by == RankBy::Equity ? b.equity : static_cast<double>(b.score);
-        if (ka != kb)
-            return ka > kb;
-        const double sa = by == RankBy::Equity ? static_cast<double>(a.score) : a.equity;
-        const double sb = by == RankBy::Equity ? static_cast<double>(b.score) : b.equity;
-        if (sa != sb)
-            return sa > sb;
-        return a.kind < b.kind;
+    // The keys sorted on their own, then the plays moved once: cheaper than
+    // moving the plays through a stable sort.
+    struct Key {
+        double first, second;
+        uint32_t kind, index;
+    };
+    std::vector<Key> keys(out.size());
+    for (uint32_t i = 0; i < keys.size(); ++i) {
+        const RankedPlay& r = out[i];
+        const auto score = static_cast<double>(r.score);
+        keys[i] = {by == RankBy::Equity ? r.equity : score, by == RankBy::Equity ? score : r.equity,
+                   static_cast<uint32_t>(r.kind), i};
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        if (a.second != b.second)
+            return a.second > b.second;
+        return a.kind != b.kind ? a.kind < b.kind : a.index < b.index;
     });
-    return out;
+    std::vector<RankedPlay> sorted;
+    sorted.reserve(out.size());
+    for (const Key& k : keys)
+        sorted.push_back(std::move(out[k.index]));
+    return sorted;
 }
 
 } // namespace qv
