@@ -597,10 +597,8 @@ std::vector<ScoredWord> PlayedWords(const BoardPlay& play, const Board& board, c
         w.scored.word += TileText(code, blank, set, false);
         if (!layout)
             return;
-        int64_t value = 0;
-        if (__builtin_mul_overflow(pointsOf(code, blank), int64_t{layout->LetterFactor(r, c)}, &value))
-            value = pointsOf(code, blank) < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-        w.Add(value);
+        // A letter value times a letter premium: within int64_t.
+        w.Add(pointsOf(code, blank) * layout->LetterFactor(r, c));
         // Past int64_t the product of premiums saturates the word's score.
         if (__builtin_mul_overflow(w.mult, int64_t{layout->WordFactor(r, c)}, &w.mult))
             w.mult = std::numeric_limits<int64_t>::max();
