@@ -13,9 +13,10 @@
 #include "engine/play/SelfPlay.h"
 #include "engine/tiles/TileSet.h"
 #include "settings/DictionaryDocument.h"
-#include "settings/LeaveFiles.h"
 #include "settings/Locations.h"
+#include "settings/TileCatalogue.h"
 
+#include <cstdio>
 #include <iomanip>
 #include <memory>
 #include <optional>
@@ -110,6 +111,13 @@ SelfPlayOptions Parse(const std::vector<std::string>& args)
     return o;
 }
 
+// The set's own table where one is installed (LeaveTableFor), if any.
+std::optional<std::string> BundledTable(const TileSet& set, const Environment& env)
+{
+    const std::string path = LeaveTableFor(set, env.dataFolders);
+    return path.empty() ? std::nullopt : std::optional<std::string>(path);
+}
+
 std::string Percent(double share)
 {
     std::ostringstream s;
@@ -181,7 +189,7 @@ int RunSelfPlay(const std::vector<std::string>& args, std::ostream& out, std::os
         // one, else the fallback), fallback, or score.
         std::shared_ptr<const LeaveTable> table;
         std::string tableName = "fallback";
-        const std::optional<std::string> tablePath = o.leaves ? o.leaves : FindLeaveTable(set, env.dataFolders);
+        const std::optional<std::string> tablePath = o.leaves ? o.leaves : BundledTable(set, env);
         if (tablePath) {
             table = LeaveTable::Load(*tablePath, set);
             tableName = *tablePath;

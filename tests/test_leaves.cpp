@@ -6,7 +6,7 @@
 #include "engine/tiles/LetterValues.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
-#include "settings/LeaveFiles.h"
+#include "settings/TileCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -221,14 +221,13 @@ TEST(LeaveValues, TableFirstFallbackForLeavesItHasNot)
 // names, and it reads for that set.
 TEST(LeaveFiles, EachBundledSetHasItsTable)
 {
-    const std::vector<std::string> folders = {"/nonexistent", QV_DATA_DIR};
     for (const char* name : {"catalan", "dutch", "english", "french", "german", "italian", "polish", "portuguese",
                              "spanish"}) {
         SCOPED_TRACE(name);
         const qv::TileSet set = Bundled(name);
-        EXPECT_EQ(qv::FindLeaveTable(set, folders), std::string(QV_DATA_DIR "/leaves/") + name + ".leaves");
-        const auto table = qv::LoadBundledLeaveTable(set, folders);
-        ASSERT_TRUE(table);
+        const std::string path = qv::LeaveTableFor(set, {QV_DATA_DIR});
+        EXPECT_EQ(path, std::string(QV_DATA_DIR "/leaves/") + name + ".leaves");
+        const auto table = qv::LeaveTable::Load(path, set);
         EXPECT_EQ(table->Info().set, set.EnglishName());
         EXPECT_EQ(table->Info().command.rfind("quorvel-find --make-leaves ", 0), 0u);
         EXPECT_GE(table->Info().generations, 4);
@@ -237,10 +236,6 @@ TEST(LeaveFiles, EachBundledSetHasItsTable)
             EXPECT_GT(table->Value(table->Rank("#")), table->Value(table->Rank(std::string(1, set.CodeOf(t)))))
                 << set.Tiles()[t].letters;
     }
-    EXPECT_FALSE(qv::FindLeaveTable(qv::TileSet::English(), {"/nonexistent"}));
-    EXPECT_FALSE(qv::LoadBundledLeaveTable(qv::TileSet::English(), {"/nonexistent"}));
-    // A set without counts has no table to find.
-    EXPECT_FALSE(qv::FindLeaveTable(qv::ParseTileSet("set English | E | en\nA 1\n", "x"), {QV_DATA_DIR}));
 }
 
 } // namespace

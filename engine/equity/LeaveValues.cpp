@@ -1,7 +1,7 @@
 #include "engine/equity/LeaveValues.h"
 
-#include "engine/text/TextEncoding.h"
 #include "engine/tiles/TileSet.h"
+#include "engine/tiles/Vowels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,30 +18,15 @@ constexpr double kPointsWeight = 0.5;
 constexpr double kBalanceWeight = 1.5;
 constexpr double kDuplicate = 3.0;
 
-// Vowels by their letter, accents and all; Y is one only where the language
-// writes it as one (Polish).
-bool IsVowel(char32_t cp, bool yVowel)
-{
-    static const std::u32string_view kVowels =
-        U"AEIOUÀÁÂÃÄÅĀĂĄÆÈÉÊËĒĔĖĘĚÌÍÎÏĨĪĬĮÒÓÔÕÖØŌŎŐŒÙÚÛÜŨŪŬŮŰŲ";
-    return kVowels.find(cp) != std::u32string_view::npos || (yVowel && (cp == U'Y' || cp == U'Ý'));
-}
-
 } // namespace
 
 LeaveValues::LeaveValues(const TileSet& set, const std::array<int64_t, 256>& points) : points_(points)
 {
-    const bool yVowel = set.Locale().substr(0, 2) == "pl";
     double tiles = 0, kinds = 0, vowels = 0, sumPoints = 0;
     for (std::size_t t = 0; t < set.Tiles().size(); ++t) {
         const char code = set.CodeOf(t);
         const double count = set.HasCounts() ? set.Tiles()[t].count : 1.0;
-        char32_t first = 0;
-        ForEachCodePoint(set.Tiles()[t].letters, TextEncoding::Utf8, [&first](char32_t cp) {
-            if (first == 0)
-                first = cp;
-        });
-        vowel_[static_cast<unsigned char>(code)] = IsVowel(first, yVowel);
+        vowel_[static_cast<unsigned char>(code)] = IsVowelTile(set, t);
         tiles += count;
         kinds += count > 0 ? 1 : 0;
         vowels += vowel_[static_cast<unsigned char>(code)] ? count : 0;
