@@ -48,51 +48,84 @@ LeaveCache::LeaveCache(std::string_view rack, const EquityContext& ctx) : rack_(
         known_.assign(std::size_t{1} << rack_.size(), 0);
 }
 
-void LeaveCache::Leave(const BoardPlay& play, std::string& leave, double& value, double& part)
+uint32_t LeaveCache::Places(const BoardPlay& play) const
 {
     std::array<char, kMaxBoardSize> placed{};
     std::size_t n = 0;
     for (int i = 0; i < play.length; ++i)
         if (play.placed >> i & 1u)
             placed[n++] = (play.blanks >> i & 1u) ? '#' : play.codes[static_cast<std::size_t>(i)];
-    Without(std::string_view(placed.data(), n), leave, value, part);
+    return Places(std::string_view(placed.data(), n));
+}
+
+uint32_t LeaveCache::Places(std::string_view taken) const
+{
+    // Each tile takes the first free place of its tile on the rack: the
+    // same tiles taken give the same places.
+    if (known_.empty())
+        return kNotCached;
+    uint32_t mask = 0;
+    for (char tile : taken) {
+        std::size_t k = 0;
+        while (k < rack_.size() && ((mask >> k & 1u) || rack_[k] != tile))
+            ++k;
+        if (k == rack_.size())
+            return kNotCached;
+        mask |= 1u << k;
+    }
+    return mask;
+}
+
+void LeaveCache::LeaveOf(uint32_t places, std::string& leave) const
+{
+    leave.clear();
+    for (std::size_t k = 0; k < rack_.size(); ++k)
+        if (!(places >> k & 1u))
+            leave += rack_[k];
+}
+
+void LeaveCache::Valued(uint32_t places, double& value, double& part)
+{
+    if (!known_[places]) {
+        known_[places] = 1;
+        if (values_.empty())
+            values_.resize(known_.size() * 2);
+        std::string leave;
+        LeaveOf(places, leave);
+        values_[2 * places] = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
+        values_[2 * places + 1] = PlayEquity(0, leave, ctx_);
+    }
+    value = values_[2 * places];
+    part = values_[2 * places + 1];
+}
+
+void LeaveCache::Leave(const BoardPlay& play, std::string& leave, double& value, double& part)
+{
+    const uint32_t places = Places(play);
+    if (places != kNotCached) {
+        LeaveOf(places, leave);
+        Valued(places, value, part);
+        return;
+    }
+    LeaveAfter(play, rack_, leave);
+    value = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
+    part = PlayEquity(0, leave, ctx_);
 }
 
 void LeaveCache::Without(std::string_view taken, std::string& leave, double& value, double& part)
 {
-    // The rack places the tiles take, each the first free one of its tile:
-    // the same tiles taken give the same places.
-    uint32_t mask = 0;
-    bool fromRack = !known_.empty();
-    for (std::size_t i = 0; fromRack && i < taken.size(); ++i) {
-        std::size_t k = 0;
-        while (k < rack_.size() && ((mask >> k & 1u) || rack_[k] != taken[i]))
-            ++k;
-        fromRack = k < rack_.size();
-        mask |= 1u << k;
-    }
-    if (!fromRack) {
-        leave.assign(rack_.begin(), rack_.end());
-        for (char c : taken)
-            if (const std::size_t at = leave.find(c); at != std::string::npos)
-                leave.erase(at, 1);
-        value = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
-        part = PlayEquity(0, leave, ctx_);
+    const uint32_t places = Places(taken);
+    if (places != kNotCached) {
+        LeaveOf(places, leave);
+        Valued(places, value, part);
         return;
     }
-    leave.clear();
-    for (std::size_t k = 0; k < rack_.size(); ++k)
-        if (!(mask >> k & 1u))
-            leave += rack_[k];
-    if (!known_[mask]) {
-        known_[mask] = 1;
-        if (values_.empty())
-            values_.resize(known_.size() * 2);
-        values_[2 * mask] = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
-        values_[2 * mask + 1] = PlayEquity(0, leave, ctx_);
-    }
-    value = values_[2 * mask];
-    part = values_[2 * mask + 1];
+    leave.assign(rack_.begin(), rack_.end());
+    for (char c : taken)
+        if (const std::size_t at = leave.find(c); at != std::string::npos)
+            leave.erase(at, 1);
+    value = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
+    part = PlayEquity(0, leave, ctx_);
 }
 
 std::vector<std::string> Exchanges(std::string_view rack, int32_t most)
@@ -181,23 +214,40 @@ std::vector<RankedPlay> RankPlays(const std::vector<BoardPlay>& plays, std::stri
     std::vector<std::string> exchanges = Exchanges(rack, most);
     const std::size_t count = plays.size() + exchanges.size() + 1;
     std::vector<double> equity(count), value(count);
-    std::vector<std::string> leaves(count);
+    // A candidate's leave: its rack places, or (rarely) its own string.
+    constexpr uint32_t kOwn = uint32_t{1} << 31;
+    std::vector<uint32_t> places(count);
+    std::vector<std::string> own;
     // Many plays keep the same tiles (the same word elsewhere, a blank on
     // another square): a leave is valued once per set of rack places.
     LeaveCache cache(rack, ctx);
     double part = 0;
+    const auto add = [&](std::size_t i, uint32_t p, const auto& slow) {
+        if (p != LeaveCache::kNotCached) {
+            places[i] = p;
+            cache.Valued(p, value[i], part);
+        } else {
+            places[i] = kOwn | static_cast<uint32_t>(own.size());
+            own.emplace_back();
+            slow(own.back());
+        }
+    };
     for (std::size_t i = 0; i < plays.size(); ++i) {
-        cache.Leave(plays[i], leaves[i], value[i], part);
+        add(i, cache.Places(plays[i]), [&](std::string& leave) { cache.Leave(plays[i], leave, value[i], part); });
         equity[i] = static_cast<double>(plays[i].score) + part;
     }
     for (std::size_t e = 0; e < exchanges.size(); ++e) {
         const std::size_t i = plays.size() + e;
-        cache.Without(exchanges[e], leaves[i], value[i], part);
+        add(i, cache.Places(exchanges[e]), [&](std::string& leave) { cache.Without(exchanges[e], leave, value[i], part); });
         equity[i] = part;
     }
-    leaves[count - 1].assign(rack.begin(), rack.end());
-    value[count - 1] = ctx.leaves && ctx.bag > 0 ? ctx.leaves->Value(leaves[count - 1]) : 0;
-    equity[count - 1] = PlayEquity(0, leaves[count - 1], ctx);
+    {
+        const std::size_t i = count - 1;
+        places[i] = kOwn | static_cast<uint32_t>(own.size());
+        own.emplace_back(rack);
+        value[i] = ctx.leaves && ctx.bag > 0 ? ctx.leaves->Value(own.back()) : 0;
+        equity[i] = PlayEquity(0, own.back(), ctx);
+    }
     const auto score = [&plays](std::size_t i) { return i < plays.size() ? plays[i].score : int64_t{0}; };
 
     std::vector<Key> keys(count);
@@ -231,7 +281,10 @@ std::vector<RankedPlay> RankPlays(const std::vector<BoardPlay>& plays, std::stri
         r.score = score(i);
         if (r.kind == PlayKind::Exchange)
             r.exchanged = std::move(exchanges[i - plays.size()]);
-        r.leave = std::move(leaves[i]);
+        if (places[i] & kOwn)
+            r.leave = std::move(own[places[i] & ~kOwn]);
+        else
+            cache.LeaveOf(places[i], r.leave);
         r.leaveValue = value[i];
         r.equity = equity[i];
     }

@@ -50,6 +50,15 @@ public:
     // The same for the rack less `taken` (an exchange's tiles).
     void Without(std::string_view taken, std::string& leave, double& value, double& part);
 
+    // The same in two steps, no leave written until asked: the rack places
+    // the tiles take (kNotCached for a rack too long, or a tile not on it),
+    // then their value and part, and the leave itself.
+    static constexpr uint32_t kNotCached = UINT32_MAX;
+    uint32_t Places(std::string_view taken) const;
+    uint32_t Places(const BoardPlay& play) const;
+    void Valued(uint32_t places, double& value, double& part);
+    void LeaveOf(uint32_t places, std::string& leave) const;
+
 private:
     static constexpr std::size_t kMaxCached = 12; // rack tiles
     std::string_view rack_;
