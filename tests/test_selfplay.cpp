@@ -8,6 +8,7 @@
 #include "engine/tiles/LetterValues.h"
 #include "engine/tiles/TileSet.h"
 #include "tests/support/BundledWords.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,22 @@ TEST(LeaveGen, DeterministicForASeedOnAnyThreads)
     EXPECT_EQ(one->Info().games, 16u);
     // Blanks and S are the leaves racks do best with, even from few games.
     EXPECT_GT(one->Value(one->Rank("#")), one->Value(one->Rank("Q")));
+
+    // Stopped after its first generation and resumed from the file: the
+    // same table as the run that was not stopped.
+    const qvtest::ScratchFolder dir("qvleavegen");
+    o.out = dir.PathOf("t.leaves");
+    o.generations = 1;
+    qv::MakeLeaves(*en.solver, en.layout, en.set, en.points, o);
+    o.generations = 2;
+    o.resume = true;
+    o.threads = 2;
+    const auto resumed = qv::MakeLeaves(*en.solver, en.layout, en.set, en.points, o);
+    EXPECT_EQ(resumed->Info().generations, 2);
+    EXPECT_EQ(resumed->Info().games, 16u);
+    for (uint32_t r = 0; r < one->Index().Size(); ++r)
+        ASSERT_EQ(resumed->Raw(r), one->Raw(r)) << r;
+    EXPECT_EQ(qv::LeaveTable::Load(o.out, en.set)->Raw(one->Rank("#")), one->Raw(one->Rank("#")));
 }
 
 } // namespace
