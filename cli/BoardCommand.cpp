@@ -7,15 +7,98 @@
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
+#include "engine/board/Unseen.h"
+#include "engine/equity/Equity.h"
+#include "engine/equity/LeaveTable.h"
+#include "engine/equity/LeaveValues.h"
 #include "engine/tiles/LetterValues.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/text/Tokenizer.h"
+#include "engine/words/WordSnapshot.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/Locations.h"
+#include "settings/TileCatalogue.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <ostream>
 
 namespace qv::find {
+
+namespace {
+
+// Tiles as a rack is typed back: several letters in brackets, '#' a blank.
+std::string TilesText(std::string_view codes, const TileSet& set)
+{
+    std::string out;
+    for (char c : codes)
+        out += c == '#' ? std::string("#") : TileText(c, false, set, true);
+    return out;
+}
+
+std::string Points(double value)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", value);
+    // No "-0.0": a leave worth nothing reads 0.0.
+    return std::string(buf) == "-0.0" ? "0.0" : buf;
+}
+
+const char* KindName(PlayKind kind)
+{
+    switch (kind) {
+    case PlayKind::Place: return "place";
+    case PlayKind::Exchange: return "exchange";
+    case PlayKind::Pass: return "pass";
+    }
+    return "pass";
+}
+
+std::string Square(int32_t row, int32_t column)
+{
+    return std::string(1, static_cast<char>('A' + column)) + std::to_string(row + 1);
+}
+
+void WriteUnseen(const UnseenTiles& u, const TileSet& set, bool json, std::ostream& out)
+{
+    if (json) {
+        out << "{\"unseen\":[";
+        bool first = true;
+        const auto item = [&](const std::string& tile, int32_t count) {
+            out << (first ? "" : ",") << "{\"tile\":\"" << JsonEscape(tile) << "\",\"count\":" << count << "}";
+            first = false;
+        };
+        for (std::size_t t = 0; t < u.counts.size(); ++t)
+            if (u.counts[t] > 0)
+                item(set.Tiles()[t].letters, u.counts[t]);
+        if (u.blanks > 0)
+            item("#", u.blanks);
+        out << "],\"tiles\":" << u.tiles << ",\"vowels\":" << u.vowels << ",\"consonants\":" << u.consonants
+            << ",\"blanks\":" << u.blanks << ",\"bag\":" << u.bag << ",\"opponent_rack\":" << u.opponentRack
+            << "}\n";
+        return;
+    }
+    // One group a tile, in the set's order: AAAAAAAAA BB [CH] ... ##
+    std::string groups;
+    for (std::size_t t = 0; t < u.counts.size(); ++t) {
+        if (u.counts[t] == 0)
+            continue;
+        const std::string tile = TileText(set.CodeOf(t), false, set, true);
+        if (!groups.empty())
+            groups += ' ';
+        for (int32_t k = 0; k < u.counts[t]; ++k)
+            groups += tile;
+    }
+    if (u.blanks > 0)
+        groups += (groups.empty() ? "" : " ") + std::string(static_cast<std::size_t>(u.blanks), '#');
+    out << groups << '\n'
+        << u.tiles << " unseen: " << u.vowels << " vowels, " << u.consonants << " consonants, " << u.blanks
+        << (u.blanks == 1 ? " blank\n" : " blanks\n") << u.bag << " in the bag, " << u.opponentRack
+        << " on the opponent's rack\n";
+}
+
+} // namespace
 
 int RunBoard(const Options& o, std::ostream& out, const Environment& env)
 {
@@ -37,57 +120,182 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
     if (rack.empty())
         throw UsageError("the RACK is empty: give the tiles of the rack");
 
+    if (o.unseen) {
+        WriteUnseen(FindUnseen(set, position.board, rack, layout.rackSize), set, o.json, out);
+        if (!out.flush())
+            throw Error("cannot write the output");
+        return 0;
+    }
+
     if (o.values)
         document.SetLetterValues(*o.values);
+    if (o.properNouns)
+        document.SetProperNouns(true);
     document.SetParts(SnapshotParts::Board());
-    const BoardSolver solver(*document.Prepare());
+    const std::shared_ptr<const WordSnapshot> snapshot = document.Prepare();
+    const BoardSolver solver(*snapshot);
 
-    // Each play written as it is handed over: the JSON object opened first.
-    uint64_t written = 0;
+    // The leaves: the table given, else the set's own where installed, with
+    // the fallback behind either; a set without counts has only the fallback.
+    std::shared_ptr<const LeaveTable> table;
+    if (o.leaves)
+        table = LeaveTable::Load(*o.leaves, set);
+    else if (set.HasCounts())
+        if (const std::string path = LeaveTableFor(set, env.dataFolders); !path.empty())
+            table = LeaveTable::Load(path, set);
+    const LeaveValues leaves(set, snapshot->TilePoints(), table);
+    const RankBy rank = o.rank ? *o.rank : (table || set.HasCounts() ? RankBy::Equity : RankBy::Score);
+
+    // The bag from the position: what is unseen less the opponent's rack,
+    // whose tiles are all the unseen ones once the bag is empty. A position
+    // the bag cannot hold stops a ranking by equity; by score it is only
+    // ranked without a bag.
+    std::optional<UnseenTiles> unseen;
+    if (set.HasCounts()) {
+        try {
+            unseen = FindUnseen(set, position.board, rack, layout.rackSize);
+        } catch (const Error& e) {
+            if (rank == RankBy::Equity)
+                throw Error(std::string(e.what()) + " (--rank score ranks the plays without the bag)");
+        }
+    }
+    EquityContext context;
+    context.leaves = &leaves;
+    context.rackSize = layout.rackSize;
+    if (unseen) {
+        context.bag = unseen->bag;
+        for (std::size_t t = 0; t < unseen->counts.size(); ++t)
+            context.opponentRackPoints += unseen->counts[t] * leaves.Points(set.CodeOf(t));
+    } else {
+        // No bag to count: taken as not empty, and no exchange (the set's
+        // rule needs the bag; they are taken out below).
+        context.bag = layout.rackSize + 1;
+    }
+
+    // Each placement valued as it comes (a leave once per set of rack tiles
+    // taken); the exchanges and the pass are few and ranked apart, then
+    // merged into the placements as they are written.
+    LeaveCache cache(rack, context);
+    std::string leave;
+    const auto valueOf = [&](const BoardPlay& p, double& leaveValue) {
+        double part = 0;
+        cache.Leave(p, leave, leaveValue, part);
+        return static_cast<double>(p.score) + part;
+    };
+    const EquityOf equityOf = [&](const BoardPlay& p) {
+        double leaveValue = 0;
+        return valueOf(p, leaveValue);
+    };
+    std::vector<RankedPlay> extras = RankPlays({}, rack, set, context, rank);
+    if (!unseen)
+        extras.erase(std::remove_if(extras.begin(), extras.end(),
+                                    [](const RankedPlay& r) { return r.kind == PlayKind::Exchange; }),
+                     extras.end());
+    const uint64_t most = o.top ? static_cast<uint64_t>(*o.top) : UINT64_MAX;
+
+    uint64_t written = 0, placements = 0;
     if (o.json)
-        out << "{\"rack\":\"" << JsonEscape(RackText(rack, set)) << "\",\"plays\":[";
-    const auto write = [&](const BoardPlay& p) {
+        out << "{\"rack\":\"" << JsonEscape(RackText(rack, set)) << "\",\"rank\":\""
+            << (rank == RankBy::Equity ? "equity" : "score") << "\",\"bag\":"
+            << (unseen ? std::to_string(context.bag) : "null") << ",\"plays\":[";
+    const auto writeExtra = [&](const RankedPlay& r) {
+        if (written >= most)
+            return;
+        const std::string coord = r.kind == PlayKind::Exchange ? "-" + TilesText(r.exchanged, set) : "-";
         if (o.json) {
-            out << (written ? "," : "") << "{\"coord\":\"" << PlayCoordinate(p) << "\",\"row\":" << p.row + 1
-                << ",\"column\":\"" << static_cast<char>('A' + p.column) << "\",\"direction\":\""
-                << (p.across ? "across" : "down") << "\",\"word\":\"" << JsonEscape(PlayWord(p, set))
-                << "\",\"score\":" << p.score << ",\"placed\":\"" << JsonEscape(PlayPlaced(p, set))
-                << "\",\"words\":[";
-            const std::vector<std::string> cross = PlayCrossWords(p, position.board, set);
-            for (std::size_t k = 0; k < cross.size(); ++k)
-                out << (k ? "," : "") << "\"" << JsonEscape(cross[k]) << "\"";
-            out << "],\"leave\":\"" << JsonEscape(RackText(PlayLeave(p, rack), set)) << "\"}";
+            out << (written ? "," : "") << "{\"kind\":\"" << KindName(r.kind) << "\",\"coord\":\""
+                << JsonEscape(coord) << "\",\"score\":" << r.score << ",\"equity\":" << Points(r.equity)
+                << ",\"leave_value\":" << Points(r.leaveValue);
+            if (r.kind == PlayKind::Exchange)
+                out << ",\"exchanged\":\"" << JsonEscape(RackText(r.exchanged, set)) << "\"";
+            out << ",\"leave\":\"" << JsonEscape(RackText(r.leave, set)) << "\"}";
         } else {
-            out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set) << '\n';
+            out << r.score << '\t' << coord << "\t\t" << TilesText(r.leave, set) << '\t' << Points(r.equity)
+                << '\n';
         }
         ++written;
     };
+    const auto writePlace = [&](const BoardPlay& p) {
+        ++placements;
+        if (written >= most)
+            return;
+        double leaveValue = 0;
+        const double equity = valueOf(p, leaveValue);
+        if (o.json) {
+            out << (written ? "," : "") << "{\"kind\":\"place\",\"coord\":\"" << PlayCoordinate(p)
+                << "\",\"row\":" << p.row + 1 << ",\"column\":\"" << static_cast<char>('A' + p.column)
+                << "\",\"direction\":\"" << (p.across ? "across" : "down") << "\",\"word\":\""
+                << JsonEscape(PlayWord(p, set)) << "\",\"score\":" << p.score << ",\"equity\":" << Points(equity)
+                << ",\"leave_value\":" << Points(leaveValue) << ",\"placed\":[";
+            bool first = true;
+            for (int32_t k = 0; k < p.length; ++k) {
+                if (!((p.placed >> k) & 1u))
+                    continue;
+                out << (first ? "" : ",") << "{\"square\":\"" << Square(p.Row(k), p.Column(k))
+                    << "\",\"tile\":\"" << JsonEscape(set.LettersOf(p.codes[static_cast<std::size_t>(k)]))
+                    << "\",\"blank\":" << (((p.blanks >> k) & 1u) ? "true" : "false") << "}";
+                first = false;
+            }
+            out << "],\"words\":[";
+            const std::vector<ScoredWord> words =
+                PlayScoredWords(p, position.board, layout, snapshot->TilePoints(), set);
+            for (std::size_t k = 0; k < words.size(); ++k)
+                out << (k ? "," : "") << "{\"word\":\"" << JsonEscape(words[k].word) << "\",\"score\":"
+                    << words[k].score << "}";
+            out << "],\"leave\":\"" << JsonEscape(RackText(leave, set)) << "\"}";
+        } else {
+            out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set) << '\t'
+                << TilesText(leave, set) << '\t' << Points(equity) << '\n';
+        }
+        ++written;
+    };
+    // An exchange or the pass goes before a placement only when it ranks
+    // strictly higher: placements win ties.
+    std::size_t nextExtra = 0;
+    const auto writeRanked = [&](const RankedPlacement& p) {
+        const double score = static_cast<double>(p.play.score);
+        while (nextExtra < extras.size()) {
+            const RankedPlay& e = extras[nextExtra];
+            const auto es = static_cast<double>(e.score);
+            const bool better = rank == RankBy::Equity
+                                    ? (e.equity != p.equity ? e.equity > p.equity : es > score)
+                                    : (es != score ? es > score : e.equity > p.equity);
+            if (!better)
+                break;
+            writeExtra(e);
+            ++nextExtra;
+        }
+        writePlace(p.play);
+    };
+
     if (o.top) {
         // Only the best are kept while the plays come: memory for --top of
         // them, however many the position has.
-        BestPlays best(static_cast<std::size_t>(*o.top), set);
+        TopPlays best(static_cast<std::size_t>(*o.top), set, rank, equityOf);
         solver.Generate(position.board, layout, rack, best);
-        for (const BoardPlay& p : best.Take())
-            write(p);
+        for (const RankedPlacement& p : best.Take())
+            writeRanked(p);
     } else if (o.unsorted) {
         struct Written : PlaySink {
-            explicit Written(const decltype(write)& w) : to(w) {}
+            explicit Written(const decltype(writePlace)& w) : to(w) {}
             void Add(const BoardPlay& p) override { to(p); }
-            const decltype(write)& to;
-        } sink(write);
+            const decltype(writePlace)& to;
+        } sink(writePlace);
         solver.Generate(position.board, layout, rack, sink);
     } else {
         // Sorted in chunks of a bounded size, merged from a temporary file
         // past the first: memory does not grow with the plays.
-        SortedPlays sorted(set);
+        SortedPlays sorted(set, std::size_t{1} << 20, rank, equityOf);
         solver.Generate(position.board, layout, rack, sorted);
-        sorted.Each(write);
+        sorted.Each(writeRanked);
     }
+    for (; nextExtra < extras.size(); ++nextExtra)
+        writeExtra(extras[nextExtra]);
     if (o.json)
-        out << "]}\n";
+        out << "],\"count\":" << written << "}\n";
     if (!out.flush())
         throw Error("cannot write the output");
-    return written == 0 ? 1 : 0;
+    return placements == 0 ? 1 : 0;
 }
 
 } // namespace qv::find

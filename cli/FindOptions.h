@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/equity/Equity.h"
 #include "engine/words/AnswerOrder.h"
 #include "engine/words/SearchKind.h"
 
@@ -43,6 +44,10 @@ struct Options {
     std::string layout = "classic"; // a bundled layout's name or a file
     std::optional<int32_t> top;
     bool unsorted = false; // the plays as they are found
+    bool properNouns = false; // --proper-nouns: the board plays them too
+    bool unseen = false;      // --unseen: the tiles not seen, no plays
+    std::optional<RankBy> rank;        // --rank; default: equity when the set has counts
+    std::optional<std::string> leaves; // --leaves FILE: a leave table
     bool Board() const { return board || cgp; }
 };
 

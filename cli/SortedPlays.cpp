@@ -8,15 +8,34 @@
 
 namespace qv::find {
 
-static_assert(std::is_trivially_copyable_v<BoardPlay>, "plays go to the file as bytes");
+static_assert(std::is_trivially_copyable_v<RankedPlacement>, "plays go to the file as bytes");
 
 namespace {
 
 Error CannotWrite() { return Error("cannot write the temporary file of the sorted plays"); }
 
+double Valued(const EquityOf& equity, const BoardPlay& play)
+{
+    return equity ? equity(play) : static_cast<double>(play.score);
+}
+
 } // namespace
 
-SortedPlays::SortedPlays(const TileSet& set, std::size_t chunk) : set_(set), chunk_(std::max<std::size_t>(chunk, 1)) {}
+bool RanksBefore(const RankedPlacement& a, const RankedPlacement& b, RankBy by, const TileSet& set)
+{
+    if (by == RankBy::Equity && a.equity != b.equity)
+        return a.equity > b.equity;
+    if (a.play.score != b.play.score)
+        return a.play.score > b.play.score;
+    if (a.equity != b.equity)
+        return a.equity > b.equity;
+    return PlaySortsBefore(a.play, b.play, set);
+}
+
+SortedPlays::SortedPlays(const TileSet& set, std::size_t chunk, RankBy by, EquityOf equity)
+    : set_(set), chunk_(std::max<std::size_t>(chunk, 1)), by_(by), equity_(std::move(equity))
+{
+}
 
 SortedPlays::~SortedPlays()
 {
@@ -28,41 +47,47 @@ void SortedPlays::Add(const BoardPlay& play)
 {
     if (plays_.size() == chunk_)
         Spill();
-    plays_.push_back(play);
+    plays_.push_back({play, Valued(equity_, play)});
     ++count_;
+}
+
+void SortedPlays::Sort()
+{
+    std::sort(plays_.begin(), plays_.end(),
+              [this](const RankedPlacement& a, const RankedPlacement& b) { return RanksBefore(a, b, by_, set_); });
 }
 
 void SortedPlays::Spill()
 {
     if (!file_ && !(file_ = std::tmpfile()))
         throw CannotWrite();
-    SortPlays(plays_, set_);
-    if (std::fwrite(plays_.data(), sizeof(BoardPlay), plays_.size(), file_) != plays_.size())
+    Sort();
+    if (std::fwrite(plays_.data(), sizeof(RankedPlacement), plays_.size(), file_) != plays_.size())
         throw CannotWrite();
     runs_.push_back((runs_.empty() ? 0 : runs_.back()) + plays_.size());
     plays_.clear();
 }
 
-void SortedPlays::Each(const std::function<void(const BoardPlay&)>& take)
+void SortedPlays::Each(const std::function<void(const RankedPlacement&)>& take)
 {
     if (runs_.empty()) {
-        SortPlays(plays_, set_);
-        for (const BoardPlay& p : plays_)
+        Sort();
+        for (const RankedPlacement& p : plays_)
             take(p);
-        std::vector<BoardPlay>().swap(plays_);
+        std::vector<RankedPlacement>().swap(plays_);
         count_ = 0;
         return;
     }
     if (!plays_.empty())
         Spill();
-    std::vector<BoardPlay>().swap(plays_);
+    std::vector<RankedPlacement>().swap(plays_);
     if (std::fflush(file_) != 0)
         throw CannotWrite();
     // Each run read back a block at a time; the heap holds each run's next
     // play, the best on top.
     struct Run {
         uint64_t next, end;
-        std::vector<BoardPlay> block;
+        std::vector<RankedPlacement> block;
         std::size_t at = 0;
     };
     constexpr std::size_t kBlock = 4096;
@@ -75,13 +100,13 @@ void SortedPlays::Each(const std::function<void(const BoardPlay&)>& take)
         r.at = 0;
         if (n == 0)
             return;
-        if (fseeko(file_, static_cast<off_t>(r.next * sizeof(BoardPlay)), SEEK_SET) != 0 ||
-            std::fread(r.block.data(), sizeof(BoardPlay), n, file_) != n)
+        if (fseeko(file_, static_cast<off_t>(r.next * sizeof(RankedPlacement)), SEEK_SET) != 0 ||
+            std::fread(r.block.data(), sizeof(RankedPlacement), n, file_) != n)
             throw Error("cannot read the temporary file of the sorted plays");
         r.next += n;
     };
     const auto later = [&](std::size_t a, std::size_t b) {
-        return PlaySortsBefore(runs[b].block[runs[b].at], runs[a].block[runs[a].at], set_);
+        return RanksBefore(runs[b].block[runs[b].at], runs[a].block[runs[a].at], by_, set_);
     };
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heap(later);
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -103,6 +128,36 @@ void SortedPlays::Each(const std::function<void(const BoardPlay&)>& take)
     file_ = nullptr;
     runs_.clear();
     count_ = 0;
+}
+
+TopPlays::TopPlays(std::size_t count, const TileSet& set, RankBy by, EquityOf equity)
+    : count_(count), set_(set), by_(by), equity_(std::move(equity))
+{
+}
+
+void TopPlays::Add(const BoardPlay& play)
+{
+    if (count_ == 0)
+        return;
+    const RankedPlacement p{play, Valued(equity_, play)};
+    const auto before = [this](const RankedPlacement& a, const RankedPlacement& b) {
+        return RanksBefore(a, b, by_, set_);
+    };
+    if (heap_.size() < count_) {
+        heap_.push_back(p);
+        std::push_heap(heap_.begin(), heap_.end(), before);
+    } else if (before(p, heap_.front())) {
+        std::pop_heap(heap_.begin(), heap_.end(), before);
+        heap_.back() = p;
+        std::push_heap(heap_.begin(), heap_.end(), before);
+    }
+}
+
+std::vector<RankedPlacement> TopPlays::Take()
+{
+    std::sort_heap(heap_.begin(), heap_.end(),
+                   [this](const RankedPlacement& a, const RankedPlacement& b) { return RanksBefore(a, b, by_, set_); });
+    return std::move(heap_);
 }
 
 } // namespace qv::find
