@@ -153,6 +153,8 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
             fullBag += c.tile[0] == '#' ? std::string("#") : set.CodeRack(c.tile);
     std::mt19937 rng(2026);
     std::map<int, std::vector<double>> times; // by blanks on the rack
+    std::map<int, std::vector<double>> sortTimes;
+    std::map<int, double> genSum, sortSum;
     std::map<int, std::size_t> playsBy;
     std::vector<double> all;
     std::size_t positions = 0, plays = 0;
@@ -183,8 +185,16 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
                 std::fill(variant.end() - blanks, variant.end(), '#');
                 const auto t0 = Clock::now();
                 solver.Generate(board, layout, variant, out);
-                times[blanks].push_back(Ms(Clock::now() - t0));
+                const double genMs = Ms(Clock::now() - t0);
+                times[blanks].push_back(genMs);
                 playsBy[blanks] += out.size();
+                // What showing them in order adds: SortPlays over them all.
+                const auto t1 = Clock::now();
+                qv::SortPlays(out, set);
+                const double sortMs = Ms(Clock::now() - t1);
+                sortTimes[blanks].push_back(sortMs);
+                genSum[blanks] += genMs;
+                sortSum[blanks] += sortMs;
             }
             const auto t0 = Clock::now();
             solver.Generate(board, layout, rack, out);
@@ -215,6 +225,9 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
         std::printf("    %d blank(s): median %7.3f ms, 90th percentile %7.3f ms, max %7.3f ms, %6.0f plays on average\n",
                     blanks, Median(v), Percentile(v, 0.9), *std::max_element(v.begin(), v.end()),
                     static_cast<double>(playsBy[blanks]) / static_cast<double>(v.size()));
+    for (const auto& [blanks, v] : sortTimes)
+        std::printf("    %d blank(s): SortPlays median %7.3f ms, %5.1f %% of generating in all\n", blanks, Median(v),
+                    100.0 * sortSum[blanks] / std::max(genSum[blanks], 1e-9));
     std::printf("    as drawn:   median %7.3f ms\n", Median(all));
 }
 

@@ -624,93 +624,105 @@ void ApplyPlay(const BoardPlay& play, Board& board)
                 BoardCell{play.codes[static_cast<std::size_t>(k)], ((play.blanks >> k) & 1u) != 0};
 }
 
-namespace {
-
-// SortPlays' order on all but the word: below 0 when a goes first, above
-// when b does, 0 when only the words can tell.
-int CompareBeforeWord(const BoardPlay& a, const BoardPlay& b)
+PlayOrder::PlayOrder(const TileSet& set)
 {
-    if (a.score != b.score)
-        return a.score > b.score ? -1 : 1;
-    if (a.row != b.row)
-        return a.row < b.row ? -1 : 1;
-    if (a.column != b.column)
-        return a.column < b.column ? -1 : 1;
-    if (a.across != b.across)
-        return a.across ? -1 : 1;
-    return 0;
+    // A code of no tile (English plays any byte) after the tiles, by its value.
+    const auto tiles = static_cast<uint16_t>(set.Tiles().size());
+    for (int32_t c = 0; c < 256; ++c) {
+        const int32_t t = set.TileOf(static_cast<char>(c));
+        rank_[static_cast<std::size_t>(c)] = static_cast<uint16_t>(2 * (t >= 0 ? t : tiles + c));
+    }
 }
 
-} // namespace
-
-BestPlays::BestPlays(std::size_t count, const TileSet& set) : count_(count), set_(set) {}
-
-bool BestPlays::Before(const BoardPlay& a, const std::string& aWord, const BoardPlay& b, const std::string& bWord)
+bool PlayOrder::WordBefore(const BoardPlay& a, const BoardPlay& b) const
 {
-    const int order = CompareBeforeWord(a, b);
-    return order != 0 ? order < 0 : aWord < bWord;
+    const int32_t n = std::min(a.length, b.length);
+    for (int32_t k = 0; k < n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const uint32_t ra = rank_[static_cast<unsigned char>(a.codes[i])] + ((a.blanks >> k) & 1u);
+        const uint32_t rb = rank_[static_cast<unsigned char>(b.codes[i])] + ((b.blanks >> k) & 1u);
+        if (ra != rb)
+            return ra < rb;
+    }
+    return a.length < b.length;
 }
+
+BestPlays::BestPlays(std::size_t count, const TileSet& set) : count_(count), before_(set) {}
 
 void BestPlays::Add(const BoardPlay& play)
 {
     if (count_ == 0)
         return;
-    const auto later = [](const Kept& a, const Kept& b) { return Before(a.play, a.word, b.play, b.word); };
+    // A heap whose top is the last kept: `before_` as the heap's "less".
     if (heap_.size() < count_) {
-        heap_.push_back({play, PlayWord(play, set_)});
-        std::push_heap(heap_.begin(), heap_.end(), later);
+        heap_.push_back(play);
+        std::push_heap(heap_.begin(), heap_.end(), before_);
         return;
     }
-    // Most plays lose to the last kept on the score alone: the word is
-    // written only when every other key ties.
-    const Kept& last = heap_.front();
-    const int order = CompareBeforeWord(play, last.play);
-    if (order > 0)
+    if (!before_(play, heap_.front()))
         return;
-    std::string word = PlayWord(play, set_);
-    if (order == 0 && !(word < last.word))
-        return;
-    std::pop_heap(heap_.begin(), heap_.end(), later);
-    heap_.back() = {play, std::move(word)};
-    std::push_heap(heap_.begin(), heap_.end(), later);
+    std::pop_heap(heap_.begin(), heap_.end(), before_);
+    heap_.back() = play;
+    std::push_heap(heap_.begin(), heap_.end(), before_);
 }
 
 std::vector<BoardPlay> BestPlays::Take()
 {
-    const auto later = [](const Kept& a, const Kept& b) { return Before(a.play, a.word, b.play, b.word); };
-    std::sort_heap(heap_.begin(), heap_.end(), later);
-    std::vector<BoardPlay> out;
-    out.reserve(heap_.size());
-    for (const Kept& k : heap_)
-        out.push_back(k.play);
+    std::sort_heap(heap_.begin(), heap_.end(), before_);
+    std::vector<BoardPlay> out = std::move(heap_);
     heap_.clear();
     return out;
 }
 
 void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
 {
-    std::vector<std::string> words;
-    words.reserve(plays.size());
-    for (const BoardPlay& p : plays)
-        words.push_back(PlayWord(p, set));
-    std::vector<std::size_t> order(plays.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int before = CompareBeforeWord(plays[a], plays[b]);
-        return before != 0 ? before < 0 : words[a] < words[b];
-    });
+    const PlayOrder before(set);
+    // The plays are large: a small key of each is sorted, the score and the
+    // square in one number when the scores allow (they nearly always do),
+    // and the plays are moved once, into their places.
+    struct Key {
+        uint64_t first; // below: better
+        uint32_t index;
+    };
+    std::vector<Key> keys(plays.size());
+    int64_t high = std::numeric_limits<int64_t>::min(), low = std::numeric_limits<int64_t>::max();
+    for (const BoardPlay& p : plays) {
+        high = std::max(high, p.score);
+        low = std::min(low, p.score);
+    }
+    // row, column (5 bits each below 32) and direction in 11 bits.
+    int64_t range = 0;
+    const bool packed = !plays.empty() && !__builtin_sub_overflow(high, low, &range) && range < (int64_t{1} << 52);
+    if (packed) {
+        for (std::size_t i = 0; i < plays.size(); ++i) {
+            const BoardPlay& p = plays[i];
+            const uint64_t square = static_cast<uint64_t>(p.row) << 6 | static_cast<uint64_t>(p.column) << 1 |
+                                    (p.across ? 0u : 1u);
+            keys[i] = {static_cast<uint64_t>(high - p.score) << 11 | square, static_cast<uint32_t>(i)};
+        }
+        std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+            if (a.first != b.first)
+                return a.first < b.first;
+            return before.WordBefore(plays[a.index], plays[b.index]);
+        });
+    } else {
+        for (std::size_t i = 0; i < plays.size(); ++i)
+            keys[i] = {0, static_cast<uint32_t>(i)};
+        std::sort(keys.begin(), keys.end(),
+                  [&](const Key& a, const Key& b) { return before(plays[a.index], plays[b.index]); });
+    }
     // Laid out in that order in place, a cycle of the permutation at a time:
     // a second array of every play would be fresh memory at each search.
     std::vector<bool> placed(plays.size(), false);
     for (std::size_t start = 0; start < plays.size(); ++start) {
-        if (placed[start] || order[start] == start)
+        if (placed[start] || keys[start].index == start)
             continue;
         const BoardPlay first = plays[start];
         std::size_t at = start;
-        while (order[at] != start) {
-            plays[at] = plays[order[at]];
+        while (keys[at].index != start) {
+            plays[at] = plays[keys[at].index];
             placed[at] = true;
-            at = order[at];
+            at = keys[at].index;
         }
         plays[at] = first;
         placed[at] = true;

@@ -111,13 +111,40 @@ private:
     std::array<int64_t, 256> labelPoints_{};
 };
 
-// Sorts best first: score, then row, column, across before down, then the
-// word as PlayWord writes it (byte order).
+// The order plays are shown in, best first: score, then row, column, across
+// before down, then the main word tile by tile in the set's order of tiles
+// (Polish A, Ą, B), a tile before a blank standing for it, a word before
+// the longer words it starts. Compares the codes: no word is written.
+class PlayOrder {
+public:
+    explicit PlayOrder(const TileSet& set);
+    // Whether a sorts before b.
+    bool operator()(const BoardPlay& a, const BoardPlay& b) const
+    {
+        if (a.score != b.score)
+            return a.score > b.score;
+        if (a.row != b.row)
+            return a.row < b.row;
+        if (a.column != b.column)
+            return a.column < b.column;
+        if (a.across != b.across)
+            return a.across;
+        return WordBefore(a, b);
+    }
+    // The last key alone: the main words.
+    bool WordBefore(const BoardPlay& a, const BoardPlay& b) const;
+
+private:
+    // Per code: twice its place in the order (a blank adds one).
+    std::array<uint16_t, 256> rank_{};
+};
+
+// Sorts in PlayOrder.
 void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set);
 
-// The best `count` of the plays it is given, in SortPlays' order, holding
-// no more than `count` of them however many come: what a caller that shows
-// the best few keeps while the generator runs.
+// The best `count` of the plays it is given, in PlayOrder, holding no more
+// than `count` of them however many come: what a caller that shows the best
+// few keeps while the generator runs.
 class BestPlays : public PlaySink {
 public:
     BestPlays(std::size_t count, const TileSet& set);
@@ -126,15 +153,9 @@ public:
     std::vector<BoardPlay> Take();
 
 private:
-    struct Kept {
-        BoardPlay play;
-        std::string word; // PlayWord, the last key of the order
-    };
-    // Whether a sorts before b.
-    static bool Before(const BoardPlay& a, const std::string& aWord, const BoardPlay& b, const std::string& bWord);
     std::size_t count_;
-    const TileSet& set_;
-    std::vector<Kept> heap_; // the last kept play on top
+    PlayOrder before_;
+    std::vector<BoardPlay> heap_; // the last kept play on top
 };
 
 // Every play up to `limit` in a vector the caller owns (its memory reused

@@ -67,6 +67,8 @@ public:
     // empty for a byte that is no tile's code.
     char CodeOf(std::size_t tile) const { return code_[tile]; }
     std::string_view LettersOf(char code) const;
+    // The tile (index into Tiles()) a code stands for; -1 for none.
+    int32_t TileOf(char code) const { return tileOfCode_[static_cast<unsigned char>(code)]; }
 
     // The coding below always follows the tiles (upper-casing, folds, longest
     // tile); for English, CodedWords codes the characters instead.
