@@ -480,8 +480,30 @@ TEST(BoardSolver, SortPlaysMatchesThePlayOrder)
             qv::ApplyPlay(next, board);
         }
     }
-    // Scores too far apart to pack: the order holds all the same.
+    // Many plays (more than are gathered into a copy: moved in place) and
+    // scores too far apart to pack: the order holds all the same.
     const Game& en = English();
+    std::mt19937 rng(59u);
+    std::vector<BoardPlay> many(300000);
+    for (BoardPlay& p : many) {
+        p.score = static_cast<int64_t>(rng() % 40);
+        p.row = static_cast<int8_t>(rng() % 3);
+        p.column = static_cast<int8_t>(rng() % 3);
+        p.across = rng() % 2 == 0;
+        p.length = static_cast<uint8_t>(2 + rng() % 8);
+        p.blanks = static_cast<uint32_t>(rng() & rng());
+        for (int32_t k = 0; k < p.length; ++k)
+            p.codes[static_cast<std::size_t>(k)] = static_cast<char>('A' + rng() % 3);
+    }
+    std::multiset<std::string> had;
+    for (const BoardPlay& p : many)
+        had.insert(KeyOf(p));
+    qv::SortPlays(many, en.set);
+    EXPECT_TRUE(std::is_sorted(many.begin(), many.end(), qv::PlayOrder(en.set)));
+    std::multiset<std::string> have;
+    for (const BoardPlay& p : many)
+        have.insert(KeyOf(p));
+    EXPECT_EQ(have, had);
     std::vector<BoardPlay> far(4);
     far[0].score = INT64_MIN;
     far[1].score = INT64_MAX;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace qv {
 
@@ -647,6 +648,21 @@ bool PlayOrder::WordBefore(const BoardPlay& a, const BoardPlay& b) const
     return a.length < b.length;
 }
 
+uint64_t PlayOrder::Prefix(const BoardPlay& play) const
+{
+    // Ranks are below 1023 (a set has fewer than 200 codes for its tiles):
+    // ten bits each, one more than the rank so that a word's end is below
+    // every tile.
+    uint64_t out = 0;
+    for (int32_t k = 0; k < 6; ++k) {
+        const uint64_t rank = k < play.length ? rank_[static_cast<unsigned char>(play.codes[static_cast<std::size_t>(k)])] +
+                                                    ((play.blanks >> k) & 1u) + 1u
+                                              : 0u;
+        out = out << 10 | rank;
+    }
+    return out;
+}
+
 BestPlays::BestPlays(std::size_t count, const TileSet& set) : count_(count), before_(set) {}
 
 void BestPlays::Add(const BoardPlay& play)
@@ -681,7 +697,8 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
     // square in one number when the scores allow (they nearly always do),
     // and the plays are moved once, into their places.
     struct Key {
-        uint64_t first; // below: better
+        uint64_t first;  // below: better
+        uint64_t second; // the word's first tiles, when the first ties
         uint32_t index;
     };
     std::vector<Key> keys(plays.size());
@@ -693,26 +710,65 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
     // row, column (5 bits each below 32) and direction in 11 bits.
     int64_t range = 0;
     const bool packed = !plays.empty() && !__builtin_sub_overflow(high, low, &range) && range < (int64_t{1} << 52);
-    if (packed) {
+    // A few plays sort faster with comparisons than with radix passes.
+    if (packed && plays.size() >= 256) {
         for (std::size_t i = 0; i < plays.size(); ++i) {
             const BoardPlay& p = plays[i];
             const uint64_t square = static_cast<uint64_t>(p.row) << 6 | static_cast<uint64_t>(p.column) << 1 |
                                     (p.across ? 0u : 1u);
-            keys[i] = {static_cast<uint64_t>(high - p.score) << 11 | square, static_cast<uint32_t>(i)};
+            keys[i] = {static_cast<uint64_t>(high - p.score) << 11 | square, before.Prefix(p), static_cast<uint32_t>(i)};
         }
-        std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-            if (a.first != b.first)
-                return a.first < b.first;
+        // Radix passes of 11 bits, as many as the keys have bits (two for
+        // scores less than 2048 apart), stable: then only the runs of equal
+        // keys need the words.
+        int32_t bits = 11;
+        while (bits < 64 && (static_cast<uint64_t>(range) << 11 >> bits) != 0)
+            ++bits;
+        std::vector<Key> other(keys.size());
+        std::vector<uint32_t> count(2048);
+        for (int32_t shift = 0; shift < bits; shift += 11) {
+            std::fill(count.begin(), count.end(), 0u);
+            for (const Key& k : keys)
+                ++count[(k.first >> shift) & 2047u];
+            uint32_t at = 0;
+            for (uint32_t& c : count)
+                at += std::exchange(c, at);
+            for (const Key& k : keys)
+                other[count[(k.first >> shift) & 2047u]++] = k;
+            keys.swap(other);
+        }
+        const auto word = [&](const Key& a, const Key& b) {
+            if (a.second != b.second)
+                return a.second < b.second;
             return before.WordBefore(plays[a.index], plays[b.index]);
-        });
+        };
+        for (std::size_t from = 0; from < keys.size();) {
+            std::size_t to = from + 1;
+            while (to < keys.size() && keys[to].first == keys[from].first)
+                ++to;
+            if (to - from > 1)
+                std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to),
+                          word);
+            from = to;
+        }
     } else {
         for (std::size_t i = 0; i < plays.size(); ++i)
-            keys[i] = {0, static_cast<uint32_t>(i)};
+            keys[i] = {0, 0, static_cast<uint32_t>(i)};
         std::sort(keys.begin(), keys.end(),
                   [&](const Key& a, const Key& b) { return before(plays[a.index], plays[b.index]); });
     }
-    // Laid out in that order in place, a cycle of the permutation at a time:
-    // a second array of every play would be fresh memory at each search.
+    // Moved into their places: gathered into a copy, whose loads do not
+    // wait on one another, unless the copy would be large; then in place, a
+    // cycle of the permutation at a time, which needs no second array.
+    constexpr std::size_t kGatherMost = std::size_t{1} << 18;
+    if (plays.size() <= kGatherMost) {
+        std::vector<BoardPlay> sorted;
+        sorted.reserve(plays.size());
+        for (const Key& k : keys)
+            sorted.push_back(plays[k.index]);
+        std::copy(sorted.begin(), sorted.end(), plays.begin());
+        return;
+    }
     std::vector<bool> placed(plays.size(), false);
     for (std::size_t start = 0; start < plays.size(); ++start) {
         if (placed[start] || keys[start].index == start)

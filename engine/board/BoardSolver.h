@@ -133,6 +133,9 @@ public:
     }
     // The last key alone: the main words.
     bool WordBefore(const BoardPlay& a, const BoardPlay& b) const;
+    // The main word's first six tiles as one number in the same order: a
+    // lower number sorts first, equal ones tie on those tiles.
+    uint64_t Prefix(const BoardPlay& play) const;
 
 private:
     // Per code: twice its place in the order (a blank adds one).
