@@ -7,6 +7,7 @@
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
 #include "engine/tiles/LetterValues.h"
+#include "engine/tiles/TileNotation.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/text/Tokenizer.h"
 #include "settings/DictionaryDocument.h"
@@ -26,7 +27,7 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
                                            : ParseCgp(*o.cgp, set, layout, "--cgp");
     std::string rack;
     if (o.rack)
-        rack = ParseBoardRack(*o.rack, set, layout, "RACK");
+        rack = ParseBoardRack(*o.rack, set, layout, "RACK", RackTyping::Notation);
     else if (position.rack)
         rack = *position.rack;
     else
@@ -52,24 +53,36 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
         solver.Generate(position.board, layout, rack, plays);
         SortPlays(plays, set);
     }
+    // What is written reads back: tiles in the notation ([CH] the tile, CH
+    // the letters C and H), the rack's tiles also one by one.
+    constexpr TileWriting kNotation = TileWriting::Notation;
+    const auto tiles = [&](std::string_view codes) {
+        std::string list = "[";
+        for (const std::string& t : RackTiles(codes, set))
+            list += (list.size() > 1 ? ",\"" : "\"") + JsonEscape(t) + "\"";
+        return list + "]";
+    };
     if (o.json) {
-        out << "{\"rack\":\"" << JsonEscape(RackText(rack, set)) << "\",\"plays\":[";
+        out << "{\"rack\":\"" << JsonEscape(RackNotation(rack, set)) << "\",\"rack_tiles\":" << tiles(rack)
+            << ",\"plays\":[";
         for (std::size_t i = 0; i < plays.size(); ++i) {
             const BoardPlay& p = plays[i];
             out << (i ? "," : "") << "{\"coord\":\"" << PlayCoordinate(p) << "\",\"row\":" << p.row + 1
                 << ",\"column\":\"" << static_cast<char>('A' + p.column) << "\",\"direction\":\""
-                << (p.across ? "across" : "down") << "\",\"word\":\"" << JsonEscape(PlayWord(p, set))
-                << "\",\"score\":" << p.score << ",\"placed\":\"" << JsonEscape(PlayPlaced(p, set))
+                << (p.across ? "across" : "down") << "\",\"word\":\"" << JsonEscape(PlayWord(p, set, kNotation))
+                << "\",\"score\":" << p.score << ",\"placed\":\"" << JsonEscape(PlayPlaced(p, set, kNotation))
                 << "\",\"words\":[";
-            const std::vector<std::string> cross = PlayCrossWords(p, position.board, set);
+            const std::vector<std::string> cross = PlayCrossWords(p, position.board, set, kNotation);
             for (std::size_t k = 0; k < cross.size(); ++k)
                 out << (k ? "," : "") << "\"" << JsonEscape(cross[k]) << "\"";
-            out << "],\"leave\":\"" << JsonEscape(RackText(PlayLeave(p, rack), set)) << "\"}";
+            const std::string leave = PlayLeave(p, rack);
+            out << "],\"leave\":\"" << JsonEscape(RackNotation(leave, set)) << "\",\"leave_tiles\":" << tiles(leave)
+                << "}";
         }
         out << "]}\n";
     } else {
         for (const BoardPlay& p : plays)
-            out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set) << '\n';
+            out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set, kNotation) << '\n';
     }
     if (!out.flush())
         throw Error("cannot write the output");

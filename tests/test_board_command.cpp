@@ -62,16 +62,17 @@ TEST_F(BoardCommand, BoardFileAndJson)
         board += r == 4 ? ". . . . . A T . . . . . . . .\n" : "...............\n";
     const std::string file = dir_.Put("board.txt", board);
     const Result r = Run({"--board", file, "--json", "--top", "1", "be"});
-    EXPECT_EQ(r.out, "{\"rack\":\"BE\",\"plays\":[{\"coord\":\"E4\",\"row\":4,\"column\":\"E\",\"direction\":\"down\","
-                     "\"word\":\"BE\",\"score\":14,\"placed\":\"BE\",\"words\":[\"EAT\"],\"leave\":\"\"}]}\n");
+    EXPECT_EQ(r.out, "{\"rack\":\"BE\",\"rack_tiles\":[\"B\",\"E\"],\"plays\":[{\"coord\":\"E4\",\"row\":4,"
+                     "\"column\":\"E\",\"direction\":\"down\",\"word\":\"BE\",\"score\":14,\"placed\":\"BE\","
+                     "\"words\":[\"EAT\"],\"leave\":\"\",\"leave_tiles\":[]}]}\n");
     EXPECT_EQ(r.status, 0);
     const Result s = Run({"--cgp", "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15", "--json", "S#"});
     EXPECT_NE(s.out.find("{\"coord\":\"8H\",\"row\":8,\"column\":\"H\",\"direction\":\"across\",\"word\":\"CATS\","
-                         "\"score\":6,\"placed\":\"S\",\"words\":[],\"leave\":\"#\"}"),
+                         "\"score\":6,\"placed\":\"S\",\"words\":[],\"leave\":\"?\",\"leave_tiles\":[\"?\"]}"),
               std::string::npos)
         << s.out;
     // No play: an empty list, status 1.
-    EXPECT_EQ(Run({"--board", file, "--json", "Q"}).out, "{\"rack\":\"Q\",\"plays\":[]}\n");
+    EXPECT_EQ(Run({"--board", file, "--json", "Q"}).out, "{\"rack\":\"Q\",\"rack_tiles\":[\"Q\"],\"plays\":[]}\n");
     EXPECT_EQ(Run({"--board", file, "Q"}).status, 1);
 }
 
@@ -132,10 +133,61 @@ TEST_F(BoardCommand, SpanishTiles)
     const std::vector<std::string> spanish = {"--tiles", "spanish", "-d", dir_.PathOf("chal.txt")};
     auto args = spanish;
     args.insert(args.end(), {"--cgp", "15/15/15/15/15/15/15/7[CH]7/15/15/15/15/15/15/15", "AL"});
-    EXPECT_EQ(Run(args).out, "7\t8H\tCHAL\n7\tH8\tCHAL\n");
+    EXPECT_EQ(Run(args).out, "7\t8H\t[CH]AL\n7\tH8\t[CH]AL\n");
     args = spanish;
     args.insert(args.end(), {"--cgp", "15/15/15/15/15/15/15/7CH6/15/15/15/15/15/15/15", "AL"});
     EXPECT_EQ(Run(args).status, 1);
+}
+
+// The string value of the first "key" in a JSON text ("" when none).
+std::string JsonField(const std::string& json, const std::string& key)
+{
+    const std::string open = "\"" + key + "\":";
+    const std::size_t at = json.find(open);
+    if (at == std::string::npos)
+        return "";
+    const std::size_t from = at + open.size();
+    const char close = json[from] == '[' ? ']' : '"';
+    return json.substr(from, json.find(close, from + 1) + 1 - from);
+}
+
+TEST_F(BoardCommand, TilesReadBackAsWritten)
+{
+    // The CH tile and the tiles C and H on one rack are told apart in the
+    // answers, and what the answers write reads back as the same tiles.
+    const std::vector<std::string> spanish = {"--tiles", "spanish", "-d", dir_.PathOf("chal.txt"), "--json", "--top", "1",
+                                              "--cgp"};
+    const std::string board = "15/15/15/15/15/15/15/7[CH]7/15/15/15/15/15/15/15";
+    struct Case {
+        const char* rack;
+        const char* written, *tiles, *leave, *leaveTiles;
+    };
+    const Case cases[] = {
+        {"ALCH", "\"ALCH\"", R"(["A","L","C","H"])", "\"CH\"", R"(["C","H"])"},
+        {"AL[CH]", "\"AL[CH]\"", R"(["A","L","CH"])", "\"[CH]\"", R"(["CH"])"},
+        {"al[ch]#", "\"AL[CH]?\"", R"(["A","L","CH","?"])", "\"[CH]?\"", R"(["CH","?"])"},
+    };
+    for (const Case& c : cases) {
+        auto args = spanish;
+        args.insert(args.end(), {board, c.rack});
+        const Result r = Run(args);
+        EXPECT_EQ(JsonField(r.out, "rack"), c.written) << r.out;
+        EXPECT_EQ(JsonField(r.out, "rack_tiles"), c.tiles) << r.out;
+        EXPECT_EQ(JsonField(r.out, "word"), "\"[CH]AL\"") << r.out;
+        EXPECT_EQ(JsonField(r.out, "leave"), c.leave) << r.out;
+        EXPECT_EQ(JsonField(r.out, "leave_tiles"), c.leaveTiles) << r.out;
+        // The rack as written, given again: the same tiles.
+        const std::string written = JsonField(r.out, "rack");
+        args.back() = written.substr(1, written.size() - 2);
+        EXPECT_EQ(JsonField(Run(args).out, "rack_tiles"), c.tiles) << args.back();
+    }
+    // The word as written, laid on a board: a position that reads.
+    auto args = spanish;
+    args.insert(args.end(), {"15/15/15/15/15/15/15/7[CH]AL5/15/15/15/15/15/15/15", "?"});
+    EXPECT_EQ(Run(args).err, "");
+    // Text answers write the word the same way.
+    EXPECT_EQ(Run({"--tiles", "spanish", "-d", dir_.PathOf("chal.txt"), "--top", "1", "--cgp", board, "ALCH"}).out,
+              "7\t8H\t[CH]AL\n");
 }
 
 TEST_F(BoardCommand, Errors)

@@ -589,7 +589,7 @@ TEST(BoardSolver, HandScoredPlays)
     };
     for (const Scored& c : cases) {
         const qv::BoardPosition pos = qv::ParseCgp(c.board, en.set, en.layout, c.name);
-        const std::string rack = qv::ParseBoardRack(c.rack, en.set, en.layout, c.name);
+        const std::string rack = qv::ParseBoardRack(c.rack, en.set, en.layout, c.name, qv::RackTyping::Notation);
         int found = 0, withWord = 0;
         for (const BoardPlay& p : solver.Plays(pos.board, en.layout, rack)) {
             const std::string word = qv::PlayWord(p, en.set);
@@ -613,7 +613,7 @@ TEST(BoardSolver, TilesAreComparedAsTilesNotLetters)
     std::string chal;
     ASSERT_TRUE(es.set.CodeWord("chal", qv::TextEncoding::Utf8, chal));
     const qv::BoardSolver solver(es.set, {chal}, es.points);
-    const std::string rack = qv::ParseBoardRack("AL", es.set, es.layout, "rack");
+    const std::string rack = qv::ParseBoardRack("AL", es.set, es.layout, "rack", qv::RackTyping::Notation);
     // C and H apart never make the CH of CHAL; the CH tile does.
     const auto apart = qv::ParseCgp("15/15/15/15/15/15/15/7CH6/15/15/15/15/15/15/15", es.set, es.layout, "apart");
     EXPECT_TRUE(solver.Plays(apart.board, es.layout, rack).empty());

@@ -548,11 +548,11 @@ std::vector<BoardPlay> BoardSolver::Plays(const Board& board, const BoardLayout&
     return out;
 }
 
-std::string PlayWord(const BoardPlay& play, const TileSet& set)
+std::string PlayWord(const BoardPlay& play, const TileSet& set, TileWriting how)
 {
     std::string out;
     for (int32_t k = 0; k < play.length; ++k)
-        out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+        out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, how);
     return out;
 }
 
@@ -561,16 +561,17 @@ std::string PlayCoordinate(const BoardPlay& play)
     return BoardCoordinate(play.row, play.column, play.across);
 }
 
-std::string PlayPlaced(const BoardPlay& play, const TileSet& set)
+std::string PlayPlaced(const BoardPlay& play, const TileSet& set, TileWriting how)
 {
     std::string out;
     for (int32_t k = 0; k < play.length; ++k)
         if ((play.placed >> k) & 1u)
-            out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+            out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, how);
     return out;
 }
 
-std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set)
+std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set,
+                                        TileWriting how)
 {
     std::vector<std::string> out;
     const int32_t n = board.Size();
@@ -589,9 +590,9 @@ std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& boar
         int32_t tiles = 0;
         for (int32_t rr = r0, cc = c0; rr < n && cc < n; rr += dr, cc += dc) {
             if (rr == r && cc == c) {
-                word += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+                word += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, how);
             } else if (!board.Empty(rr, cc)) {
-                word += TileText(board.At(rr, cc).code, board.At(rr, cc).blank, set, false);
+                word += TileText(board.At(rr, cc).code, board.At(rr, cc).blank, set, how);
             } else {
                 break;
             }

@@ -2,6 +2,7 @@
 #include "engine/board/Board.h"
 #include "engine/board/BoardLayout.h"
 #include "engine/text/Progress.h"
+#include "engine/tiles/TileNotation.h"
 #include "engine/words/BoardWords.h"
 
 #include <memory>
@@ -181,14 +182,15 @@ private:
 };
 
 // The main word as it reads on the board, upper case, a blank's tile lower
-// case.
-std::string PlayWord(const BoardPlay& play, const TileSet& set);
+// case; in the notation, a tile of several letters in brackets.
+std::string PlayWord(const BoardPlay& play, const TileSet& set, TileWriting how = TileWriting::Letters);
 // "8H" across, "H8" down.
 std::string PlayCoordinate(const BoardPlay& play);
 // The placed tiles only, in order, written as PlayWord writes them.
-std::string PlayPlaced(const BoardPlay& play, const TileSet& set);
+std::string PlayPlaced(const BoardPlay& play, const TileSet& set, TileWriting how = TileWriting::Letters);
 // The cross-words the play makes, in the order of the placed tiles.
-std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set);
+std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set,
+                                        TileWriting how = TileWriting::Letters);
 // The rack's tiles the play leaves, in rack order ('#' stays a blank), as
 // tile codes.
 std::string PlayLeave(const BoardPlay& play, std::string_view rack);
