@@ -177,7 +177,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         if (options.values && !options.help && !options.version)
             CheckLetterValues(*options.values);
         if (options.Board())
-            return RunBoard(options, out, env);
+            return RunBoard(options, in, out, err, env);
         if (options.help) {
             out << HelpText();
             return out.flush() ? 0 : 2;

@@ -26,9 +26,9 @@ protected:
         dir_.Put("quorvel.ini", "[Dictionary]\r\nDictionary=" + words_ +
                                     "\r\n[Letters]\r\nLetterValues=1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10\r\n");
     }
-    Result Run(const std::vector<std::string>& args) const
+    Result Run(const std::vector<std::string>& args, const std::string& input = "") const
     {
-        std::istringstream in;
+        std::istringstream in(input);
         std::ostringstream out, err;
         const int status = qv::find::Main(args, in, out, err, {dir_.PathOf("quorvel.ini"), {QV_DATA_DIR}});
         return {out.str(), err.str(), status};
@@ -190,6 +190,60 @@ TEST_F(BoardCommand, TilesReadBackAsWritten)
               "7\t8H\t[CH]AL\n");
 }
 
+TEST_F(BoardCommand, BatchAnswersEachLineAsASingleRunWould)
+{
+    const std::string cat = "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15";
+    struct Line {
+        std::string cgp;    // the line of the batch
+        std::string single; // the same position as --cgp, with RACK
+        std::string rack;
+    };
+    const Line lines[] = {
+        {cat + " S?/ 0/0 0", cat, "S?"},
+        {kBare + " TA/XYZ 0/0 0", kBare, "TA"},
+        {kBare + " [E]B/ 0/0 0", kBare, "EB"},
+    };
+    for (const bool json : {false, true}) {
+        std::string input, want;
+        for (const Line& l : lines) {
+            input += l.cgp + "\r\n\n"; // blank lines are passed over
+            std::vector<std::string> args = {"--top", "3", "--cgp", l.single, l.rack};
+            if (json)
+                args.push_back("--json");
+            want += Run(args).out + (json ? "" : "\n");
+        }
+        std::vector<std::string> args = {"--top", "3", "--cgp", "-", "--batch"};
+        if (json)
+            args.push_back("--json");
+        const Result r = Run(args, input);
+        EXPECT_EQ(r.out, want);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+    // A line that cannot be played: said, answered with nothing, the rest
+    // answered; the status says it. RACK plays where a line gives none.
+    const std::string input = kBare + "\n15/15 AT/ 0/0 0\n" + kBare + " AT/ 0/0 0\n";
+    const Result text = Run({"--cgp", "-", "--batch", "--top", "1"}, input);
+    EXPECT_EQ(text.out, "\n\n4\tH7\tAT\n\n");
+    EXPECT_EQ(text.err, "quorvel-find: standard input, line 1: no RACK, and the position gives none\n"
+                        "quorvel-find: standard input, line 2: 2 rows; the board has 15\n");
+    EXPECT_EQ(text.status, 2);
+    const Result json = Run({"--cgp", "-", "--batch", "--top", "1", "--json", "TA"}, input);
+    EXPECT_EQ(json.out.substr(0, json.out.find('\n', json.out.find('\n') + 1) + 1),
+              "{\"rack\":\"TA\",\"rack_tiles\":[\"T\",\"A\"],\"plays\":[{\"coord\":\"H7\",\"row\":7,\"column\":\"H\","
+              "\"direction\":\"down\",\"word\":\"AT\",\"score\":4,\"placed\":\"AT\",\"words\":[],\"leave\":\"\","
+              "\"leave_tiles\":[]}]}\n{\"error\":\"standard input, line 2: 2 rows; the board has 15\"}\n");
+    EXPECT_EQ(json.status, 2);
+    // The position comes from standard input only.
+    const Result usage = Run({"--cgp", kBare, "--batch", "AT"});
+    EXPECT_EQ(Run({"--board", "x", "--batch"}).err,
+              "quorvel-find: --batch reads the positions from standard input, one CGP line a line: give --board -, "
+              "not 'x'\n");
+    EXPECT_EQ(usage.err, "quorvel-find: --batch reads the positions from standard input, one CGP line a line: give "
+                         "--cgp -, not '" + kBare + "'\n");
+    EXPECT_EQ(usage.status, 2);
+}
+
 TEST_F(BoardCommand, Errors)
 {
     std::string rows = "...............\n...1...........\n";
@@ -213,7 +267,7 @@ TEST_F(BoardCommand, Errors)
         {{"--board", "/dev/zero", "AT"}, "quorvel-find: cannot open file /dev/zero\n"},
         {{"--board", bad, "--cgp", kBare, "AT"}, "quorvel-find: --board and --cgp cannot be combined\n"},
         {{"--cgp", kBare, "--top", "0", "AT"}, "quorvel-find: --top needs a whole number of 1 or more, not '0'\n"},
-        {{"--cgp", kBare, "--batch", "AT"}, "quorvel-find: option '--batch' cannot be used with --board or --cgp\n"},
+        {{"--cgp", kBare, "--perfect", "AT"}, "quorvel-find: option '--perfect' cannot be used with --board or --cgp\n"},
         {{"--cgp", kBare, "AT", "TA"}, "quorvel-find: one RACK only: 'TA' is one too many\n"},
         {{"--cgp"}, "quorvel-find: option '--cgp' requires an argument\n"},
         // The word searches' options, and the checks of the board's own
