@@ -21,4 +21,10 @@ enum class WriteResult {
 // saves left of this file are removed by its next save.
 WriteResult WriteFileAtomically(const std::string& path, const std::string& data);
 
+// How a file that others may map is written (a cache file): only ever by a
+// new file renamed over it, never in place, and not synced to the disk (a
+// file a crash leaves torn is one its reader refuses).
+struct ReplaceOnly {};
+WriteResult WriteFileAtomically(const std::string& path, const std::string& data, ReplaceOnly);
+
 } // namespace qv

@@ -106,7 +106,7 @@ void Failed(std::ostream& out, std::ostream& err, const Options& o, const std::s
 int RunBoard(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, const Environment& env)
 {
     DictionaryDocument document;
-    LoadDictionary(document, o.dictionary, o.tiles, env);
+    LoadDictionary(document, o.dictionary, o.tiles, env, !o.noCache);
     const TileSet& set = document.Tiles();
     const BoardLayout layout = FindBoardLayout(o.layout, SubFolders(env.dataFolders, "boards"));
     std::optional<BoardPosition> position;
@@ -121,7 +121,8 @@ int RunBoard(const Options& o, std::istream& in, std::ostream& out, std::ostream
         document.SetLetterValues(*o.values);
     document.SetParts(SnapshotParts::Board());
     // Prepared once, for every position of a batch.
-    const BoardSolver solver(*document.Prepare());
+    const std::shared_ptr<const WordSnapshot> prepared = document.Prepare();
+    const BoardSolver solver(*prepared);
 
     if (!o.batch) {
         const std::string rack = RackOf(o, *position, rackRead);
@@ -129,6 +130,8 @@ int RunBoard(const Options& o, std::istream& in, std::ostream& out, std::ostream
         WritePlays(out, plays, position->board, rack, o, set);
         if (!out.flush())
             throw Error("cannot write the output");
+        // Once the answer is out: the next run maps the graph.
+        prepared->Keep();
         return plays.empty() ? 1 : 0;
     }
 
@@ -163,11 +166,13 @@ int RunBoard(const Options& o, std::istream& in, std::ostream& out, std::ostream
             out.flush();
         if (!out)
             throw Error("cannot write the output");
+        prepared->Keep();
     }
     if (in.bad())
         throw Error("cannot read standard input");
     if (!out.flush())
         throw Error("cannot write the output");
+    prepared->Keep();
     return failed ? 2 : 0;
 }
 

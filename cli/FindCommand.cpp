@@ -187,7 +187,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             return out.flush() ? 0 : 2;
         }
         DictionaryDocument document;
-        LoadDictionary(document, options.dictionary, options.tiles, env);
+        LoadDictionary(document, options.dictionary, options.tiles, env, !options.noCache);
         if (options.values)
             document.SetLetterValues(*options.values);
         const TileSet& tiles = document.Tiles();

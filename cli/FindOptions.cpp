@@ -87,6 +87,7 @@ const OptionSpec kOptions[] = {
     {"order", 0, Takes::Value, Use::Words, [](Options& o, V v) { o.order = OrderNamed(v); }},
     {"batch", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.batch = true; }},
     {"json", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.json = true; }},
+    {"no-cache", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.noCache = true; }},
     {"help", 'h', Takes::Nothing, Use::Words, [](Options& o, V) { o.help = true; }},
     {"version", 0, Takes::Nothing, Use::Words, [](Options& o, V) { o.version = true; }},
     {"tiles", 0, Takes::Value, Use::Both, [](Options& o, V v) { o.tiles = v; }},

@@ -225,6 +225,8 @@ Output:
                               WORD=POINTS); with --pattern -, the lines are
                               'PATTERN RACK'
       --json                one JSON object a query
+      --no-cache            neither read nor keep the prepared list in
+                              ~/.cache/quorvel ($XDG_CACHE_HOME/quorvel)
   -h, --help                display this help and exit
       --version             output version information and exit
 

@@ -18,7 +18,7 @@ DictionaryDocument::DictionaryDocument()
 
 SnapshotSource DictionaryDocument::Source() const
 {
-    return {list_ ? list_->Snapshot() : WordSnapshot::Empty()->Text(), set_, letterValues_};
+    return {list_ ? list_->Snapshot() : WordSnapshot::Empty()->Text(), set_, letterValues_, store_};
 }
 
 void DictionaryDocument::Changed(const PreparedList::Edit* edit)

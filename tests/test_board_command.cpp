@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,11 +27,12 @@ protected:
         dir_.Put("quorvel.ini", "[Dictionary]\r\nDictionary=" + words_ +
                                     "\r\n[Letters]\r\nLetterValues=1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10\r\n");
     }
-    Result Run(const std::vector<std::string>& args, const std::string& input = "") const
+    Result Run(const std::vector<std::string>& args, const std::string& input = "",
+               const std::string& cacheFolder = "", const std::string& ini = "quorvel.ini") const
     {
         std::istringstream in(input);
         std::ostringstream out, err;
-        const int status = qv::find::Main(args, in, out, err, {dir_.PathOf("quorvel.ini"), {QV_DATA_DIR}});
+        const int status = qv::find::Main(args, in, out, err, {dir_.PathOf(ini), {QV_DATA_DIR}, cacheFolder});
         return {out.str(), err.str(), status};
     }
     qvtest::ScratchFolder dir_{"qvboardcli"};
@@ -242,6 +244,30 @@ TEST_F(BoardCommand, BatchAnswersEachLineAsASingleRunWould)
     EXPECT_EQ(usage.err, "quorvel-find: --batch reads the positions from standard input, one CGP line a line: give "
                          "--cgp -, not '" + kBare + "'\n");
     EXPECT_EQ(usage.status, 2);
+}
+
+TEST_F(BoardCommand, TheListIsKeptUnlessToldNot)
+{
+    const auto files = [](const std::string& folder) {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+            out.push_back(e.path().filename().string());
+        return out;
+    };
+    const std::string cache = dir_.PathOf("cache");
+    const Result first = Run({"--cgp", kBare, "AT"}, "", cache);
+    ASSERT_EQ(files(cache).size(), 1u);
+    // The next run reads it and answers the same; a board batch keeps it too.
+    EXPECT_EQ(Run({"--cgp", kBare, "AT"}, "", cache).out, first.out);
+    EXPECT_EQ(Run({"--cgp", "-", "--batch"}, kBare + " AT/ 0/0 0\n", cache).out, first.out + "\n");
+    EXPECT_EQ(files(cache).size(), 1u);
+    // --no-cache, or the settings' [Cache] Enabled=0: nothing kept.
+    const std::string none = dir_.PathOf("none");
+    EXPECT_EQ(Run({"--no-cache", "--cgp", kBare, "AT"}, "", none).out, first.out);
+    dir_.Put("off.ini", "[Dictionary]\r\nDictionary=" + words_ + "\r\n[Cache]\r\nEnabled=0\r\n");
+    EXPECT_EQ(Run({"--cgp", kBare, "AT"}, "", none, "off.ini").out, first.out);
+    EXPECT_TRUE(files(none).empty());
 }
 
 TEST_F(BoardCommand, Errors)

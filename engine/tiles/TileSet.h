@@ -61,6 +61,10 @@ public:
     // Points come from the letter values and every character is a tile
     // (English): only the engine's coding asks.
     bool PlaysBytes() const { return bytes_; }
+    // A hash of the set's definition as it was read (its file's text): two
+    // sets with one fingerprint code every word alike. 0 for a set made
+    // otherwise.
+    uint64_t Fingerprint() const { return fingerprint_; }
     const std::vector<Tile>& Tiles() const { return tiles_; }
 
     // The code of a tile (index into Tiles()) and back: the tile's letters,
@@ -138,6 +142,7 @@ private:
 
     std::string englishName_, ownName_, locale_, path_;
     bool bytes_ = false;
+    uint64_t fingerprint_ = 0;
     std::vector<Tile> tiles_;
     std::vector<char> code_;                       // per tile
     std::array<int16_t, 256> tileOfCode_{};        // -1: no tile

@@ -31,6 +31,8 @@ public:
     // Every word of a coded list, coded by its one rule. progress counts the
     // text's bytes; stop: see StopFlag.
     BoardWords(const CodedWords& coded, const Progress& progress, const StopFlag* stop = nullptr);
+    // A graph built before (read from a cache file) over the set's labels.
+    BoardWords(const TileSet& set, WordGraph graph);
 
     const WordGraph& Graph() const { return graph_; }
     uint8_t LabelOf(char code) const { return labelOf_[static_cast<unsigned char>(code)]; }
@@ -38,6 +40,8 @@ public:
     // Whether the coded word is one of the words.
     bool Contains(std::string_view codes) const;
     std::size_t Bytes() const { return graph_.Bytes(); }
+    // The labels a set gives its tiles: a graph's labels are below this.
+    static uint32_t LabelCount(const TileSet& set);
 
 private:
     explicit BoardWords(const TileSet& set);
