@@ -480,30 +480,40 @@ TEST(BoardSolver, SortPlaysMatchesThePlayOrder)
             qv::ApplyPlay(next, board);
         }
     }
-    // Many plays (more than are gathered into a copy: moved in place) and
-    // scores too far apart to pack: the order holds all the same.
+    // Many plays (more than are gathered into a copy: moved in place),
+    // scores as far apart as packing allows and farther: the order holds
+    // all the same.
     const Game& en = English();
     std::mt19937 rng(59u);
-    std::vector<BoardPlay> many(300000);
-    for (BoardPlay& p : many) {
-        p.score = static_cast<int64_t>(rng() % 40);
-        p.row = static_cast<int8_t>(rng() % 3);
-        p.column = static_cast<int8_t>(rng() % 3);
-        p.across = rng() % 2 == 0;
-        p.length = static_cast<uint8_t>(2 + rng() % 8);
-        p.blanks = static_cast<uint32_t>(rng() & rng());
-        for (int32_t k = 0; k < p.length; ++k)
-            p.codes[static_cast<std::size_t>(k)] = static_cast<char>('A' + rng() % 3);
+    struct Spread {
+        std::size_t plays;
+        uint32_t scores;
+    };
+    for (const Spread spread : {Spread{300000, 40}, Spread{5000, (1u << 21) - 1}, Spread{5000, 1u << 30}}) {
+        std::vector<BoardPlay> many(spread.plays);
+        for (BoardPlay& p : many) {
+            p.score = static_cast<int64_t>(rng() % spread.scores) - (spread.scores > 40 ? 1000 : 0);
+            p.row = static_cast<int8_t>(rng() % 3);
+            p.column = static_cast<int8_t>(rng() % 3);
+            p.across = rng() % 2 == 0;
+            p.length = static_cast<uint8_t>(2 + rng() % 8);
+            p.blanks = static_cast<uint32_t>(rng() & rng());
+            for (int32_t k = 0; k < p.length; ++k)
+                p.codes[static_cast<std::size_t>(k)] = static_cast<char>('A' + rng() % 3);
+        }
+        // Both ends of the spread, so that it is as wide as said.
+        many[0].score = spread.scores > 40 ? -1000 : 0;
+        many[1].score = static_cast<int64_t>(spread.scores) - 1 - (spread.scores > 40 ? 1000 : 0);
+        std::multiset<std::string> had;
+        for (const BoardPlay& p : many)
+            had.insert(KeyOf(p));
+        qv::SortPlays(many, en.set);
+        EXPECT_TRUE(std::is_sorted(many.begin(), many.end(), qv::PlayOrder(en.set))) << spread.scores;
+        std::multiset<std::string> have;
+        for (const BoardPlay& p : many)
+            have.insert(KeyOf(p));
+        EXPECT_EQ(have, had) << spread.scores;
     }
-    std::multiset<std::string> had;
-    for (const BoardPlay& p : many)
-        had.insert(KeyOf(p));
-    qv::SortPlays(many, en.set);
-    EXPECT_TRUE(std::is_sorted(many.begin(), many.end(), qv::PlayOrder(en.set)));
-    std::multiset<std::string> have;
-    for (const BoardPlay& p : many)
-        have.insert(KeyOf(p));
-    EXPECT_EQ(have, had);
     std::vector<BoardPlay> far(4);
     far[0].score = INT64_MIN;
     far[1].score = INT64_MAX;

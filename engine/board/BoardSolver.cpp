@@ -697,10 +697,12 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
     // The plays are large: a small key of each is sorted, the score and the
     // square in one number when the scores allow (they nearly always do),
     // and the plays are moved once, into their places.
+    // 16 bytes, so that the radix passes move little: `first` holds the
+    // play's index in its low 32 bits, the packed score and square above.
     struct Key {
-        uint64_t first;  // below: better
+        uint64_t first;  // above bit 31, below: better
         uint64_t second; // the word's first tiles, when the first ties
-        uint32_t index;
+        uint32_t Index() const { return static_cast<uint32_t>(first); }
     };
     std::vector<Key> keys(plays.size());
     int64_t high = std::numeric_limits<int64_t>::min(), low = std::numeric_limits<int64_t>::max();
@@ -708,26 +710,28 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
         high = std::max(high, p.score);
         low = std::min(low, p.score);
     }
-    // row, column (5 bits each below 32) and direction in 11 bits.
+    // row, column (5 bits each below 32) and direction in 11 bits, the
+    // score's place among the scores in the 21 above.
     int64_t range = 0;
-    const bool packed = !plays.empty() && !__builtin_sub_overflow(high, low, &range) && range < (int64_t{1} << 52);
+    const bool packed = !plays.empty() && plays.size() <= UINT32_MAX && !__builtin_sub_overflow(high, low, &range) &&
+                        range < (int64_t{1} << 21);
     // A few plays sort faster with comparisons than with radix passes.
     if (packed && plays.size() >= 256) {
         for (std::size_t i = 0; i < plays.size(); ++i) {
             const BoardPlay& p = plays[i];
             const uint64_t square = static_cast<uint64_t>(p.row) << 6 | static_cast<uint64_t>(p.column) << 1 |
                                     (p.across ? 0u : 1u);
-            keys[i] = {static_cast<uint64_t>(high - p.score) << 11 | square, before.Prefix(p), static_cast<uint32_t>(i)};
+            keys[i] = {(static_cast<uint64_t>(high - p.score) << 11 | square) << 32 | i, before.Prefix(p)};
         }
         // Radix passes of 11 bits, as many as the keys have bits (two for
         // scores less than 2048 apart), stable: then only the runs of equal
         // keys need the words.
         int32_t bits = 11;
-        while (bits < 64 && (static_cast<uint64_t>(range) << 11 >> bits) != 0)
+        while (bits < 32 && (static_cast<uint64_t>(range) << 11 >> bits) != 0)
             ++bits;
         std::vector<Key> other(keys.size());
         std::vector<uint32_t> count(2048);
-        for (int32_t shift = 0; shift < bits; shift += 11) {
+        for (int32_t shift = 32; shift < 32 + bits; shift += 11) {
             std::fill(count.begin(), count.end(), 0u);
             for (const Key& k : keys)
                 ++count[(k.first >> shift) & 2047u];
@@ -738,14 +742,15 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
                 other[count[(k.first >> shift) & 2047u]++] = k;
             keys.swap(other);
         }
+        std::vector<Key>().swap(other); // gone before the plays are moved
         const auto word = [&](const Key& a, const Key& b) {
             if (a.second != b.second)
                 return a.second < b.second;
-            return before.WordBefore(plays[a.index], plays[b.index]);
+            return before.WordBefore(plays[a.Index()], plays[b.Index()]);
         };
         for (std::size_t from = 0; from < keys.size();) {
             std::size_t to = from + 1;
-            while (to < keys.size() && keys[to].first == keys[from].first)
+            while (to < keys.size() && keys[to].first >> 32 == keys[from].first >> 32)
                 ++to;
             if (to - from > 1)
                 std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to),
@@ -754,9 +759,9 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
         }
     } else {
         for (std::size_t i = 0; i < plays.size(); ++i)
-            keys[i] = {0, 0, static_cast<uint32_t>(i)};
+            keys[i] = {i, 0};
         std::sort(keys.begin(), keys.end(),
-                  [&](const Key& a, const Key& b) { return before(plays[a.index], plays[b.index]); });
+                  [&](const Key& a, const Key& b) { return before(plays[a.Index()], plays[b.Index()]); });
     }
     // Moved into their places: gathered into a copy, whose loads do not
     // wait on one another, unless the copy would be large; then in place, a
@@ -766,20 +771,20 @@ void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
         std::vector<BoardPlay> sorted;
         sorted.reserve(plays.size());
         for (const Key& k : keys)
-            sorted.push_back(plays[k.index]);
+            sorted.push_back(plays[k.Index()]);
         std::copy(sorted.begin(), sorted.end(), plays.begin());
         return;
     }
     std::vector<bool> placed(plays.size(), false);
     for (std::size_t start = 0; start < plays.size(); ++start) {
-        if (placed[start] || keys[start].index == start)
+        if (placed[start] || keys[start].Index() == start)
             continue;
         const BoardPlay first = plays[start];
         std::size_t at = start;
-        while (keys[at].index != start) {
-            plays[at] = plays[keys[at].index];
+        while (keys[at].Index() != start) {
+            plays[at] = plays[keys[at].Index()];
             placed[at] = true;
-            at = keys[at].index;
+            at = keys[at].Index();
         }
         plays[at] = first;
         placed[at] = true;
