@@ -231,7 +231,9 @@ WriteResult WriteInPlace(const std::string& path, const std::string& data)
 
 } // namespace
 
-WriteResult WriteFileAtomically(const std::string& target, const std::string& data)
+namespace {
+
+WriteResult Write(const std::string& target, const std::string& data, bool replaceOnly)
 {
     // Through a symbolic link the file it points to is replaced, not the link.
     std::string path = target;
@@ -256,7 +258,7 @@ WriteResult WriteFileAtomically(const std::string& target, const std::string& da
     Fd fd(MakeLockedTemp(folder, prefix, tmp));
     if (fd.fd < 0) {
         // A writable file in a folder that is not: write it as editors do.
-        if (exists && (errno == EACCES || errno == EPERM))
+        if (exists && (errno == EACCES || errno == EPERM) && !replaceOnly)
             return WriteInPlace(path, data);
         return WriteResult::CannotCreate;
     }
@@ -266,19 +268,33 @@ WriteResult WriteFileAtomically(const std::string& target, const std::string& da
     ::fchmod(fd.fd, exists ? (old.st_mode & 07777) : (0666 & ~mask));
     // Renamed while still open and locked, so no clean-up can take it first.
     bool ok = WriteAllAt(fd.fd, data.data(), data.size(), 0);
-    ok = ok && ::fsync(fd.fd) == 0;
+    ok = ok && (replaceOnly || ::fsync(fd.fd) == 0);
     ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok)
         ::unlink(tmp.c_str());
     fd.Close();
     if (!ok)
         return WriteResult::WriteFailed;
+    if (replaceOnly)
+        return WriteResult::Ok;
     SyncFolder(folder);
     // Copies kept by an earlier save in place that was killed: the file is
     // whole again.
     if (const std::string backups = BackupFolder(false); !backups.empty())
         RemoveStale(backups, BackupPrefix(path));
     return WriteResult::Ok;
+}
+
+} // namespace
+
+WriteResult WriteFileAtomically(const std::string& path, const std::string& data)
+{
+    return Write(path, data, false);
+}
+
+WriteResult WriteFileAtomically(const std::string& path, const std::string& data, ReplaceOnly)
+{
+    return Write(path, data, true);
 }
 
 void RemoveKilledSaves(const std::string& target, int olderThanSeconds)

@@ -28,5 +28,10 @@ WriteResult WriteFileAtomically(const std::string& path, const std::string& data
 // copies of files rewritten in place stay: after a killed rewrite one may be
 // the only whole copy.
 void RemoveKilledSaves(const std::string& path, int olderThanSeconds = 120);
+// How a file that others may map is written (a cache file): only ever by a
+// new file renamed over it, never in place, and not synced to the disk (a
+// file a crash leaves torn is one its reader refuses).
+struct ReplaceOnly {};
+WriteResult WriteFileAtomically(const std::string& path, const std::string& data, ReplaceOnly);
 
 } // namespace qv

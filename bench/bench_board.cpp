@@ -156,6 +156,8 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
     fullBag.append(static_cast<std::size_t>(set.Blanks()), '#');
     std::mt19937 rng(2026);
     std::map<int, std::vector<double>> times; // by blanks on the rack
+    std::map<int, std::vector<double>> sortTimes;
+    std::map<int, double> genSum, sortSum;
     std::map<int, std::size_t> playsBy;
     std::vector<double> all;
     std::size_t positions = 0, plays = 0;
@@ -186,11 +188,20 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
                 std::fill(variant.end() - blanks, variant.end(), '#');
                 const auto t0 = Clock::now();
                 solver.Generate(board, layout, variant, out);
-                const auto t1 = Clock::now();
-                times[blanks].push_back(Ms(t1 - t0));
+                const double genMs = Ms(Clock::now() - t0);
+                times[blanks].push_back(genMs);
                 playsBy[blanks] += out.size();
+                // What showing them in order adds: SortPlays over them all.
+                const auto t1 = Clock::now();
+                qv::SortPlays(out, set);
+                const double sortMs = Ms(Clock::now() - t1);
+                sortTimes[blanks].push_back(sortMs);
+                genSum[blanks] += genMs;
+                sortSum[blanks] += sortMs;
+                // What ranking them by equity adds to finding them.
+                const auto t2 = Clock::now();
                 const std::vector<qv::RankedPlay> order = qv::RankPlays(out, variant, set, ctx);
-                ranked[blanks].push_back(Ms(Clock::now() - t0));
+                ranked[blanks].push_back(genMs + Ms(Clock::now() - t2));
             }
             const auto t0 = Clock::now();
             solver.Generate(board, layout, rack, out);
@@ -221,6 +232,9 @@ void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet
         std::printf("    %d blank(s): median %7.3f ms, 90th percentile %7.3f ms, max %7.3f ms, %6.0f plays on average\n",
                     blanks, Median(v), Percentile(v, 0.9), *std::max_element(v.begin(), v.end()),
                     static_cast<double>(playsBy[blanks]) / static_cast<double>(v.size()));
+    for (const auto& [blanks, v] : sortTimes)
+        std::printf("    %d blank(s): SortPlays median %7.3f ms, %5.1f %% of generating in all\n", blanks, Median(v),
+                    100.0 * sortSum[blanks] / std::max(genSum[blanks], 1e-9));
     for (const auto& [blanks, v] : ranked)
         std::printf("    %d blank(s), ranked by equity too: median %7.3f ms (+%.0f %%)\n", blanks, Median(v),
                     100.0 * (Median(v) / Median(times[blanks]) - 1));

@@ -21,6 +21,9 @@
 # one build lacks (program not built, no such benchmark) reads n/a. The
 # answers of quorvel-find are compared between the builds byte for byte.
 #
+# A build that keeps the board's graph in its cache folder (under this run's
+# own HOME) builds it in its first round only: its best time is a warm one.
+#
 # Needs /usr/bin/time and jq (apt-get install -y time jq); the Spanish and
 # Polish cases need Debian's wspanish and wpolish and are left out without.
 set -eu

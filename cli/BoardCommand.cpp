@@ -12,7 +12,9 @@
 #include "engine/equity/LeaveTable.h"
 #include "engine/equity/LeaveValues.h"
 #include "engine/tiles/LetterValues.h"
+#include "engine/tiles/TileNotation.h"
 #include "engine/tiles/TileSet.h"
+#include "engine/text/StrUtil.h"
 #include "engine/text/Tokenizer.h"
 #include "engine/words/WordSnapshot.h"
 #include "settings/DictionaryDocument.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <istream>
 #include <optional>
 #include <ostream>
 
@@ -28,13 +31,13 @@ namespace qv::find {
 
 namespace {
 
-// Tiles as a rack is typed back: several letters in brackets, '#' a blank.
-std::string TilesText(std::string_view codes, const TileSet& set)
+// Rack codes as JSON's list of tiles: ["S","?","CH"].
+std::string TileList(std::string_view codes, const TileSet& set)
 {
-    std::string out;
-    for (char c : codes)
-        out += c == '#' ? std::string("#") : TileText(c, false, set, true);
-    return out;
+    std::string list = "[";
+    for (const std::string& t : RackTiles(codes, set))
+        list += (list.size() > 1 ? ",\"" : "\"") + JsonEscape(t) + "\"";
+    return list + "]";
 }
 
 std::string Points(double value)
@@ -73,44 +76,37 @@ void WriteUnseen(const UnseenTiles& u, const TileSet& set, bool json, std::ostre
             if (u.counts[t] > 0)
                 item(set.Tiles()[t].letters, u.counts[t]);
         if (u.blanks > 0)
-            item("#", u.blanks);
+            item("?", u.blanks);
         out << "],\"tiles\":" << u.tiles << ",\"vowels\":" << u.vowels << ",\"consonants\":" << u.consonants
             << ",\"blanks\":" << u.blanks << ",\"bag\":" << u.bag << ",\"opponent_rack\":" << u.opponentRack
             << "}\n";
         return;
     }
-    // One group a tile, in the set's order: AAAAAAAAA BB [CH] ... ##
+    // One group a tile, in the set's order: AAAAAAAAA BB [CH] ... ??
     std::string groups;
     for (std::size_t t = 0; t < u.counts.size(); ++t) {
         if (u.counts[t] == 0)
             continue;
-        const std::string tile = TileText(set.CodeOf(t), false, set, true);
+        const std::string tile = TileText(set.CodeOf(t), false, set, TileWriting::Notation);
         if (!groups.empty())
             groups += ' ';
         for (int32_t k = 0; k < u.counts[t]; ++k)
             groups += tile;
     }
     if (u.blanks > 0)
-        groups += (groups.empty() ? "" : " ") + std::string(static_cast<std::size_t>(u.blanks), '#');
+        groups += (groups.empty() ? "" : " ") + std::string(static_cast<std::size_t>(u.blanks), '?');
     out << groups << '\n'
         << u.tiles << " unseen: " << u.vowels << " vowels, " << u.consonants << " consonants, " << u.blanks
         << (u.blanks == 1 ? " blank\n" : " blanks\n") << u.bag << " in the bag, " << u.opponentRack
         << " on the opponent's rack\n";
 }
 
-} // namespace
-
-int RunBoard(const Options& o, std::ostream& out, const Environment& env)
+// The rack to play: RACK, else the position's. Throws UsageError.
+std::string RackOf(const Options& o, const BoardPosition& position, const std::string& rackRead)
 {
-    DictionaryDocument document;
-    LoadDictionary(document, o.dictionary, o.tiles, env);
-    const TileSet& set = document.Tiles();
-    const BoardLayout layout = FindBoardLayout(o.layout, SubFolders(env.dataFolders, "boards"));
-    const BoardPosition position = o.board ? LoadBoardPosition(*o.board, set, layout)
-                                           : ParseCgp(*o.cgp, set, layout, "--cgp");
     std::string rack;
     if (o.rack)
-        rack = ParseBoardRack(*o.rack, set, layout, "RACK");
+        rack = rackRead;
     else if (position.rack)
         rack = *position.rack;
     else
@@ -119,33 +115,26 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
     // missing one, rather than answer with no play.
     if (rack.empty())
         throw UsageError("the RACK is empty: give the tiles of the rack");
+    return rack;
+}
 
-    if (o.unseen) {
-        WriteUnseen(FindUnseen(set, position.board, rack, layout.rackSize), set, o.json, out);
-        if (!out.flush())
-            throw Error("cannot write the output");
-        return 0;
-    }
+// A line of a batch that cannot be played.
+void Failed(std::ostream& out, std::ostream& err, const Options& o, const std::string& message)
+{
+    err << ErrorLine(message);
+    if (o.json)
+        out << "{\"error\":\"" << JsonEscape(message) << "\"}\n";
+}
 
-    if (o.values)
-        document.SetLetterValues(*o.values);
-    if (o.properNouns)
-        document.SetProperNouns(true);
-    document.SetParts(SnapshotParts::Board());
-    const std::shared_ptr<const WordSnapshot> snapshot = document.Prepare();
-    const BoardSolver solver(*snapshot);
-
-    // The leaves: the table given, else the set's own where installed, with
-    // the fallback behind either; a set without counts has only the fallback.
-    std::shared_ptr<const LeaveTable> table;
-    if (o.leaves)
-        table = LeaveTable::Load(*o.leaves, set);
-    else if (set.HasCounts())
-        if (const std::string path = LeaveTableFor(set, env.dataFolders); !path.empty())
-            table = LeaveTable::Load(path, set);
-    const LeaveValues leaves(set, snapshot->TilePoints(), table);
-    const RankBy rank = o.rank ? *o.rank : (table || set.HasCounts() ? RankBy::Equity : RankBy::Score);
-
+// One position's answer: its placements, the exchanges its bag allows and
+// the pass, ranked, a line each or one JSON object. What is written reads
+// back: tiles in the notation ([CH] the tile, CH the letters C and H).
+// Returns how many placements there were.
+uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPosition& position, const std::string& rack,
+                const BoardLayout& layout, const TileSet& set, const LeaveValues& leaves, RankBy rank,
+                const std::array<int64_t, 256>& points, const Options& o)
+{
+    constexpr TileWriting kNotation = TileWriting::Notation;
     // The bag from the position: what is unseen less the opponent's rack,
     // whose tiles are all the unseen ones once the bag is empty. A position
     // the bag cannot hold stops a ranking by equity; by score it is only
@@ -195,22 +184,24 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
 
     uint64_t written = 0, placements = 0;
     if (o.json)
-        out << "{\"rack\":\"" << JsonEscape(RackText(rack, set)) << "\",\"rank\":\""
+        out << "{\"rack\":\"" << JsonEscape(RackNotation(rack, set)) << "\",\"rack_tiles\":" << TileList(rack, set)
+            << ",\"rank\":\""
             << (rank == RankBy::Equity ? "equity" : "score") << "\",\"bag\":"
             << (unseen ? std::to_string(context.bag) : "null") << ",\"plays\":[";
     const auto writeExtra = [&](const RankedPlay& r) {
         if (written >= most)
             return;
-        const std::string coord = r.kind == PlayKind::Exchange ? "-" + TilesText(r.exchanged, set) : "-";
+        const std::string coord = r.kind == PlayKind::Exchange ? "-" + RackNotation(r.exchanged, set) : "-";
         if (o.json) {
             out << (written ? "," : "") << "{\"kind\":\"" << KindName(r.kind) << "\",\"coord\":\""
                 << JsonEscape(coord) << "\",\"score\":" << r.score << ",\"equity\":" << Points(r.equity)
                 << ",\"leave_value\":" << Points(r.leaveValue);
             if (r.kind == PlayKind::Exchange)
-                out << ",\"exchanged\":\"" << JsonEscape(RackText(r.exchanged, set)) << "\"";
-            out << ",\"leave\":\"" << JsonEscape(RackText(r.leave, set)) << "\"}";
+                out << ",\"exchanged\":\"" << JsonEscape(RackNotation(r.exchanged, set)) << "\"";
+            out << ",\"leave\":\"" << JsonEscape(RackNotation(r.leave, set)) << "\",\"leave_tiles\":"
+                << TileList(r.leave, set) << "}";
         } else {
-            out << r.score << '\t' << coord << "\t\t" << TilesText(r.leave, set) << '\t' << Points(r.equity)
+            out << r.score << '\t' << coord << "\t\t" << RackNotation(r.leave, set) << '\t' << Points(r.equity)
                 << '\n';
         }
         ++written;
@@ -225,7 +216,7 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
             out << (written ? "," : "") << "{\"kind\":\"place\",\"coord\":\"" << PlayCoordinate(p)
                 << "\",\"row\":" << p.row + 1 << ",\"column\":\"" << static_cast<char>('A' + p.column)
                 << "\",\"direction\":\"" << (p.across ? "across" : "down") << "\",\"word\":\""
-                << JsonEscape(PlayWord(p, set)) << "\",\"score\":" << p.score << ",\"equity\":" << Points(equity)
+                << JsonEscape(PlayWord(p, set, kNotation)) << "\",\"score\":" << p.score << ",\"equity\":" << Points(equity)
                 << ",\"leave_value\":" << Points(leaveValue) << ",\"placed\":[";
             bool first = true;
             for (int32_t k = 0; k < p.length; ++k) {
@@ -238,14 +229,15 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
             }
             out << "],\"words\":[";
             const std::vector<ScoredWord> words =
-                PlayScoredWords(p, position.board, layout, snapshot->TilePoints(), set);
+                PlayScoredWords(p, position.board, layout, points, set, kNotation);
             for (std::size_t k = 0; k < words.size(); ++k)
                 out << (k ? "," : "") << "{\"word\":\"" << JsonEscape(words[k].word) << "\",\"score\":"
                     << words[k].score << "}";
-            out << "],\"leave\":\"" << JsonEscape(RackText(leave, set)) << "\"}";
+            out << "],\"leave\":\"" << JsonEscape(RackNotation(leave, set)) << "\",\"leave_tiles\":"
+                << TileList(leave, set) << "}";
         } else {
-            out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set) << '\t'
-                << TilesText(leave, set) << '\t' << Points(equity) << '\n';
+            out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set, kNotation) << '\t'
+                << RackNotation(leave, set) << '\t' << Points(equity) << '\n';
         }
         ++written;
     };
@@ -293,9 +285,110 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
         writeExtra(extras[nextExtra]);
     if (o.json)
         out << "],\"count\":" << written << "}\n";
+    return placements;
+}
+
+} // namespace
+
+int RunBoard(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, const Environment& env)
+{
+    DictionaryDocument document;
+    LoadDictionary(document, o.dictionary, o.tiles, env, !o.noCache);
+    const TileSet& set = document.Tiles();
+    const BoardLayout layout = FindBoardLayout(o.layout, SubFolders(env.dataFolders, "boards"));
+    std::optional<BoardPosition> position;
+    if (!o.batch)
+        position = o.board ? LoadBoardPosition(*o.board, set, layout) : ParseCgp(*o.cgp, set, layout, "--cgp");
+    const std::string rackRead = o.rack ? ParseBoardRack(*o.rack, set, layout, "RACK", RackTyping::Notation) : "";
+    // Said before the list is prepared.
+    if (position)
+        RackOf(o, *position, rackRead);
+
+    if (o.unseen && !o.batch) {
+        WriteUnseen(FindUnseen(set, position->board, RackOf(o, *position, rackRead), layout.rackSize), set, o.json,
+                    out);
+        if (!out.flush())
+            throw Error("cannot write the output");
+        return 0;
+    }
+
+    if (o.values)
+        document.SetLetterValues(*o.values);
+    if (o.properNouns)
+        document.SetProperNouns(true);
+    document.SetParts(SnapshotParts::Board());
+    // Prepared once, for every position of a batch.
+    const std::shared_ptr<const WordSnapshot> prepared = o.unseen ? nullptr : document.Prepare();
+    const std::optional<BoardSolver> solver =
+        prepared ? std::optional<BoardSolver>(std::in_place, *prepared) : std::nullopt;
+    const std::array<int64_t, 256> points = prepared ? prepared->TilePoints() : std::array<int64_t, 256>{};
+
+    // The leaves: the table given, else the set's own where installed, with
+    // the fallback behind either; a set without counts has only the fallback.
+    std::shared_ptr<const LeaveTable> table;
+    if (o.leaves)
+        table = LeaveTable::Load(*o.leaves, set);
+    else if (set.HasCounts())
+        if (const std::string path = LeaveTableFor(set, env.dataFolders); !path.empty())
+            table = LeaveTable::Load(path, set);
+    const LeaveValues leaves(set, points, table);
+    const RankBy rank = o.rank ? *o.rank : (table || set.HasCounts() ? RankBy::Equity : RankBy::Score);
+
+
+    if (!o.batch) {
+        const uint64_t placements =
+            Answer(out, *solver, *position, RackOf(o, *position, rackRead), layout, set, leaves, rank, points, o);
+        if (!out.flush())
+            throw Error("cannot write the output");
+        // Once the answer is out: the next run maps the graph.
+        prepared->Keep();
+        return placements == 0 ? 1 : 0;
+    }
+
+    // A CGP line a line: an answer each, a text answer ended by an empty
+    // line. A line that cannot be played is said on the error stream and
+    // answered with nothing (text) or {"error":...} (JSON), so that the
+    // answers stay one a position; the status says some failed.
+    in.tie(nullptr);
+    std::string line;
+    std::size_t no = 0;
+    bool failed = false;
+    while (std::getline(in, line)) {
+        ++no;
+        if (TrimControlsAndSpaces(line).empty())
+            continue;
+        try {
+            const BoardPosition pos = ParseCgp(line, set, layout, "standard input, line " + std::to_string(no));
+            const std::string rack = RackOf(o, pos, rackRead);
+            if (o.unseen)
+                WriteUnseen(FindUnseen(set, pos.board, rack, layout.rackSize), set, o.json, out);
+            else
+                Answer(out, *solver, pos, rack, layout, set, leaves, rank, points, o);
+        } catch (const UsageError& e) {
+            failed = true;
+            Failed(out, err, o, "standard input, line " + std::to_string(no) + ": " + e.what());
+        } catch (const Error& e) {
+            failed = true;
+            Failed(out, err, o, e.what());
+        }
+        if (!o.json)
+            out << '\n';
+        // A script that waits for each answer gets it before the next line
+        // is awaited; lines already read in run first.
+        if (in.rdbuf()->in_avail() <= 0)
+            out.flush();
+        if (!out)
+            throw Error("cannot write the output");
+        if (prepared)
+            prepared->Keep();
+    }
+    if (in.bad())
+        throw Error("cannot read standard input");
     if (!out.flush())
         throw Error("cannot write the output");
-    return placements == 0 ? 1 : 0;
+    if (prepared)
+        prepared->Keep();
+    return failed ? 2 : 0;
 }
 
 } // namespace qv::find

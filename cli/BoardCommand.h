@@ -17,9 +17,16 @@ namespace qv::find {
 // in), or a file. RACK may be left out when the CGP position gives the rack
 // of the player to move.
 //
+// With --batch (and --board - or --cgp -), one CGP line a line of `in`, the
+// list prepared once: an answer each (or its unseen tiles with --unseen),
+// the text ones ended by an empty line; a line that cannot be played is
+// written to `err` and answered with nothing (text) or {"error":"..."}
+// (JSON). Blank lines are skipped.
+//
 // Returns 0 when a placement was found (or the unseen tiles printed), 1 when
-// there is none. Throws UsageError or qv::Error, which the command writes as
-// its one error line.
-int RunBoard(const Options& options, std::ostream& out, const Environment& env);
+// there is none (with --batch: 0 when every line ran, 2 when one could not).
+// Throws UsageError or qv::Error, which the command writes as its one error
+// line.
+int RunBoard(const Options& options, std::istream& in, std::ostream& out, std::ostream& err, const Environment& env);
 
 } // namespace qv::find

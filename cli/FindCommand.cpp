@@ -180,7 +180,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         if (options.values && !options.help && !options.version)
             CheckLetterValues(*options.values);
         if (options.Board())
-            return RunBoard(options, out, env);
+            return RunBoard(options, in, out, err, env);
         if (options.help) {
             out << HelpText();
             return out.flush() ? 0 : 2;
@@ -190,7 +190,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             return out.flush() ? 0 : 2;
         }
         DictionaryDocument document;
-        LoadDictionary(document, options.dictionary, options.tiles, env);
+        LoadDictionary(document, options.dictionary, options.tiles, env, !options.noCache);
         if (options.values)
             document.SetLetterValues(*options.values);
         const TileSet& tiles = document.Tiles();

@@ -2,6 +2,7 @@
 
 #include "settings/DictionaryDocument.h"
 #include "settings/Locations.h"
+#include "settings/SnapshotCache.h"
 #include "settings/StoredSettings.h"
 
 namespace qv::find {
@@ -9,14 +10,17 @@ namespace qv::find {
 Environment Environment::Default()
 {
     const std::string exeDir = ExecutableDir();
-    return {SettingsFilePath(exeDir, CurrentEnv()), DataFolders(exeDir)};
+    const Env user = CurrentEnv();
+    return {SettingsFilePath(exeDir, user), DataFolders(exeDir), CacheFolder(user)};
 }
 
 void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path,
-                    const std::optional<std::string>& tiles, const Environment& env)
+                    const std::optional<std::string>& tiles, const Environment& env, bool cache)
 {
     document.SetDataFolders(env.dataFolders);
-    document.LoadSettings(env.settingsFile);
+    const StoredSettings settings = document.LoadSettings(env.settingsFile);
+    if (cache && settings.cache && !env.cacheFolder.empty())
+        document.SetStore(std::make_shared<const SnapshotCache>(env.cacheFolder));
     // A file named on the command line is the user's own: used as given.
     if (path)
         document.Open(*path);

@@ -17,6 +17,8 @@ struct Environment {
     // dictionary behind a relative name, the tile sets and the layouts, as
     // the window does.
     std::vector<std::string> dataFolders;
+    // Where prepared lists are kept (CacheFolder); empty: nowhere.
+    std::string cacheFolder = "";
     static Environment Default();
 };
 
@@ -25,9 +27,10 @@ struct Environment {
 // instead) loaded as the file holds it; then played with the named tile set
 // instead of the settings' one when `tiles` is given. Throws
 // qv::Error("Cannot open file <path>") as the window's load does, and as
-// DictionaryDocument::ChooseTiles does.
+// DictionaryDocument::ChooseTiles does. cache: the prepared list is kept in
+// the environment's cache folder, unless the settings turn that off.
 void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path,
-                    const std::optional<std::string>& tiles, const Environment& env);
+                    const std::optional<std::string>& tiles, const Environment& env, bool cache = true);
 
 } // namespace find
 } // namespace qv

@@ -85,8 +85,9 @@ const OptionSpec kOptions[] = {
     {"contains", 0, Takes::Value, Use::Words, [](Options& o, V v) { AddRefine(o, RefineKind::Contains, v); }},
     {"ends", 0, Takes::Value, Use::Words, [](Options& o, V v) { AddRefine(o, RefineKind::Ends, v); }},
     {"order", 0, Takes::Value, Use::Words, [](Options& o, V v) { o.order = OrderNamed(v); }},
-    {"batch", 0, Takes::Nothing, Use::Words, [](Options& o, V) { o.batch = true; }},
+    {"batch", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.batch = true; }},
     {"json", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.json = true; }},
+    {"no-cache", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.noCache = true; }},
     {"help", 'h', Takes::Nothing, Use::Words, [](Options& o, V) { o.help = true; }},
     {"version", 0, Takes::Nothing, Use::Words, [](Options& o, V) { o.version = true; }},
     {"tiles", 0, Takes::Value, Use::Both, [](Options& o, V v) { o.tiles = v; }},
@@ -243,6 +244,12 @@ Options ParseArguments(const std::vector<std::string>& args)
         if (o.unseen && (o.top || o.rank || o.leaves))
             throw UsageError(std::string("--unseen cannot be combined with --") +
                              (o.top ? "top" : o.rank ? "rank" : "leaves"));
+        // A batch reads its positions from standard input, and says so.
+        const std::string& where = o.board ? *o.board : *o.cgp;
+        if (o.batch && where != "-")
+            throw UsageError("--batch reads the positions from standard input, one CGP line a line: give " +
+                             std::string(o.board ? "--board -" : "--cgp -") + ", not '" +
+                             OneLine(where, kQuotedMost) + "'");
         return o;
     }
     if (o.help || o.version)

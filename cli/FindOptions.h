@@ -36,6 +36,7 @@ struct Options {
     Order order = Order::AZ;
     bool batch = false;
     bool json = false;
+    bool noCache = false; // --no-cache: the prepared list is neither read nor kept
     bool help = false;
     bool version = false;
     // The board search (--board FILE or --cgp POSITION): RACK may be left out

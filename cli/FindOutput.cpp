@@ -172,6 +172,7 @@ std::string HelpText()
   or:  quorvel-find [OPTION]... --pattern PATTERN [RACK]
   or:  quorvel-find [OPTION]... --batch
   or:  quorvel-find [OPTION]... --board FILE|--cgp POSITION [RACK]
+  or:  quorvel-find [OPTION]... --cgp - --batch [RACK]
 List the words of a dictionary that can be laid from the tiles of RACK, one a
 line, in A-Z order. In RACK, '#' is a blank tile; letters are upper-cased.
 
@@ -193,7 +194,8 @@ Points:
                               Quorvel plays. Other sets count tiles, not
                               letters (CH is one tile in Spanish)
 
-Board (with -d, --tiles and --values; no other option):
+Board (with -d, --tiles and --values; no other option). A bare letter is a
+tile of one letter, a tile of several is in brackets ([CH]), '?' a blank:
       --board=FILE          every legal play of RACK on the board in FILE,
                               best first: SCORE<TAB>COORD<TAB>WORD<TAB>LEAVE
                               <TAB>EQUITY; 8H is across from row 8, column H,
@@ -213,6 +215,10 @@ Board (with -d, --tiles and --values; no other option):
       --proper-nouns        play the names and abbreviations a lower-case
                               list marks by capitals (left out by default)
       --json                one JSON object with every play's details
+      --batch               with --cgp - (or --board -): one CGP line a
+                              line from standard input, an answer each (a
+                              text one ended by an empty line), the list
+                              prepared once
 
 Refine, in the order given:
       --highest             the words with the most points
@@ -230,6 +236,8 @@ Output:
                               WORD=POINTS); with --pattern -, the lines are
                               'PATTERN RACK'
       --json                one JSON object a query
+      --no-cache            neither read nor keep the prepared list in
+                              ~/.cache/quorvel ($XDG_CACHE_HOME/quorvel)
   -h, --help                display this help and exit
       --version             output version information and exit
 

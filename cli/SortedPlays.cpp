@@ -21,7 +21,7 @@ double Valued(const EquityOf& equity, const BoardPlay& play)
 
 } // namespace
 
-bool RanksBefore(const RankedPlacement& a, const RankedPlacement& b, RankBy by, const TileSet& set)
+bool RanksBefore(const RankedPlacement& a, const RankedPlacement& b, RankBy by, const PlayOrder& order)
 {
     if (by == RankBy::Equity && a.equity != b.equity)
         return a.equity > b.equity;
@@ -29,11 +29,11 @@ bool RanksBefore(const RankedPlacement& a, const RankedPlacement& b, RankBy by, 
         return a.play.score > b.play.score;
     if (a.equity != b.equity)
         return a.equity > b.equity;
-    return PlaySortsBefore(a.play, b.play, set);
+    return order(a.play, b.play);
 }
 
 SortedPlays::SortedPlays(const TileSet& set, std::size_t chunk, RankBy by, EquityOf equity)
-    : set_(set), chunk_(std::max<std::size_t>(chunk, 1)), by_(by), equity_(std::move(equity))
+    : order_(set), chunk_(std::max<std::size_t>(chunk, 1)), by_(by), equity_(std::move(equity))
 {
 }
 
@@ -54,7 +54,7 @@ void SortedPlays::Add(const BoardPlay& play)
 void SortedPlays::Sort()
 {
     std::sort(plays_.begin(), plays_.end(),
-              [this](const RankedPlacement& a, const RankedPlacement& b) { return RanksBefore(a, b, by_, set_); });
+              [this](const RankedPlacement& a, const RankedPlacement& b) { return RanksBefore(a, b, by_, order_); });
 }
 
 void SortedPlays::Spill()
@@ -106,7 +106,7 @@ void SortedPlays::Each(const std::function<void(const RankedPlacement&)>& take)
         r.next += n;
     };
     const auto later = [&](std::size_t a, std::size_t b) {
-        return RanksBefore(runs[b].block[runs[b].at], runs[a].block[runs[a].at], by_, set_);
+        return RanksBefore(runs[b].block[runs[b].at], runs[a].block[runs[a].at], by_, order_);
     };
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heap(later);
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -131,7 +131,7 @@ void SortedPlays::Each(const std::function<void(const RankedPlacement&)>& take)
 }
 
 TopPlays::TopPlays(std::size_t count, const TileSet& set, RankBy by, EquityOf equity)
-    : count_(count), set_(set), by_(by), equity_(std::move(equity))
+    : count_(count), order_(set), by_(by), equity_(std::move(equity))
 {
 }
 
@@ -141,7 +141,7 @@ void TopPlays::Add(const BoardPlay& play)
         return;
     const RankedPlacement p{play, Valued(equity_, play)};
     const auto before = [this](const RankedPlacement& a, const RankedPlacement& b) {
-        return RanksBefore(a, b, by_, set_);
+        return RanksBefore(a, b, by_, order_);
     };
     if (heap_.size() < count_) {
         heap_.push_back(p);
@@ -156,7 +156,7 @@ void TopPlays::Add(const BoardPlay& play)
 std::vector<RankedPlacement> TopPlays::Take()
 {
     std::sort_heap(heap_.begin(), heap_.end(),
-                   [this](const RankedPlacement& a, const RankedPlacement& b) { return RanksBefore(a, b, by_, set_); });
+                   [this](const RankedPlacement& a, const RankedPlacement& b) { return RanksBefore(a, b, by_, order_); });
     return std::move(heap_);
 }
 

@@ -16,8 +16,8 @@ struct RankedPlacement {
 };
 
 // Whether a ranks before b: by equity then score (or score then equity),
-// then in SortPlays' order. Scores compare as integers, exact at any size.
-bool RanksBefore(const RankedPlacement& a, const RankedPlacement& b, RankBy by, const TileSet& set);
+// then in PlayOrder. Scores compare as integers, exact at any size.
+bool RanksBefore(const RankedPlacement& a, const RankedPlacement& b, RankBy by, const PlayOrder& order);
 
 // A play's equity, as the caller values it; none given: its score.
 using EquityOf = std::function<double(const BoardPlay&)>;
@@ -46,7 +46,7 @@ private:
     void Spill();
     void Sort();
 
-    const TileSet& set_;
+    PlayOrder order_;
     std::size_t chunk_;
     RankBy by_;
     EquityOf equity_;
@@ -66,7 +66,7 @@ public:
 
 private:
     std::size_t count_;
-    const TileSet& set_;
+    PlayOrder order_;
     RankBy by_;
     EquityOf equity_;
     std::vector<RankedPlacement> heap_; // the last kept play on top

@@ -54,9 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     if (cut == std::string_view::npos)
         return 0;
-    try {
-        CheckRack(qv::ParseBoardRack(input.substr(cut + 1), set, layout, "rack"), set, layout);
-    } catch (const qv::Error&) {
+    // Each way of reading a rack, and its writer read back the same way.
+    for (const qv::RackTyping typing : {qv::RackTyping::Notation, qv::RackTyping::Joined}) {
+        try {
+            const std::string rack = qv::ParseBoardRack(input.substr(cut + 1), set, layout, "rack", typing);
+            CheckRack(rack, set, layout);
+            const std::string text =
+                typing == qv::RackTyping::Notation ? qv::RackNotation(rack, set) : qv::RackText(rack, set);
+            FUZZ_CHECK(qv::ParseBoardRack(text, set, layout, "again", typing) == rack);
+        } catch (const qv::Error&) {
+        }
     }
     return 0;
 }

@@ -19,7 +19,7 @@ DictionaryDocument::DictionaryDocument()
 
 SnapshotSource DictionaryDocument::Source() const
 {
-    return {list_ ? list_->Snapshot() : WordSnapshot::Empty()->Text(), set_, letterValues_, properNouns_};
+    return {list_ ? list_->Snapshot() : WordSnapshot::Empty()->Text(), set_, letterValues_, properNouns_, store_};
 }
 
 void DictionaryDocument::Changed(const PreparedList::Edit* edit)

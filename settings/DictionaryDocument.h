@@ -147,6 +147,13 @@ public:
     // The snapshot with `need`, built on this thread when it is not ready.
     std::shared_ptr<const WordSnapshot> Prepare(SnapshotParts need, const Progress& progress = {});
     std::shared_ptr<const WordSnapshot> Prepare(const Progress& progress = {}) { return Prepare(parts_, progress); }
+    // Where prepared parts are kept between runs (null: nowhere, the
+    // default); a background build offers it what it built.
+    void SetStore(std::shared_ptr<const SnapshotStore> store)
+    {
+        store_ = std::move(store);
+        Changed();
+    }
     // Builds in the background from now on: every change starts the next
     // snapshot on a thread of its own, published through `post` on the
     // owner's thread (see PreparedList).
@@ -219,6 +226,7 @@ private:
     mutable std::optional<TileCatalogue> catalogue_; // of TileFolders()
     std::shared_ptr<const TileSet> set_;
     SnapshotParts parts_ = SnapshotParts::Window();
+    std::shared_ptr<const SnapshotStore> store_;
     PreparedList prepared_;
     // What a snapshot of the document now is made of.
     SnapshotSource Source() const;

@@ -90,7 +90,18 @@ Env CurrentEnv()
     env.home = HomeFolder();
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"))
         env.xdgConfigHome = xdg;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"))
+        env.xdgCacheHome = xdg;
     return env;
+}
+
+std::string CacheFolder(const Env& env)
+{
+    if (!env.xdgCacheHome.empty() && env.xdgCacheHome[0] == '/')
+        return env.xdgCacheHome + "/quorvel";
+    if (!env.home.empty() && env.home[0] == '/')
+        return env.home + "/.cache/quorvel";
+    return {};
 }
 
 bool InstalledLayout(const std::string& exeDir)

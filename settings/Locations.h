@@ -8,6 +8,7 @@ namespace qv {
 struct Env {
     std::string home;          // HOME, or the user's home folder from the password database
     std::string xdgConfigHome; // XDG_CONFIG_HOME as set; empty when unset
+    std::string xdgCacheHome;  // XDG_CACHE_HOME as set; empty when unset
 };
 
 // The environment of this process.
@@ -21,6 +22,11 @@ Env CurrentEnv();
 // standing in for a variable that is unset, empty or not an absolute path.
 // The file and its folder need not exist yet: the writer creates them.
 std::string SettingsFilePath(const std::string& exeDir, const Env& env);
+
+// Where prepared word lists are kept: $XDG_CACHE_HOME/quorvel, with
+// ~/.cache standing in for a variable that is unset, empty or not an
+// absolute path; empty without a home either. Need not exist yet.
+std::string CacheFolder(const Env& env);
 
 // Whether exeDir is the bin folder of an installed program: its bundled files
 // are in <prefix>/share/quorvel beside it.

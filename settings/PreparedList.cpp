@@ -20,6 +20,7 @@ struct PreparedList::Job {
     StopFlag stop{false};
     std::atomic<std::size_t> thousandths{0};
     std::atomic<bool> finished{false};
+    std::atomic<bool> kept{false}; // and its result offered to the store
     std::mutex m; // guards what the worker hands over
     std::shared_ptr<const WordSnapshot> early, result;
     std::string error;
@@ -131,6 +132,16 @@ void PreparedList::Start(const SnapshotSource& source, SnapshotParts parts)
                 if (const std::shared_ptr<PreparedList*> self = alive.lock())
                     (*self)->Poll();
             });
+            // Written to the store while the owner already uses it, so that
+            // the next start (or the next run) maps it.
+            std::shared_ptr<const WordSnapshot> built;
+            {
+                std::lock_guard<std::mutex> lock(job->m);
+                built = job->result;
+            }
+            if (built && !job->stop)
+                built->Keep();
+            job->kept = true;
         });
         workers_.push_back({job, std::move(thread)});
         job_ = std::move(job);
@@ -143,7 +154,7 @@ void PreparedList::Start(const SnapshotSource& source, SnapshotParts parts)
 void PreparedList::JoinFinished()
 {
     for (auto it = workers_.begin(); it != workers_.end();) {
-        if (it->job->finished) {
+        if (it->job->kept) {
             it->thread.join();
             it = workers_.erase(it);
         } else {

@@ -20,6 +20,7 @@ StoredSettings ReadStoredSettings(const std::string& iniPath)
     s.posY = ini.ReadInteger("Window", "PosY", kDefaultWindowPos.y);
     s.stayOnTop = ini.ReadBool("Window", "StayOnTop", false);
     s.tileSet = ini.ReadString("Letters", kTileSetKey, "");
+    s.cache = ini.ReadBool("Cache", "Enabled", true);
     return s;
 }
 

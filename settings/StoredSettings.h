@@ -19,6 +19,9 @@ struct StoredSettings {
     // The tile set: a built-in set's English name or a file's path; empty
     // (the key absent) plays English.
     std::string tileSet;
+    // Prepared lists are kept in the cache folder ([Cache] Enabled=0 turns
+    // it off); read, never written: the user's own switch.
+    bool cache = true;
 };
 
 // Written at every close and never read: S and Z follow a blank on purpose.

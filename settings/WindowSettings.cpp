@@ -1,10 +1,14 @@
 #include "settings/WindowSettings.h"
 
+#include "settings/SnapshotCache.h"
+
 namespace qv {
 
 WindowSettings LoadSettings(DictionaryDocument& document, const std::string& iniPath)
 {
     const StoredSettings s = document.LoadSettings(iniPath);
+    // The window's prepared lists are kept for its next start.
+    document.SetStore(s.cache ? SnapshotCache::ForUser() : nullptr);
     return {s.posX, s.posY, s.stayOnTop};
 }
 

@@ -60,11 +60,12 @@ protected:
         dir_.Put("quorvel.ini", "[Dictionary]\r\nDictionary=" + words_ +
                                     "\r\n[Letters]\r\nLetterValues=1,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10\r\n");
     }
-    Result Run(const std::vector<std::string>& args) const
+    Result Run(const std::vector<std::string>& args, const std::string& input = "",
+               const std::string& cacheFolder = "", const std::string& ini = "quorvel.ini") const
     {
-        std::istringstream in;
+        std::istringstream in(input);
         std::ostringstream out, err;
-        const int status = qv::find::Main(args, in, out, err, {dir_.PathOf("quorvel.ini"), {QV_DATA_DIR}});
+        const int status = qv::find::Main(args, in, out, err, {dir_.PathOf(ini), {QV_DATA_DIR}, cacheFolder});
         return {out.str(), err.str(), status};
     }
     qvtest::ScratchFolder dir_{"qvboardcli"};
@@ -119,7 +120,8 @@ TEST_F(BoardCommand, UnsortedGivesTheSamePlaysAsTheyCome)
     EXPECT_EQ(a, b);
     // JSON too, one object of them.
     const Result json = Run({"--cgp", cats, "--unsorted", "--json", "SEAT#"});
-    EXPECT_EQ(json.out.rfind("{\"rack\":\"SEAT#\",\"rank\":\"equity\",\"bag\":", 0), 0u) << json.out.substr(0, 80);
+    EXPECT_EQ(json.out.rfind("{\"rack\":\"SEAT?\",\"rack_tiles\":[\"S\",\"E\",\"A\",\"T\",\"?\"],\"rank\":\"equity\",\"bag\":", 0), 0u)
+        << json.out.substr(0, 80);
     EXPECT_NE(json.out.find(",\"count\":" + std::to_string(a.size()) + "}\n"), std::string::npos)
         << json.out.substr(json.out.size() - 40);
     EXPECT_EQ(Run({"--cgp", cats, "--unsorted", "Q"}).status, 1);
@@ -218,11 +220,11 @@ TEST_F(BoardCommand, BoardFileAndJson)
     // it (6). The bag: 100 tiles less the board's 2, the rack's 2 and the
     // opponent's 7.
     const Result r = Run({"--board", file, "--json", "--top", "1", "be"});
-    EXPECT_EQ(r.out, "{\"rack\":\"BE\",\"rank\":\"equity\",\"bag\":89,\"plays\":[{\"kind\":\"place\","
+    EXPECT_EQ(r.out, "{\"rack\":\"BE\",\"rack_tiles\":[\"B\",\"E\"],\"rank\":\"equity\",\"bag\":89,\"plays\":[{\"kind\":\"place\","
                      "\"coord\":\"E4\",\"row\":4,\"column\":\"E\",\"direction\":\"down\",\"word\":\"BE\",\"score\":14,"
                      "\"equity\":14.0,\"leave_value\":0.0,\"placed\":[{\"square\":\"E4\",\"tile\":\"B\",\"blank\":false},"
                      "{\"square\":\"E5\",\"tile\":\"E\",\"blank\":false}],\"words\":[{\"word\":\"BE\",\"score\":8},"
-                     "{\"word\":\"EAT\",\"score\":6}],\"leave\":\"\"}],\"count\":1}\n");
+                     "{\"word\":\"EAT\",\"score\":6}],\"leave\":\"\",\"leave_tiles\":[]}],\"count\":1}\n");
     EXPECT_EQ(r.status, 0);
     const Result s = Run({"--cgp", "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15", "--json", "S#"});
     EXPECT_NE(s.out.find("{\"kind\":\"place\",\"coord\":\"8H\",\"row\":8,\"column\":\"H\",\"direction\":\"across\","
@@ -230,7 +232,7 @@ TEST_F(BoardCommand, BoardFileAndJson)
               std::string::npos)
         << s.out;
     EXPECT_NE(s.out.find("\"placed\":[{\"square\":\"K8\",\"tile\":\"S\",\"blank\":false}],"
-                         "\"words\":[{\"word\":\"CATS\",\"score\":6}],\"leave\":\"#\"}"),
+                         "\"words\":[{\"word\":\"CATS\",\"score\":6}],\"leave\":\"?\",\"leave_tiles\":[\"?\"]}"),
               std::string::npos)
         << s.out;
     // A blank placed: its tile is the letter it stands for.
@@ -240,7 +242,7 @@ TEST_F(BoardCommand, BoardFileAndJson)
     const Result q = Run({"--board", file, "--json", "Q"});
     EXPECT_NE(q.out.find("\"count\":2}"), std::string::npos) << q.out;
     EXPECT_NE(q.out.find("{\"kind\":\"exchange\",\"coord\":\"-Q\",\"score\":0,\"equity\":0.0,\"leave_value\":0.0,"
-                         "\"exchanged\":\"Q\",\"leave\":\"\"}"),
+                         "\"exchanged\":\"Q\",\"leave\":\"\",\"leave_tiles\":[]}"),
               std::string::npos)
         << q.out;
     EXPECT_NE(q.out.find("{\"kind\":\"pass\",\"coord\":\"-\",\"score\":0,\"equity\":"), std::string::npos);
@@ -308,7 +310,7 @@ TEST_F(BoardCommand, SpanishTiles)
     const std::vector<std::string> spanish = {"--tiles", "spanish", "-d", dir_.PathOf("chal.txt")};
     auto args = spanish;
     args.insert(args.end(), {"--cgp", "15/15/15/15/15/15/15/7[CH]7/15/15/15/15/15/15/15", "AL"});
-    EXPECT_EQ(Placements(Run(args).out), "7\t8H\tCHAL\n7\tH8\tCHAL\n");
+    EXPECT_EQ(Placements(Run(args).out), "7\t8H\t[CH]AL\n7\tH8\t[CH]AL\n");
     args = spanish;
     args.insert(args.end(), {"--cgp", "15/15/15/15/15/15/15/7CH6/15/15/15/15/15/15/15", "AL"});
     EXPECT_EQ(Run(args).status, 1);
@@ -451,6 +453,140 @@ TEST_F(BoardCommand, TheUnseenTiles)
         << byScore.out;
 }
 
+// The string value of the first "key" in a JSON text ("" when none).
+std::string JsonField(const std::string& json, const std::string& key)
+{
+    const std::string open = "\"" + key + "\":";
+    const std::size_t at = json.find(open);
+    if (at == std::string::npos)
+        return "";
+    const std::size_t from = at + open.size();
+    const char close = json[from] == '[' ? ']' : '"';
+    return json.substr(from, json.find(close, from + 1) + 1 - from);
+}
+
+TEST_F(BoardCommand, TilesReadBackAsWritten)
+{
+    // The CH tile and the tiles C and H on one rack are told apart in the
+    // answers, and what the answers write reads back as the same tiles.
+    const std::vector<std::string> spanish = {"--tiles", "spanish", "-d", dir_.PathOf("chal.txt"), "--json", "--top", "1",
+                                              "--rank", "score", "--cgp"};
+    const std::string board = "15/15/15/15/15/15/15/7[CH]7/15/15/15/15/15/15/15";
+    struct Case {
+        const char* rack;
+        const char* written, *tiles, *leave, *leaveTiles;
+    };
+    const Case cases[] = {
+        {"ALCH", "\"ALCH\"", R"(["A","L","C","H"])", "\"CH\"", R"(["C","H"])"},
+        {"AL[CH]", "\"AL[CH]\"", R"(["A","L","CH"])", "\"[CH]\"", R"(["CH"])"},
+        {"al[ch]#", "\"AL[CH]?\"", R"(["A","L","CH","?"])", "\"[CH]?\"", R"(["CH","?"])"},
+    };
+    for (const Case& c : cases) {
+        auto args = spanish;
+        args.insert(args.end(), {board, c.rack});
+        const Result r = Run(args);
+        EXPECT_EQ(JsonField(r.out, "rack"), c.written) << r.out;
+        EXPECT_EQ(JsonField(r.out, "rack_tiles"), c.tiles) << r.out;
+        EXPECT_EQ(JsonField(r.out, "word"), "\"[CH]AL\"") << r.out;
+        EXPECT_EQ(JsonField(r.out, "leave"), c.leave) << r.out;
+        EXPECT_EQ(JsonField(r.out, "leave_tiles"), c.leaveTiles) << r.out;
+        // The rack as written, given again: the same tiles.
+        const std::string written = JsonField(r.out, "rack");
+        args.back() = written.substr(1, written.size() - 2);
+        EXPECT_EQ(JsonField(Run(args).out, "rack_tiles"), c.tiles) << args.back();
+    }
+    // The word as written, laid on a board: a position that reads.
+    auto args = spanish;
+    args.insert(args.end(), {"15/15/15/15/15/15/15/7[CH]AL5/15/15/15/15/15/15/15", "?"});
+    EXPECT_EQ(Run(args).err, "");
+    // Text answers write the word the same way.
+    // (the leave column too: C and H kept, two tiles, bare).
+    const Result text =
+        Run({"--tiles", "spanish", "-d", dir_.PathOf("chal.txt"), "--top", "1", "--rank", "score", "--cgp", board, "ALCH"});
+    EXPECT_EQ(text.out.rfind("7\t8H\t[CH]AL\tCH\t", 0), 0u) << text.out;
+}
+
+TEST_F(BoardCommand, BatchAnswersEachLineAsASingleRunWould)
+{
+    const std::string cat = "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15";
+    struct Line {
+        std::string cgp;    // the line of the batch
+        std::string single; // the same position as --cgp, with RACK
+        std::string rack;
+    };
+    const Line lines[] = {
+        {cat + " S?/ 0/0 0", cat, "S?"},
+        {kBare + " TA/XYZ 0/0 0", kBare, "TA"},
+        {kBare + " [E]B/ 0/0 0", kBare, "EB"},
+    };
+    for (const bool json : {false, true}) {
+        std::string input, want;
+        for (const Line& l : lines) {
+            input += l.cgp + "\r\n\n"; // blank lines are passed over
+            std::vector<std::string> args = {"--top", "3", "--cgp", l.single, l.rack};
+            if (json)
+                args.push_back("--json");
+            want += Run(args).out + (json ? "" : "\n");
+        }
+        std::vector<std::string> args = {"--top", "3", "--cgp", "-", "--batch"};
+        if (json)
+            args.push_back("--json");
+        const Result r = Run(args, input);
+        EXPECT_EQ(r.out, want);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+    // A line that cannot be played: said, answered with nothing, the rest
+    // answered; the status says it. RACK plays where a line gives none.
+    const std::string input = kBare + "\n15/15 AT/ 0/0 0\n" + kBare + " AT/ 0/0 0\n";
+    const Result text = Run({"--cgp", "-", "--batch", "--top", "1"}, input);
+    EXPECT_EQ(text.out, "\n\n4\tH7\tAT\t\t4.0\n\n");
+    EXPECT_EQ(text.err, "quorvel-find: standard input, line 1: no RACK, and the position gives none\n"
+                        "quorvel-find: standard input, line 2: 2 rows; the board has 15\n");
+    EXPECT_EQ(text.status, 2);
+    const Result json = Run({"--cgp", "-", "--batch", "--top", "1", "--json", "TA"}, input);
+    EXPECT_EQ(json.out.substr(0, json.out.find('\n', json.out.find('\n') + 1) + 1),
+              "{\"rack\":\"TA\",\"rack_tiles\":[\"T\",\"A\"],\"rank\":\"equity\",\"bag\":91,\"plays\":[{\"kind\":"
+              "\"place\",\"coord\":\"H7\",\"row\":7,\"column\":\"H\",\"direction\":\"down\",\"word\":\"AT\","
+              "\"score\":4,\"equity\":4.0,\"leave_value\":0.0,\"placed\":[{\"square\":\"H7\",\"tile\":\"A\","
+              "\"blank\":false},{\"square\":\"H8\",\"tile\":\"T\",\"blank\":false}],\"words\":[{\"word\":\"AT\","
+              "\"score\":4}],\"leave\":\"\",\"leave_tiles\":[]}],\"count\":1}\n"
+              "{\"error\":\"standard input, line 2: 2 rows; the board has 15\"}\n");
+    EXPECT_EQ(json.status, 2);
+    // The position comes from standard input only.
+    const Result usage = Run({"--cgp", kBare, "--batch", "AT"});
+    EXPECT_EQ(Run({"--board", "x", "--batch"}).err,
+              "quorvel-find: --batch reads the positions from standard input, one CGP line a line: give --board -, "
+              "not 'x'\n");
+    EXPECT_EQ(usage.err, "quorvel-find: --batch reads the positions from standard input, one CGP line a line: give "
+                         "--cgp -, not '" + kBare + "'\n");
+    EXPECT_EQ(usage.status, 2);
+}
+
+TEST_F(BoardCommand, TheListIsKeptUnlessToldNot)
+{
+    const auto files = [](const std::string& folder) {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+            out.push_back(e.path().filename().string());
+        return out;
+    };
+    const std::string cache = dir_.PathOf("cache");
+    const Result first = Run({"--cgp", kBare, "AT"}, "", cache);
+    ASSERT_EQ(files(cache).size(), 1u);
+    // The next run reads it and answers the same; a board batch keeps it too.
+    EXPECT_EQ(Run({"--cgp", kBare, "AT"}, "", cache).out, first.out);
+    EXPECT_EQ(Run({"--cgp", "-", "--batch"}, kBare + " AT/ 0/0 0\n", cache).out, first.out + "\n");
+    EXPECT_EQ(files(cache).size(), 1u);
+    // --no-cache, or the settings' [Cache] Enabled=0: nothing kept.
+    const std::string none = dir_.PathOf("none");
+    EXPECT_EQ(Run({"--no-cache", "--cgp", kBare, "AT"}, "", none).out, first.out);
+    dir_.Put("off.ini", "[Dictionary]\r\nDictionary=" + words_ + "\r\n[Cache]\r\nEnabled=0\r\n");
+    EXPECT_EQ(Run({"--cgp", kBare, "AT"}, "", none, "off.ini").out, first.out);
+    EXPECT_TRUE(files(none).empty());
+}
+
 TEST_F(BoardCommand, Errors)
 {
     std::string rows = "...............\n...1...........\n";
@@ -474,7 +610,7 @@ TEST_F(BoardCommand, Errors)
         {{"--board", "/dev/zero", "AT"}, "quorvel-find: cannot open file /dev/zero\n"},
         {{"--board", bad, "--cgp", kBare, "AT"}, "quorvel-find: --board and --cgp cannot be combined\n"},
         {{"--cgp", kBare, "--top", "0", "AT"}, "quorvel-find: --top needs a whole number of 1 or more, not '0'\n"},
-        {{"--cgp", kBare, "--batch", "AT"}, "quorvel-find: option '--batch' cannot be used with --board or --cgp\n"},
+        {{"--cgp", kBare, "--perfect", "AT"}, "quorvel-find: option '--perfect' cannot be used with --board or --cgp\n"},
         {{"--cgp", kBare, "AT", "TA"}, "quorvel-find: one RACK only: 'TA' is one too many\n"},
         {{"--cgp"}, "quorvel-find: option '--cgp' requires an argument\n"},
         // The word searches' options, and the checks of the board's own

@@ -65,7 +65,7 @@ std::string TopRow(const qv::BoardEdit& edit)
     std::string out;
     for (int32_t c = 0; c < edit.GetBoard().Size(); ++c) {
         const qv::BoardCell& cell = edit.GetBoard().At(0, c);
-        out += cell.Empty() ? "." : qv::TileText(cell.code, cell.blank, edit.Tiles(), true);
+        out += cell.Empty() ? "." : qv::TileNotation(cell.code, cell.blank, edit.Tiles());
     }
     return out.erase(out.find_last_not_of('.') + 1);
 }

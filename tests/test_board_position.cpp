@@ -3,6 +3,8 @@
 #include "base/Error.h"
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
+#include "engine/text/TextEncoding.h"
+#include "engine/tiles/TileNotation.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
 #include "tests/support/BoardText.h"
@@ -10,10 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -211,10 +216,226 @@ TEST(BoardPosition, RackTextShowsBlanksAsTyped)
         {"tiles of several letters", es, "[ch] ? Ñ rr", "CH#ÑRR"},
     };
     for (const Case& c : cases) {
-        const std::string codes = qv::ParseBoardRack(c.typed, c.set, layout, "rack");
+        const std::string codes = qv::ParseBoardRack(c.typed, c.set, layout, "rack", qv::RackTyping::Joined);
         EXPECT_EQ(qv::RackText(codes, c.set), c.text) << c.name;
-        EXPECT_EQ(qv::ParseBoardRack(c.text, c.set, layout, "again"), codes) << c.name;
+        EXPECT_EQ(qv::ParseBoardRack(c.text, c.set, layout, "again", qv::RackTyping::Joined), codes) << c.name;
     }
+}
+
+// The notation's tiles of a rack, one by one: "blank" for a blank.
+std::vector<std::string> TilesOf(const std::string& codes, const qv::TileSet& set)
+{
+    std::vector<std::string> out;
+    for (const std::string& t : qv::RackTiles(codes, set))
+        out.push_back(t == "?" ? "blank" : t);
+    return out;
+}
+
+std::vector<std::string> AllSetFiles()
+{
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(QV_DATA_DIR "/tiles"))
+        if (e.path().extension() == ".tiles")
+            out.push_back(e.path().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(TileNotation, ReadsAsWritten)
+{
+    const qv::TileSet es = Spanish();
+    const qv::TileSet ca = qv::LoadTileSet(QV_DATA_DIR "/tiles/catalan.tiles");
+    const qv::BoardLayout layout = qv::FindBoardLayout("classic", kBoards);
+    struct Case {
+        const qv::TileSet& set;
+        const char* rack;
+        std::vector<std::string> tiles;
+        const char* written; // back in the notation
+    };
+    const Case cases[] = {
+        {es, "S?[CH]", {"S", "blank", "CH"}, "S?[CH]"},
+        {es, "SCH", {"S", "C", "H"}, "SCH"},
+        {es, "s#[ch]", {"S", "blank", "CH"}, "S?[CH]"},
+        {es, "[C][H] [LL]L", {"C", "H", "LL", "L"}, "CH[LL]L"},
+        {es, "[RR]RR", {"RR", "R", "R"}, "[RR]RR"},
+        {es, "ÑÁ", {"Ñ", "A"}, "ÑA"}, // Á is played as A
+        {ca, "[L·L]AL", {"L·L", "A", "L"}, "[L·L]AL"},
+        {ca, "[NY]NA", {"NY", "N", "A"}, "[NY]NA"},
+        {ca, "[QU]E?", {"QU", "E", "blank"}, "[QU]E?"},
+    };
+    for (const Case& c : cases) {
+        const std::string codes = qv::ParseBoardRack(c.rack, c.set, layout, "rack", qv::RackTyping::Notation);
+        EXPECT_EQ(TilesOf(codes, c.set), c.tiles) << c.rack;
+        EXPECT_EQ(qv::RackNotation(codes, c.set), c.written) << c.rack;
+    }
+    // On the board too a bare letter is a tile of one letter.
+    const qv::BoardPosition llRow =
+        qv::ParseCgp("15/15/15/15/15/15/15/7LL[l·l]5/15/15/15/15/15/15/15 [QU]/ 0/0 0", ca, layout, "c");
+    EXPECT_EQ(ca.LettersOf(llRow.board.At(7, 7).code), "L");
+    EXPECT_EQ(ca.LettersOf(llRow.board.At(7, 8).code), "L");
+    EXPECT_EQ(ca.LettersOf(llRow.board.At(7, 9).code), "L·L");
+    EXPECT_TRUE(llRow.board.At(7, 9).blank);
+    EXPECT_EQ(TilesOf(*llRow.rack, ca), std::vector<std::string>{"QU"});
+    // A bare letter on no tile names the tile it may have meant.
+    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack("QUE", ca, layout, "rack", qv::RackTyping::Notation); }),
+              "rack: the rack 'QUE': 'Q' is no tile of the set Catalan; a tile of several letters is written in "
+              "brackets, as [QU]");
+    EXPECT_EQ(ErrorOf([&] { qv::ParseCgp("15/15/15/15/15/15/15/7L·L5/15/15/15/15/15/15/15", ca, layout, "c"); }),
+              "c, row 8, cell 9: '·' is no tile of the set Catalan");
+    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack("[CHA]", es, layout, "rack", qv::RackTyping::Notation); }),
+              "rack: the rack '[CHA]': 'CHA' is no tile of the set Spanish");
+}
+
+TEST(TileNotation, RoundTripsInEverySet)
+{
+    // In every set: each tile of several letters beside the tiles of its
+    // letters, as tiles and as blanks, on a rack, on a board, in a CGP line
+    // and a board file; and every tile of the set on a board.
+    std::vector<qv::TileSet> sets = {qv::TileSet::English()};
+    for (const std::string& path : AllSetFiles())
+        sets.push_back(qv::LoadTileSet(path));
+    ASSERT_GE(sets.size(), 9u);
+    const qv::BoardLayout layout = qv::FindBoardLayout("classic", kBoards);
+    std::size_t several = 0;
+    for (const qv::TileSet& set : sets) {
+        const std::string name = set.EnglishName();
+        const auto codeOf = [&](const std::string& letters) -> int {
+            for (std::size_t i = 0; i < set.Tiles().size(); ++i)
+                if (set.Tiles()[i].letters == letters)
+                    return static_cast<unsigned char>(set.CodeOf(i));
+            return -1;
+        };
+        std::vector<std::string> racks;
+        qv::Board board(layout.size);
+        int32_t row = 0;
+        for (std::size_t i = 0; i < set.Tiles().size(); ++i) {
+            const std::string& letters = set.Tiles()[i].letters;
+            // Every tile somewhere, every other one a blank.
+            board.At(static_cast<int32_t>(i) / layout.size + 10, static_cast<int32_t>(i) % layout.size) =
+                qv::BoardCell{set.CodeOf(i), i % 2 == 1};
+            std::string singles;
+            std::size_t count = 0;
+            qv::ForEachCodePoint(letters, qv::TextEncoding::Utf8, [&](char32_t cp) {
+                std::string one;
+                qv::AppendUtf8(one, cp);
+                const int code = codeOf(one);
+                if (code >= 0)
+                    singles += static_cast<char>(code);
+                ++count;
+            });
+            if (count < 2)
+                continue;
+            ++several;
+            const std::string tile(1, set.CodeOf(i));
+            racks.push_back(tile + singles + "#");
+            racks.push_back(singles + tile);
+            // On row `row`: the tile, its letters, the tile as a blank, its
+            // letters as blanks.
+            int32_t column = 0;
+            const auto put = [&](char code, bool blank) { board.At(row, column++) = qv::BoardCell{code, blank}; };
+            put(set.CodeOf(i), false);
+            for (char c : singles)
+                put(c, false);
+            put(set.CodeOf(i), true);
+            for (char c : singles)
+                put(c, true);
+            ++row;
+        }
+        racks.push_back("#");
+        for (const std::string& rack : racks) {
+            const std::string written = qv::RackNotation(rack, set);
+            EXPECT_EQ(qv::ParseBoardRack(written, set, layout, "rack", qv::RackTyping::Notation), rack)
+                << name << " " << written;
+            // The window's rack field reads its own text back too.
+            EXPECT_EQ(qv::ParseBoardRack(qv::RackText(rack, set), set, layout, "field", qv::RackTyping::Joined), rack)
+                << name << " " << qv::RackText(rack, set);
+            const std::string cgp = qv::BoardCgp(board, set, rack);
+            const qv::BoardPosition back = qv::ParseCgp(cgp, set, layout, "cgp");
+            EXPECT_TRUE(back.board == board) << name << " " << cgp;
+            EXPECT_EQ(back.rack.value_or(""), rack) << name << " " << cgp;
+        }
+        const std::string text = qvtest::BoardText(board, set);
+        EXPECT_TRUE(qv::ParseBoardText(text, set, layout, "file").board == board) << name << "\n" << text;
+    }
+    // Spanish, Catalan: CH LL RR, L·L NY QU.
+    EXPECT_EQ(several, 6u);
+}
+
+// What the README shows: its table of written tiles reads as it says, and
+// every CGP line and the board file of its examples parse.
+TEST(TileNotation, TheReadmeExamplesParse)
+{
+    std::ifstream in(QV_DATA_DIR "/../README.md", std::ios::binary);
+    const std::string readme{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(readme.empty());
+    const qv::BoardLayout layout = qv::FindBoardLayout("classic", kBoards);
+    const auto setNamed = [](const std::string& name) {
+        if (name.empty() || name == "English")
+            return qv::TileSet::English();
+        std::string file = name;
+        for (char& c : file)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return qv::LoadTileSet(QV_DATA_DIR "/tiles/" + file + ".tiles");
+    };
+    // The table's rows: | `WRITTEN` (Set) | tile, tile, ... |
+    std::istringstream lines(readme);
+    std::string line;
+    std::size_t rows = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("| `", 0) != 0)
+            continue;
+        const std::size_t close = line.find("` (", 3), paren = line.find(") | ", close);
+        if (close == std::string::npos || paren == std::string::npos || line.back() != '|')
+            continue;
+        const std::string written = line.substr(3, close - 3);
+        const qv::TileSet set = setNamed(line.substr(close + 3, paren - close - 3));
+        std::vector<std::string> want;
+        std::istringstream list(line.substr(paren + 4, line.size() - paren - 6));
+        for (std::string t; std::getline(list, t, ',');)
+            want.push_back(t.substr(t.find_first_not_of(' ')));
+        EXPECT_EQ(TilesOf(qv::ParseBoardRack(written, set, layout, "readme", qv::RackTyping::Notation), set), want)
+            << line;
+        ++rows;
+    }
+    EXPECT_GE(rows, 6u);
+    // Commands: --cgp 'POSITION' with the set of their --tiles, and a last
+    // quoted operand read as the board search reads a RACK.
+    const auto quoted = [](const std::string& text, std::size_t from) {
+        const std::size_t open = text.find('\'', from), close = open == std::string::npos ? open : text.find('\'', open + 1);
+        return close == std::string::npos ? std::string() : text.substr(open + 1, close - open - 1);
+    };
+    std::size_t cgps = 0;
+    for (std::size_t at = readme.find("quorvel-find "); at != std::string::npos;
+         at = readme.find("quorvel-find ", at + 1)) {
+        // The command, its continued lines included.
+        std::size_t end = readme.find('\n', at);
+        while (end != std::string::npos && readme[end - 1] == '\\')
+            end = readme.find('\n', end + 1);
+        const std::string text = readme.substr(at, end - at);
+        const std::size_t option = text.find("--cgp '");
+        if (option == std::string::npos)
+            continue;
+        const std::size_t tiles = text.find("--tiles ");
+        const qv::TileSet set =
+            setNamed(tiles == std::string::npos ? "" : text.substr(tiles + 8, text.find(' ', tiles + 8) - tiles - 8));
+        const std::string position = quoted(text, option);
+        EXPECT_EQ(ErrorOf([&] { qv::ParseCgp(position, set, layout, "readme"); }), "(no error)") << text;
+        const std::size_t after = text.find('\'', option + 7 + position.size() + 1);
+        if (after != std::string::npos) {
+            const std::string rack = quoted(text, after);
+            EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack(rack, set, layout, "readme", qv::RackTyping::Notation); }),
+                      "(no error)")
+                << text;
+        }
+        ++cgps;
+    }
+    EXPECT_GE(cgps, 2u);
+    // The board file of the first example.
+    const std::size_t at = readme.find("`board.txt`");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = readme.find("```\n", at) + 4, to = readme.find("```", from);
+    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardText(readme.substr(from, to - from), qv::TileSet::English(), layout, "readme"); }),
+              "(no error)");
 }
 
 TEST(BoardPosition, Errors)
@@ -245,15 +466,20 @@ TEST(BoardPosition, Errors)
         {"CGP zero run", "0/" + cgpRows.substr(3), "b, line 1, row 1, cell 1: a run of 0 empty squares"},
         {"CGP too many rows", cgpRows + "/15", "b, line 1: more than 15 rows; the board has 15"},
         {"CGP on two lines", cgpRows + "\n" + cgpRows, "b, line 2: a CGP position is one line"},
-        {"CGP rack tile", cgpRows + " AKA/ 0/0 0", "b, line 1, rack: the rack 'AKA' holds a letter no tile of the set Spanish covers"},
+        {"CGP rack tile", cgpRows + " AKA/ 0/0 0", "b, line 1, rack: the rack 'AKA': 'K' is no tile of the set Spanish"},
         {"CGP rack too long", cgpRows + " AAAAAAAA/ 0/0 0", "b, line 1, rack: the rack 'AAAAAAAA' holds 8 tiles; a rack holds 7"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ErrorOf([&] { qv::ParseBoardText(c.text, es, layout, "b"); }), c.message) << c.name;
-    // Tiles are counted, not letters: CHICOSSS is seven.
-    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack("CHICOSSS", es, layout, "rack"); }), "(no error)");
-    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack("CHICOSSSS", es, layout, "rack"); }),
+    // Tiles are counted, not letters: typed in the window, CHICOSSS is
+    // seven; in the notation C and H are two, [CH] one.
+    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack("CHICOSSS", es, layout, "rack", qv::RackTyping::Joined); }), "(no error)");
+    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack("CHICOSSSS", es, layout, "rack", qv::RackTyping::Joined); }),
               "rack: the rack 'CHICOSSSS' holds 8 tiles; a rack holds 7");
+    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack("[CH]ICOSSS", es, layout, "rack", qv::RackTyping::Notation); }),
+              "(no error)");
+    EXPECT_EQ(ErrorOf([&] { qv::ParseBoardRack("CHICOSSS", es, layout, "rack", qv::RackTyping::Notation); }),
+              "rack: the rack 'CHICOSSS' holds 8 tiles; a rack holds 7");
     EXPECT_EQ(ErrorOf([&] { qv::LoadBoardPosition("/dev/zero", es, layout); }), "Cannot open file /dev/zero");
     const qvtest::ScratchFolder dir("qvboard");
     const std::string fifo = dir.PathOf("fifo");

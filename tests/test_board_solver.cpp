@@ -405,6 +405,129 @@ TEST(BoardSolver, BestPlaysBreakTiesByTheWord)
     EXPECT_TRUE(best.Take().empty());
 }
 
+TEST(BoardSolver, TiesFollowTheSetsOrderOfTiles)
+{
+    // Blanks on a bare board: every play scores 0, so at each square
+    // the words decide, tile by tile in the set's order (Ą after A, not
+    // after Z), a word before the longer one it starts.
+    const qv::TileSet pl = qv::LoadTileSet(QV_DATA_DIR "/tiles/polish.tiles");
+    std::array<int64_t, 256> points{};
+    for (std::size_t i = 0; i < pl.Tiles().size(); ++i)
+        points[static_cast<unsigned char>(pl.CodeOf(i))] = pl.Tiles()[i].points;
+    std::vector<std::string> words;
+    for (const char* w : {"ZA", "ĄA", "BA", "AA", "ŻA", "AAA"}) {
+        std::string codes;
+        ASSERT_TRUE(pl.CodeWord(w, qv::TextEncoding::Utf8, codes)) << w;
+        words.push_back(codes);
+    }
+    const BoardLayout layout = Classic();
+    const qv::BoardSolver solver(pl, words, points);
+    const auto wordsAt = [&](const std::vector<BoardPlay>& plays) {
+        std::vector<std::string> got;
+        for (const BoardPlay& p : plays)
+            if (qv::PlayCoordinate(p) == "H7")
+                got.push_back(qv::PlayWord(p, pl));
+        return got;
+    };
+    const std::vector<std::string> want = {"aa", "aaa", "ąa", "ba", "za", "ża"};
+    std::vector<BoardPlay> plays = solver.Plays(Board(layout.size), layout, "###");
+    qv::SortPlays(plays, pl);
+    EXPECT_EQ(wordsAt(plays), want);
+    qv::BestPlays best(1000, pl);
+    solver.Generate(Board(layout.size), layout, "###", best);
+    EXPECT_EQ(wordsAt(best.Take()), want);
+    // A tile goes before a blank standing for the same tile, which goes
+    // before the next tile.
+    std::string rack = pl.CodeRack("A") + "#";
+    plays = solver.Plays(Board(layout.size), layout, rack);
+    qv::SortPlays(plays, pl);
+    std::vector<std::string> got;
+    for (const BoardPlay& p : plays)
+        if (qv::PlayCoordinate(p) == "H7")
+            got.push_back(qv::PlayWord(p, pl));
+    EXPECT_EQ(got, (std::vector<std::string>{"Aa", "aA", "ąA", "bA", "zA", "żA"}));
+}
+
+TEST(BoardSolver, SortPlaysMatchesThePlayOrder)
+{
+    // Random games in both sets: SortPlays (which packs score and square
+    // into one number) gives the plays it was given in PlayOrder.
+    for (const Game* which : {&English(), &Spanish()}) {
+        const Game& g = *which;
+        const qv::BoardSolver solver(g.set, g.words, g.points);
+        const qv::PlayOrder before(g.set);
+        const std::string tiles =
+            g.set.PlaysBytes() ? "AEINRSTAEINRSTAEIOU" : g.set.CodeRack("A E I O S R N L C H T CH LL RR Ñ");
+        std::mt19937 rng(which == &English() ? 47u : 53u);
+        Board board(g.layout.size);
+        for (int turn = 0; turn < 10; ++turn) {
+            std::string rack(rng() % 3, '#');
+            while (rack.size() < 7)
+                rack += tiles[rng() % tiles.size()];
+            std::vector<BoardPlay> plays = solver.Plays(board, g.layout, rack);
+            if (plays.empty())
+                continue;
+            std::multiset<std::string> had;
+            for (const BoardPlay& p : plays)
+                had.insert(KeyOf(p));
+            const BoardPlay next = plays[rng() % plays.size()];
+            qv::SortPlays(plays, g.set);
+            EXPECT_TRUE(std::is_sorted(plays.begin(), plays.end(), before)) << rack;
+            std::multiset<std::string> have;
+            for (const BoardPlay& p : plays)
+                have.insert(KeyOf(p));
+            EXPECT_EQ(have, had) << rack;
+            qv::ApplyPlay(next, board);
+        }
+    }
+    // Many plays (more than are gathered into a copy: moved in place),
+    // scores as far apart as packing allows and farther: the order holds
+    // all the same.
+    const Game& en = English();
+    std::mt19937 rng(59u);
+    struct Spread {
+        std::size_t plays;
+        uint32_t scores;
+    };
+    for (const Spread spread : {Spread{300000, 40}, Spread{5000, (1u << 21) - 1}, Spread{5000, 1u << 30}}) {
+        std::vector<BoardPlay> many(spread.plays);
+        for (BoardPlay& p : many) {
+            p.score = static_cast<int64_t>(rng() % spread.scores) - (spread.scores > 40 ? 1000 : 0);
+            p.row = static_cast<int8_t>(rng() % 3);
+            p.column = static_cast<int8_t>(rng() % 3);
+            p.across = rng() % 2 == 0;
+            p.length = static_cast<uint8_t>(2 + rng() % 8);
+            p.blanks = static_cast<uint32_t>(rng() & rng());
+            for (int32_t k = 0; k < p.length; ++k)
+                p.codes[static_cast<std::size_t>(k)] = static_cast<char>('A' + rng() % 3);
+        }
+        // Both ends of the spread, so that it is as wide as said.
+        many[0].score = spread.scores > 40 ? -1000 : 0;
+        many[1].score = static_cast<int64_t>(spread.scores) - 1 - (spread.scores > 40 ? 1000 : 0);
+        std::multiset<std::string> had;
+        for (const BoardPlay& p : many)
+            had.insert(KeyOf(p));
+        qv::SortPlays(many, en.set);
+        EXPECT_TRUE(std::is_sorted(many.begin(), many.end(), qv::PlayOrder(en.set))) << spread.scores;
+        std::multiset<std::string> have;
+        for (const BoardPlay& p : many)
+            have.insert(KeyOf(p));
+        EXPECT_EQ(have, had) << spread.scores;
+    }
+    std::vector<BoardPlay> far(4);
+    far[0].score = INT64_MIN;
+    far[1].score = INT64_MAX;
+    far[2].score = 0;
+    far[2].row = 3;
+    far[3].score = 0;
+    far[3].row = 2;
+    qv::SortPlays(far, en.set);
+    EXPECT_EQ(far[0].score, INT64_MAX);
+    EXPECT_EQ(far[1].row, 2);
+    EXPECT_EQ(far[2].row, 3);
+    EXPECT_EQ(far[3].score, INT64_MIN);
+}
+
 TEST(BoardSolver, StopEndsAGeneration)
 {
     const Game& g = English();
@@ -507,7 +630,7 @@ TEST(BoardSolver, FoldedBlanksCountEveryVariantAndPlayTheBest)
         g.points[static_cast<unsigned char>('E')] = c.eValue;
         const qv::BoardSolver solver(g.set, g.words, g.points);
         const qv::BoardPosition pos = qv::ParseCgp(c.board, g.set, g.layout, c.name);
-        const std::string rack = qv::ParseBoardRack(c.rack, g.set, g.layout, c.name);
+        const std::string rack = qv::ParseBoardRack(c.rack, g.set, g.layout, c.name, qv::RackTyping::Notation);
         many += CheckFolded(solver, g.set, pos.board, g.layout, rack, c.name);
     }
     EXPECT_GT(many, 100u);
@@ -566,7 +689,7 @@ TEST(BoardSolver, HandScoredPlays)
     };
     for (const Scored& c : cases) {
         const qv::BoardPosition pos = qv::ParseCgp(c.board, en.set, en.layout, c.name);
-        const std::string rack = qv::ParseBoardRack(c.rack, en.set, en.layout, c.name);
+        const std::string rack = qv::ParseBoardRack(c.rack, en.set, en.layout, c.name, qv::RackTyping::Notation);
         int found = 0, withWord = 0;
         for (const BoardPlay& p : solver.Plays(pos.board, en.layout, rack)) {
             const std::string word = qv::PlayWord(p, en.set);
@@ -590,7 +713,7 @@ TEST(BoardSolver, TilesAreComparedAsTilesNotLetters)
     std::string chal;
     ASSERT_TRUE(es.set.CodeWord("chal", qv::TextEncoding::Utf8, chal));
     const qv::BoardSolver solver(es.set, {chal}, es.points);
-    const std::string rack = qv::ParseBoardRack("AL", es.set, es.layout, "rack");
+    const std::string rack = qv::ParseBoardRack("AL", es.set, es.layout, "rack", qv::RackTyping::Notation);
     // C and H apart never make the CH of CHAL; the CH tile does.
     const auto apart = qv::ParseCgp("15/15/15/15/15/15/15/7CH6/15/15/15/15/15/15/15", es.set, es.layout, "apart");
     EXPECT_TRUE(solver.Plays(apart.board, es.layout, rack).empty());

@@ -67,7 +67,7 @@ TEST(PlayWords, HandScored)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cgp);
         const qv::BoardPosition position = qv::ParseCgp(c.cgp, english, Classic(), "test");
-        const std::string rack = qv::ParseBoardRack(c.rack, english, Classic(), "rack");
+        const std::string rack = qv::ParseBoardRack(c.rack, english, Classic(), "rack", qv::RackTyping::Notation);
         bool found = false;
         for (const qv::BoardPlay& p : Solver().Plays(position.board, Classic(), rack)) {
             if (qv::PlayCoordinate(p) != c.coordinate || qv::PlayWord(p, english) != c.word)

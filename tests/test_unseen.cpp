@@ -67,7 +67,7 @@ TEST(Unseen, TheBagLessTheBoardAndTheRack)
     // Polish writes Y as a vowel; its tiles of letters beyond ASCII count
     // by their code.
     const qv::TileSet polish = Set("polish.tiles");
-    const qv::UnseenTiles p = qv::FindUnseen(polish, Cgp(kBare, polish), qv::ParseBoardRack("ŻÓŁWYY#", polish, Classic(), "rack"), 7);
+    const qv::UnseenTiles p = qv::FindUnseen(polish, Cgp(kBare, polish), qv::ParseBoardRack("ŻÓŁWYY#", polish, Classic(), "rack", qv::RackTyping::Notation), 7);
     EXPECT_EQ(p.tiles, polish.BagTiles() - 7);
     std::string codes;
     ASSERT_TRUE(polish.CodeWord("ŻY", qv::TextEncoding::Utf8, codes));
@@ -109,7 +109,7 @@ TEST(Unseen, MoreOfATileThanTheBagHoldsIsNamed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const qv::Board board = Cgp(c.cgp, c.set);
-        EXPECT_EQ(ErrorOf(c.set, board, qv::ParseBoardRack(c.rack, c.set, Classic(), "rack")), c.message);
+        EXPECT_EQ(ErrorOf(c.set, board, qv::ParseBoardRack(c.rack, c.set, Classic(), "rack", qv::RackTyping::Notation)), c.message);
     }
     // A set without counts has no bag to take from.
     const qv::TileSet plain = qv::ParseTileSet("set Mine | Mine | en\nA 1\nB 2\n", "mine.tiles");

@@ -159,7 +159,7 @@ bool BoardEdit::Delete()
 
 void BoardEdit::SetRackText(const std::string& typed)
 {
-    now_.rack = ParseBoardRack(typed, *set_, layout_, "Rack");
+    now_.rack = ParseBoardRack(typed, *set_, layout_, "Rack", RackTyping::Joined);
 }
 
 void BoardEdit::Play(const BoardPlay& play)

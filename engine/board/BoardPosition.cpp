@@ -6,46 +6,20 @@
 #include "engine/board/BoardLayout.h"
 #include "engine/text/StrUtil.h"
 #include "engine/text/TextEncoding.h"
+#include "engine/tiles/TileNotation.h"
 #include "engine/tiles/TileSet.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 namespace qv {
 
 namespace {
 
-std::string Shown(std::string_view s)
-{
-    std::string out;
-    for (char c : s.substr(0, 40))
-        out += static_cast<unsigned char>(c) < 32 || c == 127 ? '?' : c;
-    return s.size() > 40 ? out + "..." : out;
-}
-
-// The set's tiles by their letters (upper case).
-std::unordered_map<std::string, char> TilesByLetters(const TileSet& set)
-{
-    std::unordered_map<std::string, char> out;
-    for (std::size_t i = 0; i < set.Tiles().size(); ++i)
-        out.emplace(set.Tiles()[i].letters, set.CodeOf(i));
-    return out;
-}
-
 // Cells of one row, in the one syntax both formats share.
 class RowReader {
 public:
-    RowReader(const TileSet& set, bool cgp) : set_(set), byLetters_(TilesByLetters(set)), cgp_(cgp)
-    {
-        for (const auto& tile : byLetters_) {
-            std::size_t chars = 0;
-            ForEachCodePoint(tile.first, TextEncoding::Utf8, [&chars](char32_t) { ++chars; });
-            longestTile_ = std::max(longestTile_, chars);
-        }
-    }
+    RowReader(const TileSet& set, bool cgp) : tiles_(set), cgp_(cgp) {}
 
     // The cells of `text`; throws the reason (without origin) and sets `cell`
     // to the 1-based cell at fault.
@@ -54,18 +28,6 @@ public:
         std::vector<BoardCell> out;
         cell = 0;
         std::size_t i = 0;
-        const auto next = [&](char32_t& cp) {
-            if (static_cast<unsigned char>(text[i]) < 0x80) {
-                cp = static_cast<unsigned char>(text[i++]);
-                return;
-            }
-            uint32_t v = 0;
-            const std::size_t n = Utf8Sequence(text, i, v);
-            if (n == 0)
-                throw Error("not UTF-8 text");
-            i += n;
-            cp = static_cast<char32_t>(v);
-        };
         // Every kind of cell stops the row at the widest board, so a huge
         // line costs no more than a row.
         const auto tooMany = [&out] {
@@ -93,7 +55,7 @@ public:
                 const std::size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
                 // More digits than the widest board has is a run no row holds.
                 if (digits.size() - lead > 2)
-                    throw Error("a run of empty squares too long ('" + Shown(digits) + "')");
+                    throw Error("a run of empty squares too long ('" + ShownInMessage(digits) + "')");
                 std::size_t run = 0;
                 for (char d : digits)
                     run = run * 10 + static_cast<std::size_t>(d - '0');
@@ -104,28 +66,8 @@ public:
                 out.resize(out.size() + run);
                 continue;
             }
-            std::u32string letters;
-            char32_t cp = 0;
-            if (c == '[') {
-                ++i;
-                while (i < text.size() && text[i] != ']' && letters.size() <= longestTile_) {
-                    next(cp);
-                    letters += cp;
-                }
-                if (i == text.size() || text[i] != ']')
-                    throw Error("'[' without ']'" +
-                                (letters.size() > longestTile_
-                                     ? " (no tile of the set has more than " + std::to_string(longestTile_) +
-                                           (longestTile_ == 1 ? " letter)" : " letters)")
-                                     : std::string()));
-                ++i;
-                if (letters.empty())
-                    throw Error("'[]' holds no tile");
-            } else {
-                next(cp);
-                letters = cp;
-            }
-            out.push_back(Cell(letters));
+            const TileReader::Cell tile = tiles_.Next(text, i);
+            out.push_back(BoardCell{tile.code, tile.blank});
             tooMany();
         }
         cell = 0;
@@ -133,28 +75,8 @@ public:
     }
 
 private:
-    BoardCell Cell(const std::u32string& letters) const
-    {
-        bool lower = false, upper = false;
-        std::string key, shown;
-        for (char32_t cp : letters) {
-            lower = lower || u_islower(static_cast<UChar32>(cp));
-            upper = upper || u_isupper(static_cast<UChar32>(cp));
-            AppendUtf8(key, static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp))));
-            AppendUtf8(shown, cp);
-        }
-        if (lower && upper)
-            throw Error("'" + Shown(shown) + "' mixes upper case (a tile) and lower case (a blank)");
-        const auto it = byLetters_.find(key);
-        if (it == byLetters_.end())
-            throw Error("'" + Shown(shown) + "' is no tile of the set " + set_.EnglishName());
-        return BoardCell{it->second, lower};
-    }
-
-    const TileSet& set_;
-    std::unordered_map<std::string, char> byLetters_;
+    TileReader tiles_;
     bool cgp_;
-    std::size_t longestTile_ = 0; // code points
 };
 
 void CheckRowCount(std::size_t rows, const BoardLayout& layout, const std::string& where)
@@ -221,7 +143,7 @@ BoardPosition ParseCgp(std::string_view text, const TileSet& set, const BoardLay
         const std::string_view racks = rest.substr(0, rest.find_first_of(" \t"));
         const std::string_view first = racks.substr(0, racks.find('/'));
         if (!first.empty())
-            out.rack = ParseBoardRack(first, set, layout, origin + ", rack");
+            out.rack = ParseBoardRack(first, set, layout, origin + ", rack", RackTyping::Notation);
     }
     return out;
 }
@@ -271,48 +193,50 @@ BoardPosition LoadBoardPosition(const std::string& path, const TileSet& set, con
 }
 
 std::string ParseBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout,
-                           const std::string& origin)
+                           const std::string& origin, RackTyping typing)
 {
     if (!IsUtf8(typed))
         throw Error(origin + ": the rack is not UTF-8 text");
-    std::string text(typed);
-    for (char& c : text) {
-        if (c == '?')
-            c = '#';
-        else if (c == '[' || c == ']')
-            c = ' ';
+    std::string codes;
+    if (typing == RackTyping::Notation) {
+        try {
+            codes = TileReader(set).Rack(typed);
+        } catch (const Error& e) {
+            throw Error(origin + ": the rack '" + ShownInMessage(typed) + "': " + e.what());
+        }
+    } else {
+        // As typed in the rack field: letters in a row make the set's
+        // longest tile, brackets and spaces separate tiles.
+        std::string text(typed);
+        for (char& c : text) {
+            if (c == '?')
+                c = '#';
+            else if (c == '[' || c == ']')
+                c = ' ';
+        }
+        codes = set.CodeRack(text);
+        if (codes.find(kForeignTile) != std::string::npos)
+            throw Error(origin + ": the rack '" + ShownInMessage(typed) + "' holds a letter no tile of the set " +
+                        set.EnglishName() + " covers");
     }
-    const std::string codes = set.CodeRack(text);
-    if (codes.find(kForeignTile) != std::string::npos)
-        throw Error(origin + ": the rack '" + Shown(typed) + "' holds a letter no tile of the set " +
-                    set.EnglishName() + " covers");
     if (codes.size() > static_cast<std::size_t>(layout.rackSize))
-        throw Error(origin + ": the rack '" + Shown(typed) + "' holds " + std::to_string(codes.size()) +
+        throw Error(origin + ": the rack '" + ShownInMessage(typed) + "' holds " + std::to_string(codes.size()) +
                     " tiles; a rack holds " + std::to_string(layout.rackSize));
     return codes;
-}
-
-std::string TileText(char code, bool blank, const TileSet& set, bool brackets)
-{
-    const std::string_view letters = set.LettersOf(code);
-    std::string out;
-    if (!blank) {
-        out = std::string(letters);
-    } else {
-        ForEachCodePoint(letters, TextEncoding::Utf8, [&out](char32_t cp) {
-            AppendUtf8(out, static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp))));
-        });
-    }
-    std::size_t chars = 0;
-    ForEachCodePoint(letters, TextEncoding::Utf8, [&chars](char32_t) { ++chars; });
-    return brackets && chars > 1 ? "[" + out + "]" : out;
 }
 
 std::string RackText(std::string_view codes, const TileSet& set)
 {
     std::string out;
     for (char c : codes)
-        out += c == '#' ? std::string("#") : TileText(c, false, set, false);
+        out += c == '#' ? std::string("#") : TileLetters(c, false, set);
+    // Typed back, letters in a row join into the longest tile: when that
+    // would read other tiles (C and H as CH), a space between each.
+    if (set.CodeRack(out) == codes)
+        return out;
+    out.clear();
+    for (char c : codes)
+        out += (out.empty() ? "" : " ") + (c == '#' ? std::string("#") : TileLetters(c, false, set));
     return out;
 }
 
@@ -332,22 +256,12 @@ std::string BoardCgp(const Board& board, const TileSet& set, std::string_view ra
             if (run > 0)
                 out += std::to_string(run);
             run = 0;
-            out += TileText(cell.code, cell.blank, set, true);
+            out += TileNotation(cell.code, cell.blank, set);
         }
         if (run > 0)
             out += std::to_string(run);
     }
-    out += ' ';
-    // A rack is split as typed, longest tile first: R R would read as RR, so
-    // a set with tiles of several letters writes every tile in brackets.
-    bool several = false;
-    for (std::size_t i = 0; i < set.Tiles().size(); ++i)
-        several = several || TileText(set.CodeOf(i), false, set, true).front() == '[';
-    for (char c : rack) {
-        const std::string tile = TileText(c, false, set, true);
-        out += c == '#' ? "?" : several && tile.front() != '[' ? "[" + tile + "]" : tile;
-    }
-    out += "/ 0/0 0";
+    out += ' ' + RackNotation(rack, set) + "/ 0/0 0";
     return out;
 }
 

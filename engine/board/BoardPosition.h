@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/board/Board.h"
+#include "engine/tiles/TileNotation.h"
 
 #include <optional>
 #include <string>
@@ -17,17 +18,18 @@ struct BoardPosition {
     std::optional<std::string> rack; // tile codes, '#' a blank
 };
 
-// The two ways of writing a position; both read tiles of one set:
+// The two ways of writing a position; both read tiles of one set, written
+// as engine/tiles/TileNotation.h says (bare letters tiles of one letter,
+// [CH] a tile of several, lower case a blank's tile):
 //
 // A board file: one line per row, one cell per square, spaces between cells
-// ignored: '.' an empty square, a tile's letter in upper case, a blank's tile
-// in lower case, a tile of several letters inside brackets ([CH], [ch] for a
-// blank). Empty lines and lines starting with # are skipped.
+// ignored: '.' an empty square, else a tile. Empty lines and lines starting
+// with # are skipped.
 //
 // A CGP line: the rows separated by '/', a number for a run of empty
 // squares, tiles written as above; then, after a blank, the racks separated
-// by '/' ('?' a blank), the first being the rack of the player to move; what
-// follows (scores, operations) is ignored.
+// by '/' (tiles as above, '?' a blank), the first being the rack of the
+// player to move; what follows (scores, operations) is ignored.
 //
 // A file whose first line that is neither empty nor a comment holds a '/' is
 // read as CGP.
@@ -42,18 +44,21 @@ BoardPosition ParseCgp(std::string_view text, const TileSet& set, const BoardLay
 // cannot be read (only regular files are: a FIFO or a device is refused).
 BoardPosition LoadBoardPosition(const std::string& path, const TileSet& set, const BoardLayout& layout);
 
-// A typed rack as tile codes, '#' a blank ('?' and '#' are blanks, brackets
-// may hold a tile of several letters, spaces separate tiles). Throws
-// qv::Error "<origin>: ..." for a letter no tile covers, or more tiles than
-// the layout's rack holds.
-std::string ParseBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout,
-                           const std::string& origin);
+// How a rack's letters are taken: in the notation (a CGP line, the board
+// search's RACK), or as typed in the window's rack field, where letters in a
+// row make the set's longest tile (CH) and spaces or brackets separate tiles.
+enum class RackTyping { Notation, Joined };
 
-// One tile as a cell writes it: upper case, lower case for a blank, brackets
-// around several letters when `brackets`.
-std::string TileText(char code, bool blank, const TileSet& set, bool brackets);
-// Rack tile codes as the rack field shows them (a rack, a leave): each tile's
-// letters, a blank as '#', the glyph typed for one.
+// A rack as tile codes, '#' a blank ('?' and '#' are blanks, spaces between
+// tiles ignored). Throws qv::Error "<origin>: ..." for a letter no tile
+// covers, or more tiles than the layout's rack holds.
+std::string ParseBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout,
+                           const std::string& origin, RackTyping typing);
+
+// Rack tile codes as the window's rack field shows them (a rack, a leave):
+// each tile's letters, a blank as '#', the glyph typed for one; spaces
+// between the tiles when letters in a row would join into other tiles.
+// ParseBoardRack(RackTyping::Joined) reads it back.
 std::string RackText(std::string_view codes, const TileSet& set);
 // The CGP line of a board and rack, read back by ParseCgp to the same ones.
 std::string BoardCgp(const Board& board, const TileSet& set, std::string_view rack);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace qv {
 
@@ -663,11 +664,11 @@ std::vector<BoardPlay> BoardSolver::Plays(const Board& board, const BoardLayout&
     return out;
 }
 
-std::string PlayWord(const BoardPlay& play, const TileSet& set)
+std::string PlayWord(const BoardPlay& play, const TileSet& set, TileWriting how)
 {
     std::string out;
     for (int32_t k = 0; k < play.length; ++k)
-        out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+        out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, how);
     return out;
 }
 
@@ -676,12 +677,12 @@ std::string PlayCoordinate(const BoardPlay& play)
     return BoardCoordinate(play.row, play.column, play.across);
 }
 
-std::string PlayPlaced(const BoardPlay& play, const TileSet& set)
+std::string PlayPlaced(const BoardPlay& play, const TileSet& set, TileWriting how)
 {
     std::string out;
     for (int32_t k = 0; k < play.length; ++k)
         if ((play.placed >> k) & 1u)
-            out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+            out += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, how);
     return out;
 }
 
@@ -690,7 +691,8 @@ namespace {
 // Walks the words a play makes: the main word, then a cross-word for each
 // placed tile that makes one. Scores them when given a layout and points.
 std::vector<ScoredWord> PlayedWords(const BoardPlay& play, const Board& board, const TileSet& set,
-                                    const BoardLayout* layout, const std::array<int64_t, 256>* points)
+                                    const BoardLayout* layout, const std::array<int64_t, 256>* points,
+                                    TileWriting how)
 {
     std::vector<ScoredWord> out;
     const auto pointsOf = [points](char code, bool blank) -> int64_t {
@@ -710,7 +712,7 @@ std::vector<ScoredWord> PlayedWords(const BoardPlay& play, const Board& board, c
         const int32_t r = play.Row(k), c = play.Column(k);
         const char code = play.codes[static_cast<std::size_t>(k)];
         const bool blank = (play.blanks >> k) & 1u;
-        w.scored.word += TileText(code, blank, set, false);
+        w.scored.word += TileText(code, blank, set, how);
         if (!layout)
             return;
         // A letter value times a letter premium: within int64_t.
@@ -731,7 +733,7 @@ std::vector<ScoredWord> PlayedWords(const BoardPlay& play, const Board& board, c
         } else {
             const char code = play.codes[static_cast<std::size_t>(k)];
             const bool blank = (play.blanks >> k) & 1u;
-            main.scored.word += TileText(code, blank, set, false);
+            main.scored.word += TileText(code, blank, set, how);
             main.Add(pointsOf(code, blank));
         }
     }
@@ -756,7 +758,7 @@ std::vector<ScoredWord> PlayedWords(const BoardPlay& play, const Board& board, c
                 placedTile(cross, k);
             } else if (!board.Empty(rr, cc)) {
                 const BoardCell& cell = board.At(rr, cc);
-                cross.scored.word += TileText(cell.code, cell.blank, set, false);
+                cross.scored.word += TileText(cell.code, cell.blank, set, how);
                 cross.Add(pointsOf(cell.code, cell.blank));
             } else {
                 break;
@@ -771,19 +773,21 @@ std::vector<ScoredWord> PlayedWords(const BoardPlay& play, const Board& board, c
 
 } // namespace
 
-std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set)
+std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set,
+                                        TileWriting how)
 {
     std::vector<std::string> out;
-    std::vector<ScoredWord> words = PlayedWords(play, board, set, nullptr, nullptr);
+    std::vector<ScoredWord> words = PlayedWords(play, board, set, nullptr, nullptr, how);
     for (std::size_t i = 1; i < words.size(); ++i)
         out.push_back(std::move(words[i].word));
     return out;
 }
 
 std::vector<ScoredWord> PlayScoredWords(const BoardPlay& play, const Board& board, const BoardLayout& layout,
-                                        const std::array<int64_t, 256>& points, const TileSet& set)
+                                        const std::array<int64_t, 256>& points, const TileSet& set,
+                                        TileWriting how)
 {
-    return PlayedWords(play, board, set, &layout, &points);
+    return PlayedWords(play, board, set, &layout, &points, how);
 }
 
 std::string PlayLeave(const BoardPlay& play, std::string_view rack)
@@ -808,103 +812,169 @@ void ApplyPlay(const BoardPlay& play, Board& board)
                 BoardCell{play.codes[static_cast<std::size_t>(k)], ((play.blanks >> k) & 1u) != 0};
 }
 
-namespace {
-
-// SortPlays' order on all but the word: below 0 when a goes first, above
-// when b does, 0 when only the words can tell.
-int CompareBeforeWord(const BoardPlay& a, const BoardPlay& b)
+PlayOrder::PlayOrder(const TileSet& set)
 {
-    if (a.score != b.score)
-        return a.score > b.score ? -1 : 1;
-    if (a.row != b.row)
-        return a.row < b.row ? -1 : 1;
-    if (a.column != b.column)
-        return a.column < b.column ? -1 : 1;
-    if (a.across != b.across)
-        return a.across ? -1 : 1;
-    return 0;
+    // A code of no tile (English plays any byte) after the tiles, by its value.
+    const auto tiles = static_cast<uint16_t>(set.Tiles().size());
+    for (int32_t c = 0; c < 256; ++c) {
+        const int32_t t = set.TileOf(static_cast<char>(c));
+        rank_[static_cast<std::size_t>(c)] = static_cast<uint16_t>(2 * (t >= 0 ? t : tiles + c));
+    }
 }
 
-} // namespace
-
-BestPlays::BestPlays(std::size_t count, const TileSet& set) : count_(count), set_(set) {}
-
-bool BestPlays::Before(const BoardPlay& a, const std::string& aWord, const BoardPlay& b, const std::string& bWord)
+bool PlayOrder::WordBefore(const BoardPlay& a, const BoardPlay& b) const
 {
-    const int order = CompareBeforeWord(a, b);
-    return order != 0 ? order < 0 : aWord < bWord;
+    const int32_t n = std::min(a.length, b.length);
+    for (int32_t k = 0; k < n; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const uint32_t ra = rank_[static_cast<unsigned char>(a.codes[i])] + ((a.blanks >> k) & 1u);
+        const uint32_t rb = rank_[static_cast<unsigned char>(b.codes[i])] + ((b.blanks >> k) & 1u);
+        if (ra != rb)
+            return ra < rb;
+    }
+    return a.length < b.length;
 }
+
+uint64_t PlayOrder::Prefix(const BoardPlay& play) const
+{
+    // Ranks are below 1023 (a set has fewer than 200 codes for its tiles):
+    // ten bits each, one more than the rank so that a word's end is below
+    // every tile.
+    uint64_t out = 0;
+    for (int32_t k = 0; k < 6; ++k) {
+        const uint64_t rank = k < play.length ? rank_[static_cast<unsigned char>(play.codes[static_cast<std::size_t>(k)])] +
+                                                    ((play.blanks >> k) & 1u) + 1u
+                                              : 0u;
+        out = out << 10 | rank;
+    }
+    return out;
+}
+
+BestPlays::BestPlays(std::size_t count, const TileSet& set) : count_(count), before_(set) {}
 
 void BestPlays::Add(const BoardPlay& play)
 {
     if (count_ == 0)
         return;
-    const auto later = [](const Kept& a, const Kept& b) { return Before(a.play, a.word, b.play, b.word); };
+    // A heap whose top is the last kept: `before_` as the heap's "less".
     if (heap_.size() < count_) {
-        heap_.push_back({play, PlayWord(play, set_)});
-        std::push_heap(heap_.begin(), heap_.end(), later);
+        heap_.push_back(play);
+        std::push_heap(heap_.begin(), heap_.end(), before_);
         return;
     }
-    // Most plays lose to the last kept on the score alone: the word is
-    // written only when every other key ties.
-    const Kept& last = heap_.front();
-    const int order = CompareBeforeWord(play, last.play);
-    if (order > 0)
+    if (!before_(play, heap_.front()))
         return;
-    std::string word = PlayWord(play, set_);
-    if (order == 0 && !(word < last.word))
-        return;
-    std::pop_heap(heap_.begin(), heap_.end(), later);
-    heap_.back() = {play, std::move(word)};
-    std::push_heap(heap_.begin(), heap_.end(), later);
+    std::pop_heap(heap_.begin(), heap_.end(), before_);
+    heap_.back() = play;
+    std::push_heap(heap_.begin(), heap_.end(), before_);
 }
 
 std::vector<BoardPlay> BestPlays::Take()
 {
-    const auto later = [](const Kept& a, const Kept& b) { return Before(a.play, a.word, b.play, b.word); };
-    std::sort_heap(heap_.begin(), heap_.end(), later);
-    std::vector<BoardPlay> out;
-    out.reserve(heap_.size());
-    for (const Kept& k : heap_)
-        out.push_back(k.play);
+    std::sort_heap(heap_.begin(), heap_.end(), before_);
+    std::vector<BoardPlay> out = std::move(heap_);
     heap_.clear();
     return out;
 }
 
 void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set)
 {
-    std::vector<std::string> words;
-    words.reserve(plays.size());
-    for (const BoardPlay& p : plays)
-        words.push_back(PlayWord(p, set));
-    std::vector<std::size_t> order(plays.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int before = CompareBeforeWord(plays[a], plays[b]);
-        return before != 0 ? before < 0 : words[a] < words[b];
-    });
-    // Laid out in that order in place, a cycle of the permutation at a time:
-    // a second array of every play would be fresh memory at each search.
+    const PlayOrder before(set);
+    // The plays are large: a small key of each is sorted, the score and the
+    // square in one number when the scores allow (they nearly always do),
+    // and the plays are moved once, into their places.
+    // 16 bytes, so that the radix passes move little: `first` holds the
+    // play's index in its low 32 bits, the packed score and square above.
+    struct Key {
+        uint64_t first;  // above bit 31, below: better
+        uint64_t second; // the word's first tiles, when the first ties
+        uint32_t Index() const { return static_cast<uint32_t>(first); }
+    };
+    std::vector<Key> keys(plays.size());
+    int64_t high = std::numeric_limits<int64_t>::min(), low = std::numeric_limits<int64_t>::max();
+    for (const BoardPlay& p : plays) {
+        high = std::max(high, p.score);
+        low = std::min(low, p.score);
+    }
+    // row, column (5 bits each below 32) and direction in 11 bits, the
+    // score's place among the scores in the 21 above.
+    int64_t range = 0;
+    const bool packed = !plays.empty() && plays.size() <= UINT32_MAX && !__builtin_sub_overflow(high, low, &range) &&
+                        range < (int64_t{1} << 21);
+    // A few plays sort faster with comparisons than with radix passes.
+    if (packed && plays.size() >= 256) {
+        for (std::size_t i = 0; i < plays.size(); ++i) {
+            const BoardPlay& p = plays[i];
+            const uint64_t square = static_cast<uint64_t>(p.row) << 6 | static_cast<uint64_t>(p.column) << 1 |
+                                    (p.across ? 0u : 1u);
+            keys[i] = {(static_cast<uint64_t>(high - p.score) << 11 | square) << 32 | i, before.Prefix(p)};
+        }
+        // Radix passes of 11 bits, as many as the keys have bits (two for
+        // scores less than 2048 apart), stable: then only the runs of equal
+        // keys need the words.
+        int32_t bits = 11;
+        while (bits < 32 && (static_cast<uint64_t>(range) << 11 >> bits) != 0)
+            ++bits;
+        std::vector<Key> other(keys.size());
+        std::vector<uint32_t> count(2048);
+        for (int32_t shift = 32; shift < 32 + bits; shift += 11) {
+            std::fill(count.begin(), count.end(), 0u);
+            for (const Key& k : keys)
+                ++count[(k.first >> shift) & 2047u];
+            uint32_t at = 0;
+            for (uint32_t& c : count)
+                at += std::exchange(c, at);
+            for (const Key& k : keys)
+                other[count[(k.first >> shift) & 2047u]++] = k;
+            keys.swap(other);
+        }
+        std::vector<Key>().swap(other); // gone before the plays are moved
+        const auto word = [&](const Key& a, const Key& b) {
+            if (a.second != b.second)
+                return a.second < b.second;
+            return before.WordBefore(plays[a.Index()], plays[b.Index()]);
+        };
+        for (std::size_t from = 0; from < keys.size();) {
+            std::size_t to = from + 1;
+            while (to < keys.size() && keys[to].first >> 32 == keys[from].first >> 32)
+                ++to;
+            if (to - from > 1)
+                std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(to),
+                          word);
+            from = to;
+        }
+    } else {
+        for (std::size_t i = 0; i < plays.size(); ++i)
+            keys[i] = {i, 0};
+        std::sort(keys.begin(), keys.end(),
+                  [&](const Key& a, const Key& b) { return before(plays[a.Index()], plays[b.Index()]); });
+    }
+    // Moved into their places: gathered into a copy, whose loads do not
+    // wait on one another, unless the copy would be large; then in place, a
+    // cycle of the permutation at a time, which needs no second array.
+    constexpr std::size_t kGatherMost = std::size_t{1} << 18;
+    if (plays.size() <= kGatherMost) {
+        std::vector<BoardPlay> sorted;
+        sorted.reserve(plays.size());
+        for (const Key& k : keys)
+            sorted.push_back(plays[k.Index()]);
+        std::copy(sorted.begin(), sorted.end(), plays.begin());
+        return;
+    }
     std::vector<bool> placed(plays.size(), false);
     for (std::size_t start = 0; start < plays.size(); ++start) {
-        if (placed[start] || order[start] == start)
+        if (placed[start] || keys[start].Index() == start)
             continue;
         const BoardPlay first = plays[start];
         std::size_t at = start;
-        while (order[at] != start) {
-            plays[at] = plays[order[at]];
+        while (keys[at].Index() != start) {
+            plays[at] = plays[keys[at].Index()];
             placed[at] = true;
-            at = order[at];
+            at = keys[at].Index();
         }
         plays[at] = first;
         placed[at] = true;
     }
-}
-
-bool PlaySortsBefore(const BoardPlay& a, const BoardPlay& b, const TileSet& set)
-{
-    const int order = CompareBeforeWord(a, b);
-    return order != 0 ? order < 0 : PlayWord(a, set) < PlayWord(b, set);
 }
 
 LimitedPlays::LimitedPlays(std::vector<BoardPlay>& plays, std::size_t limit, const TileSet& set)

@@ -2,6 +2,7 @@
 #include "engine/board/Board.h"
 #include "engine/board/BoardLayout.h"
 #include "engine/text/Progress.h"
+#include "engine/tiles/TileNotation.h"
 #include "engine/words/BoardWords.h"
 
 #include <memory>
@@ -126,15 +127,43 @@ private:
     std::array<int64_t, 256> labelPoints_{};
 };
 
-// Sorts best first: score, then row, column, across before down, then the
-// word as PlayWord writes it (byte order).
-void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set);
-// Whether a goes before b in that order.
-bool PlaySortsBefore(const BoardPlay& a, const BoardPlay& b, const TileSet& set);
+// The order plays are shown in, best first: score, then row, column, across
+// before down, then the main word tile by tile in the set's order of tiles
+// (Polish A, Ą, B), a tile before a blank standing for it, a word before
+// the longer words it starts. Compares the codes: no word is written.
+class PlayOrder {
+public:
+    explicit PlayOrder(const TileSet& set);
+    // Whether a sorts before b.
+    bool operator()(const BoardPlay& a, const BoardPlay& b) const
+    {
+        if (a.score != b.score)
+            return a.score > b.score;
+        if (a.row != b.row)
+            return a.row < b.row;
+        if (a.column != b.column)
+            return a.column < b.column;
+        if (a.across != b.across)
+            return a.across;
+        return WordBefore(a, b);
+    }
+    // The last key alone: the main words.
+    bool WordBefore(const BoardPlay& a, const BoardPlay& b) const;
+    // The main word's first six tiles as one number in the same order: a
+    // lower number sorts first, equal ones tie on those tiles.
+    uint64_t Prefix(const BoardPlay& play) const;
 
-// The best `count` of the plays it is given, in SortPlays' order, holding
-// no more than `count` of them however many come: what a caller that shows
-// the best few keeps while the generator runs.
+private:
+    // Per code: twice its place in the order (a blank adds one).
+    std::array<uint16_t, 256> rank_{};
+};
+
+// Sorts in PlayOrder.
+void SortPlays(std::vector<BoardPlay>& plays, const TileSet& set);
+
+// The best `count` of the plays it is given, in PlayOrder, holding no more
+// than `count` of them however many come: what a caller that shows the best
+// few keeps while the generator runs.
 class BestPlays : public PlaySink {
 public:
     BestPlays(std::size_t count, const TileSet& set);
@@ -143,15 +172,9 @@ public:
     std::vector<BoardPlay> Take();
 
 private:
-    struct Kept {
-        BoardPlay play;
-        std::string word; // PlayWord, the last key of the order
-    };
-    // Whether a sorts before b.
-    static bool Before(const BoardPlay& a, const std::string& aWord, const BoardPlay& b, const std::string& bWord);
     std::size_t count_;
-    const TileSet& set_;
-    std::vector<Kept> heap_; // the last kept play on top
+    PlayOrder before_;
+    std::vector<BoardPlay> heap_; // the last kept play on top
 };
 
 // Every play up to `limit` in a vector the caller owns (its memory reused
@@ -174,14 +197,15 @@ private:
 };
 
 // The main word as it reads on the board, upper case, a blank's tile lower
-// case.
-std::string PlayWord(const BoardPlay& play, const TileSet& set);
+// case; in the notation, a tile of several letters in brackets.
+std::string PlayWord(const BoardPlay& play, const TileSet& set, TileWriting how = TileWriting::Letters);
 // "8H" across, "H8" down.
 std::string PlayCoordinate(const BoardPlay& play);
 // The placed tiles only, in order, written as PlayWord writes them.
-std::string PlayPlaced(const BoardPlay& play, const TileSet& set);
+std::string PlayPlaced(const BoardPlay& play, const TileSet& set, TileWriting how = TileWriting::Letters);
 // The cross-words the play makes, in the order of the placed tiles.
-std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set);
+std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set,
+                                        TileWriting how = TileWriting::Letters);
 // A word a play makes, written as PlayWord writes it, and what it scores:
 // its tiles' points (a blank 0), a letter premium under a placed tile, times
 // the word premiums under its placed tiles.
@@ -193,7 +217,8 @@ struct ScoredWord {
 // their scores and the full-rack bonus make the play's. points: per code,
 // as the solver scores them (WordSnapshot::TilePoints).
 std::vector<ScoredWord> PlayScoredWords(const BoardPlay& play, const Board& board, const BoardLayout& layout,
-                                        const std::array<int64_t, 256>& points, const TileSet& set);
+                                        const std::array<int64_t, 256>& points, const TileSet& set,
+                                        TileWriting how = TileWriting::Letters);
 // The rack's tiles the play leaves, in rack order ('#' stays a blank), as
 // tile codes.
 std::string PlayLeave(const BoardPlay& play, std::string_view rack);

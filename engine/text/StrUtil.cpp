@@ -81,4 +81,12 @@ std::string BytesToUtf8(std::string_view bytes)
     return out;
 }
 
+std::string ShownInMessage(std::string_view text)
+{
+    std::string out;
+    for (char c : text.substr(0, 40))
+        out += static_cast<unsigned char>(c) < 32 || c == 127 ? '?' : c;
+    return text.size() > 40 ? out + "..." : out;
+}
+
 } // namespace qv

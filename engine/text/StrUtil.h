@@ -24,5 +24,8 @@ bool IsUtf8(std::string_view s);
 // Dictionary bytes as UTF-8 for display and collation: valid UTF-8 stays as it
 // is, anything else is taken as Latin-1.
 std::string BytesToUtf8(std::string_view bytes);
+// Text quoted in a message: its first 40 bytes, control characters as '?',
+// "..." after when it was cut.
+std::string ShownInMessage(std::string_view text);
 
 } // namespace qv

@@ -63,6 +63,10 @@ public:
     // Points come from the letter values and every character is a tile
     // (English): only the engine's coding asks.
     bool PlaysBytes() const { return bytes_; }
+    // A hash of the set's definition as it was read (its file's text): two
+    // sets with one fingerprint code every word alike. 0 for a set made
+    // otherwise.
+    uint64_t Fingerprint() const { return fingerprint_; }
     const std::vector<Tile>& Tiles() const { return tiles_; }
 
     // The full bag: every tile's count, the blanks and the exchange rule.
@@ -156,6 +160,7 @@ private:
 
     std::string englishName_, ownName_, locale_, path_;
     bool bytes_ = false;
+    uint64_t fingerprint_ = 0;
     std::vector<Tile> tiles_;
     std::vector<char> code_;                       // per tile
     std::array<int16_t, 256> tileOfCode_{};        // -1: no tile

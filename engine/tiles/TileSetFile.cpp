@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "base/FileRead.h"
+#include "base/Hash.h"
 #include "base/Text.h"
 #include "engine/text/Collation.h"
 #include "engine/text/StrUtil.h"
@@ -308,6 +309,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         english.ownName_ = set.ownName_;
         english.locale_ = set.locale_;
         giveCounts(english);
+        english.fingerprint_ = HashBytes(text);
         return english;
     }
 
@@ -379,6 +381,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
     giveCounts(set);
     set.FindSimple();
     set.order_ = Collation::ForLocale(set.locale_);
+    set.fingerprint_ = HashBytes(text);
     return set;
 }
 

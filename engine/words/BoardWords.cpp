@@ -23,6 +23,16 @@ BoardWords::BoardWords(const TileSet& set)
     }
 }
 
+BoardWords::BoardWords(const TileSet& set, WordGraph graph) : BoardWords(set)
+{
+    graph_ = std::move(graph);
+}
+
+uint32_t BoardWords::LabelCount(const TileSet& set)
+{
+    return static_cast<uint32_t>(std::min<std::size_t>(set.Tiles().size(), kNoLabel - 1));
+}
+
 bool BoardWords::Label(std::string_view codes, std::string& out) const
 {
     // A word of one tile is never played: a word on the board has two.

@@ -42,6 +42,8 @@ public:
     // capitals mark as names and abbreviations.
     BoardWords(const CodedWords& coded, const Progress& progress, const StopFlag* stop = nullptr,
                bool properNouns = false);
+    // A graph built before (read from a cache file) over the set's labels.
+    BoardWords(const TileSet& set, WordGraph graph);
 
     const WordGraph& Graph() const { return graph_; }
     uint8_t LabelOf(char code) const { return labelOf_[static_cast<unsigned char>(code)]; }
@@ -52,6 +54,8 @@ public:
     // The entries left out as names and abbreviations (0 when kept or
     // when the list is written in capitals).
     std::size_t ProperNounsLeftOut() const { return properNounsLeftOut_; }
+    // The labels a set gives its tiles: a graph's labels are below this.
+    static uint32_t LabelCount(const TileSet& set);
 
 private:
     explicit BoardWords(const TileSet& set);

@@ -105,8 +105,10 @@ WordGraph::WordGraph(std::vector<std::string_view> words)
 
 void WordGraph::Build(const std::vector<std::string_view>& words)
 {
-    edges_.push_back(0);
-    Register reg(edges_);
+    auto built = std::make_shared<std::vector<uint32_t>>();
+    std::vector<uint32_t>& edges = *built;
+    edges.push_back(0);
+    Register reg(edges);
     // path[d]: the edges of the unfinished node at depth d of the last word;
     // the last edge of path[d] leads to path[d + 1].
     std::vector<std::vector<uint32_t>> path(1);
@@ -143,7 +145,30 @@ void WordGraph::Build(const std::vector<std::string_view>& words)
         path[0].back() |= kLast;
         root_ = reg.Intern(path[0]);
     }
-    edges_.shrink_to_fit();
+    edges.shrink_to_fit();
+    edges_ = edges.data();
+    count_ = edges.size();
+    owner_ = std::move(built);
+}
+
+std::optional<WordGraph> WordGraph::FromEdges(std::shared_ptr<const void> owner, const uint32_t* edges,
+                                              std::size_t count, uint32_t root, uint32_t labels)
+{
+    // As Build leaves them: edge 0 unused, the root and every child inside,
+    // and the array's last edge closing its node, so that a walk along a
+    // node's run stops inside the array.
+    if (count == 0 || count > kMaxEdges || edges[0] != 0 || root >= count || (count > 1 && !Last(edges[count - 1])) ||
+        (count == 1 && root != 0))
+        return std::nullopt;
+    for (std::size_t i = 1; i < count; ++i)
+        if (Child(edges[i]) >= count || Label(edges[i]) >= labels)
+            return std::nullopt;
+    WordGraph g;
+    g.owner_ = std::move(owner);
+    g.edges_ = edges;
+    g.count_ = count;
+    g.root_ = root;
+    return g;
 }
 
 bool WordGraph::Contains(std::string_view word) const

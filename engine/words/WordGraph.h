@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +35,12 @@ public:
     // The same from views of words the caller keeps (a large list's labels
     // in one buffer, not a string each).
     explicit WordGraph(std::vector<std::string_view> words);
+    // A graph over edges kept by `owner` (a mapped file), as Edges() gave
+    // them: nothing when they could lead a walk outside them (a child past
+    // the end, a label of `labels` or more, a last node without its last
+    // edge), so a damaged file is never walked.
+    static std::optional<WordGraph> FromEdges(std::shared_ptr<const void> owner, const uint32_t* edges,
+                                              std::size_t count, uint32_t root, uint32_t labels);
 
     // The root node (0 when there are no words).
     uint32_t Root() const { return root_; }
@@ -40,6 +49,8 @@ public:
     static bool Last(uint32_t edge) { return (edge & kLast) != 0; }
     static uint32_t Child(uint32_t edge) { return edge >> 10; }
     uint32_t Edge(uint32_t index) const { return edges_[index]; }
+    // The flat array, edges_[0] unused, for writing the graph out.
+    const uint32_t* Edges() const { return edges_; }
 
     // The edge of `node` with `label`; false when there is none.
     bool Find(uint32_t node, uint8_t label, uint32_t& edge) const
@@ -57,14 +68,18 @@ public:
         }
     }
     bool Contains(std::string_view word) const;
-    std::size_t EdgeCount() const { return edges_.size(); }
-    std::size_t Bytes() const { return edges_.capacity() * sizeof(uint32_t); }
+    std::size_t EdgeCount() const { return count_; }
+    std::size_t Bytes() const { return count_ * sizeof(uint32_t); }
 
 private:
     // words sorted by their bytes, unsigned.
     void Build(const std::vector<std::string_view>& words);
 
-    std::vector<uint32_t> edges_; // edges_[0] unused: index 0 is "no node"
+    // Built, a vector of this graph's; read from a file, its mapping: shared
+    // by copies, never changed.
+    std::shared_ptr<const void> owner_;
+    const uint32_t* edges_ = nullptr; // edges_[0] unused: index 0 is "no node"
+    std::size_t count_ = 0;
     uint32_t root_ = 0;
 };
 

@@ -83,6 +83,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     s->letterValues_ = source.letterValues;
     s->properNouns_ = source.properNouns;
     s->letters_ = LetterTable(s->letterValues_);
+    s->store_ = source.store;
     if (reuse && (reuse->text_ != s->text_ || reuse->set_ != s->set_))
         reuse = nullptr;
     parts.ranks = parts.ranks && parts.index;
@@ -99,8 +100,16 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     if (reuse && parts.ranks && reuse->ranks_)
         s->ranks_ = reuse->ranks_;
     // The board alone depends on the proper nouns: the rest is the same words.
-    if (reuse && parts.board && reuse->board_ && reuse->properNouns_ == s->properNouns_)
+    if (reuse && parts.board && reuse->board_ && reuse->properNouns_ == s->properNouns_) {
         s->board_ = reuse->board_;
+        s->boardFromStore_ = reuse->boardFromStore_;
+    }
+    // A graph kept by an earlier run is mapped rather than built: no word
+    // is coded for it.
+    if (parts.board && !s->board_ && s->store_ && s->set_->Fingerprint() != 0) {
+        s->board_ = s->store_->LoadBoard(SnapshotKey::Of(*s->text_, *s->set_, s->properNouns_ ? 1u : 0u), *s->set_);
+        s->boardFromStore_ = s->board_ != nullptr;
+    }
 
     Shares shares;
     shares.wCoding = s->coded_ ? 0 : kCodingWeight;
@@ -177,6 +186,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::WordsOnly() const
     words->index_ = index_;
     words->ranks_ = ranks_;
     words->indexAsked_ = indexAsked_;
+    words->store_ = store_;
     words->SetPoints();
     return words;
 }
@@ -198,6 +208,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Edited(const WordSnapshot& fro
     s->letterValues_ = from.letterValues_;
     s->properNouns_ = from.properNouns_;
     s->letters_ = from.letters_;
+    s->store_ = from.store_;
     s->coded_ = std::make_shared<const CodedWords>(*from.coded_, s->text_);
     std::optional<AnagramIndex::WordId> id;
     s->index_ = TileIndex::Edited(*from.index_, s->coded_, edit, id);
@@ -249,7 +260,18 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::With(SnapshotParts parts, cons
     parts.ranks = parts.ranks || ranks_ != nullptr;
     parts.board = parts.board || board_ != nullptr;
     parts.scan = parts.scan || coded_->Walkable();
-    return Build({text_, set_, letterValues_, properNouns_}, parts, this, progress, stop);
+    return Build({text_, set_, letterValues_, properNouns_, store_}, parts, this, progress, stop);
+}
+
+void WordSnapshot::Keep() const
+{
+    if (!store_ || !board_ || boardFromStore_ || set_->Fingerprint() == 0 || kept_.exchange(true))
+        return;
+    try {
+        store_->SaveBoard(SnapshotKey::Of(*text_, *set_, properNouns_ ? 1u : 0u), *board_, *set_);
+    } catch (...) {
+        // A cache that cannot be written is no cache: the next run builds.
+    }
 }
 
 bool WordSnapshot::Has(SnapshotParts parts) const

@@ -2,7 +2,10 @@
 #include "engine/text/Progress.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/tiles/LetterValues.h"
+#include "engine/words/SnapshotFile.h"
 #include "engine/words/TileIndex.h"
+
+#include <atomic>
 
 #include <array>
 #include <cstddef>
@@ -19,15 +22,28 @@ class CodedWords;
 class TileSet;
 class WordRanks;
 
+// Where prepared parts are kept from one run to the next (a cache on disk):
+// a build asks it for the board words before building them, and a snapshot
+// offers it what was built (WordSnapshot::Keep). Called from any thread.
+class SnapshotStore {
+public:
+    virtual ~SnapshotStore() = default;
+    // The board words kept for the key, over `set`; null when none are.
+    virtual std::shared_ptr<const BoardWords> LoadBoard(const SnapshotKey& key, const TileSet& set) const = 0;
+    virtual void SaveBoard(const SnapshotKey& key, const BoardWords& board, const TileSet& set) const = 0;
+};
+
 // What a word list is prepared from: its joined text (WordList::Snapshot),
 // the tile set its words are played with, the letter values, and whether
 // the board plays the names and abbreviations the list marks by capitals
-// (see BoardWords).
+// (see BoardWords); and where prepared parts are kept (null: nowhere),
+// which changes no result.
 struct SnapshotSource {
     std::shared_ptr<const std::string> text; // null: an empty list
     std::shared_ptr<const TileSet> set;      // null: English
     std::string letterValues = kDefaultLetterValues;
     bool properNouns = false;
+    std::shared_ptr<const SnapshotStore> store = nullptr;
 };
 
 // The parts a snapshot is made with. The window wants them all; a single
@@ -119,6 +135,13 @@ public:
     // What the parts cost: bytes held beside the list's text.
     std::size_t Bytes() const;
 
+    // Offers the store it was built with the parts it built rather than
+    // found there (the board words), once; a caller does it after the
+    // snapshot is in use, as writing takes a while. Never throws.
+    void Keep() const;
+    // The board words came from the store.
+    bool BoardFromStore() const { return boardFromStore_; }
+
     WordSnapshot(const WordSnapshot&) = delete;
     WordSnapshot& operator=(const WordSnapshot&) = delete;
     ~WordSnapshot();
@@ -140,6 +163,9 @@ private:
     std::shared_ptr<const WordRanks> ranks_;
     std::shared_ptr<const BoardWords> board_;
     bool indexAsked_ = false; // an index was asked for (null: too large)
+    std::shared_ptr<const SnapshotStore> store_;
+    bool boardFromStore_ = false;
+    mutable std::atomic<bool> kept_{false};
     std::array<int64_t, 256> tilePoints_{};
     std::string pointsError_;
 };

@@ -16,7 +16,7 @@ inline std::string BoardText(const qv::Board& board, const qv::TileSet& set)
     for (int32_t r = 0; r < board.Size(); ++r) {
         for (int32_t c = 0; c < board.Size(); ++c) {
             const qv::BoardCell& cell = board.At(r, c);
-            out += cell.Empty() ? "." : qv::TileText(cell.code, cell.blank, set, true);
+            out += cell.Empty() ? "." : qv::TileNotation(cell.code, cell.blank, set);
         }
         out += '\n';
     }

@@ -113,7 +113,7 @@ class BoardTest : public qvtest::WindowTest {
     QString Cell(int row, int column) const
     {
         const qv::BoardCell& c = board_->Edit().GetBoard().At(row, column);
-        return c.Empty() ? QString(".") : QString::fromStdString(qv::TileText(c.code, c.blank, board_->Edit().Tiles(), true));
+        return c.Empty() ? QString(".") : QString::fromStdString(qv::TileNotation(c.code, c.blank, board_->Edit().Tiles()));
     }
     QString Row(int row) const
     {

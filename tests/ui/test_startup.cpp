@@ -178,7 +178,9 @@ private slots:
     {
         const qvtest::CacheFolder cache; // where a save in place keeps its copy
         WriteAll(Path("twx.txt"), "CAT\r\n");
-        WriteAll(Path("quorvel.ini"), "; mine\r\n[Window]\r\nPosX=20\r\nPosY=10\r\n");
+        // No prepared lists kept: made by root before the switch to nobody,
+        // the cache folder would refuse the save's copy.
+        WriteAll(Path("quorvel.ini"), "; mine\r\n[Window]\r\nPosX=20\r\nPosY=10\r\n[Cache]\r\nEnabled=0\r\n");
         const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
         QVERIFY(QFile::setPermissions(Path("twx.txt"), rw));
