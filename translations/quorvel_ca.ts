@@ -264,6 +264,87 @@
         <source>Cannot create file %1.</source>
         <translation>No es pot crear el fitxer %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Tauler</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>El tauler és buit</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>S&apos;ha obert %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>S&apos;ha desat com a %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfet</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Desfet: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Refet</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Refet: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 fitxa treta a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n fitxa treta des de %1</numerusform>
+            <numerusform>%n fitxes tretes des de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 fitxa posada a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n fitxa posada des de %1</numerusform>
+            <numerusform>%n fitxes posades des de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>el faristol és buit</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>el faristol és %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>El faristol ha canviat: premeu Retorn per trobar-ne les jugades</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Un faristol té %n fitxa</numerusform>
+            <numerusform>Un faristol té %n fitxes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>El faristol té una lletra que no és cap fitxa d&apos;aquest joc</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Escriviu el vostre faristol</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -264,6 +264,87 @@
         <source>Cannot create file %1.</source>
         <translation>Die Datei %1 lässt sich nicht anlegen.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Brett</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Das Brett ist geleert</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 Stein bei %1 entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n Stein ab %1 entfernt</numerusform>
+            <numerusform>%n Steine ab %1 entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 Stein auf %1 gelegt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n Stein ab %1 gelegt</numerusform>
+            <numerusform>%n Steine ab %1 gelegt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>die Bank ist leer</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>die Bank ist %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Die Bank hat sich geändert: Eingabe sucht ihre Züge</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Eine Bank fasst %n Stein</numerusform>
+            <numerusform>Eine Bank fasst %n Steine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Die Bank enthält einen Buchstaben, der kein Stein dieses Satzes ist</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Geben Sie Ihre Bank ein</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -264,6 +264,87 @@
         <source>Cannot create file %1.</source>
         <translation>No se puede crear el archivo %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Tablero</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>El tablero está vacío</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Abierto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rehecho</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 ficha quitada en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n ficha quitada desde %1</numerusform>
+            <numerusform>%n fichas quitadas desde %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 ficha puesta en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n ficha puesta desde %1</numerusform>
+            <numerusform>%n fichas puestas desde %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>el atril está vacío</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>el atril es %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>El atril ha cambiado: pulse Intro para buscar sus jugadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Un atril tiene %n ficha</numerusform>
+            <numerusform>Un atril tiene %n fichas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>El atril tiene una letra que no es ficha de este juego</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Escriba su atril</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -264,6 +264,87 @@
         <source>Cannot create file %1.</source>
         <translation>Impossible de créer le fichier %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Plateau</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Le plateau est vidé</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rétabli</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 jeton retiré en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n jeton retiré depuis %1</numerusform>
+            <numerusform>%n jetons retirés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 jeton posé en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n jeton posé depuis %1</numerusform>
+            <numerusform>%n jetons posés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>le tirage est vide</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>le tirage est %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Le tirage a changé : appuyez sur Entrée pour trouver ses coups</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Un tirage compte %n jeton</numerusform>
+            <numerusform>Un tirage compte %n jetons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Le tirage contient une lettre qui n&apos;est aucun jeton de ce jeu</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Tapez votre tirage</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

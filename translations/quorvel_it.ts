@@ -264,6 +264,87 @@
         <source>Cannot create file %1.</source>
         <translation>Impossibile creare il file %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Tabellone</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Il tabellone è vuoto</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Aperto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Ripristinato</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Ripristinato: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 tessera tolta in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n tessera tolta da %1</numerusform>
+            <numerusform>%n tessere tolte da %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 tessera posata in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n tessera posata da %1</numerusform>
+            <numerusform>%n tessere posate da %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>il leggio è vuoto</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>il leggio è %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Il leggio è cambiato: premere Invio per trovarne le mosse</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Un leggio contiene %n tessera</numerusform>
+            <numerusform>Un leggio contiene %n tessere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Il leggio contiene una lettera che non è una tessera di questo set</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Scrivete il vostro leggio</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

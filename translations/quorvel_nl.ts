@@ -264,6 +264,87 @@
         <source>Cannot create file %1.</source>
         <translation>Kan bestand %1 niet aanmaken.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Bord</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Het bord is leeggemaakt</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geopend</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Ongedaan gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Opnieuw gedaan</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Opnieuw gedaan: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 steen weggenomen op %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n steen weggenomen vanaf %1</numerusform>
+            <numerusform>%n stenen weggenomen vanaf %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 steen gelegd op %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n steen gelegd vanaf %1</numerusform>
+            <numerusform>%n stenen gelegd vanaf %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>het plankje is leeg</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>het plankje is %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Het plankje is veranderd: druk op Enter om de zetten te vinden</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Een plankje houdt %n steen</numerusform>
+            <numerusform>Een plankje houdt %n stenen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Het plankje bevat een letter die geen steen van deze set is</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Typ uw plankje</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

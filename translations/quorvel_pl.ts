@@ -267,6 +267,90 @@
         <source>Cannot create file %1.</source>
         <translation>Nie można utworzyć pliku %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Plansza</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Plansza wyczyszczona</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Otwarto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Cofnięto</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Cofnięto: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Ponowiono</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Ponowiono: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>Zdjęto 1 płytkę z %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>Zdjęto %n płytkę od %1</numerusform>
+            <numerusform>Zdjęto %n płytki od %1</numerusform>
+            <numerusform>Zdjęto %n płytek od %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>Położono 1 płytkę na %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>Położono %n płytkę od %1</numerusform>
+            <numerusform>Położono %n płytki od %1</numerusform>
+            <numerusform>Położono %n płytek od %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>stojak jest pusty</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>stojak to %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Stojak się zmienił: naciśnij Enter, aby znaleźć ruchy</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Stojak mieści %n płytkę</numerusform>
+            <numerusform>Stojak mieści %n płytki</numerusform>
+            <numerusform>Stojak mieści %n płytek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Stojak zawiera literę, która nie jest płytką tego zestawu</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Wpisz swój stojak</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -264,6 +264,87 @@
         <source>Cannot create file %1.</source>
         <translation>Não é possível criar o arquivo %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Tabuleiro</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>O tabuleiro foi limpo</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Aberto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvo como %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfeito</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Desfeito: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Refeito</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Refeito: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 peça retirada em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n peça retirada a partir de %1</numerusform>
+            <numerusform>%n peças retiradas a partir de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 peça colocada em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n peça colocada a partir de %1</numerusform>
+            <numerusform>%n peças colocadas a partir de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>o suporte está vazio</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>o suporte é %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>O suporte mudou: pressione Enter para achar as jogadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Um suporte tem %n peça</numerusform>
+            <numerusform>Um suporte tem %n peças</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>O suporte tem uma letra que não é peça deste jogo</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Digite seu suporte</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

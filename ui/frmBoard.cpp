@@ -22,6 +22,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -121,6 +122,7 @@ TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, s
     BoardView1->SetEdit(edit_.get());
     ShowRack();
     ShowLayoutMenu();
+    MarkSaved();
     UpdateCommands();
     ShowStatus(Texts::Ready(edit_->Across()));
 
@@ -139,6 +141,11 @@ TFormBoard::~TFormBoard()
 {
     if (stop_)
         stop_->store(true);
+    // The children go after this part of the window: a focus lost or a model
+    // emptied on the way must not reach it.
+    RackEdit->disconnect(this);
+    PlayModel->disconnect(this);
+    PlayTable->selectionModel()->disconnect(this);
 }
 
 bool TFormBoard::Guard(const std::function<void()>& handler) { return qv::Guarded(dialogs_, this, handler); }
@@ -163,6 +170,12 @@ void TFormBoard::CreateControls()
     rackRow->addWidget(RackEdit, 1);
     rackRow->addWidget(FindButton);
     sideLayout->addLayout(rackRow);
+    // Why a key in the rack was refused, said where the eyes are.
+    RackMessage = new QLabel(side);
+    RackMessage->setObjectName(QStringLiteral("RackMessage"));
+    qv::ReadLabelByText(RackMessage);
+    RackMessage->setMinimumHeight(RackMessage->fontMetrics().height());
+    sideLayout->addWidget(RackMessage);
 
     PlayModel = new BoardPlays(this);
     PlayTable = qv::Named(new QTableView(side), "PlayTable", Texts::PlaysName());
@@ -185,6 +198,7 @@ void TFormBoard::CreateControls()
     PlayTable->horizontalHeader()->resizeSection(BoardPlays::WordCol, metrics.horizontalAdvance(QStringLiteral("WWWWWWWWW")));
     PlayTable->horizontalHeader()->resizeSection(BoardPlays::LeaveCol, metrics.horizontalAdvance(QStringLiteral("Leave WW")));
     PlayTable->installEventFilter(this);
+    BoardView1->installEventFilter(this);
     sideLayout->addWidget(PlayTable, 1);
 
     PlayButton = qv::Named(new QPushButton(Texts::PlayButton(), side), "PlayButton", Texts::PlayButton());
@@ -222,6 +236,7 @@ void TFormBoard::CreateControls()
     connect(FindButton, &QPushButton::clicked, this, [this] { Guard([this] { FindClick(); }); });
     connect(RackEdit, &QLineEdit::returnPressed, this, [this] { Guard([this] { FindClick(); }); });
     connect(RackEdit, &QLineEdit::editingFinished, this, [this] { Guard([this] { RackExit(); }); });
+    connect(RackEdit, &QLineEdit::textEdited, this, [this] { Guard([this] { RackEdited(); }); });
     connect(PlayButton, &QPushButton::clicked, this, [this] { Guard([this] { PlayClick(); }); });
     connect(PlayTable, &QTableView::doubleClicked, this, [this] { Guard([this] { PlayClick(); }); });
     connect(PlayTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -405,6 +420,60 @@ void TFormBoard::ShowStatus(const QString& text, bool announce)
 void TFormBoard::ShowRack()
 {
     RackEdit->setText(QString::fromStdString(qv::RackText(edit_->Rack(), edit_->Tiles())));
+    rackAccepted_ = RackEdit->text();
+    RackMessage->clear();
+}
+
+void TFormBoard::RackEdited()
+{
+    const qv::RackCheck checked = qv::CheckBoardRack(RackEdit->text().toStdString(), edit_->Tiles(), edit_->Layout());
+    if (checked.tooMany) {
+        // The key is refused: the field keeps the rack it held.
+        const int at = std::max(0, RackEdit->cursorPosition() - int(RackEdit->text().size() - rackAccepted_.size()));
+        RackEdit->setText(rackAccepted_);
+        RackEdit->setCursorPosition(std::min(at, int(rackAccepted_.size())));
+        dialogs_.Beep();
+        ShowRackMessage(Texts::RackFull(edit_->Layout().rackSize));
+        return;
+    }
+    rackAccepted_ = RackEdit->text();
+    // A letter no tile covers may still begin one (Catalan's Q of QU): said,
+    // not refused.
+    ShowRackMessage(checked.foreign ? Texts::RackForeign() : QString());
+    if (PlayModel->Count() > 0 && checked.codes != edit_->Rack())
+        ShowStatus(Texts::RackChanged());
+}
+
+void TFormBoard::ShowRackMessage(const QString& text)
+{
+    if (RackMessage->text() == text)
+        return;
+    RackMessage->setText(text);
+    if (!text.isEmpty())
+        announcer_->Announce(text);
+}
+
+bool TFormBoard::TakeRack(bool needTiles)
+{
+    const std::string typed = RackEdit->text().toStdString();
+    const qv::RackCheck checked = qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout());
+    QString problem;
+    if (checked.foreign)
+        problem = Texts::RackForeign();
+    else if (checked.tooMany)
+        problem = Texts::RackFull(edit_->Layout().rackSize);
+    else if (needTiles && checked.codes.empty())
+        problem = Texts::TypeRack();
+    if (!problem.isEmpty()) {
+        dialogs_.Beep();
+        ShowRackMessage(problem);
+        ShowStatus(problem);
+        RackEdit->setFocus();
+        return false;
+    }
+    edit_->SetRackText(typed);
+    ShowRackMessage(QString());
+    return true;
 }
 
 void TFormBoard::ShowLayoutMenu()
@@ -415,6 +484,7 @@ void TFormBoard::ShowLayoutMenu()
 
 void TFormBoard::UpdateCommands()
 {
+    UpdateTitle();
     Undo1->setEnabled(edit_->CanUndo());
     Redo1->setEnabled(edit_->CanRedo());
     const bool chosen = PlayTable->selectionModel()->currentIndex().isValid() && PlayModel->Count() > 0;
@@ -433,6 +503,8 @@ void TFormBoard::BoardChanged()
     BoardView1->SetPreview(std::nullopt);
     BoardView1->Changed();
     UpdateCommands();
+    // The plays said before fitted the old board.
+    ShowStatus(Texts::Ready(edit_->Across()));
 }
 
 void TFormBoard::BoardKey(int key, Qt::KeyboardModifiers, const QString& text)
@@ -499,20 +571,65 @@ void TFormBoard::TurnClick()
     ShowStatus(Texts::Ready(edit_->Across()));
 }
 
+// What Undo or Redo changed, in words: the tiles taken off or put on the
+// board (counted, the first square named) and the rack.
+QString TFormBoard::Difference(const qv::Board& before, const std::string& rackBefore) const
+{
+    const qv::Board& after = edit_->GetBoard();
+    int off = 0, on = 0;
+    QString offAt, onAt;
+    for (int32_t r = 0; r < after.Size() && r < before.Size(); ++r)
+        for (int32_t c = 0; c < after.Size(); ++c) {
+            const qv::BoardCell& was = before.At(r, c);
+            const qv::BoardCell& is = after.At(r, c);
+            if (was.code == is.code && was.blank == is.blank)
+                continue;
+            const QString where = QString::fromStdString(qv::BoardCoordinate(r, c, false));
+            if (!was.Empty()) {
+                ++off;
+                if (offAt.isEmpty())
+                    offAt = where;
+            }
+            if (!is.Empty()) {
+                ++on;
+                if (onAt.isEmpty())
+                    onAt = where;
+            }
+        }
+    QStringList parts;
+    if (off > 0)
+        parts << Texts::TilesTakenOff(off, offAt);
+    if (on > 0)
+        parts << Texts::TilesPutOn(on, onAt);
+    if (rackBefore != edit_->Rack())
+        parts << Texts::RackNow(QString::fromStdString(qv::RackText(edit_->Rack(), edit_->Tiles())));
+    return parts.join(QStringLiteral("; "));
+}
+
 void TFormBoard::UndoClick()
 {
-    if (edit_->Undo()) {
-        ShowRack();
-        BoardChanged();
+    const qv::Board before = edit_->GetBoard();
+    const std::string rack = edit_->Rack();
+    if (!edit_->Undo()) {
+        dialogs_.Beep();
+        return;
     }
+    ShowRack();
+    BoardChanged();
+    ShowStatus(Texts::Undone(Difference(before, rack)), true);
 }
 
 void TFormBoard::RedoClick()
 {
-    if (edit_->Redo()) {
-        ShowRack();
-        BoardChanged();
+    const qv::Board before = edit_->GetBoard();
+    const std::string rack = edit_->Rack();
+    if (!edit_->Redo()) {
+        dialogs_.Beep();
+        return;
     }
+    ShowRack();
+    BoardChanged();
+    ShowStatus(Texts::Redone(Difference(before, rack)), true);
 }
 
 void TFormBoard::NewClick()
@@ -520,7 +637,10 @@ void TFormBoard::NewClick()
     if (edit_->HasTiles() && !dialogs_.Ask(this, Texts::WindowTitle(), Texts::NewQuestion()))
         return;
     edit_->Clear();
+    fileName_.clear();
     BoardChanged();
+    MarkSaved();
+    ShowStatus(Texts::Cleared(), true);
 }
 
 void TFormBoard::OpenClick()
@@ -529,20 +649,47 @@ void TFormBoard::OpenClick()
     if (chosen.isEmpty())
         return;
     edit_->Open(Path(chosen)); // a file that cannot be read throws, nothing changed
+    fileName_ = chosen;
     ShowRack();
     BoardChanged();
+    MarkSaved();
+    ShowStatus(Texts::Opened(QFileInfo(chosen).fileName()), true);
 }
 
 void TFormBoard::SaveAsClick()
 {
     RackExit();
-    edit_->SetRackText(RackEdit->text().toStdString()); // the rack as typed is saved too
+    if (!TakeRack(false)) // the rack as typed is saved too
+        return;
     const QString chosen = dialogs_.SaveFile(this, PositionSaver);
     if (chosen.isEmpty())
         return;
-    if (edit_->Save(Path(chosen)) != qv::WriteResult::Ok)
+    if (edit_->Save(Path(chosen)) != qv::WriteResult::Ok) {
+        ShowStatus(QString());
         dialogs_.ShowError(this, Texts::CannotSave(chosen));
+        return;
+    }
+    fileName_ = chosen;
+    MarkSaved();
+    ShowStatus(Texts::Saved(QFileInfo(chosen).fileName()), true);
 }
+
+void TFormBoard::MarkSaved()
+{
+    savedCgp_ = edit_->Cgp();
+    UpdateTitle();
+}
+
+void TFormBoard::UpdateTitle()
+{
+    // The file's name, and Qt's mark while the position differs from it.
+    const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+    setWindowTitle(name.isEmpty() ? Texts::WindowTitle() + QStringLiteral("[*]")
+                                  : Texts::FileTitle(name + QStringLiteral("[*]")));
+    setWindowModified(Modified());
+}
+
+bool TFormBoard::Modified() const { return edit_->Cgp() != savedCgp_; }
 
 void TFormBoard::ChooseLayout(const std::string& nameOrPath)
 {
@@ -589,7 +736,10 @@ void TFormBoard::FindClick()
         ShowStatus(Texts::TilesRefused(QString::fromStdString(document_.Tiles().OwnName())), true);
         return;
     }
-    edit_->SetRackText(RackEdit->text().toStdString());
+    if (!TakeRack(true))
+        return;
+    // Tiles typed after this are a new step.
+    edit_->EndTyping();
     // The time said counts from here, a wait for the list included.
     searchClock_.start();
     DropSearch();
@@ -735,6 +885,8 @@ void TFormBoard::PlayClick()
 
 bool TFormBoard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == BoardView1 && event->type() == QEvent::FocusOut)
+        edit_->EndTyping(); // what is typed on coming back is a new step
     if (watched == PlayTable && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

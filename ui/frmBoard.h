@@ -103,6 +103,19 @@ private:
     void BoardKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void SquareClick(int row, int column);
     void RackExit();
+    // A key typed in the rack: more tiles than a rack holds are refused,
+    // and the line under the field says why.
+    void RackEdited();
+    void ShowRackMessage(const QString& text);
+    // The rack field into the position; false, said under the field, when
+    // it holds a letter no tile covers, too many tiles or (`needTiles`) none.
+    bool TakeRack(bool needTiles);
+    // What Undo or Redo changed, said after it.
+    QString Difference(const qv::Board& before, const std::string& rackBefore) const;
+    // The position as saved or opened: the title loses its mark.
+    void MarkSaved();
+    void UpdateTitle();
+    bool Modified() const;
     void PreviewSelected();
     void SearchDone(std::shared_ptr<struct BoardSearchResult> result);
     // Whatever search runs is no longer wanted: stopped, its result dropped.
@@ -129,6 +142,12 @@ private:
     std::string layoutName_ = "classic";
     bool used_ = false;
     bool placed_ = false;
+    // The position's file, empty before one is opened or saved, and the CGP
+    // written there.
+    QString fileName_;
+    std::string savedCgp_;
+    // The rack field's text as last accepted.
+    QString rackAccepted_;
     // The words, set and values of the snapshot last taken up.
     std::shared_ptr<const std::string> seenWords_;
     std::shared_ptr<const qv::TileSet> seenTiles_;
@@ -150,6 +169,7 @@ private:
     BoardView* BoardView1;
     QLineEdit* RackEdit;
     QLabel* RackLabel;
+    QLabel* RackMessage;
     QPushButton* FindButton;
     QPushButton* PlayButton;
     QTableView* PlayTable;

@@ -17,6 +17,7 @@ int PluralCount(qint64 n)
 } // namespace
 
 QString TBoardTexts::WindowTitle() { return tr("Board"); }
+QString TBoardTexts::FileTitle(const QString& file) { return tr("%1 - Board").arg(file); }
 QString TBoardTexts::FileMenu() { return tr("&File"); }
 QString TBoardTexts::NewItem() { return tr("&New"); }
 QString TBoardTexts::OpenItem() { return tr("&Open..."); }
@@ -117,6 +118,38 @@ QString TBoardTexts::TilesRefused(const QString& set)
     return tr("The tile set %1 lacks a tile of this board: the board is kept, plays are not searched").arg(set);
 }
 QString TBoardTexts::NoTile() { return tr("No tile of this set"); }
+QString TBoardTexts::Cleared() { return tr("The board is cleared"); }
+QString TBoardTexts::Opened(const QString& file) { return tr("Opened %1").arg(file); }
+QString TBoardTexts::Saved(const QString& file) { return tr("Saved as %1").arg(file); }
+QString TBoardTexts::Undone(const QString& what)
+{
+    return what.isEmpty() ? tr("Undone") : tr("Undone: %1").arg(what);
+}
+QString TBoardTexts::Redone(const QString& what)
+{
+    return what.isEmpty() ? tr("Redone") : tr("Redone: %1").arg(what);
+}
+QString TBoardTexts::TilesTakenOff(int tiles, const QString& firstSquare)
+{
+    if (tiles == 1)
+        return tr("1 tile taken off at %1").arg(firstSquare);
+    return tr("%n tiles taken off from %1", nullptr, tiles).arg(firstSquare);
+}
+QString TBoardTexts::TilesPutOn(int tiles, const QString& firstSquare)
+{
+    if (tiles == 1)
+        return tr("1 tile placed at %1").arg(firstSquare);
+    return tr("%n tiles placed from %1", nullptr, tiles).arg(firstSquare);
+}
+QString TBoardTexts::RackNow(const QString& rack)
+{
+    return rack.isEmpty() ? tr("the rack is empty") : tr("the rack is %1").arg(rack);
+}
+QString TBoardTexts::RackChanged() { return tr("The rack changed: press Enter to find its plays"); }
+
+QString TBoardTexts::RackFull(int tiles) { return tr("A rack holds %n tiles", nullptr, tiles); }
+QString TBoardTexts::RackForeign() { return tr("The rack holds a letter that is no tile of this set"); }
+QString TBoardTexts::TypeRack() { return tr("Type your rack"); }
 
 QString TBoardTexts::NewQuestion() { return tr("Clear the board?"); }
 QString TBoardTexts::LayoutQuestion() { return tr("A board of another size starts empty. Change the layout?"); }

@@ -13,6 +13,8 @@ class TBoardTexts {
 public:
     // ---- Captions
     static QString WindowTitle();
+    // The title with the position's file name.
+    static QString FileTitle(const QString& file);
     static QString FileMenu();
     static QString NewItem();
     static QString OpenItem();
@@ -65,6 +67,21 @@ public:
     static QString ListChanged();
     static QString TilesRefused(const QString& set);
     static QString NoTile();
+    static QString Cleared();
+    static QString Opened(const QString& file);
+    static QString Saved(const QString& file);
+    // After Undo or Redo: what it changed, made of the parts below.
+    static QString Undone(const QString& what);
+    static QString Redone(const QString& what);
+    static QString TilesTakenOff(int tiles, const QString& firstSquare);
+    static QString TilesPutOn(int tiles, const QString& firstSquare);
+    static QString RackNow(const QString& rack);
+    static QString RackChanged();
+
+    // ---- Under the rack field
+    static QString RackFull(int tiles);
+    static QString RackForeign();
+    static QString TypeRack();
 
     // ---- Questions and files
     static QString NewQuestion();

@@ -270,11 +270,13 @@ BoardPosition LoadBoardPosition(const std::string& path, const TileSet& set, con
     return ParseBoardText(text, set, layout, path);
 }
 
-std::string ParseBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout,
-                           const std::string& origin)
+RackCheck CheckBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout)
 {
-    if (!IsUtf8(typed))
-        throw Error(origin + ": the rack is not UTF-8 text");
+    RackCheck out;
+    if (!IsUtf8(typed)) {
+        out.foreign = true;
+        return out;
+    }
     std::string text(typed);
     for (char& c : text) {
         if (c == '?')
@@ -282,14 +284,25 @@ std::string ParseBoardRack(std::string_view typed, const TileSet& set, const Boa
         else if (c == '[' || c == ']')
             c = ' ';
     }
-    const std::string codes = set.CodeRack(text);
-    if (codes.find(kForeignTile) != std::string::npos)
+    out.codes = set.CodeRack(text);
+    out.foreign = out.codes.find(kForeignTile) != std::string::npos;
+    out.tooMany = out.codes.size() > static_cast<std::size_t>(layout.rackSize);
+    return out;
+}
+
+std::string ParseBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout,
+                           const std::string& origin)
+{
+    if (!IsUtf8(typed))
+        throw Error(origin + ": the rack is not UTF-8 text");
+    RackCheck checked = CheckBoardRack(typed, set, layout);
+    if (checked.foreign)
         throw Error(origin + ": the rack '" + Shown(typed) + "' holds a letter no tile of the set " +
                     set.EnglishName() + " covers");
-    if (codes.size() > static_cast<std::size_t>(layout.rackSize))
-        throw Error(origin + ": the rack '" + Shown(typed) + "' holds " + std::to_string(codes.size()) +
+    if (checked.tooMany)
+        throw Error(origin + ": the rack '" + Shown(typed) + "' holds " + std::to_string(checked.codes.size()) +
                     " tiles; a rack holds " + std::to_string(layout.rackSize));
-    return codes;
+    return std::move(checked.codes);
 }
 
 std::string TileText(char code, bool blank, const TileSet& set, bool brackets)

@@ -48,6 +48,14 @@ BoardPosition LoadBoardPosition(const std::string& path, const TileSet& set, con
 // the layout's rack holds.
 std::string ParseBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout,
                            const std::string& origin);
+// The same read without throwing, for a field that checks every key: the
+// codes (a foreign letter as kForeignTile), and what is wrong with them.
+struct RackCheck {
+    std::string codes;
+    bool foreign = false; // a letter no tile covers, or no UTF-8 text
+    bool tooMany = false; // more tiles than the layout's rack holds
+};
+RackCheck CheckBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout);
 
 // One tile as a cell writes it: upper case, lower case for a blank, brackets
 // around several letters when `brackets`.

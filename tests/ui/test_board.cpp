@@ -215,7 +215,7 @@ private slots:
         QVERIFY(Action("Redo1")->isEnabled());
         Action("Redo1")->trigger();
         QVERIFY(!(board_->Edit().GetBoard() == before));
-        // Typing is undone key by key.
+        // A removal is a step; a word typed in one go is one.
         Action("Undo1")->trigger();
         View()->setFocus();
         Key(Qt::Key_Backspace);
@@ -224,6 +224,120 @@ private slots:
         QCOMPARE(Action("Undo1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         Action("Undo1")->trigger();
         QCOMPARE(Row(7), QString(".......CAT"));
+        Action("Undo1")->trigger();
+        QCOMPARE(Row(7), QString());
+        QVERIFY(!Action("Undo1")->isEnabled());
+        Close();
+    }
+
+    // Each command leaves a status that fits what is on the screen, Undo
+    // and Redo say what they changed, and the title names the file with a
+    // mark while the position differs from it.
+    void theStatusAndTitleFollowEveryCommand()
+    {
+        Open(kEnglish);
+        QCOMPARE(board_->windowTitle(), QString("Board[*]"));
+        QVERIFY(!board_->isWindowModified());
+        Type("CAT");
+        QVERIFY(board_->isWindowModified());
+        Find("S");
+        QVERIFY(Status().contains("plays found"));
+        Type("S"); // the table is emptied: so is the count
+        QCOMPARE(Model()->rowCount(), 0);
+        QVERIFY2(Status().startsWith("Type tiles"), qPrintable(Status()));
+
+        Find("S");
+        Table()->selectRow(0);
+        const QString coordinate = QString::fromStdString(qv::PlayCoordinate(Model()->Play(0)));
+        QTest::keyClick(Table(), Qt::Key_Return);
+        QVERIFY(Status().startsWith("Played "));
+        Action("Undo1")->trigger();
+        QVERIFY2(Status().startsWith("Undone: ") && Status().contains("taken off") &&
+                     Status().endsWith("; the rack is S"), qPrintable(Status()));
+        Action("Redo1")->trigger();
+        QVERIFY2(Status().startsWith("Redone: ") && Status().contains("placed") &&
+                     Status().endsWith("; the rack is empty"), qPrintable(Status()));
+        Q_UNUSED(coordinate);
+        Action("Undo1")->trigger();
+        Action("Undo1")->trigger();
+        Action("Undo1")->trigger(); // CAT, typed in one go
+        // The rack as it was before them too.
+        QCOMPARE(Status(), QString("Undone: 3 tiles taken off from H8; the rack is empty"));
+        Action("Redo1")->trigger();
+        QCOMPARE(Status(), QString("Redone: 3 tiles placed from H8; the rack is S"));
+
+        dialogs_->script.push_back({ScriptedDialogs::Step::Save, "Save position as", false, Path("game.cgp")});
+        Action("SaveAs1")->trigger();
+        QCOMPARE(Status(), QString("Saved as game.cgp"));
+        QCOMPARE(board_->windowTitle(), QString("game.cgp[*] - Board"));
+        QVERIFY(!board_->isWindowModified());
+        Type("S");
+        QVERIFY(board_->isWindowModified());
+        Action("Undo1")->trigger();
+        QVERIFY(!board_->isWindowModified()); // back to what the file holds
+
+        dialogs_->ExpectAsk("Clear the board?", true);
+        Action("New1")->trigger();
+        QCOMPARE(Status(), QString("The board is cleared"));
+        QCOMPARE(board_->windowTitle(), QString("Board[*]"));
+        dialogs_->script.push_back({ScriptedDialogs::Step::Open, "Open position", false, Path("game.cgp")});
+        Action("Open1")->trigger();
+        QCOMPARE(Status(), QString("Opened game.cgp"));
+        QCOMPARE(board_->windowTitle(), QString("game.cgp[*] - Board"));
+        QVERIFY(!board_->isWindowModified());
+        QVERIFY(dialogs_->script.empty());
+
+        // A failed save says nothing was saved and keeps the title.
+        dialogs_->script.push_back({ScriptedDialogs::Step::Save, "Save position as", false, Path("no/such/x.cgp")});
+        dialogs_->ExpectError(QString("Cannot create file %1.").arg(Path("no/such/x.cgp")));
+        Action("SaveAs1")->trigger();
+        QCOMPARE(Status(), QString());
+        QCOMPARE(board_->windowTitle(), QString("game.cgp[*] - Board"));
+        Close();
+    }
+
+    // The rack field holds a rack: a key beyond the layout's rack size is
+    // refused with the reason under the field, a multi-letter tile counts
+    // once, and Find on an empty rack asks for one; no box is shown.
+    void theRackFieldHoldsARack()
+    {
+        Open(kSpanish);
+        QAction* spanish = nullptr;
+        for (QAction* a : form_->TileSets->actions())
+            spanish = a->text() == "Español" ? a : spanish;
+        spanish->trigger();
+        QTRY_VERIFY(form_->Document().Ready());
+        QLineEdit* field = Board<QLineEdit>("RackEdit");
+        QLabel* message = Board<QLabel>("RackMessage");
+        field->setFocus();
+        QTest::keyClicks(field, "ABCDEF?");
+        QCOMPARE(message->text(), QString());
+        const int beeps = dialogs_->beeps;
+        QTest::keyClicks(field, "G");
+        QCOMPARE(field->text(), QString("ABCDEF?"));
+        QCOMPARE(message->text(), QString("A rack holds 7 tiles"));
+        QCOMPARE(dialogs_->beeps, beeps + 1);
+        // A key that fixes the rack clears the reason.
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(message->text(), QString());
+        QTest::keyClicks(field, "CH"); // C, then H joins it: seven tiles
+        QCOMPARE(field->text(), QString("ABCDEFCH"));
+        QCOMPARE(message->text(), QString());
+        QTest::keyClicks(field, "O");
+        QCOMPARE(field->text(), QString("ABCDEFCH"));
+        QCOMPARE(message->text(), QString("A rack holds 7 tiles"));
+
+        field->setText("AB1");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(message->text(), QString("The rack holds a letter that is no tile of this set"));
+        QCOMPARE(Model()->rowCount(), 0);
+        field->clear();
+        Type("CHICO");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(message->text(), QString("Type your rack"));
+        QCOMPARE(Status(), QString("Type your rack"));
+        QVERIFY(!board_->Searching());
+        QVERIFY(dialogs_->script.empty()); // no box on the way
         Close();
     }
 
