@@ -345,6 +345,46 @@
         <source>Type your rack</source>
         <translation>Escriviu el vostre faristol</translation>
     </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menú del tauler</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordena per</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punts</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osició</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>P&amp;araula</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Resta</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Ordre &amp;invers</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Finestra del tauler</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contingut</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -703,6 +743,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Tauler</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Joc de fitxes</translation>
     </message>
 </context>
 <context>

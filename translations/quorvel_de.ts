@@ -345,6 +345,46 @@
         <source>Type your rack</source>
         <translation>Geben Sie Ihre Bank ein</translation>
     </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menü des Spielbretts</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>So&amp;rtieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Rest</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>&amp;Umgekehrte Reihenfolge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Spielbrett-Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -703,6 +743,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Spielbrett</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>Spiels&amp;teinsatz</translation>
     </message>
 </context>
 <context>

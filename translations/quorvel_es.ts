@@ -345,6 +345,46 @@
         <source>Type your rack</source>
         <translation>Escriba su atril</translation>
     </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menú del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osición</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>P&amp;alabra</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Resto</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Orden &amp;inverso</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Ventana del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -703,6 +743,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Tablero</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Juego de fichas</translation>
     </message>
 </context>
 <context>

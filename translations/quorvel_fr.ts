@@ -345,6 +345,46 @@
         <source>Type your rack</source>
         <translation>Tapez votre tirage</translation>
     </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu du plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Trier par</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Points</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Mot</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Reliquat</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Ordre &amp;inverse</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Fenêtre du plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -703,6 +743,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>Pla&amp;teau</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Jeu de lettres</translation>
     </message>
 </context>
 <context>

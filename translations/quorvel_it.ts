@@ -345,6 +345,46 @@
         <source>Type your rack</source>
         <translation>Scrivete il vostro leggio</translation>
     </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu del tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordina per</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punti</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osizione</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>P&amp;arola</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Resto</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Ordine &amp;inverso</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>G&amp;uida</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Finestra del tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -703,6 +743,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Tabellone</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Set di tessere</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,46 @@
         <source>Type your rack</source>
         <translation>Typ uw plankje</translation>
     </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu van het speelbord</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sorteren op</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Score</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;ositie</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Woord</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Rest</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Omge&amp;keerde volgorde</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Venster van het speelbord</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -703,6 +743,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Speelbord</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>S&amp;tenenset</translation>
     </message>
 </context>
 <context>

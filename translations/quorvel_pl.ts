@@ -351,6 +351,46 @@
         <source>Type your rack</source>
         <translation>Wpisz swój stojak</translation>
     </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu planszy</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>S&amp;ortuj według</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punkty</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;ozycja</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>S&amp;łowo</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Reszta</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Odwrotna &amp;kolejność</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Okno planszy</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -709,6 +749,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Plansza</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>Z&amp;estaw płytek</translation>
     </message>
 </context>
 <context>

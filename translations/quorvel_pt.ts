@@ -345,6 +345,46 @@
         <source>Type your rack</source>
         <translation>Digite seu suporte</translation>
     </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu do tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Pontos</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osição</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>P&amp;alavra</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>So&amp;bra</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Ordem &amp;inversa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Janela do tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -703,6 +743,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Conjunto de peças</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "ui/platform/Announcer.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
+#include "ui/platform/HelpViewer.h"
 #include "ui/platform/WindowFrame.h"
 
 #include <QActionGroup>
@@ -260,14 +261,19 @@ void TFormBoard::CreateMenu()
             bind(action, handler);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(Texts::FileMenu());
-    file->setObjectName(QStringLiteral("BoardFile1"));
+    // Named for screen readers as the main window names its own.
+    qv::Named(menuBar(), "BoardMenu1", Texts::MenuBarName());
+    const auto menu = [](QWidget* owner, const char* name, const QString& caption) {
+        QMenu* m = qobject_cast<QMenuBar*>(owner) ? static_cast<QMenuBar*>(owner)->addMenu(caption)
+                                                 : static_cast<QMenu*>(owner)->addMenu(caption);
+        return qv::Named(m, name, QString(caption).remove(QLatin1Char('&')));
+    };
+    QMenu* file = menu(menuBar(), "BoardFile1", Texts::FileMenu());
     New1 = item(file, "New1", Texts::NewItem(), QKeySequence(Qt::CTRL | Qt::Key_N), &TFormBoard::NewClick);
     Open1 = item(file, "Open1", Texts::OpenItem(), QKeySequence(Qt::CTRL | Qt::Key_O), &TFormBoard::OpenClick);
     SaveAs1 = item(file, "SaveAs1", Texts::SaveAsItem(), QKeySequence(Qt::CTRL | Qt::Key_S), &TFormBoard::SaveAsClick);
     file->addSeparator();
-    QMenu* layouts = file->addMenu(Texts::LayoutMenu());
-    layouts->setObjectName(QStringLiteral("Layout1"));
+    QMenu* layouts = menu(file, "Layout1", Texts::LayoutMenu());
     Layouts = new QActionGroup(this);
     Classic1 = item(layouts, "Classic1", Texts::ClassicLayout(), {}, nullptr);
     Large1 = item(layouts, "Large1", Texts::LargeLayout(), {}, nullptr);
@@ -284,18 +290,68 @@ void TFormBoard::CreateMenu()
     Close1 = item(file, "Close1", Texts::CloseItem(), QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
     connect(Close1, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = menuBar()->addMenu(Texts::EditMenu());
-    edit->setObjectName(QStringLiteral("BoardEdit1"));
+    QMenu* edit = menu(menuBar(), "BoardEdit1", Texts::EditMenu());
     Undo1 = item(edit, "Undo1", Texts::UndoItem(), QKeySequence(Qt::CTRL | Qt::Key_Z), &TFormBoard::UndoClick);
     Redo1 = item(edit, "Redo1", Texts::RedoItem(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                  &TFormBoard::RedoClick);
     Turn1 = item(edit, "Turn1", Texts::TurnItem(), QKeySequence(Qt::CTRL | Qt::Key_D), &TFormBoard::TurnClick);
 
-    QMenu* plays = menuBar()->addMenu(Texts::PlaysMenu());
-    plays->setObjectName(QStringLiteral("Plays1"));
+    QMenu* plays = menu(menuBar(), "Plays1", Texts::PlaysMenu());
     Find1 = item(plays, "Find1", Texts::FindItem(), QKeySequence(Qt::Key_F5), &TFormBoard::FindClick);
     Play1 = item(plays, "Play1", Texts::PlayItem(), QKeySequence(Qt::CTRL | Qt::Key_P), &TFormBoard::PlayClick);
+    plays->addSeparator();
+    // Sorting without the mouse: the header's orders, and the reverse.
+    QMenu* sort = menu(plays, "Sort1", Texts::SortMenu());
+    Sorts = new QActionGroup(this);
+    const std::array<std::pair<const char*, QString>, BoardPlays::WordsCol> sorts{{
+        {"SortScore1", Texts::SortScore()},
+        {"SortPosition1", Texts::SortPosition()},
+        {"SortWord1", Texts::SortWord()},
+        {"SortLeave1", Texts::SortLeave()},
+    }};
+    for (std::size_t c = 0; c < sorts.size(); ++c) {
+        QAction* a = item(sort, sorts[c].first, sorts[c].second, {}, nullptr);
+        a->setCheckable(true);
+        a->setData(int(c));
+        Sorts->addAction(a);
+        connect(a, &QAction::triggered, this, [this, c] {
+            // Best first by score, from the top for the others.
+            Guard([this, c] {
+                PlayTable->sortByColumn(int(c), c == BoardPlays::ScoreCol ? Qt::DescendingOrder : Qt::AscendingOrder);
+            });
+        });
+    }
+    sort->addSeparator();
+    Reverse1 = item(sort, "Reverse1", Texts::ReverseItem(), {}, nullptr);
+    connect(Reverse1, &QAction::triggered, this, [this] {
+        Guard([this] {
+            const QHeaderView* header = PlayTable->horizontalHeader();
+            PlayTable->sortByColumn(header->sortIndicatorSection(), header->sortIndicatorOrder() == Qt::AscendingOrder
+                                                                      ? Qt::DescendingOrder
+                                                                      : Qt::AscendingOrder);
+        });
+    });
+    connect(PlayTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder) {
+        for (QAction* a : Sorts->actions())
+            a->setChecked(a->data().toInt() == column);
+    });
+    Sorts->actions().front()->setChecked(true);
+
+    QMenu* help = menu(menuBar(), "BoardHelp1", Texts::HelpMenu());
+    BoardHelp1 = item(help, "BoardTopic1", Texts::BoardTopicItem(), QKeySequence(Qt::Key_F1), &TFormBoard::HelpClick);
+    Contents1 = item(help, "BoardContents1", Texts::ContentsItem(), {}, &TFormBoard::ContentsClick);
 }
+
+qv::HelpViewer& TFormBoard::Help()
+{
+    if (!help_)
+        help_ = new qv::HelpViewer(dialogs_, this);
+    return *help_;
+}
+
+void TFormBoard::HelpClick() { Help().ShowTopic(qv::ApplicationHelpFile(), QStringLiteral("ID_BOARD")); }
+
+void TFormBoard::ContentsClick() { Help().ShowContents(qv::ApplicationHelpFile()); }
 
 void TFormBoard::Open()
 {

@@ -28,6 +28,7 @@ class QTimer;
 
 namespace qv {
 class Announcer;
+class HelpViewer;
 struct BoardPlay;
 class DictionaryDocument;
 class TileSet;
@@ -100,6 +101,9 @@ private:
     // Find, once the list is prepared with its board.
     void StartSearch();
     void PlayClick();
+    void HelpClick();
+    void ContentsClick();
+    qv::HelpViewer& Help();
     void BoardKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void SquareClick(int row, int column);
     void RackExit();
@@ -190,4 +194,9 @@ private:
     QAction* Turn1;
     QAction* Find1;
     QAction* Play1;
+    QActionGroup* Sorts;
+    QAction* Reverse1;
+    QAction* BoardHelp1;
+    QAction* Contents1;
+    QPointer<qv::HelpViewer> help_;
 };

@@ -18,6 +18,7 @@ int PluralCount(qint64 n)
 
 QString TBoardTexts::WindowTitle() { return tr("Board"); }
 QString TBoardTexts::FileTitle(const QString& file) { return tr("%1 - Board").arg(file); }
+QString TBoardTexts::MenuBarName() { return tr("Board menu"); }
 QString TBoardTexts::FileMenu() { return tr("&File"); }
 QString TBoardTexts::NewItem() { return tr("&New"); }
 QString TBoardTexts::OpenItem() { return tr("&Open..."); }
@@ -34,6 +35,15 @@ QString TBoardTexts::TurnItem() { return tr("&Turn direction"); }
 QString TBoardTexts::PlaysMenu() { return tr("&Plays"); }
 QString TBoardTexts::FindItem() { return tr("&Find plays"); }
 QString TBoardTexts::PlayItem() { return tr("&Play"); }
+QString TBoardTexts::SortMenu() { return tr("&Sort by"); }
+QString TBoardTexts::SortScore() { return tr("&Score"); }
+QString TBoardTexts::SortPosition() { return tr("&Position"); }
+QString TBoardTexts::SortWord() { return tr("&Word"); }
+QString TBoardTexts::SortLeave() { return tr("&Leave"); }
+QString TBoardTexts::ReverseItem() { return tr("Re&verse order"); }
+QString TBoardTexts::HelpMenu() { return tr("&Help"); }
+QString TBoardTexts::BoardTopicItem() { return tr("&Board window"); }
+QString TBoardTexts::ContentsItem() { return tr("&Contents"); }
 QString TBoardTexts::RackLabel() { return tr("&Rack:"); }
 QString TBoardTexts::FindButton() { return tr("Find plays"); }
 QString TBoardTexts::PlayButton() { return tr("Play"); }

@@ -15,6 +15,7 @@ public:
     static QString WindowTitle();
     // The title with the position's file name.
     static QString FileTitle(const QString& file);
+    static QString MenuBarName();
     static QString FileMenu();
     static QString NewItem();
     static QString OpenItem();
@@ -31,6 +32,15 @@ public:
     static QString PlaysMenu();
     static QString FindItem();
     static QString PlayItem();
+    static QString SortMenu();
+    static QString SortScore();
+    static QString SortPosition();
+    static QString SortWord();
+    static QString SortLeave();
+    static QString ReverseItem();
+    static QString HelpMenu();
+    static QString BoardTopicItem();
+    static QString ContentsItem();
     static QString RackLabel();
     static QString FindButton();
     static QString PlayButton();

@@ -16,6 +16,7 @@
 #include "ui/BoardPlays.h"
 #include "ui/BoardView.h"
 #include "ui/frmBoard.h"
+#include "ui/platform/HelpViewer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -29,10 +30,13 @@
 #include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -338,6 +342,60 @@ private slots:
         QCOMPARE(Status(), QString("Type your rack"));
         QVERIFY(!board_->Searching());
         QVERIFY(dialogs_->script.empty()); // no box on the way
+        Close();
+    }
+
+    // Without the mouse: F1 opens the Board topic, the Sort menu orders
+    // the plays as the header would and shows which order is in use.
+    void helpAndSortFromTheKeyboard()
+    {
+        qv::SetApplicationHelpFile(QStringLiteral(QV_DATA_DIR "/QUORVEL.HLP"));
+        Open(kEnglish);
+        QStringList tops;
+        for (const QAction* a : board_->menuBar()->actions())
+            tops << a->text();
+        QCOMPARE(tops, (QStringList{"&File", "&Edit", "&Plays", "&Help"}));
+        QCOMPARE(Action("BoardTopic1")->shortcut(), QKeySequence(Qt::Key_F1));
+        Action("BoardTopic1")->trigger();
+        auto* viewer = board_->findChild<qv::HelpViewer*>();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->CurrentTopic(), QString("ID_BOARD"));
+        Action("BoardContents1")->trigger();
+        QCOMPARE(viewer->CurrentTopic(), QString("ID_0003"));
+        viewer->close();
+
+        Type("CAT");
+        Find("SAT?");
+        QVERIFY(Action("SortScore1")->isChecked());
+        Action("SortWord1")->trigger();
+        QVERIFY(Action("SortWord1")->isChecked());
+        QVERIFY(!Action("SortScore1")->isChecked());
+        QCOMPARE(Table()->horizontalHeader()->sortIndicatorSection(), int(BoardPlays::WordCol));
+        const QString first = Model()->index(0, BoardPlays::WordCol).data().toString();
+        const QString last = Model()->index(Model()->rowCount() - 1, BoardPlays::WordCol).data().toString();
+        QVERIFY2(QString::compare(first, last, Qt::CaseInsensitive) < 0, qPrintable(first + " " + last));
+        Action("Reverse1")->trigger();
+        QCOMPARE(Model()->index(0, BoardPlays::WordCol).data().toString().toUpper(), last.toUpper());
+        // A click on a header moves the check too.
+        Table()->sortByColumn(BoardPlays::LeaveCol, Qt::AscendingOrder);
+        QVERIFY(Action("SortLeave1")->isChecked());
+        Action("SortScore1")->trigger();
+        QCOMPARE(Table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(Model()->index(0, BoardPlays::ScoreCol).data().toLongLong(), Model()->Play(0).score);
+        for (int r = 1; r < Model()->rowCount(); ++r)
+            QVERIFY(Model()->Play(r - 1).score >= Model()->Play(r).score);
+
+        // The menu bar and every menu have names a reader says.
+        QCOMPARE(QAccessible::queryAccessibleInterface(board_->menuBar())->text(QAccessible::Name), QString("Board menu"));
+        const std::function<void(const QList<QAction*>&)> named = [&](const QList<QAction*>& actions) {
+            for (const QAction* a : actions)
+                if (QMenu* menu = a->menu()) {
+                    QVERIFY2(!QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name).isEmpty(),
+                             qPrintable(a->text()));
+                    named(menu->actions());
+                }
+        };
+        named(board_->menuBar()->actions());
         Close();
     }
 

@@ -284,12 +284,22 @@ private slots:
         const TFormBoard* board = OpenBoard(*form);
         QVERIFY(board);
         const QStringList boardTops = ActionTexts(board->menuBar());
-        QCOMPARE(boardTops.size(), 3);
+        QCOMPARE(boardTops.size(), 4);
         clashes << Clashes(QStringLiteral("Board menu bar"), CaptionsIn(board->centralWidget()) + boardTops);
         const QList<QMenu*> boardMenus = board->findChildren<QMenu*>();
-        QVERIFY(boardMenus.size() >= 4); // File, its Layout, Edit, Plays
+        QVERIFY(boardMenus.size() >= 6); // File, its Layout, Edit, Plays, its Sort, Help
         for (const QMenu* menu : boardMenus)
             clashes << Clashes(QStringLiteral("Board ") + menu->objectName(), ActionTexts(menu));
+        // Every item of the Board window's menus, and the main window's Tile
+        // Set, is reached by a letter of its own.
+        QStringList without;
+        for (const QMenu* menu : boardMenus)
+            for (const QString& text : ActionTexts(menu) + boardTops)
+                if (AltLetter(text).isNull())
+                    without << text;
+        if (AltLetter(form->TileSet1->title()).isNull())
+            without << form->TileSet1->title();
+        QVERIFY2(without.isEmpty(), qPrintable(without.join(QStringLiteral(", "))));
         // Each wizard page with the buttons under it as that page shows them.
         TForm3& wizard = *form->RefineDialog;
         const QStringList buttons = {qv::Wizard::tr("< &Back"), qv::Wizard::tr("Cancel")};
