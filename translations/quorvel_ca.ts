@@ -385,6 +385,164 @@
         <source>&amp;Contents</source>
         <translation>&amp;Contingut</translation>
     </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtra les jugades</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Mostra tots els &amp;escarrassos</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Columna de &amp;paraules</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Paraula:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>conté</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>comença per</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>acaba en</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Fitxes de la paraula</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Llargada:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>qualsevol</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Travessa:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Seleccionada</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Jugades que passen per la casella seleccionada al tauler</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Usa:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Només &amp;bingos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 maneres)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>escarràs</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>res</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punt</numerusform>
+            <numerusform>%1 punts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, resta %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 tria d&apos;escarràs</numerusform>
+            <numerusform>%1, %2 tries d&apos;escarràs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, bonificació %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; resta %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 tria d&apos;escarràs</numerusform>
+            <numerusform>%1; %2 tries d&apos;escarràs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Trieu una jugada per veure&apos;n la puntuació</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 jugada, %2 diferents, trobades en %3 ms</numerusform>
+            <numerusform>%1 jugades, %2 diferents, trobades en %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 de %2 jugada, cada tria d&apos;escarràs</numerusform>
+            <numerusform>%1 de %2 jugades, cada tria d&apos;escarràs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 mostrades de %2 jugada, %3 diferents</numerusform>
+            <numerusform>%1 mostrades de %2 jugades, %3 diferents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 no és cap fitxa d&apos;aquest joc</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 no és cap casella d&apos;aquest tauler</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>Ha tornat la posició de l&apos;última sessió</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>No s&apos;ha pogut llegir la posició de l&apos;última sessió: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

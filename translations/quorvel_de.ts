@@ -385,6 +385,164 @@
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>Züge &amp;filtern</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Alle &amp;Jokerwahlen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Spalte &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Wort:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>enthält</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>beginnt mit</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>endet auf</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Steine des Worts</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>D&amp;urch:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Gewählt</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Züge durch das auf dem Brett gewählte Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Nutzt:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Nur B&amp;ingos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 Arten)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 Punkt</numerusform>
+            <numerusform>%1 Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, Rest %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 Jokerwahl</numerusform>
+            <numerusform>%1, %2 Jokerwahlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, Bonus %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; Rest %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 Jokerwahl</numerusform>
+            <numerusform>%1; %2 Jokerwahlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Wählen Sie einen Zug, um seine Wertung zu sehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 Zug, %2 verschiedene, gefunden in %3 ms</numerusform>
+            <numerusform>%1 Züge, %2 verschiedene, gefunden in %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 von %2 Zug gezeigt, jede Jokerwahl</numerusform>
+            <numerusform>%1 von %2 Zügen gezeigt, jede Jokerwahl</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 gezeigt von %2 Zug, %3 verschiedene</numerusform>
+            <numerusform>%1 gezeigt von %2 Zügen, %3 verschiedene</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 ist kein Stein dieses Satzes</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 ist kein Feld dieses Bretts</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>Die Stellung der letzten Sitzung ist wieder da</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>Die Stellung der letzten Sitzung ließ sich nicht lesen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -385,6 +385,164 @@
         <source>&amp;Contents</source>
         <translation>&amp;Contenido</translation>
     </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtrar jugadas</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Mostrar todos los &amp;comodines</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Columna &amp;Palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Palabra:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>contiene</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>empieza por</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>termina en</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Fichas de la palabra</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Longitud:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualquiera</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Cruza:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Seleccionada</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Jugadas que pasan por la casilla seleccionada en el tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>Usa &amp;ficha:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Solo &amp;bingos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 formas)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>comodín</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punto</numerusform>
+            <numerusform>%1 puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, resto %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 opción de comodín</numerusform>
+            <numerusform>%1, %2 opciones de comodín</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, premio %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; resto %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 opción de comodín</numerusform>
+            <numerusform>%1; %2 opciones de comodín</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Elija una jugada para ver cómo puntúa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 jugada, %2 distintas, halladas en %3 ms</numerusform>
+            <numerusform>%1 jugadas, %2 distintas, halladas en %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 de %2 jugada, cada opción de comodín</numerusform>
+            <numerusform>%1 de %2 jugadas, cada opción de comodín</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 mostradas de %2 jugada, %3 distintas</numerusform>
+            <numerusform>%1 mostradas de %2 jugadas, %3 distintas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 no es ficha de este juego</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 no es casilla de este tablero</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>Ha vuelto la posición de la última sesión</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>No se pudo leer la posición de la última sesión: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

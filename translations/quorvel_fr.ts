@@ -385,6 +385,164 @@
         <source>&amp;Contents</source>
         <translation>&amp;Sommaire</translation>
     </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtrer les coups</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Montrer chaque choix de jo&amp;ker</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Colonne &amp;Mots</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Mot :</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>contient</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>commence par</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>finit par</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Jetons du mot</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Longueur :</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>toute</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Passe par :</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Coups passant par la case choisie sur le plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Utilise :</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>&amp;Bingos seulement</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 façons)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 point</numerusform>
+            <numerusform>%1 points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, reliquat %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 choix de joker</numerusform>
+            <numerusform>%1, %2 choix de joker</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, prime %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4 : %5 ; reliquat %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1 ; %2 choix de joker</numerusform>
+            <numerusform>%1 ; %2 choix de joker</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Choisissez un coup pour voir ce qu&apos;il marque</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 coup, %2 distincts, trouvés en %3 ms</numerusform>
+            <numerusform>%1 coups, %2 distincts, trouvés en %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 coup sur %2, chaque choix de joker</numerusform>
+            <numerusform>%1 coups sur %2, chaque choix de joker</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 affichés sur %2 coup, %3 distincts</numerusform>
+            <numerusform>%1 affichés sur %2 coups, %3 distincts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 n&apos;est aucun jeton de ce jeu</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 n&apos;est aucune case de ce plateau</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>La position de la dernière session est revenue</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>La position de la dernière session n&apos;a pu être lue : %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -385,6 +385,164 @@
         <source>&amp;Contents</source>
         <translation>&amp;Sommario</translation>
     </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtra giocate</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Mostra tutti i &amp;jolly</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Colonna &amp;Parole</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Parola:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>contiene</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>inizia con</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>finisce con</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Tessere della parola</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>Lu&amp;nghezza:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>qualsiasi</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Attraverso:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Selezionata</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Giocate che passano per la casella selezionata sul tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Con la tessera:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Solo &amp;bingo</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 modi)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>jolly</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punto</numerusform>
+            <numerusform>%1 punti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, resto %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 scelta di jolly</numerusform>
+            <numerusform>%1, %2 scelte di jolly</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, premio %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; resto %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 scelta di jolly</numerusform>
+            <numerusform>%1; %2 scelte di jolly</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Scegliete una giocata per vederne il punteggio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 giocata, %2 distinte, trovate in %3 ms</numerusform>
+            <numerusform>%1 giocate, %2 distinte, trovate in %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 di %2 giocata, ogni scelta di jolly</numerusform>
+            <numerusform>%1 di %2 giocate, ogni scelta di jolly</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 mostrate di %2 giocata, %3 distinte</numerusform>
+            <numerusform>%1 mostrate di %2 giocate, %3 distinte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 non è una tessera di questo set</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 non è una casella di questo tabellone</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>È tornata la posizione dell&apos;ultima sessione</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>Non è stato possibile leggere la posizione dell&apos;ultima sessione: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

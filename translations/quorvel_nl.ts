@@ -385,6 +385,164 @@
         <source>&amp;Contents</source>
         <translation>&amp;Inhoud</translation>
     </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>Zetten &amp;filteren</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Alle &amp;blanco-keuzes tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Kolom &amp;Woorden</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>W&amp;oord:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>bevat</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>begint met</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>eindigt op</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Stenen van het woord</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Lengte:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>elke</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Door:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Geselecteerd</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Zetten door het op het bord gekozen vak</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>Gebr&amp;uikt:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Alleen b&amp;ingo&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 manieren)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punt</numerusform>
+            <numerusform>%1 punten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, rest %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 blanco-keuze</numerusform>
+            <numerusform>%1, %2 blanco-keuzes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, bonus %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; rest %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 blanco-keuze</numerusform>
+            <numerusform>%1; %2 blanco-keuzes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Kies een zet om te zien hoe hij scoort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 zet, %2 verschillend, gevonden in %3 ms</numerusform>
+            <numerusform>%1 zetten, %2 verschillend, gevonden in %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 van %2 zet, elke blanco-keuze</numerusform>
+            <numerusform>%1 van %2 zetten, elke blanco-keuze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 getoond van %2 zet, %3 verschillend</numerusform>
+            <numerusform>%1 getoond van %2 zetten, %3 verschillend</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 is geen steen van deze set</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 is geen vak van dit bord</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>De stelling van de vorige sessie is terug</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>De stelling van de vorige sessie kon niet worden gelezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

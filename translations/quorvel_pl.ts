@@ -391,6 +391,170 @@
         <source>&amp;Contents</source>
         <translation>&amp;Spis treści</translation>
     </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtruj ruchy</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Pokaż wszystkie wybory &amp;blanków</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Kolumna S&amp;łowa</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>S&amp;łowo:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>zawiera</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>zaczyna się od</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>kończy się na</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Płytki słowa</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Długość:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>dowolna</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>Prze&amp;z:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Wybrane</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Ruchy przez pole wybrane na planszy</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Używa:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Tylko &amp;bingo</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 sposoby)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punkt</numerusform>
+            <numerusform>%1 punkty</numerusform>
+            <numerusform>%1 punktów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, reszta %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 wybór blanka</numerusform>
+            <numerusform>%1, %2 wybory blanka</numerusform>
+            <numerusform>%1, %2 wyborów blanka</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, premia %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; reszta %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 wybór blanka</numerusform>
+            <numerusform>%1; %2 wybory blanka</numerusform>
+            <numerusform>%1; %2 wyborów blanka</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Wybierz ruch, aby zobaczyć jego punktację</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 ruch, %2 różnych, znalezione w %3 ms</numerusform>
+            <numerusform>%1 ruchy, %2 różnych, znalezione w %3 ms</numerusform>
+            <numerusform>%1 ruchów, %2 różnych, znalezione w %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 z %2 ruchu, każdy wybór blanka</numerusform>
+            <numerusform>%1 z %2 ruchów, każdy wybór blanka</numerusform>
+            <numerusform>%1 z %2 ruchów, każdy wybór blanka</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>Pokazano %1 z %2 ruchu, %3 różnych</numerusform>
+            <numerusform>Pokazano %1 z %2 ruchów, %3 różnych</numerusform>
+            <numerusform>Pokazano %1 z %2 ruchów, %3 różnych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 nie jest płytką tego zestawu</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 nie jest polem tej planszy</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>Przywrócono pozycję z ostatniej sesji</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>Nie udało się odczytać pozycji z ostatniej sesji: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

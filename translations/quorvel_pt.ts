@@ -385,6 +385,164 @@
         <source>&amp;Contents</source>
         <translation>&amp;Conteúdo</translation>
     </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtrar jogadas</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Mostrar todas as escolhas de &amp;curinga</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Coluna &amp;Palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Palavra:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>contém</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>começa com</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>termina com</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Peças da palavra</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>Ta&amp;manho:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>qualquer</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Cruza:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>Se&amp;lecionada</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Jogadas que passam pela casa selecionada no tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Gasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Só &amp;bingos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 formas)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>curinga</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 ponto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 ponto</numerusform>
+            <numerusform>%1 pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, sobra %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 escolha de curinga</numerusform>
+            <numerusform>%1, %2 escolhas de curinga</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, bônus %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; sobra %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 escolha de curinga</numerusform>
+            <numerusform>%1; %2 escolhas de curinga</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Escolha uma jogada para ver sua pontuação</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 jogada, %2 distintas, achadas em %3 ms</numerusform>
+            <numerusform>%1 jogadas, %2 distintas, achadas em %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 de %2 jogada, cada escolha de curinga</numerusform>
+            <numerusform>%1 de %2 jogadas, cada escolha de curinga</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 mostradas de %2 jogada, %3 distintas</numerusform>
+            <numerusform>%1 mostradas de %2 jogadas, %3 distintas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 não é peça deste jogo</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 não é casa deste tabuleiro</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>A posição da última sessão voltou</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>Não foi possível ler a posição da última sessão: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

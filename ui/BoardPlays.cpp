@@ -1,25 +1,41 @@
 #include "ui/BoardPlays.h"
 
 #include "engine/board/BoardPosition.h"
+#include "engine/board/PlayScores.h"
 #include "engine/tiles/TileSet.h"
 #include "ui/frmBoardTexts.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <numeric>
 
 BoardPlays::BoardPlays(QObject* parent) : QAbstractTableModel(parent) {}
 
-void BoardPlays::SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& board, std::string rack,
-                          std::shared_ptr<const qv::TileSet> set)
+void BoardPlays::SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& board, const qv::BoardLayout& layout,
+                          std::string rack, std::shared_ptr<const qv::TileSet> set,
+                          const std::array<int64_t, 256>& points)
 {
     beginResetModel();
     plays_ = std::move(plays);
-    order_.resize(plays_.size());
-    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    group_ = qv::BlankVariantGroups(plays_);
+    distinct_ = 0;
+    for (std::size_t i = 0; i < group_.size(); ++i)
+        distinct_ += group_[i] == i;
+    variants_.assign(plays_.size(), 0);
+    shownOf_.assign(plays_.size(), 0);
     board_ = board;
+    layout_ = layout;
     rack_ = std::move(rack);
     set_ = std::move(set);
+    points_ = points;
+    // A new list starts in the engine's order.
+    sortColumn_ = ScoreCol;
+    sortOrder_ = Qt::DescendingOrder;
+    filter_.rackSize = layout_.rackSize;
+    order_.resize(plays_.size());
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    Rows();
     endResetModel();
 }
 
@@ -27,7 +43,12 @@ void BoardPlays::Clear()
 {
     beginResetModel();
     plays_.clear();
+    group_.clear();
+    variants_.clear();
+    shownOf_.clear();
     order_.clear();
+    rows_.clear();
+    distinct_ = 0;
     endResetModel();
 }
 
@@ -37,8 +58,66 @@ std::vector<qv::BoardPlay> BoardPlays::TakeBuffer()
     return std::move(plays_);
 }
 
+int BoardPlays::Variants(int row) const
+{
+    if (!folded_)
+        return 1;
+    return static_cast<int>(variants_[group_[rows_[static_cast<std::size_t>(row)]]]);
+}
+
+void BoardPlays::SetFolded(bool folded)
+{
+    if (folded == folded_)
+        return;
+    beginResetModel();
+    folded_ = folded;
+    Rows();
+    endResetModel();
+}
+
+void BoardPlays::SetFilter(const qv::PlayFilter& filter)
+{
+    beginResetModel();
+    filter_ = filter;
+    filter_.rackSize = layout_.rackSize;
+    Rows();
+    endResetModel();
+}
+
+void BoardPlays::Rows()
+{
+    rows_.clear();
+    const bool all = filter_.Empty();
+    if (!folded_) {
+        for (const std::size_t i : order_)
+            if (all || filter_.Matches(plays_[i]))
+                rows_.push_back(i);
+        return;
+    }
+    // The best play of each group that passes, in the engine's order, then
+    // the groups' rows in the sort's.
+    std::fill(variants_.begin(), variants_.end(), 0u);
+    for (std::size_t i = 0; i < plays_.size(); ++i) {
+        if (!all && !filter_.Matches(plays_[i]))
+            continue;
+        const uint32_t g = group_[i];
+        if (variants_[g]++ == 0)
+            shownOf_[g] = static_cast<uint32_t>(i);
+    }
+    for (const std::size_t i : order_) {
+        const uint32_t g = group_[i];
+        if (variants_[g] > 0 && shownOf_[g] == i)
+            rows_.push_back(i);
+    }
+}
+
 int BoardPlays::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 int BoardPlays::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QString BoardPlays::LeaveText(std::size_t play) const
+{
+    return QString::fromStdString(qv::RackText(qv::PlayLeave(plays_[play], rack_), *set_));
+}
 
 QString BoardPlays::Text(std::size_t play, int column) const
 {
@@ -47,11 +126,11 @@ QString BoardPlays::Text(std::size_t play, int column) const
     case ScoreCol:
         return QString::number(p.score);
     case PositionCol:
-        return QString::fromStdString(qv::PlayCoordinate(p));
+        return TBoardTexts::PositionCell(QString::fromStdString(qv::PlayCoordinate(p)), p.across);
     case WordCol:
         return QString::fromStdString(qv::PlayWord(p, *set_));
     case LeaveCol:
-        return QString::fromStdString(qv::RackText(qv::PlayLeave(p, rack_), *set_));
+        return LeaveText(play);
     case WordsCol: {
         QStringList words;
         for (const std::string& w : qv::PlayCrossWords(p, board_, *set_))
@@ -62,13 +141,43 @@ QString BoardPlays::Text(std::size_t play, int column) const
     return {};
 }
 
+QString BoardPlays::RowText(int row) const
+{
+    const std::size_t i = rows_[static_cast<std::size_t>(row)];
+    const qv::BoardPlay& p = plays_[i];
+    return TBoardTexts::RowSpoken(p.score, QString::fromStdString(qv::PlayCoordinate(p)), p.across,
+                                  QString::fromStdString(qv::PlayWord(p, *set_)),
+                                  TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_), Variants(row));
+}
+
+QString BoardPlays::Details(int row) const
+{
+    const std::size_t i = rows_[static_cast<std::size_t>(row)];
+    const qv::BoardPlay& p = plays_[i];
+    const qv::PlayBreakdown parts = qv::BreakDownPlay(p, board_, layout_, *set_, points_);
+    QStringList words;
+    for (const qv::WordScore& w : parts.words)
+        words << TBoardTexts::WordPart(QString::fromStdString(w.word), w.score, w.wordFactor);
+    return TBoardTexts::PlayDetails(QString::fromStdString(qv::PlayWord(p, *set_)),
+                                    QString::fromStdString(qv::PlayCoordinate(p)), p.across, p.score, words,
+                                    parts.bonus, TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_),
+                                    Variants(row));
+}
+
 QVariant BoardPlays::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= Count())
         return {};
-    const std::size_t play = order_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-        return Text(play, index.column());
+    const std::size_t play = rows_[static_cast<std::size_t>(index.row())];
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
+        QString text = Text(play, index.column());
+        if (index.column() == WordCol && Variants(index.row()) > 1)
+            text = TBoardTexts::WordWithVariants(text, Variants(index.row()));
+        return text;
+    }
+    // A reader moving down the table hears the whole play.
+    if (role == Qt::AccessibleTextRole)
+        return RowText(index.row());
     if (role == Qt::TextAlignmentRole)
         return index.column() == ScoreCol ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                           : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
@@ -94,26 +203,18 @@ QVariant BoardPlays::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
-void BoardPlays::sort(int column, Qt::SortOrder order)
+void BoardPlays::Order()
 {
-    if (column < 0 || column >= ColumnCount || plays_.empty())
-        return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    std::vector<std::size_t> rowsBefore;
-    for (const QModelIndex& i : before)
-        rowsBefore.push_back(order_[static_cast<std::size_t>(i.row())]);
-
     // Best first underneath every order: the engine's order is the play index.
     std::iota(order_.begin(), order_.end(), std::size_t{0});
-    const bool up = order == Qt::AscendingOrder;
-    if (column == ScoreCol) {
+    const bool up = sortOrder_ == Qt::AscendingOrder;
+    if (sortColumn_ == ScoreCol) {
         // Descending is the engine's own order; ascending keeps board order
         // among equal scores.
         if (up)
             std::stable_sort(order_.begin(), order_.end(),
                              [&](std::size_t a, std::size_t b) { return plays_[a].score < plays_[b].score; });
-    } else if (column == PositionCol) {
+    } else if (sortColumn_ == PositionCol) {
         const auto key = [&](std::size_t i) {
             const qv::BoardPlay& p = plays_[i];
             return std::make_tuple(p.across ? p.row : p.column, p.across ? p.column : p.row, !p.across);
@@ -122,26 +223,41 @@ void BoardPlays::sort(int column, Qt::SortOrder order)
             return up ? key(a) < key(b) : key(b) < key(a);
         });
     } else {
-        std::vector<QString> texts(plays_.size());
-        for (std::size_t i = 0; i < plays_.size(); ++i)
-            texts[i] = Text(i, column);
         QCollator collator(QLocale(QString::fromStdString(set_->Locale())));
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<QCollatorSortKey> keys;
-        keys.reserve(texts.size());
-        for (const QString& t : texts)
-            keys.push_back(collator.sortKey(t));
+        keys.reserve(plays_.size());
+        for (std::size_t i = 0; i < plays_.size(); ++i)
+            keys.push_back(collator.sortKey(Text(i, sortColumn_)));
         std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
             return up ? keys[a].compare(keys[b]) < 0 : keys[b].compare(keys[a]) < 0;
         });
     }
+}
 
-    std::vector<int> rowOf(plays_.size());
-    for (std::size_t r = 0; r < order_.size(); ++r)
-        rowOf[order_[r]] = static_cast<int>(r);
+void BoardPlays::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= ColumnCount || plays_.empty())
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::size_t> playsBefore;
+    for (const QModelIndex& i : before)
+        playsBefore.push_back(rows_[static_cast<std::size_t>(i.row())]);
+
+    sortColumn_ = column;
+    sortOrder_ = order;
+    Order();
+    Rows();
+
+    std::vector<int> rowOf(plays_.size(), -1);
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        rowOf[rows_[r]] = static_cast<int>(r);
     QModelIndexList after;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(before.size()); ++k)
-        after << index(rowOf[rowsBefore[k]], before[static_cast<int>(k)].column());
+    for (std::size_t k = 0; k < static_cast<std::size_t>(before.size()); ++k) {
+        const int row = rowOf[playsBefore[k]];
+        after << (row < 0 ? QModelIndex() : index(row, before[static_cast<int>(k)].column()));
+    }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

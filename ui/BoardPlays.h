@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/board/Board.h"
+#include "engine/board/BoardLayout.h"
 #include "engine/board/BoardSolver.h"
+#include "engine/board/PlayFilter.h"
 
 #include <QAbstractTableModel>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +14,16 @@ namespace qv {
 class TileSet;
 }
 
-// The plays found for a board and rack, as a table: Score, Position, Word,
-// Leave and the other words formed. Texts are made only for the rows shown,
-// so 20,000 plays fill at once; sorting by a text column makes that column's
-// texts once. Rows start best first (the engine's order) and every sort is
-// stable over it, so equal scores stay in board order.
+// The plays found for a board and rack, as a table: Score, Position (with
+// its direction), Word, Leave and the other words formed. Texts are made
+// only for the rows shown, so 70,000 plays fill at once.
+//
+// Plays that differ only in their blanks are one row, the best of them
+// shown with their count, unless every blank choice is asked for. A filter
+// narrows the rows; it walks the plays in the order of the sort in use,
+// kept for every play, so a key typed in the filter costs no sort.
+// Rows start best first (the engine's order) and every sort is stable over
+// it, so equal scores stay in board order.
 class BoardPlays : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -23,15 +31,32 @@ public:
 
     explicit BoardPlays(QObject* parent = nullptr);
 
-    // Plays of `rack` on `board`, already in the engine's order.
-    void SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& board, std::string rack,
-                  std::shared_ptr<const qv::TileSet> set);
+    // Plays of `rack` on `board`, already in the engine's order; the points
+    // and layout they were scored with, for the details.
+    void SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& board, const qv::BoardLayout& layout,
+                  std::string rack, std::shared_ptr<const qv::TileSet> set, const std::array<int64_t, 256>& points);
     void Clear();
     // The emptied plays' memory, for the next search to fill rather than
     // fault in fresh pages.
     std::vector<qv::BoardPlay> TakeBuffer();
-    const qv::BoardPlay& Play(int row) const { return plays_[order_[static_cast<std::size_t>(row)]]; }
-    int Count() const { return static_cast<int>(order_.size()); }
+    const qv::BoardPlay& Play(int row) const { return plays_[rows_[static_cast<std::size_t>(row)]]; }
+    // Rows shown.
+    int Count() const { return static_cast<int>(rows_.size()); }
+    // Every play found, and the rows they fold into unfiltered.
+    std::size_t PlayTotal() const { return plays_.size(); }
+    std::size_t Distinct() const { return distinct_; }
+    // The plays a row stands for: its blank choices that pass the filter.
+    int Variants(int row) const;
+
+    void SetFolded(bool folded);
+    bool Folded() const { return folded_; }
+    void SetFilter(const qv::PlayFilter& filter);
+    const qv::PlayFilter& Filter() const { return filter_; }
+    const qv::TileSet* Tiles() const { return set_.get(); }
+
+    // A row as a screen reader reads it, and the details line of a play.
+    QString RowText(int row) const;
+    QString Details(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,10 +66,26 @@ public:
 
 private:
     QString Text(std::size_t play, int column) const;
+    QString LeaveText(std::size_t play) const;
+    // Makes the order of every play for the sort in use.
+    void Order();
+    // The rows from the order, the filter and the folding.
+    void Rows();
 
     std::vector<qv::BoardPlay> plays_;
-    std::vector<std::size_t> order_; // row -> play
+    std::vector<uint32_t> group_;   // play -> its group's first play
+    std::vector<uint32_t> variants_; // group's first play -> plays shown for it
+    std::vector<uint32_t> shownOf_;  // group's first play -> the play shown for it
+    std::vector<std::size_t> order_; // every play, in the sort in use
+    std::vector<std::size_t> rows_;  // row -> play
+    std::size_t distinct_ = 0;
+    int sortColumn_ = ScoreCol;
+    Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
+    bool folded_ = true;
+    qv::PlayFilter filter_;
     qv::Board board_;
+    qv::BoardLayout layout_;
     std::string rack_;
     std::shared_ptr<const qv::TileSet> set_;
+    std::array<int64_t, 256> points_{};
 };

@@ -4,6 +4,7 @@
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
+#include "engine/board/PlayFilter.h"
 #include "engine/words/WordSnapshot.h"
 #include "engine/words/Lexicon.h"
 #include "engine/tiles/TileSet.h"
@@ -22,6 +23,11 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QSpinBox>
+#include <QSignalBlocker>
+#include <QGridLayout>
+#include <QComboBox>
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -46,6 +52,8 @@ using Texts = TBoardTexts;
 // What a search hands back to the window.
 struct BoardSearchResult {
     uint64_t generation = 0;
+    qv::BoardLayout layout;
+    std::array<int64_t, 256> points{};
     std::vector<qv::BoardPlay> plays; // the best, sorted
     uint64_t found = 0;               // every play the search made
     qv::Board board;
@@ -119,13 +127,17 @@ TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, s
 
     CreateControls();
     CreateMenu();
+    if (const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(settingsFile_))
+        ApplyColumns(stored->columns);
+    WordsColumn1->setChecked(!PlayTable->horizontalHeader()->isSectionHidden(BoardPlays::WordsCol));
     ReadPoints();
     BoardView1->SetEdit(edit_.get());
     ShowRack();
     ShowLayoutMenu();
     MarkSaved();
-    UpdateCommands();
     ShowStatus(Texts::Ready(edit_->Across()));
+    RestorePosition();
+    UpdateCommands();
 
     // The document says when a new snapshot of the list is published.
     subscription_ = document_.Prepared().Subscribe([this](uint64_t) { Guard([this] { FollowDocument(); }); });
@@ -178,6 +190,9 @@ void TFormBoard::CreateControls()
     RackMessage->setMinimumHeight(RackMessage->fontMetrics().height());
     sideLayout->addWidget(RackMessage);
 
+    CreateFilterBar(side);
+    sideLayout->addWidget(FilterBar);
+
     PlayModel = new BoardPlays(this);
     PlayTable = qv::Named(new QTableView(side), "PlayTable", Texts::PlaysName());
     PlayTable->setModel(PlayModel);
@@ -193,14 +208,32 @@ void TFormBoard::CreateControls()
     PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
     PlayTable->setSortingEnabled(true);
     PlayTable->setWordWrap(false);
+    // The columns a player reads first fit the default window: the score,
+    // where and which way, the word and the leave; the cross-words on demand.
     const QFontMetrics metrics = PlayTable->fontMetrics();
-    PlayTable->horizontalHeader()->resizeSection(BoardPlays::ScoreCol, metrics.horizontalAdvance(QStringLiteral("Score 000")) + 16);
-    PlayTable->horizontalHeader()->resizeSection(BoardPlays::PositionCol, metrics.horizontalAdvance(QStringLiteral("Position")) + 24);
-    PlayTable->horizontalHeader()->resizeSection(BoardPlays::WordCol, metrics.horizontalAdvance(QStringLiteral("WWWWWWWWW")));
-    PlayTable->horizontalHeader()->resizeSection(BoardPlays::LeaveCol, metrics.horizontalAdvance(QStringLiteral("Leave WW")));
+    QHeaderView* header = PlayTable->horizontalHeader();
+    const auto fit = [&](int column, const QString& sample) {
+        const QString title = PlayModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(column, std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title) + 22) + 10);
+    };
+    fit(BoardPlays::ScoreCol, QStringLiteral("0000"));
+    fit(BoardPlays::PositionCol, Texts::PositionCell(QStringLiteral("15O"), false));
+    fit(BoardPlays::WordCol, QStringLiteral("CARTELS (2)"));
+    fit(BoardPlays::LeaveCol, QStringLiteral("AEIOU#"));
+    fit(BoardPlays::WordsCol, QStringLiteral("CAT, ATE, TAS"));
+    header->setSectionHidden(BoardPlays::WordsCol, true);
     PlayTable->installEventFilter(this);
-    BoardView1->installEventFilter(this);
     sideLayout->addWidget(PlayTable, 1);
+
+    // How the chosen play scores, one text a reader says whole.
+    PlayDetails = new QLabel(side);
+    PlayDetails->setObjectName(QStringLiteral("PlayDetails"));
+    PlayDetails->setWordWrap(true);
+    PlayDetails->setTextFormat(Qt::PlainText);
+    PlayDetails->setMinimumHeight(PlayDetails->fontMetrics().lineSpacing() * 2);
+    PlayDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    qv::ReadLabelByText(PlayDetails);
+    sideLayout->addWidget(PlayDetails);
 
     PlayButton = qv::Named(new QPushButton(Texts::PlayButton(), side), "PlayButton", Texts::PlayButton());
     auto* playRow = new QHBoxLayout;
@@ -225,9 +258,17 @@ void TFormBoard::CreateControls()
 
     setTabOrder(BoardView1, RackEdit);
     setTabOrder(RackEdit, FindButton);
-    setTabOrder(FindButton, PlayTable);
+    setTabOrder(FindButton, FilterWhere);
+    setTabOrder(FilterWhere, FilterTiles);
+    setTabOrder(FilterTiles, FilterLength);
+    setTabOrder(FilterLength, FilterSquare);
+    setTabOrder(FilterSquare, FilterHere);
+    setTabOrder(FilterHere, FilterUses);
+    setTabOrder(FilterUses, FilterBingos);
+    setTabOrder(FilterBingos, PlayTable);
     setTabOrder(PlayTable, PlayButton);
 
+    BoardView1->installEventFilter(this);
     connect(BoardView1, &BoardView::KeyPressed, this,
             [this](int key, Qt::KeyboardModifiers mods, const QString& text) {
                 Guard([&] { BoardKey(key, mods, text); });
@@ -242,7 +283,7 @@ void TFormBoard::CreateControls()
     connect(PlayTable, &QTableView::doubleClicked, this, [this] { Guard([this] { PlayClick(); }); });
     connect(PlayTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Guard([this] { PreviewSelected(); }); });
-    connect(PlayModel, &QAbstractItemModel::modelReset, this, [this] { UpdateCommands(); });
+    connect(PlayModel, &QAbstractItemModel::modelReset, this, [this] { Guard([this] { PreviewSelected(); }); });
     resize(900, 600);
 }
 
@@ -299,6 +340,21 @@ void TFormBoard::CreateMenu()
     QMenu* plays = menu(menuBar(), "Plays1", Texts::PlaysMenu());
     Find1 = item(plays, "Find1", Texts::FindItem(), QKeySequence(Qt::Key_F5), &TFormBoard::FindClick);
     Play1 = item(plays, "Play1", Texts::PlayItem(), QKeySequence(Qt::CTRL | Qt::Key_P), &TFormBoard::PlayClick);
+    Filter1 = item(plays, "Filter1", Texts::FilterItem(), QKeySequence(Qt::CTRL | Qt::Key_F), &TFormBoard::FilterClick);
+    Filter1->setCheckable(true);
+    AllBlanks1 = item(plays, "AllBlanks1", Texts::AllBlanksItem(), {}, nullptr);
+    AllBlanks1->setCheckable(true);
+    connect(AllBlanks1, &QAction::toggled, this, [this](bool all) {
+        Guard([this, all] {
+            PlayModel->SetFolded(!all);
+            ShowCount();
+        });
+    });
+    WordsColumn1 = item(plays, "WordsColumn1", Texts::WordsColumnItem(), {}, nullptr);
+    WordsColumn1->setCheckable(true);
+    connect(WordsColumn1, &QAction::toggled, this, [this](bool shown) {
+        PlayTable->horizontalHeader()->setSectionHidden(BoardPlays::WordsCol, !shown);
+    });
     plays->addSeparator();
     // Sorting without the mouse: the header's orders, and the reverse.
     QMenu* sort = menu(plays, "Sort1", Texts::SortMenu());
@@ -386,7 +442,91 @@ void TFormBoard::SaveSettings()
     if (!used_)
         return;
     const QPoint corner = qv::OuterCorner(this);
-    qv::WriteBoardSettings(settingsFile_, {corner.x(), corner.y(), width(), height(), layoutName_});
+    qv::WriteBoardSettings(settingsFile_, {corner.x(), corner.y(), width(), height(), layoutName_,
+                                           Path(fileName_), ColumnsText()});
+    KeepPosition();
+}
+
+std::string TFormBoard::ColumnsText() const
+{
+    const QHeaderView* header = PlayTable->horizontalHeader();
+    std::string out;
+    for (int c = 0; c < BoardPlays::ColumnCount; ++c) {
+        if (c > 0)
+            out += ',';
+        out += std::to_string(header->isSectionHidden(c) ? 0 : header->sectionSize(c));
+    }
+    return out;
+}
+
+void TFormBoard::ApplyColumns(const std::string& text)
+{
+    QHeaderView* header = PlayTable->horizontalHeader();
+    const QStringList widths = QString::fromStdString(text).split(QLatin1Char(','));
+    // Anything but a width for each column keeps the window's own.
+    if (widths.size() != BoardPlays::ColumnCount)
+        return;
+    std::vector<int> read;
+    for (const QString& w : widths) {
+        bool ok = false;
+        const int n = w.toInt(&ok);
+        if (!ok || n < 0 || n > 4000)
+            return;
+        read.push_back(n);
+    }
+    if (std::all_of(read.begin(), read.end(), [](int n) { return n == 0; }))
+        return;
+    for (int c = 0; c < BoardPlays::ColumnCount; ++c) {
+        header->setSectionHidden(c, read[std::size_t(c)] == 0);
+        if (read[std::size_t(c)] > 0)
+            header->resizeSection(c, std::max(read[std::size_t(c)], header->minimumSectionSize()));
+    }
+}
+
+void TFormBoard::KeepPosition()
+{
+    // The rack as typed goes with the board, when it is a rack.
+    const std::string typed = RackEdit->text().toStdString();
+    if (!qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout()).foreign &&
+        !qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout()).tooMany)
+        edit_->SetRackText(typed);
+    const std::string path = qv::BoardPositionPath(settingsFile_);
+    if (edit_->Save(path) != qv::WriteResult::Ok)
+        throw qv::Error("Unable to write to " + path);
+}
+
+void TFormBoard::RestorePosition()
+{
+    const std::string path = qv::BoardPositionPath(settingsFile_);
+    if (!QFileInfo::exists(QFile::decodeName(path.c_str())))
+        return;
+    try {
+        edit_->Restore(path);
+    } catch (const qv::Error& e) {
+        // Another tile set since, or a file spoilt: an empty board, said.
+        ShowStatus(Texts::NotRestored(QString::fromStdString(e.what())));
+        return;
+    }
+    // The title names the file it came from, marked when it differs.
+    const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(settingsFile_);
+    fileName_.clear();
+    savedCgp_.clear();
+    if (stored && !stored->file.empty()) {
+        fileName_ = QFile::decodeName(stored->file.c_str());
+        try {
+            qv::BoardEdit probe(edit_->Layout(), edit_->TilesPtr());
+            probe.Restore(stored->file);
+            savedCgp_ = probe.Cgp();
+        } catch (const qv::Error&) {
+            // Gone or changed: the position is unsaved.
+        }
+    } else if (!edit_->HasTiles()) {
+        savedCgp_ = edit_->Cgp();
+    }
+    ShowRack();
+    BoardView1->Changed();
+    UpdateTitle();
+    ShowStatus(Texts::Restored());
 }
 
 void TFormBoard::Shutdown()
@@ -784,6 +924,146 @@ void TFormBoard::RackExit()
         RackEdit->setText(upper);
 }
 
+void TFormBoard::CreateFilterBar(QWidget* parent)
+{
+    FilterBar = new QWidget(parent);
+    FilterBar->setObjectName(QStringLiteral("FilterBar"));
+    auto* grid = new QGridLayout(FilterBar);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto label = [&](const char* name, const QString& caption, QWidget* buddy) {
+        auto* l = new QLabel(caption, FilterBar);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setBuddy(buddy);
+        return l;
+    };
+    const auto bare = [](const QString& caption) {
+        return QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+    };
+    FilterWhere = qv::Named(new QComboBox(FilterBar), "FilterWhere", bare(Texts::FilterWordLabel()));
+    FilterWhere->addItems({Texts::FilterContains(), Texts::FilterStartsWith(), Texts::FilterEndsWith()});
+    FilterTiles = qv::Named(new QLineEdit(FilterBar), "FilterTiles", Texts::FilterTilesName());
+    FilterLength = qv::Named(new QSpinBox(FilterBar), "FilterLength", bare(Texts::FilterLengthLabel()));
+    FilterLength->setRange(0, qv::kMaxBoardSize);
+    FilterLength->setSpecialValueText(Texts::AnyLength());
+    FilterSquare = qv::Named(new QLineEdit(FilterBar), "FilterSquare", bare(Texts::FilterThroughLabel()));
+    FilterSquare->setPlaceholderText(QStringLiteral("8H"));
+    FilterSquare->setMaxLength(4);
+    FilterHere = qv::Named(new QPushButton(Texts::FilterHereButton(), FilterBar), "FilterHere",
+                           bare(Texts::FilterHereButton()), Texts::FilterHereHint());
+    FilterHere->setToolTip(Texts::FilterHereHint());
+    FilterUses = qv::Named(new QLineEdit(FilterBar), "FilterUses", bare(Texts::FilterUsesLabel()));
+    FilterBingos = qv::Named(new QCheckBox(Texts::FilterBingos(), FilterBar), "FilterBingos", bare(Texts::FilterBingos()));
+    grid->addWidget(label("FilterWordLabel", Texts::FilterWordLabel(), FilterWhere), 0, 0);
+    grid->addWidget(FilterWhere, 0, 1);
+    grid->addWidget(FilterTiles, 0, 2, 1, 3);
+    grid->addWidget(label("FilterLengthLabel", Texts::FilterLengthLabel(), FilterLength), 1, 0);
+    grid->addWidget(FilterLength, 1, 1);
+    grid->addWidget(label("FilterThroughLabel", Texts::FilterThroughLabel(), FilterSquare), 1, 2);
+    grid->addWidget(FilterSquare, 1, 3);
+    grid->addWidget(FilterHere, 1, 4);
+    grid->addWidget(label("FilterUsesLabel", Texts::FilterUsesLabel(), FilterUses), 2, 0);
+    grid->addWidget(FilterUses, 2, 1);
+    grid->addWidget(FilterBingos, 2, 2, 1, 3);
+    grid->setColumnStretch(3, 1);
+    FilterBar->hide();
+
+    const auto changed = [this] { Guard([this] { ApplyFilter(); }); };
+    connect(FilterWhere, qOverload<int>(&QComboBox::currentIndexChanged), this, changed);
+    connect(FilterTiles, &QLineEdit::textChanged, this, changed);
+    connect(FilterLength, qOverload<int>(&QSpinBox::valueChanged), this, changed);
+    connect(FilterSquare, &QLineEdit::textChanged, this, changed);
+    connect(FilterUses, &QLineEdit::textChanged, this, changed);
+    connect(FilterBingos, &QCheckBox::toggled, this, changed);
+    connect(FilterHere, &QPushButton::clicked, this, [this] {
+        FilterSquare->setText(QString::fromStdString(qv::BoardCoordinate(edit_->Row(), edit_->Column(), false)));
+    });
+    for (QWidget* w : FilterBar->findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void TFormBoard::FilterClick()
+{
+    if (FilterBar->isHidden() || !FilterBar->isAncestorOf(focusWidget())) {
+        // Shown, or come back to from elsewhere.
+        FilterBar->show();
+        Filter1->setChecked(true);
+        FilterTiles->setFocus();
+        FilterTiles->selectAll();
+        return;
+    }
+    CloseFilter();
+}
+
+void TFormBoard::CloseFilter()
+{
+    const bool had = FilterBar->isAncestorOf(focusWidget());
+    FilterBar->hide();
+    Filter1->setChecked(false);
+    const QSignalBlocker a(FilterTiles), b(FilterLength), c(FilterSquare), d(FilterUses), e(FilterBingos),
+        f(FilterWhere);
+    FilterTiles->clear();
+    FilterLength->setValue(0);
+    FilterSquare->clear();
+    FilterUses->clear();
+    FilterBingos->setChecked(false);
+    FilterWhere->setCurrentIndex(0);
+    ApplyFilter();
+    if (had)
+        PlayTable->setFocus();
+}
+
+void TFormBoard::ApplyFilter()
+{
+    const qv::TileSet* set = PlayModel->Tiles() ? PlayModel->Tiles() : &edit_->Tiles();
+    qv::PlayFilter filter;
+    QString problem;
+    if (!FilterBar->isHidden()) {
+        filter.where = static_cast<qv::PlayFilter::Where>(std::max(0, FilterWhere->currentIndex()));
+        filter.tiles = set->CodeRack(set->UpperCaseField(FilterTiles->text().toStdString()));
+        if (filter.tiles.find(qv::kForeignTile) != std::string::npos)
+            problem = Texts::FilterNoTile(FilterTiles->text());
+        filter.length = FilterLength->value();
+        const QString square = FilterSquare->text().trimmed();
+        if (!square.isEmpty()) {
+            if (const auto at = qv::ParseSquare(square.toStdString(), edit_->Layout().size)) {
+                filter.row = at->first;
+                filter.column = at->second;
+            } else {
+                problem = Texts::FilterNoSquare(square);
+            }
+        }
+        QString uses = FilterUses->text().trimmed();
+        uses.replace(QLatin1Char('?'), QLatin1Char('#'));
+        if (!uses.isEmpty()) {
+            const std::string code = uses == QLatin1String("#") ? std::string("#")
+                                                                : set->CodeRack(set->UpperCaseField(uses.toStdString()));
+            if (code.size() != 1 || code[0] == qv::kForeignTile)
+                problem = Texts::FilterNoTile(uses);
+            else
+                filter.uses = code[0];
+        }
+        filter.bingos = FilterBingos->isChecked();
+    }
+    filterProblem_ = problem;
+    if (PlayModel->PlayTotal() == 0)
+        return;
+    PlayModel->SetFilter(filter);
+    ShowCount();
+}
+
+void TFormBoard::ShowCount(bool announce)
+{
+    if (PlayModel->PlayTotal() == 0)
+        return;
+    QString text = foundText_;
+    if (!filterProblem_.isEmpty())
+        text = filterProblem_;
+    else if (!PlayModel->Filter().Empty())
+        text = Texts::RowsShown(std::size_t(PlayModel->Count()), PlayModel->PlayTotal(), PlayModel->Distinct(),
+                                PlayModel->Folded());
+    ShowStatus(text, announce);
+}
+
 void TFormBoard::FindClick()
 {
     RackExit();
@@ -838,6 +1118,8 @@ void TFormBoard::StartSearch()
     result->board = edit_->GetBoard();
     result->rack = edit_->Rack();
     result->set = edit_->TilesPtr();
+    result->layout = edit_->Layout();
+    result->points = snapshot->TilePoints();
     ShowStatus(Texts::Searching());
     auto* watcher = new QFutureWatcher<std::shared_ptr<BoardSearchResult>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
@@ -888,7 +1170,10 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
     if (!result->outOfMemory && result->error.empty()) {
         const std::size_t shown = result->plays.size();
         try {
-            PlayModel->SetPlays(std::move(result->plays), result->board, result->rack, result->set);
+            PlayModel->SetPlays(std::move(result->plays), result->board, result->layout, result->rack, result->set,
+                                result->points);
+            if (!FilterBar->isHidden())
+                ApplyFilter();
         } catch (const std::bad_alloc&) {
             PlayModel->Clear();
             result->outOfMemory = true;
@@ -896,10 +1181,14 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
         if (!result->outOfMemory) {
             PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
             const int64_t ms = searchClock_.elapsed();
-            ShowStatus(shown == 0              ? Texts::NoPlays()
-                       : result->found > shown ? Texts::BestShown(shown, result->found, ms)
-                                               : Texts::PlayCount(shown, ms),
-                       true);
+            foundText_ = shown == 0              ? Texts::NoPlays()
+                         : result->found > shown ? Texts::BestShown(shown, result->found, ms)
+                         : PlayModel->Distinct() < shown ? Texts::DistinctCount(shown, PlayModel->Distinct(), ms)
+                                                         : Texts::PlayCount(shown, ms);
+            if (shown == 0)
+                ShowStatus(foundText_, true);
+            else
+                ShowCount(true);
             UpdateCommands();
             return;
         }
@@ -915,10 +1204,13 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
 void TFormBoard::PreviewSelected()
 {
     const QModelIndex current = PlayTable->selectionModel()->currentIndex();
-    if (!current.isValid() || current.row() >= PlayModel->Count())
+    if (!current.isValid() || current.row() >= PlayModel->Count()) {
         BoardView1->SetPreview(std::nullopt);
-    else
+        PlayDetails->setText(PlayModel->Count() > 0 ? Texts::NoPlayChosen() : QString());
+    } else {
         BoardView1->SetPreview(PlayModel->Play(current.row()));
+        PlayDetails->setText(PlayModel->Details(current.row()));
+    }
     UpdateCommands();
 }
 
@@ -941,6 +1233,11 @@ void TFormBoard::PlayClick()
 
 bool TFormBoard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        watched->isWidgetType() && FilterBar->isAncestorOf(static_cast<QWidget*>(watched))) {
+        Guard([this] { CloseFilter(); });
+        return true;
+    }
     if (watched == BoardView1 && event->type() == QEvent::FocusOut)
         edit_->EndTyping(); // what is typed on coming back is a new step
     if (watched == PlayTable && event->type() == QEvent::KeyPress) {

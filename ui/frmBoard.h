@@ -18,6 +18,9 @@
 class BoardPlays;
 class BoardView;
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -53,7 +56,8 @@ public:
     // Tools > Board: shows the window (placed as the settings say the first
     // time) and brings it to the front.
     void Open();
-    // Writes the [Board] section, once the window has been shown.
+    // Writes the [Board] section and keeps the position beside it, once the
+    // window has been shown.
     void SaveSettings();
     // The main window closes: the document is going away.
     void Shutdown();
@@ -102,6 +106,16 @@ private:
     void StartSearch();
     void PlayClick();
     void HelpClick();
+    // Ctrl+F: shows the filter bar, or goes back to it, or closes it.
+    void FilterClick();
+    void CreateFilterBar(QWidget* parent);
+    // Closed, the filter lets every play through.
+    void CloseFilter();
+    // The bar's fields into the table's filter, at every key.
+    void ApplyFilter();
+    // The status for the plays shown: the search's count, or what the
+    // filter and folding leave of it.
+    void ShowCount(bool announce = false);
     void ContentsClick();
     qv::HelpViewer& Help();
     void BoardKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
@@ -118,6 +132,12 @@ private:
     QString Difference(const qv::Board& before, const std::string& rackBefore) const;
     // The position as saved or opened: the title loses its mark.
     void MarkSaved();
+    // The position between runs: kept at close, brought back at the start.
+    void KeepPosition();
+    void RestorePosition();
+    // The plays' column widths for the settings, 0 for a hidden one.
+    std::string ColumnsText() const;
+    void ApplyColumns(const std::string& text);
     void UpdateTitle();
     bool Modified() const;
     void PreviewSelected();
@@ -152,6 +172,10 @@ private:
     std::string savedCgp_;
     // The rack field's text as last accepted.
     QString rackAccepted_;
+    // What the last search found, said again when a filter is taken off;
+    // why the filter's fields match nothing.
+    QString foundText_;
+    QString filterProblem_;
     // The words, set and values of the snapshot last taken up.
     std::shared_ptr<const std::string> seenWords_;
     std::shared_ptr<const qv::TileSet> seenTiles_;
@@ -179,6 +203,15 @@ private:
     QTableView* PlayTable;
     BoardPlays* PlayModel;
     QLabel* StatusLine;
+    QLabel* PlayDetails;
+    QWidget* FilterBar;
+    QComboBox* FilterWhere;
+    QLineEdit* FilterTiles;
+    QSpinBox* FilterLength;
+    QLineEdit* FilterSquare;
+    QPushButton* FilterHere;
+    QLineEdit* FilterUses;
+    QCheckBox* FilterBingos;
     qv::Announcer* announcer_;
     QTimer* preparing_;
     QAction* New1;
@@ -196,6 +229,9 @@ private:
     QAction* Play1;
     QActionGroup* Sorts;
     QAction* Reverse1;
+    QAction* Filter1;
+    QAction* AllBlanks1;
+    QAction* WordsColumn1;
     QAction* BoardHelp1;
     QAction* Contents1;
     QPointer<qv::HelpViewer> help_;

@@ -1,6 +1,11 @@
 #include "ui/frmBoardTexts.h"
 
+#include "engine/board/BoardPosition.h"
+#include "engine/tiles/TileSet.h"
 #include "ui/platform/Translations.h"
+
+#include <QLocale>
+#include <QStringList>
 
 namespace {
 
@@ -35,6 +40,9 @@ QString TBoardTexts::TurnItem() { return tr("&Turn direction"); }
 QString TBoardTexts::PlaysMenu() { return tr("&Plays"); }
 QString TBoardTexts::FindItem() { return tr("&Find plays"); }
 QString TBoardTexts::PlayItem() { return tr("&Play"); }
+QString TBoardTexts::FilterItem() { return tr("F&ilter plays"); }
+QString TBoardTexts::AllBlanksItem() { return tr("Show all &blank choices"); }
+QString TBoardTexts::WordsColumnItem() { return tr("&Words column"); }
 QString TBoardTexts::SortMenu() { return tr("&Sort by"); }
 QString TBoardTexts::SortScore() { return tr("&Score"); }
 QString TBoardTexts::SortPosition() { return tr("&Position"); }
@@ -48,6 +56,18 @@ QString TBoardTexts::RackLabel() { return tr("&Rack:"); }
 QString TBoardTexts::FindButton() { return tr("Find plays"); }
 QString TBoardTexts::PlayButton() { return tr("Play"); }
 QString TBoardTexts::BoardName() { return tr("Board"); }
+QString TBoardTexts::FilterWordLabel() { return tr("&Word:"); }
+QString TBoardTexts::FilterContains() { return tr("contains"); }
+QString TBoardTexts::FilterStartsWith() { return tr("starts with"); }
+QString TBoardTexts::FilterEndsWith() { return tr("ends with"); }
+QString TBoardTexts::FilterTilesName() { return tr("Tiles of the word"); }
+QString TBoardTexts::FilterLengthLabel() { return tr("Len&gth:"); }
+QString TBoardTexts::AnyLength() { return tr("any"); }
+QString TBoardTexts::FilterThroughLabel() { return tr("&Through:"); }
+QString TBoardTexts::FilterHereButton() { return tr("&Selected"); }
+QString TBoardTexts::FilterHereHint() { return tr("Plays through the square selected on the board"); }
+QString TBoardTexts::FilterUsesLabel() { return tr("&Uses:"); }
+QString TBoardTexts::FilterBingos() { return tr("&Bingos only"); }
 QString TBoardTexts::PlaysName() { return tr("Plays"); }
 
 QString TBoardTexts::ScoreColumn() { return tr("Score"); }
@@ -55,6 +75,63 @@ QString TBoardTexts::PositionColumn() { return tr("Position"); }
 QString TBoardTexts::WordColumn() { return tr("Word"); }
 QString TBoardTexts::LeaveColumn() { return tr("Leave"); }
 QString TBoardTexts::WordsColumn() { return tr("Words"); }
+
+QString TBoardTexts::PositionCell(const QString& coordinate, bool across)
+{
+    return coordinate + (across ? QStringLiteral(" \u2192") : QStringLiteral(" \u2193"));
+}
+
+QString TBoardTexts::WordWithVariants(const QString& word, int variants)
+{
+    return tr("%1 (%2 ways)").arg(word).arg(variants);
+}
+
+QString TBoardTexts::LeaveSpoken(const std::string& codes, const qv::TileSet& set)
+{
+    QStringList tiles;
+    int blanks = 0;
+    for (const char code : codes) {
+        if (code == '#')
+            ++blanks;
+        else
+            tiles << QString::fromStdString(std::string(set.LettersOf(code)));
+    }
+    for (int i = 0; i < blanks; ++i)
+        tiles << tr("blank");
+    return tiles.isEmpty() ? tr("nothing left") : tiles.join(QLatin1Char(' '));
+}
+
+QString TBoardTexts::RowSpoken(qint64 score, const QString& coordinate, bool across, const QString& word,
+                               const QString& leave, int variants)
+{
+    const QString points = score == 1 ? tr("1 point") : tr("%1 points", nullptr, PluralCount(score)).arg(score);
+    QString out = tr("%1, %2 %3, %4, leave %5").arg(points, coordinate, Direction(across), word, leave);
+    if (variants > 1)
+        out = tr("%1, %2 blank choices", nullptr, variants).arg(out).arg(variants);
+    return out;
+}
+
+QString TBoardTexts::WordPart(const QString& word, qint64 score, int wordFactor)
+{
+    if (wordFactor > 1)
+        return tr("%1 %2 (%3)").arg(word).arg(score).arg(WordLabel(wordFactor));
+    return tr("%1 %2").arg(word).arg(score);
+}
+
+QString TBoardTexts::PlayDetails(const QString& word, const QString& coordinate, bool across, qint64 score,
+                                 const QStringList& words, qint64 bonus, const QString& leave, int variants)
+{
+    const QString points = score == 1 ? tr("1 point") : tr("%1 points", nullptr, PluralCount(score)).arg(score);
+    QString parts = words.join(QStringLiteral(", "));
+    if (bonus > 0)
+        parts = tr("%1, bonus %2").arg(parts).arg(bonus);
+    QString out = tr("%1, %2 %3, %4: %5; leave %6").arg(word, coordinate, Direction(across), points, parts, leave);
+    if (variants > 1)
+        out = tr("%1; %2 blank choices", nullptr, variants).arg(out).arg(variants);
+    return out;
+}
+
+QString TBoardTexts::NoPlayChosen() { return tr("Choose a play to see how it scores"); }
 
 QString TBoardTexts::SquarePremium(int letterFactor, int wordFactor, bool start)
 {
@@ -117,6 +194,24 @@ QString TBoardTexts::BestShown(std::size_t shown, uint64_t found, int64_t ms)
         .arg(qlonglong(ms));
 }
 QString TBoardTexts::NoPlays() { return tr("No play found"); }
+QString TBoardTexts::DistinctCount(std::size_t plays, std::size_t distinct, int64_t ms)
+{
+    const QLocale here;
+    return tr("%1 plays, %2 distinct, found in %3 ms", nullptr, qv::PluralOf(plays))
+        .arg(here.toString(qulonglong(plays)), here.toString(qulonglong(distinct)))
+        .arg(qlonglong(ms));
+}
+QString TBoardTexts::RowsShown(std::size_t rows, std::size_t plays, std::size_t distinct, bool folded)
+{
+    const QLocale here;
+    if (!folded)
+        return tr("%1 of %2 plays shown, every blank choice", nullptr, qv::PluralOf(plays))
+            .arg(here.toString(qulonglong(rows)), here.toString(qulonglong(plays)));
+    return tr("%1 shown of %2 plays, %3 distinct", nullptr, qv::PluralOf(plays))
+        .arg(here.toString(qulonglong(rows)), here.toString(qulonglong(plays)), here.toString(qulonglong(distinct)));
+}
+QString TBoardTexts::FilterNoTile(const QString& typed) { return tr("%1 is no tile of this set").arg(typed); }
+QString TBoardTexts::FilterNoSquare(const QString& typed) { return tr("%1 is no square of this board").arg(typed); }
 QString TBoardTexts::OutOfMemory() { return tr("Not enough memory for this search"); }
 QString TBoardTexts::Played(const QString& coordinate, const QString& word, qint64 score)
 {
@@ -129,6 +224,11 @@ QString TBoardTexts::TilesRefused(const QString& set)
 }
 QString TBoardTexts::NoTile() { return tr("No tile of this set"); }
 QString TBoardTexts::Cleared() { return tr("The board is cleared"); }
+QString TBoardTexts::Restored() { return tr("The position of the last session is back"); }
+QString TBoardTexts::NotRestored(const QString& why)
+{
+    return tr("The last session's position could not be read: %1").arg(why);
+}
 QString TBoardTexts::Opened(const QString& file) { return tr("Opened %1").arg(file); }
 QString TBoardTexts::Saved(const QString& file) { return tr("Saved as %1").arg(file); }
 QString TBoardTexts::Undone(const QString& what)

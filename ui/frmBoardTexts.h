@@ -3,6 +3,11 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+namespace qv {
+class TileSet;
+}
 
 // Every text of the Board window: captions, column titles, square names,
 // status lines, questions and dialog titles, through tr() under this class's
@@ -32,6 +37,9 @@ public:
     static QString PlaysMenu();
     static QString FindItem();
     static QString PlayItem();
+    static QString FilterItem();
+    static QString AllBlanksItem();
+    static QString WordsColumnItem();
     static QString SortMenu();
     static QString SortScore();
     static QString SortPosition();
@@ -45,6 +53,19 @@ public:
     static QString FindButton();
     static QString PlayButton();
     static QString BoardName();
+    // ---- The filter bar
+    static QString FilterWordLabel();
+    static QString FilterContains();
+    static QString FilterStartsWith();
+    static QString FilterEndsWith();
+    static QString FilterTilesName();
+    static QString FilterLengthLabel();
+    static QString AnyLength();
+    static QString FilterThroughLabel();
+    static QString FilterHereButton();
+    static QString FilterHereHint();
+    static QString FilterUsesLabel();
+    static QString FilterBingos();
     static QString PlaysName();
 
     // ---- The plays' columns
@@ -53,6 +74,20 @@ public:
     static QString WordColumn();
     static QString LeaveColumn();
     static QString WordsColumn();
+    // The Position cell: the coordinate with an arrow for its direction.
+    static QString PositionCell(const QString& coordinate, bool across);
+    // A word shown for several blank choices.
+    static QString WordWithVariants(const QString& word, int variants);
+    // The tiles a play leaves, as said: "S L blank", "nothing left".
+    static QString LeaveSpoken(const std::string& codes, const qv::TileSet& set);
+    // A row as a screen reader reads it.
+    static QString RowSpoken(qint64 score, const QString& coordinate, bool across, const QString& word,
+                             const QString& leave, int variants);
+    // The details line: the play, each word with its score, the leave.
+    static QString WordPart(const QString& word, qint64 score, int wordFactor);
+    static QString PlayDetails(const QString& word, const QString& coordinate, bool across, qint64 score,
+                               const QStringList& words, qint64 bonus, const QString& leave, int variants);
+    static QString NoPlayChosen();
 
     // ---- A square as a screen reader reads it: "H8, double word, empty",
     // "H8, Q, 10 points", "H8, blank E, 0 points".
@@ -72,12 +107,19 @@ public:
     // More plays than the table holds: the best `shown` of `found`.
     static QString BestShown(std::size_t shown, uint64_t found, int64_t ms);
     static QString NoPlays();
+    // Plays that differ in their blanks only are one row.
+    static QString DistinctCount(std::size_t plays, std::size_t distinct, int64_t ms);
+    static QString RowsShown(std::size_t rows, std::size_t plays, std::size_t distinct, bool folded);
+    static QString FilterNoTile(const QString& typed);
+    static QString FilterNoSquare(const QString& typed);
     static QString OutOfMemory();
     static QString Played(const QString& coordinate, const QString& word, qint64 score);
     static QString ListChanged();
     static QString TilesRefused(const QString& set);
     static QString NoTile();
     static QString Cleared();
+    static QString Restored();
+    static QString NotRestored(const QString& why);
     static QString Opened(const QString& file);
     static QString Saved(const QString& file);
     // After Undo or Redo: what it changed, made of the parts below.

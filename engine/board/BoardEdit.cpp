@@ -204,6 +204,17 @@ void BoardEdit::Open(const std::string& path)
     pending_.clear();
 }
 
+void BoardEdit::Restore(const std::string& path)
+{
+    BoardPosition read = LoadBoardPosition(path, *set_, layout_);
+    now_.board = std::move(read.board);
+    now_.rack = read.rack ? *read.rack : std::string();
+    undo_.clear();
+    redo_.clear();
+    pending_.clear();
+    typing_ = false;
+}
+
 std::string BoardEdit::Cgp() const { return BoardCgp(now_.board, *set_, now_.rack); }
 
 WriteResult BoardEdit::Save(const std::string& path) const { return WriteFileAtomically(path, Cgp() + "\n"); }

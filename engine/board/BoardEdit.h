@@ -84,6 +84,9 @@ public:
     // Reads a CGP or board file; on failure throws qv::Error and changes
     // nothing. The file's rack, when it gives one, replaces the rack.
     void Open(const std::string& path);
+    // The same for a position brought back from the last run: no undo step,
+    // and the history is dropped.
+    void Restore(const std::string& path);
     // The position as one CGP line with the rack, written atomically.
     WriteResult Save(const std::string& path) const;
     std::string Cgp() const;

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 
+#include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
 #include "engine/words/Lexicon.h"
@@ -16,6 +17,8 @@
 #include "ui/BoardPlays.h"
 #include "ui/BoardView.h"
 #include "ui/frmBoard.h"
+#include "ui/frmBoardTexts.h"
+#include "engine/board/PlayFilter.h"
 #include "ui/platform/HelpViewer.h"
 
 #include <QAccessible>
@@ -24,6 +27,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
+#include <set>
+#include <QSpinBox>
+#include <QComboBox>
+#include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -127,6 +134,16 @@ class BoardTest : public qvtest::WindowTest {
     }
 
     QAction* Action(const char* name) const { return Board<QAction>(name); }
+    // A play's word and position as the table writes them, without the
+    // count of blank choices.
+    QString Word(int row) const
+    {
+        return QString::fromStdString(qv::PlayWord(Model()->Play(row), board_->Edit().Tiles()));
+    }
+    static QString Position(const qv::BoardPlay& play)
+    {
+        return TBoardTexts::PositionCell(QString::fromStdString(qv::PlayCoordinate(play)), play.across);
+    }
 
     void Close()
     {
@@ -149,16 +166,33 @@ private slots:
             board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("SAT#"));
         qv::SortPlays(plays, board_->Edit().Tiles());
         QVERIFY(plays.size() > 10);
+        // Folded: one row a group of blank choices, its best first.
+        const std::vector<uint32_t> groups = qv::BlankVariantGroups(plays);
+        std::vector<std::size_t> firsts;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (groups[i] == i)
+                firsts.push_back(i);
+        QVERIFY(firsts.size() < plays.size());
+        QCOMPARE(Model()->rowCount(), int(firsts.size()));
+        for (std::size_t r = 0; r < firsts.size(); ++r) {
+            QCOMPARE(Model()->Play(int(r)).score, plays[firsts[r]].score);
+            QCOMPARE(Word(int(r)), QString::fromStdString(qv::PlayWord(plays[firsts[r]], board_->Edit().Tiles())));
+            const int ways = int(std::count(groups.begin(), groups.end(), uint32_t(firsts[r])));
+            QCOMPARE(Model()->Variants(int(r)), ways);
+        }
+        QVERIFY2(Status().startsWith(QString("%1 plays, %2 distinct, found in ").arg(plays.size()).arg(firsts.size())),
+                 qPrintable(Status()));
+        // Every blank choice on demand.
+        Action("AllBlanks1")->trigger();
         QCOMPARE(Model()->rowCount(), int(plays.size()));
+        QVERIFY(Status().startsWith(QString("%1 plays, %2 distinct").arg(plays.size()).arg(firsts.size())));
         for (std::size_t i = 0; i < plays.size(); ++i) {
             const int r = int(i);
             QCOMPARE(Model()->index(r, BoardPlays::ScoreCol).data().toInt(), plays[i].score);
-            QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(),
-                     QString::fromStdString(qv::PlayCoordinate(plays[i])));
+            QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(), Position(plays[i]));
             QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
                      QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
         }
-        QCOMPARE(Status().left(Status().indexOf(' ')), QString::number(plays.size()));
         QStringList headers;
         for (int c = 0; c < Model()->columnCount(); ++c)
             headers << Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -183,8 +217,7 @@ private slots:
             last = w;
         }
         Table()->sortByColumn(BoardPlays::ScoreCol, Qt::DescendingOrder);
-        QCOMPARE(Model()->index(0, BoardPlays::PositionCol).data().toString(),
-                 QString::fromStdString(qv::PlayCoordinate(plays[0])));
+        QCOMPARE(Model()->index(0, BoardPlays::PositionCol).data().toString(), Position(plays[0]));
         Close();
     }
 
@@ -371,11 +404,11 @@ private slots:
         QVERIFY(Action("SortWord1")->isChecked());
         QVERIFY(!Action("SortScore1")->isChecked());
         QCOMPARE(Table()->horizontalHeader()->sortIndicatorSection(), int(BoardPlays::WordCol));
-        const QString first = Model()->index(0, BoardPlays::WordCol).data().toString();
-        const QString last = Model()->index(Model()->rowCount() - 1, BoardPlays::WordCol).data().toString();
+        const QString first = Word(0);
+        const QString last = Word(Model()->rowCount() - 1);
         QVERIFY2(QString::compare(first, last, Qt::CaseInsensitive) < 0, qPrintable(first + " " + last));
         Action("Reverse1")->trigger();
-        QCOMPARE(Model()->index(0, BoardPlays::WordCol).data().toString().toUpper(), last.toUpper());
+        QCOMPARE(Word(0).toUpper(), last.toUpper());
         // A click on a header moves the check too.
         Table()->sortByColumn(BoardPlays::LeaveCol, Qt::AscendingOrder);
         QVERIFY(Action("SortLeave1")->isChecked());
@@ -396,6 +429,200 @@ private slots:
                 }
         };
         named(board_->menuBar()->actions());
+        Close();
+    }
+
+    // The filter bar narrows the rows as each field changes, to the groups
+    // of blank choices with a play that passes; Escape closes it and every
+    // row is back.
+    void theFilterBarNarrowsThePlays()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Find("SAT?");
+        std::vector<qv::BoardPlay> plays = qv::BoardSolver(*form_->Document().Prepare(qv::SnapshotParts::Board())).Plays(
+            board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("SAT#"));
+        qv::SortPlays(plays, board_->Edit().Tiles());
+        const std::vector<uint32_t> groups = qv::BlankVariantGroups(plays);
+        const int all = Model()->rowCount();
+        const auto expected = [&](const qv::PlayFilter& f) {
+            std::set<uint32_t> shown;
+            for (std::size_t i = 0; i < plays.size(); ++i)
+                if (f.Matches(plays[i]))
+                    shown.insert(groups[i]);
+            return int(shown.size());
+        };
+        QWidget* bar = Board<QWidget>("FilterBar");
+        QVERIFY(bar->isHidden());
+        QApplication::setActiveWindow(board_);
+        QCOMPARE(Action("Filter1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        Action("Filter1")->trigger();
+        QVERIFY(!bar->isHidden());
+        QLineEdit* tiles = Board<QLineEdit>("FilterTiles");
+        QTRY_VERIFY(tiles->hasFocus());
+
+        using W = qv::PlayFilter::Where;
+        const qv::TileSet& set = board_->Edit().Tiles();
+        QTest::keyClicks(tiles, "at"); // as typed, upper-cased as tiles
+        QCOMPARE(Model()->rowCount(), expected({W::Contains, set.CodeRack("AT")}));
+        QVERIFY(Model()->rowCount() > 0 && Model()->rowCount() < all);
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            QVERIFY2(Word(r).toUpper().contains("AT"), qPrintable(Word(r)));
+        QVERIFY2(Status().startsWith(QString("%1 shown of %2 plays, ").arg(Model()->rowCount()).arg(plays.size())),
+                 qPrintable(Status()));
+        Board<QComboBox>("FilterWhere")->setCurrentIndex(2); // ends with
+        QCOMPARE(Model()->rowCount(), expected({W::EndsWith, set.CodeRack("AT")}));
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            QVERIFY2(Word(r).toUpper().endsWith("AT"), qPrintable(Word(r)));
+        tiles->clear();
+        QCOMPARE(Model()->rowCount(), all);
+
+        Board<QSpinBox>("FilterLength")->setValue(4);
+        QCOMPARE(Model()->rowCount(), expected({W::Contains, "", 4}));
+        Board<QSpinBox>("FilterLength")->setValue(0);
+        QLineEdit* square = Board<QLineEdit>("FilterSquare");
+        square->setText("k8");
+        QCOMPARE(Model()->rowCount(), expected({W::Contains, "", 0, 7, 10}));
+        QVERIFY(Model()->rowCount() > 0);
+        square->setText("Z99");
+        QCOMPARE(Status(), QString("Z99 is no square of this board"));
+        // The square selected on the board, by its button.
+        board_->Edit();
+        QTest::mouseClick(Board<QPushButton>("FilterHere"), Qt::LeftButton);
+        QCOMPARE(square->text(), QString::fromStdString(qv::BoardCoordinate(board_->Edit().Row(), board_->Edit().Column(), false)));
+        square->clear();
+        QLineEdit* uses = Board<QLineEdit>("FilterUses");
+        uses->setText("?");
+        QCOMPARE(Model()->rowCount(), expected({W::Contains, "", 0, -1, -1, '#'}));
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            QVERIFY(Model()->Play(r).placed & Model()->Play(r).blanks);
+        uses->setText("1");
+        QCOMPARE(Status(), QString("1 is no tile of this set"));
+        uses->clear();
+        Board<QCheckBox>("FilterBingos")->setChecked(true);
+        QCOMPARE(Model()->rowCount(), 0); // four tiles never fill a rack of seven
+        QCOMPARE(Status(), QString("0 shown of %1 plays, %2 distinct").arg(plays.size()).arg(all));
+
+        // A new search keeps the filter; Escape takes it away.
+        Board<QCheckBox>("FilterBingos")->setChecked(false);
+        tiles->setText("S");
+        Find("SAT?");
+        QCOMPARE(Model()->rowCount(), expected({W::EndsWith, set.CodeRack("S")})); // still "ends with"
+        tiles->setFocus();
+        QTest::keyClick(tiles, Qt::Key_Escape);
+        QVERIFY(bar->isHidden());
+        QVERIFY(!Action("Filter1")->isChecked());
+        QCOMPARE(Model()->rowCount(), all);
+        QVERIFY(Status().startsWith(QString("%1 plays, %2 distinct").arg(plays.size()).arg(all)));
+        Close();
+    }
+
+    // The chosen play explained under the table, and read whole: each word
+    // with its score, the leave; a row is read as one sentence.
+    void eachPlayIsExplained()
+    {
+        Open(kEnglish);
+        QHeaderView* header = Table()->horizontalHeader();
+        QVERIFY(header->isSectionHidden(BoardPlays::WordsCol)); // on demand
+        QVERIFY(!Action("WordsColumn1")->isChecked());
+        // The default window shows the other columns whole.
+        QTRY_VERIFY(Table()->isVisible());
+        int used = 0;
+        for (int c = 0; c < BoardPlays::WordsCol; ++c)
+            used += header->sectionSize(c);
+        QVERIFY2(used <= Table()->viewport()->width(), qPrintable(QString("%1 > %2").arg(used).arg(Table()->viewport()->width())));
+
+        Type("CAT");
+        Find("S");
+        QLabel* details = Board<QLabel>("PlayDetails");
+        QCOMPARE(details->text(), QString("Choose a play to see how it scores"));
+        int cats = -1;
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            if (Word(r) == "CATS" && qv::PlayCoordinate(Model()->Play(r)) == "8H")
+                cats = r;
+        QVERIFY(cats >= 0);
+        Table()->selectRow(cats);
+        // C 3, A 1, T 1 and S 1 on a plain square.
+        QCOMPARE(details->text(), QString("CATS, 8H across, 6 points: CATS 6; leave nothing left"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(details)->text(QAccessible::Name), details->text());
+        QCOMPARE(Model()->index(cats, BoardPlays::ScoreCol).data(Qt::AccessibleTextRole).toString(),
+                 QString("6 points, 8H across, CATS, leave nothing left"));
+        QCOMPARE(Model()->index(cats, BoardPlays::LeaveCol).data(Qt::AccessibleTextRole).toString(),
+                 QString("6 points, 8H across, CATS, leave nothing left"));
+
+        // A play that makes cross-words lists each with its score; a leave
+        // with a blank says it.
+        Action("Undo1")->trigger();
+        Type("CAT");
+        Find("AS?");
+        bool crossed = false;
+        for (int r = 0; r < Model()->rowCount(); ++r) {
+            Table()->selectRow(r);
+            const qv::BoardPlay& p = Model()->Play(r);
+            const QString text = details->text();
+            const QString head = QString("%1, %2 %3, %4: %1 ")
+                                     .arg(Word(r), QString::fromStdString(qv::PlayCoordinate(p)),
+                                          p.across ? "across" : "down",
+                                          p.score == 1 ? QString("1 point") : QString("%1 points").arg(p.score));
+            QVERIFY2(text.startsWith(head), qPrintable(text + " / " + head));
+            for (const std::string& w : qv::PlayCrossWords(p, board_->Edit().GetBoard(), board_->Edit().Tiles())) {
+                QVERIFY2(text.contains(", " + QString::fromStdString(w) + " "), qPrintable(text));
+                crossed = true;
+            }
+            const std::string leave = qv::PlayLeave(p, board_->Edit().Rack());
+            QVERIFY2(text.contains("; leave ") && (leave.find('#') == std::string::npos) != text.contains("blank"),
+                     qPrintable(text));
+        }
+        QVERIFY(crossed);
+        // The Words column on demand.
+        Action("WordsColumn1")->trigger();
+        QVERIFY(!header->isSectionHidden(BoardPlays::WordsCol));
+        Close();
+    }
+
+    // Exit keeps the position beside the settings and the next start
+    // brings it back, with the rack as typed, its file in the title and the
+    // columns as they were; New still asks before clearing it.
+    void thePositionIsKeptBetweenRuns()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Board<QLineEdit>("RackEdit")->setText("sat");
+        Action("WordsColumn1")->trigger();
+        Table()->horizontalHeader()->resizeSection(BoardPlays::WordCol, 123);
+        Close();
+        QVERIFY(QFile::exists(Path("quorvel-board.cgp")));
+        QVERIFY(!ReadAll(Path("quorvel.ini")).contains("CAT")); // not in the settings themselves
+
+        form_.reset();
+        Open(kEnglish);
+        QCOMPARE(Row(7), QString(".......CAT"));
+        QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString("SAT"));
+        QVERIFY(!Action("Undo1")->isEnabled());
+        QCOMPARE(Status(), QString("The position of the last session is back"));
+        QVERIFY(board_->isWindowModified()); // in no file of the player's
+        QVERIFY(!Table()->horizontalHeader()->isSectionHidden(BoardPlays::WordsCol));
+        QVERIFY(Action("WordsColumn1")->isChecked());
+        QCOMPARE(Table()->horizontalHeader()->sectionSize(BoardPlays::WordCol), 123);
+        dialogs_->script.push_back({ScriptedDialogs::Step::Save, "Save position as", false, Path("game.cgp")});
+        Action("SaveAs1")->trigger();
+        Close();
+
+        form_.reset();
+        Open(kEnglish);
+        QCOMPARE(board_->windowTitle(), QString("game.cgp[*] - Board"));
+        QVERIFY(!board_->isWindowModified());
+        dialogs_->ExpectAsk("Clear the board?", false);
+        Action("New1")->trigger();
+        QCOMPARE(Row(7), QString(".......CAT"));
+        Close();
+
+        // A kept file that no longer reads: an empty board, and why.
+        WriteAll(Path("quorvel-board.cgp"), "15/15 ?/ 0/0 0\n");
+        form_.reset();
+        Open(kEnglish);
+        QCOMPARE(Row(7), QString());
+        QVERIFY2(Status().startsWith("The last session's position could not be read: "), qPrintable(Status()));
         Close();
     }
 
@@ -427,6 +654,7 @@ private slots:
         qv::SortPlays(plays, board_->Edit().Tiles());
         const std::size_t all = plays.size();
         QVERIFY(all > 11);
+        Action("AllBlanks1")->trigger(); // the engine's plays one a row
         for (const std::size_t limit : {std::size_t(10), all - 1, all, all + 1}) {
             board_->SetPlayLimit(limit);
             Find("SAT?");
@@ -435,14 +663,13 @@ private slots:
             for (std::size_t i = 0; i < shown; ++i) {
                 const int r = int(i);
                 QCOMPARE(Model()->index(r, BoardPlays::ScoreCol).data().toLongLong(), plays[i].score);
-                QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(),
-                         QString::fromStdString(qv::PlayCoordinate(plays[i])));
+                QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(), Position(plays[i]));
                 QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
                          QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
             }
             const QString said = limit < all ? QString("%1 of %2 plays shown (the best), found in ").arg(limit).arg(all)
-                                             : QString("%1 plays found in ").arg(all);
-            QVERIFY2(Status().startsWith(said) && Status().endsWith(" ms"), qPrintable(Status()));
+                                             : QString("%1 plays, ").arg(all);
+            QVERIFY2(Status().startsWith(said), qPrintable(Status()));
         }
         Close();
     }
@@ -468,7 +695,7 @@ private slots:
         board_->WatchPlays({});
         Find("SAT?");
         QVERIFY(Model()->rowCount() > 10);
-        QVERIFY(Status().contains("plays found in"));
+        QVERIFY(Status().contains(" found in "));
         Close();
     }
 
@@ -546,6 +773,7 @@ private slots:
         QCOMPARE(view->focusChild(), view->child(8 * 15 + 9)); // the selected square
         QVERIFY(view->focusChild()->state().focused);
 
+        Action("AllBlanks1")->trigger();
         Find("AL?");
         std::vector<qv::BoardPlay> plays = qv::BoardSolver(*form_->Document().Prepare(qv::SnapshotParts::Board())).Plays(
             board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("A L #"));

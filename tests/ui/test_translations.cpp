@@ -344,6 +344,9 @@ private slots:
         TFormBoard* board = OpenBoard(*form);
         QVERIFY(board);
         QVERIFY(QTest::qWaitForWindowExposed(board));
+        // With its filter bar open, the widest it gets.
+        board->findChild<QAction*>(QStringLiteral("Filter1"))->trigger();
+        QTest::qWait(50);
         problems << Clipped(QStringLiteral("Board"), board);
         const QList<QAction*> boardTops = board->menuBar()->actions();
         const QRect boardLast = board->menuBar()->actionGeometry(boardTops.last());
