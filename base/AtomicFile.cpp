@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -108,9 +109,11 @@ bool IsOurName(const char* name, const std::string& prefix)
 }
 
 // Removes what killed saves left in folder: regular files of ours, by their
-// exact name, that no running save holds locked.
-void RemoveStale(const std::string& folder, const std::string& prefix)
+// exact name, that no running save holds locked and, with minAge, that have
+// not changed for that many seconds.
+void RemoveStale(const std::string& folder, const std::string& prefix, int minAge = 0)
 {
+    const time_t before = ::time(nullptr) - minAge;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
@@ -121,6 +124,8 @@ void RemoveStale(const std::string& folder, const std::string& prefix)
         const Fd f(::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
         struct stat st {};
         if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (minAge > 0 && st.st_mtime > before)
             continue;
         if (::flock(f.fd, LOCK_EX | LOCK_NB) != 0)
             continue; // a save in progress
@@ -274,6 +279,18 @@ WriteResult WriteFileAtomically(const std::string& target, const std::string& da
     if (const std::string backups = BackupFolder(false); !backups.empty())
         RemoveStale(backups, BackupPrefix(path));
     return WriteResult::Ok;
+}
+
+void RemoveKilledSaves(const std::string& target, int olderThanSeconds)
+{
+    if (target.empty())
+        return;
+    std::string path = target;
+    if (char* real = ::realpath(target.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
+    RemoveStale(FolderOf(path), "." + NameOf(path) + kTempMark, std::max(olderThanSeconds, 1));
 }
 
 } // namespace qv

@@ -21,4 +21,12 @@ enum class WriteResult {
 // saves left of this file are removed by its next save.
 WriteResult WriteFileAtomically(const std::string& path, const std::string& data);
 
+// At a start: removes the temporary files that killed saves of `path` left
+// beside it, as its next save would. Only ours by their whole name, regular
+// files of this user that no save under way holds locked, and unchanged for
+// `olderThanSeconds` (a save just begun may not hold its lock yet). The
+// copies of files rewritten in place stay: after a killed rewrite one may be
+// the only whole copy.
+void RemoveKilledSaves(const std::string& path, int olderThanSeconds = 120);
+
 } // namespace qv

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
 
-ReadResult ReadWholeFile(const std::string& path, std::string& out,
-                         const std::function<void(std::size_t done, std::size_t total)>& progress)
+namespace {
+
+ReadResult Read(const std::string& path, std::string& out, bool endAtNul, std::size_t most,
+                const std::function<void(std::size_t done, std::size_t total)>& progress)
 {
     // O_NONBLOCK: opening a FIFO must not wait for a writer. It changes
     // nothing for a regular file.
@@ -28,17 +32,28 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out,
     // needs no second allocation; a file that grows meanwhile still reads
     // completely. Huge pages first: a list of tens of megabytes costs
     // thousands of page faults otherwise.
-    const std::size_t size = static_cast<std::size_t>(st.st_size);
-    data.reserve(size + 1);
-    AdviseHugePages(data.data(), data.capacity());
     // With progress, the buffer grows a step at a time: its first writes
     // fault its pages in, which on a large file takes long enough to show.
+    // So it does when a NUL may end the text, and the whole file is set
+    // aside only once the first step has none: a large file behind an early
+    // NUL costs one step.
     constexpr std::size_t kStep = std::size_t{8} << 20;
-    data.resize(progress ? std::min(size + 1, kStep) : size + 1);
+    const std::size_t size = std::min(static_cast<std::size_t>(st.st_size), most);
+    data.reserve(endAtNul ? std::min(size + 1, kStep) : size + 1);
+    AdviseHugePages(data.data(), data.capacity());
+    data.resize(progress || endAtNul ? std::min(size + 1, kStep) : size + 1);
     std::size_t used = 0;
     for (;;) {
-        if (used == data.size())
-            data.resize(data.size() <= size ? std::min(size + 1, data.size() + kStep) : data.size() * 2);
+        if (used > most)
+            break;
+        if (used == data.size()) {
+            if (data.capacity() < size + 1) {
+                data.reserve(size + 1);
+                AdviseHugePages(data.data(), data.capacity());
+            }
+            data.resize(data.size() <= size ? std::min(size + 1, data.size() + kStep)
+                                            : std::min(data.size() * 2, most + 1));
+        }
         const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
         if (n < 0) {
             if (errno == EINTR)
@@ -48,6 +63,12 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out,
         }
         if (n == 0)
             break;
+        if (endAtNul) {
+            if (const void* nul = std::memchr(data.data() + used, '\0', static_cast<std::size_t>(n))) {
+                used = static_cast<std::size_t>(static_cast<const char*>(nul) - data.data());
+                break;
+            }
+        }
         used += static_cast<std::size_t>(n);
         if (progress)
             progress(std::min(used, size), size);
@@ -56,6 +77,20 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out,
     data.resize(used);
     out.swap(data);
     return ReadResult::Ok;
+}
+
+} // namespace
+
+ReadResult ReadWholeFile(const std::string& path, std::string& out,
+                         const std::function<void(std::size_t done, std::size_t total)>& progress)
+{
+    return Read(path, out, false, std::numeric_limits<std::size_t>::max() - 1, progress);
+}
+
+ReadResult ReadTextFile(const std::string& path, std::string& out, std::size_t most,
+                        const std::function<void(std::size_t done, std::size_t total)>& progress)
+{
+    return Read(path, out, true, std::min(most, std::numeric_limits<std::size_t>::max() - 1), progress);
 }
 
 } // namespace qv

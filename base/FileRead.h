@@ -17,5 +17,11 @@ enum class ReadResult {
 // every few megabytes, so a window can paint while a large file is read.
 ReadResult ReadWholeFile(const std::string& path, std::string& out,
                          const std::function<void(std::size_t done, std::size_t total)>& progress = {});
+// A text file's bytes before its first NUL, which ends the text: what
+// follows is never read, so a large file behind a NUL costs nothing. Reads
+// at most `most` + 1 bytes: a longer text comes back cut there, for the
+// caller to refuse without having held the whole file.
+ReadResult ReadTextFile(const std::string& path, std::string& out, std::size_t most,
+                        const std::function<void(std::size_t done, std::size_t total)>& progress = {});
 
 } // namespace qv

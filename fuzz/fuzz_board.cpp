@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,7 +199,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     const qv::BoardSolver solver(s.set, s.words, points);
     const std::string played = rack.empty() ? std::string("AT#").substr(0, static_cast<std::size_t>(layout.rackSize)) : rack;
+    // The plays' variants by their squares and tiles: folded, each is one
+    // play counting them, scored as the best.
+    std::map<std::string, std::pair<uint64_t, int64_t>> variants;
+    const auto shape = [](const qv::BoardPlay& p) {
+        return std::string(p.codes.data(), p.length) + char(p.row) + char(p.column) + char(p.across) +
+               std::to_string(p.placed);
+    };
     for (const qv::BoardPlay& p : solver.Plays(pos.board, layout, played)) {
+        auto& [count, best] = variants.try_emplace(shape(p), 0, std::numeric_limits<int64_t>::min()).first->second;
+        ++count;
+        best = std::max(best, p.score);
         FUZZ_CHECK(p.length >= 2 && p.placed != 0);
         FUZZ_CHECK(solver.IsWord(std::string_view(p.codes.data(), p.length)));
         for (int32_t k = 0; k < p.length; ++k) {
@@ -209,5 +220,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         }
         FUZZ_CHECK(p.score == ScoreOf(p, pos.board, layout, points));
     }
+    std::size_t folded = 0;
+    for (const qv::BoardPlay& p : solver.Plays(pos.board, layout, played, qv::GenerateOptions{true})) {
+        const auto it = variants.find(shape(p));
+        FUZZ_CHECK(it != variants.end());
+        FUZZ_CHECK(p.variants == it->second.first && p.score == it->second.second);
+        FUZZ_CHECK(p.score == ScoreOf(p, pos.board, layout, points));
+        ++folded;
+    }
+    FUZZ_CHECK(folded == variants.size());
     return 0;
 }

@@ -439,6 +439,96 @@ TEST(BoardSolver, StopEndsAGeneration)
     EXPECT_EQ(plays.size(), all);
 }
 
+// ---- Folded blanks --------------------------------------------------------
+
+// The folded plays against every variant: one play per word on its squares
+// with the same tiles placed, counting its variants, scoring the best of
+// them, and the first of them in SortPlays' order; LimitedPlays counts the
+// variants. Returns how many folded plays stood for more than one variant.
+std::size_t CheckFolded(const qv::BoardSolver& solver, const qv::TileSet& set, const Board& board,
+                        const BoardLayout& layout, const std::string& rack, const std::string& what)
+{
+    std::vector<BoardPlay> all = solver.Plays(board, layout, rack);
+    qv::SortPlays(all, set);
+    const std::vector<BoardPlay> folded = solver.Plays(board, layout, rack, qv::GenerateOptions{true});
+    // A play's squares and tiles without its blanks: what its variants share.
+    const auto shape = [](const BoardPlay& p) {
+        return Key(p.across, p.row, p.column, std::string(p.codes.data(), p.length), p.placed, 0, 0);
+    };
+    std::map<std::string, std::vector<const BoardPlay*>> variants; // sorted, best first
+    for (const BoardPlay& p : all)
+        variants[shape(p)].push_back(&p);
+    uint64_t total = 0;
+    std::size_t many = 0;
+    std::set<std::string> seen;
+    for (const BoardPlay& p : folded) {
+        const std::string key = shape(p);
+        EXPECT_TRUE(seen.insert(key).second) << what << ": " << key << " twice";
+        const auto it = variants.find(key);
+        if (it == variants.end()) {
+            ADD_FAILURE() << what << ": " << KeyOf(p) << " is no play";
+            continue;
+        }
+        EXPECT_EQ(p.variants, it->second.size()) << what << ": " << key;
+        EXPECT_EQ(KeyOf(p), KeyOf(*it->second.front())) << what << ": not the best of its variants";
+        total += p.variants;
+        many += p.variants > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(seen.size(), variants.size()) << what;
+    EXPECT_EQ(total, all.size()) << what;
+    std::vector<BoardPlay> kept;
+    qv::LimitedPlays limited(kept, 10, set);
+    solver.Generate(board, layout, rack, limited, nullptr, qv::GenerateOptions{true});
+    EXPECT_EQ(limited.Finish(), all.size()) << what;
+    return many;
+}
+
+TEST(BoardSolver, FoldedBlanksCountEveryVariantAndPlayTheBest)
+{
+    struct Case {
+        const char* name;
+        const char* board; // CGP on the classic board
+        const char* rack;
+        int eValue;        // E's value: below 0, a blank is worth more than the tile
+    };
+    const Case cases[] = {
+        {"bare board, premiums under the blanks", "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15", "##ATE", 1},
+        {"every tile a blank", "15/15/15/15/15/15/15/7EAT5/15/15/15/15/15/15/15", "#######", 1},
+        // Two A and two E in one word with one of each on the rack: one of
+        // each pair must be the blank.
+        {"blanks a tile short must cover", "15/15/15/15/15/15/15/7R7/15/15/15/15/15/15/15", "AE##NST", 1},
+        {"cross-words under the blanks", "15/15/15/15/5AT8/15/15/7RAT5/15/15/15/15/15/15/15", "S##EAI", 1},
+        {"a blank already on the board", "15/15/15/15/15/15/15/7sAT5/15/15/15/15/15/15/15", "#E#R", 1},
+        {"a tile worth less than a blank", "15/15/15/15/15/15/15/7RAT5/15/15/15/15/15/15/15", "EE#E#S", -3},
+        {"no blank", "15/15/15/15/15/15/15/7RAT5/15/15/15/15/15/15/15", "EESINT", 1},
+    };
+    std::size_t many = 0;
+    for (const Case& c : cases) {
+        Game g = English();
+        g.points[static_cast<unsigned char>('E')] = c.eValue;
+        const qv::BoardSolver solver(g.set, g.words, g.points);
+        const qv::BoardPosition pos = qv::ParseCgp(c.board, g.set, g.layout, c.name);
+        const std::string rack = qv::ParseBoardRack(c.rack, g.set, g.layout, c.name);
+        many += CheckFolded(solver, g.set, pos.board, g.layout, rack, c.name);
+    }
+    EXPECT_GT(many, 100u);
+    // Multi-letter tiles, over random positions of a game.
+    const Game& es = Spanish();
+    const qv::BoardSolver solver(es.set, es.words, es.points);
+    const std::string tiles = es.set.CodeRack("A E I O S R N L C H T CH LL RR Ñ");
+    std::mt19937 rng(5u);
+    Board board(es.layout.size);
+    for (int turn = 0; turn < 6; ++turn) {
+        std::string rack(1 + rng() % 4, '#');
+        while (rack.size() < 7)
+            rack += tiles[rng() % tiles.size()];
+        CheckFolded(solver, es.set, board, es.layout, rack, "Spanish turn " + std::to_string(turn));
+        const std::vector<BoardPlay> plays = solver.Plays(board, es.layout, rack);
+        if (!plays.empty())
+            qv::ApplyPlay(plays[rng() % plays.size()], board);
+    }
+}
+
 // ---- Hand-scored ----------------------------------------------------------
 
 struct Scored {

@@ -6,9 +6,12 @@
 #include "engine/board/BoardPosition.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
+#include "engine/words/WordList.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -168,5 +171,82 @@ TEST_P(ReaderExcess, PeakStaysNearTheInput)
 
 INSTANTIATE_TEST_SUITE_P(Readers, ReaderExcess, testing::ValuesIn(kExcesses),
                          [](const testing::TestParamInfo<Excess>& p) { return p.param.name; });
+
+// ---- The word list ----------------------------------------------------------
+//
+// A word list keeps every line, whatever its length, so nothing is refused
+// short of the 4 GiB its offsets hold; what must hold is that the load's peak
+// stays within what the list keeps (its text and an offset a line) and the
+// file's bytes read, and that nothing past a NUL, which ends the text, is
+// read at all.
+
+struct ListInput {
+    const char* name;
+    std::string head;   // written once, first
+    std::string repeat; // then this, up to the size
+    std::size_t size;
+    std::size_t lines;  // what the list then holds
+};
+
+const ListInput kListInputs[] = {
+    {"one_long_line", "", "A", 64u << 20, 1},
+    {"empty_lines", "", "\n", 32u << 20, 32u << 20},
+    {"lone_crs", "", "\r", 32u << 20, 32u << 20},
+    {"crlf_lines", "", "AB\r\n", 64u << 20, 16u << 20},
+    // A NUL ends the text: the 100 MB after it is never read.
+    {"past_a_nul", std::string("WORD\n\0", 6), "A", 100u << 20, 1},
+};
+
+class WordListLoad : public testing::TestWithParam<ListInput> {};
+
+TEST_P(WordListLoad, PeakStaysWithinWhatItKeeps)
+{
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "not measured under ThreadSanitizer";
+#endif
+    const ListInput& c = GetParam();
+    char folder[] = "/tmp/qv-list-bounds-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/list.txt";
+    {
+        // A piece at a time: the child's peak must not start at the file's size.
+        std::ofstream out(path, std::ios::binary);
+        out << c.head;
+        const std::string piece = Repeat(c.repeat, (1u << 20) / c.repeat.size());
+        std::size_t written = c.head.size();
+        while (written + piece.size() <= c.size) {
+            out << piece;
+            written += piece.size();
+        }
+        ASSERT_TRUE(out.good());
+    }
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int status = 3;
+        try {
+            const long before = PeakKilobytes();
+            qv::WordList list;
+            list.LoadFromFile(path);
+            const long grown = PeakKilobytes() - before;
+            const std::size_t kept = list.TextSize() + list.Count() * sizeof(uint32_t);
+            const std::size_t read = c.head.find('\0') != std::string::npos ? c.head.size() : c.size;
+            const long bound = static_cast<long>((kept + read) / 1024) + 20 * 1024;
+            status = list.Count() != c.lines ? 1 : grown > bound ? 2 : 0;
+        } catch (...) {
+        }
+        _exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    std::remove(path.c_str());
+    rmdir(folder);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: another count of lines, 2: the peak grew past what the list keeps and the file read, 3: an error";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, WordListLoad, testing::ValuesIn(kListInputs),
+                         [](const testing::TestParamInfo<ListInput>& p) { return p.param.name; });
 
 } // namespace

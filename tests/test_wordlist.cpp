@@ -2,6 +2,7 @@
 #include "engine/text/KeySort.h"
 #include "engine/words/WordList.h"
 #include "engine/words/WordSnapshot.h"
+#include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "tests/support/AsNobody.h"
 #include "tests/support/CacheFolder.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -476,6 +478,52 @@ TEST_F(WordListFiles, NextSaveRemovesOnlyItsOwnLeftovers)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(!fs::exists(fs::symlink_status(Path(c.name))), c.removed);
     }
+}
+
+// At a start the temporary files of killed saves go too, but only the old
+// ones: a save just begun may not hold its lock yet.
+TEST_F(WordListFiles, KilledSavesAreRemovedAtStart)
+{
+    struct StartCase {
+        const char* name;
+        bool old;
+        bool locked;
+        bool removed;
+    };
+    const StartCase cases[] = {
+        {".dict.txt.qvsave-Ab12Cd", true, false, true},
+        {".dict.txt.qvsave-Fresh1", false, false, false},
+        {".dict.txt.qvsave-Busy12", true, true, false},
+        {".other.txt.qvsave-Ab12Cd", true, false, false},
+        {"dict.txt.qvsave-Ab12Cd", true, false, false},
+        {".dict.txt.qvsave-Ab12Cd.bak", true, false, false},
+    };
+    WriteBytes(Path("dict.txt"), "OLD\r\n");
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::vector<int> held;
+    for (const StartCase& c : cases) {
+        WriteBytes(Path(c.name), "LEFT\r\n");
+        if (c.old)
+            fs::last_write_time(Path(c.name), hourAgo);
+        if (c.locked) {
+            const int fd = ::open(Path(c.name).c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+            held.push_back(fd);
+        }
+    }
+    qv::RemoveKilledSaves(Path("dict.txt").string());
+    for (const int fd : held)
+        ::close(fd);
+    EXPECT_EQ(ReadBytes(Path("dict.txt")), "OLD\r\n");
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(!fs::exists(Path(c.name)), c.removed);
+    }
+    // A name that is no file's path, or none, removes nothing.
+    qv::RemoveKilledSaves("");
+    qv::RemoveKilledSaves(Path("gone.txt").string());
+    EXPECT_EQ(DirEntries().size(), std::size(cases));
 }
 
 // In place a save needs its copy first: where the cache cannot take one the

@@ -115,7 +115,7 @@ run_tsan() {
 build_fuzz() {
   clangxx="$(command -v clang++-14 || command -v clang++ || true)"
   [ -n "$clangxx" ] || return 1
-  fuzz="$root/build-fuzz"
+  fuzz="${QV_FUZZ_BUILD:-$root/build-fuzz}"
   # A tree configured with another compiler cannot be switched in place.
   if [ -f "$fuzz/CMakeCache.txt" ] && ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$clangxx" "$fuzz/CMakeCache.txt"; then
     rm -rf "$fuzz"
@@ -132,7 +132,8 @@ if [ "$what" = tsan ]; then
 fi
 
 # Each target for QV_FUZZ_SECONDS on QV_FUZZ_JOBS processes (every core),
-# from its seed corpus into a scratch one. The fuzzer goes on past a crash,
+# from its seed corpus into a scratch one; QV_FUZZ_TARGETS (names apart by
+# spaces) runs some of them only, so that campaigns can share a machine. The fuzzer goes on past a crash,
 # a timeout or running out of memory, so that the table counts them all; the
 # inputs are kept in build-fuzz/artifacts/<target>/.
 if [ "$what" = fuzz-long ]; then
@@ -166,7 +167,7 @@ if [ "$what" = fuzz-long ]; then
     fi
     [ "$crashes" -eq 0 ] && [ "${counts%%/*}" = 0 ] && [ "$(cut -d/ -f2 <<<"$counts")" = 0 ] || found=1
     rows+=("$(printf '%-10s %12s %8s %8s %16s' "$target" "$runs" "$cov" "$crashes" "$counts")")
-  done <"$root/fuzz/targets"
+  done < <(if [ -n "${QV_FUZZ_TARGETS:-}" ]; then tr ' ' '\n' <<<"$QV_FUZZ_TARGETS"; else cat "$root/fuzz/targets"; fi)
   echo
   printf '%-10s %12s %8s %8s %16s\n' target runs cov crashes oom/timeout/crash
   printf '%s\n' "${rows[@]}"

@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "engine/words/Lexicon.h"
 #include "engine/tiles/TileSet.h"
@@ -199,6 +200,10 @@ void TForm1::FormCreate()
     settingsFile_ = qv::SettingsFilePath(AppDir, qv::CurrentEnv());
     document_.SetDataFolders(qv::DataFolders(AppDir));
     LoadSettings(settingsFile_);
+    // Saves of the settings and of the dictionary killed part-way left
+    // their temporary files beside them.
+    qv::RemoveKilledSaves(settingsFile_);
+    qv::RemoveKilledSaves(document_.File());
     FillTileSetMenu();
     ShowTileSet();
     LoadProgress loading(*this, &Texts::LoadingDictionary);

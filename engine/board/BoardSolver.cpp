@@ -18,6 +18,9 @@ constexpr uint8_t kNoLabel = 0xFF;
 // below 0, so no small number is free.
 constexpr int64_t kNoCross = std::numeric_limits<int64_t>::min();
 
+// Exact products of a value and a word premium, past int64_t.
+__extension__ typedef __int128 Wide;
+
 // Set bits, without a library call on machines built for without popcnt.
 inline int32_t Bits(uint32_t x)
 {
@@ -62,9 +65,9 @@ class BoardPass {
 public:
     BoardPass(const BoardSolver& solver, const Board& board, const BoardLayout& layout, bool across,
               const std::array<uint8_t, 256>& rack, int32_t blanks, int32_t tiles, PlaySink& out,
-              const StopFlag* stop)
+              const StopFlag* stop, bool fold)
         : s_(solver), g_(solver.words_->Graph()), layout_(layout), n_(layout.size), across_(across), rack_(rack),
-          blanks_(blanks), tiles_(tiles), out_(out), stop_(stop)
+          blanks_(blanks), tiles_(tiles), out_(out), stop_(stop), fold_(fold)
     {
         const auto count = static_cast<std::size_t>(n_ * n_);
         label_.assign(count, kNoLabel);
@@ -408,6 +411,11 @@ private:
             }
             shortMask[static_cast<std::size_t>(s)] |= 1u << at[static_cast<std::size_t>(j)];
         }
+        if (fold_) {
+            p.blanks = oldBlanks;
+            RecordFolded(p, at, count, shortMask, shortBy, shorts, sum, mult, cross + bonus);
+            return;
+        }
         const int32_t most = std::min(blanks_, count);
         for (uint32_t choice = 0; choice < (1u << count); ++choice) {
             if (Bits(choice) > most)
@@ -434,6 +442,112 @@ private:
         }
     }
 
+    // Records the play once for every choice of its blanks: their number
+    // counted group by group (the placed tiles of one tile, each short of
+    // rack tiles by shortBy blanks at least, all within the rack's blanks),
+    // and the cheapest choice played: in each group its dearest tiles left
+    // standing, and beyond what must be blanks, any tile worth less than
+    // nothing a blank too while blanks remain.
+    void RecordFolded(BoardPlay& p, const std::array<int32_t, kMaxBoardSize>& at, int32_t count,
+                      std::array<uint32_t, kMaxBoardSize>& shortMask, std::array<int32_t, kMaxBoardSize>& shortBy,
+                      int32_t shorts, int64_t sum, int64_t mult, int64_t rest)
+    {
+        // The tiles no rack tile falls short of make groups too, each
+        // needing no blank.
+        uint32_t grouped = 0;
+        for (int32_t s = 0; s < shorts; ++s)
+            grouped |= shortMask[static_cast<std::size_t>(s)];
+        int32_t groups = shorts;
+        for (int32_t j = 0; j < count; ++j) {
+            const int32_t k = at[static_cast<std::size_t>(j)];
+            if ((grouped >> k) & 1u)
+                continue;
+            uint32_t mask = 0;
+            for (int32_t i = j; i < count; ++i)
+                if (word_[at[static_cast<std::size_t>(i)]] == word_[k])
+                    mask |= 1u << at[static_cast<std::size_t>(i)];
+            grouped |= mask;
+            shortMask[static_cast<std::size_t>(groups)] = mask;
+            shortBy[static_cast<std::size_t>(groups++)] = 0;
+        }
+        // ways[b]: the choices so far that make b blanks.
+        std::array<uint64_t, kMaxBoardSize + 1> ways{};
+        ways[0] = 1;
+        int32_t reach = 0;
+        for (int32_t s = 0; s < groups; ++s) {
+            const int32_t size = Bits(shortMask[static_cast<std::size_t>(s)]);
+            const int32_t need = shortBy[static_cast<std::size_t>(s)];
+            std::array<uint64_t, kMaxBoardSize + 1> next{};
+            for (int32_t b = 0; b <= reach; ++b)
+                for (int32_t take = need; take <= size && b + take <= blanks_; ++take)
+                    next[static_cast<std::size_t>(b + take)] += ways[static_cast<std::size_t>(b)] * Choose(size, take);
+            ways = next;
+            reach = std::min(reach + size, blanks_);
+        }
+        p.variants = 0;
+        for (int32_t b = 0; b <= reach; ++b)
+            p.variants += ways[static_cast<std::size_t>(b)];
+        // What a blank on square k takes off the score: its value under the
+        // main word's premium and under its cross-word's. Exact in 128 bits.
+        std::array<Wide, kMaxBoardSize> cost{};
+        for (int32_t j = 0; j < count; ++j) {
+            const int32_t k = at[static_cast<std::size_t>(j)];
+            cost[static_cast<std::size_t>(k)] =
+                static_cast<Wide>(value_[k]) * (static_cast<Wide>(mult) + crossFactor_[k]);
+        }
+        const auto cheaper = [&](int32_t a, int32_t b) {
+            const Wide ca = cost[static_cast<std::size_t>(a)], cb = cost[static_cast<std::size_t>(b)];
+            return ca != cb ? ca < cb : a > b;
+        };
+        uint32_t chosen = 0;
+        int32_t left = blanks_;
+        std::array<int32_t, kMaxBoardSize> squares{};
+        for (int32_t s = 0; s < shorts; ++s) {
+            int32_t n = 0;
+            for (uint32_t bits = shortMask[static_cast<std::size_t>(s)]; bits != 0; bits &= bits - 1)
+                squares[static_cast<std::size_t>(n++)] = __builtin_ctz(bits);
+            const int32_t need = shortBy[static_cast<std::size_t>(s)];
+            std::partial_sort(squares.begin(), squares.begin() + need, squares.begin() + n, cheaper);
+            for (int32_t i = 0; i < need; ++i)
+                chosen |= 1u << squares[static_cast<std::size_t>(i)];
+            left -= need;
+        }
+        int32_t n = 0;
+        for (int32_t j = 0; j < count; ++j) {
+            const int32_t k = at[static_cast<std::size_t>(j)];
+            if (!((chosen >> k) & 1u) && cost[static_cast<std::size_t>(k)] < 0)
+                squares[static_cast<std::size_t>(n++)] = k;
+        }
+        const int32_t more = std::min(left, n);
+        std::partial_sort(squares.begin(), squares.begin() + more, squares.begin() + n, cheaper);
+        for (int32_t i = 0; i < more; ++i)
+            chosen |= 1u << squares[static_cast<std::size_t>(i)];
+        int64_t blankSum = sum, blankRest = rest;
+        for (uint32_t c = chosen; c != 0; c &= c - 1) {
+            const int32_t k = __builtin_ctz(c);
+            blankSum -= value_[k];
+            blankRest -= value_[k] * crossFactor_[k];
+        }
+        p.blanks |= chosen;
+        p.score = Total(blankSum, mult, blankRest);
+        out_.Add(p);
+    }
+
+    // n choose k, n up to a word's length.
+    static uint64_t Choose(int32_t n, int32_t k)
+    {
+        static const auto table = [] {
+            std::array<std::array<uint64_t, kMaxBoardSize + 1>, kMaxBoardSize + 1> t{};
+            for (std::size_t i = 0; i <= static_cast<std::size_t>(kMaxBoardSize); ++i) {
+                t[i][0] = 1;
+                for (std::size_t j = 1; j <= i; ++j)
+                    t[i][j] = t[i - 1][j - 1] + (j < i ? t[i - 1][j] : 0);
+            }
+            return t;
+        }();
+        return table[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+    }
+
     const BoardSolver& s_;
     const WordGraph& g_;
     const BoardLayout& layout_;
@@ -444,6 +558,7 @@ private:
     int32_t tiles_;
     PlaySink& out_;
     const StopFlag* stop_;
+    bool fold_;
     uint32_t steps_ = 0;
     bool bare_ = false;
 
@@ -512,15 +627,15 @@ struct CollectPlays : PlaySink {
 } // namespace
 
 void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::string_view rack,
-                           std::vector<BoardPlay>& out, const StopFlag* stop) const
+                           std::vector<BoardPlay>& out, const StopFlag* stop, GenerateOptions options) const
 {
     out.clear();
     CollectPlays sink(out);
-    Generate(board, layout, rack, sink, stop);
+    Generate(board, layout, rack, sink, stop, options);
 }
 
 void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::string_view rack, PlaySink& sink,
-                           const StopFlag* stop) const
+                           const StopFlag* stop, GenerateOptions options) const
 {
     CheckStop(stop);
     std::array<uint8_t, 256> counts{};
@@ -535,15 +650,16 @@ void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::s
         }
     }
     for (const bool across : {true, false}) {
-        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, sink, stop);
+        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, sink, stop, options.foldBlanks);
         pass.Run();
     }
 }
 
-std::vector<BoardPlay> BoardSolver::Plays(const Board& board, const BoardLayout& layout, std::string_view rack) const
+std::vector<BoardPlay> BoardSolver::Plays(const Board& board, const BoardLayout& layout, std::string_view rack,
+                                         GenerateOptions options) const
 {
     std::vector<BoardPlay> out;
-    Generate(board, layout, rack, out);
+    Generate(board, layout, rack, out, nullptr, options);
     return out;
 }
 
@@ -724,7 +840,7 @@ LimitedPlays::LimitedPlays(std::vector<BoardPlay>& plays, std::size_t limit, con
 
 void LimitedPlays::Add(const BoardPlay& play)
 {
-    ++found_;
+    found_ += play.variants;
     if (!picking_) {
         if (plays_.size() < limit_) {
             plays_.push_back(play);

@@ -31,9 +31,22 @@ struct BoardPlay {
     uint32_t placed = 0;      // bit i: the main word's tile i is placed by this play
     uint32_t blanks = 0;      // bit i: tile i is a blank (placed or already there)
     std::array<char, kMaxBoardSize> codes{}; // the main word's tile codes
+    // The ways of choosing which placed tiles are blanks this play stands
+    // for: 1 unless blanks are folded (GenerateOptions), then this play is
+    // the best of them.
+    uint64_t variants = 1;
 
     int32_t Row(int32_t i) const { return across ? row : row + i; }
     int32_t Column(int32_t i) const { return across ? column + i : column; }
+};
+
+struct GenerateOptions {
+    // One play for every way of choosing which placed tiles are blanks, its
+    // variants counted, with the blanks where they cost least (on a tie, on
+    // the later square: the word that sorts first, as blanks are written
+    // lower case). A rack of many blanks then costs in proportion to the
+    // distinct plays, not to 2^n of them.
+    bool foldBlanks = false;
 };
 
 // Takes the plays as the generator finds them, in no order.
@@ -73,7 +86,8 @@ public:
 // allows (a bit set per square computed once per direction). Blanks are not
 // searched tile by tile: the search takes any tile while blanks remain, and
 // each word found is recorded once per way of choosing which placed tiles
-// are the blanks. Down plays run the same code along columns.
+// are the blanks, or once for all of them when folded. Down plays run the
+// same code along columns.
 class BoardSolver {
 public:
     // The words of a prepared list (a snapshot's), each tile worth its
@@ -91,11 +105,12 @@ public:
     // after `stop` is set (checked every few thousand steps), `out` holding
     // the plays found by then.
     void Generate(const Board& board, const BoardLayout& layout, std::string_view rack, std::vector<BoardPlay>& out,
-                  const StopFlag* stop = nullptr) const;
+                  const StopFlag* stop = nullptr, GenerateOptions options = {}) const;
     // The same plays, each given to `sink` as it is found.
     void Generate(const Board& board, const BoardLayout& layout, std::string_view rack, PlaySink& sink,
-                  const StopFlag* stop = nullptr) const;
-    std::vector<BoardPlay> Plays(const Board& board, const BoardLayout& layout, std::string_view rack) const;
+                  const StopFlag* stop = nullptr, GenerateOptions options = {}) const;
+    std::vector<BoardPlay> Plays(const Board& board, const BoardLayout& layout, std::string_view rack,
+                                 GenerateOptions options = {}) const;
 
     // Whether the coded word is in the list.
     bool IsWord(std::string_view codes) const { return words_->Contains(codes); }
@@ -139,7 +154,7 @@ private:
 
 // Every play up to `limit` in a vector the caller owns (its memory reused
 // from search to search), the best `limit` once more come; every play
-// counted.
+// counted, a folded one as its variants.
 class LimitedPlays : public PlaySink {
 public:
     LimitedPlays(std::vector<BoardPlay>& plays, std::size_t limit, const TileSet& set);

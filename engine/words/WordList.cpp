@@ -91,8 +91,12 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
     std::function<void(std::size_t, std::size_t)> reading;
     if (progress)
         reading = [&progress](std::size_t, std::size_t total) { progress(0, total); };
-    if (ReadWholeFile(path, data, reading) != ReadResult::Ok)
+    // Read up to the first NUL only, and no further than a text the offsets
+    // can hold: a larger file is refused having held no more than that.
+    if (ReadTextFile(path, data, kMaxText, reading) != ReadResult::Ok)
         throw Error("Cannot open file " + path);
+    if (data.size() > kMaxText)
+        throw TooLarge();
     std::string_view text(data);
     // The counts below take a while on a large file: say so between them.
     const auto between = [&progress, &text] {
@@ -100,9 +104,6 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
             progress(0, text.size());
     };
     between();
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos)
-        text = text.substr(0, nul);
 
     // Measured first, so the text and the starts are allocated once: lines
     // and size follow from the counts of line-end bytes (a CR LF pair is one

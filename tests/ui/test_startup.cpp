@@ -13,6 +13,7 @@
 #include "tests/support/MainWindow.h"
 #include "ui/frmMain.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -69,6 +70,31 @@ private slots:
             QVERIFY2(Ini().startsWith("[Dictionary]\r\nDictionary=twx.txt\r\n[Window]\r\nPosX=40\r\nPosY=30\r\n"),
                      Ini().constData());
         }
+    }
+
+    // Saves of the settings and of the dictionary killed part-way left their
+    // temporary files; a start removes the old ones.
+    void startRemovesWhatKilledSavesLeft()
+    {
+        WriteAll(Path("twx.txt"), "CAT\r\nDOG\r\n");
+        WriteAll(Path("quorvel.ini"), "[Dictionary]\r\nDictionary=twx.txt\r\n");
+        const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+        for (const char* name : {".twx.txt.qvsave-Ab12Cd", ".quorvel.ini.qvsave-Zz9Yy8", ".twx.txt.qvsave-Fresh1",
+                                 ".other.txt.qvsave-Ab12Cd"}) {
+            WriteAll(Path(name), "LEFT\r\n");
+            if (QByteArray(name) != ".twx.txt.qvsave-Fresh1") {
+                QFile file(Path(name));
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+            }
+        }
+        auto form = MakeForm();
+        QCOMPARE(form->Document().Words()->Count(), std::size_t(2));
+        QVERIFY(!QFile::exists(Path(".twx.txt.qvsave-Ab12Cd")));
+        QVERIFY(!QFile::exists(Path(".quorvel.ini.qvsave-Zz9Yy8")));
+        QVERIFY(QFile::exists(Path(".twx.txt.qvsave-Fresh1")));
+        QVERIFY(QFile::exists(Path(".other.txt.qvsave-Ab12Cd")));
+        QVERIFY(form->close());
     }
 
     void dictionaryThatIsNotARegularFileIsRefused_data()
