@@ -112,16 +112,16 @@ TEST(PlayFilter, BlankVariantsFoldIntoTheirBest)
         Make("8H", "CATs"), // 1: the same word, the S a blank
         Make("8H", "cATS"), // 2: the C a blank
         Make("8H", "CAtS"), // 3
-        Make("8H", "CArS"), // 4: the blank for another letter: same tiles as 3
+        Make("8H", "CArS"), // 4: the blank for another letter: another word
         Make("H8", "CATS"), // 5: another direction
         Make("8G", "CATS"), // 6: another square
         Make("8H", "CA.TS"), // 7: the T on the board already
         Make("8H", "CARS"), // 8: 4's word with no blank
         Make("8H", "CAtE"), // 9: another word whose tiles differ too
-        Make("8H", "CApS"), // 10: with 3 and 4
+        Make("8H", "CApS"), // 10
     };
     const std::vector<uint32_t> groups = qv::BlankVariantGroups(plays);
-    const std::vector<uint32_t> expected = {0, 0, 0, 0, 0, 5, 6, 7, 0, 9, 0};
+    const std::vector<uint32_t> expected = {0, 0, 0, 0, 4, 5, 6, 7, 4, 9, 10};
     EXPECT_EQ(groups, expected);
     EXPECT_TRUE(qv::BlankVariantGroups({}).empty());
 }

@@ -20,8 +20,11 @@ void BoardPlays::SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& boa
     plays_ = std::move(plays);
     group_ = qv::BlankVariantGroups(plays_);
     distinct_ = 0;
-    for (std::size_t i = 0; i < group_.size(); ++i)
+    total_ = 0;
+    for (std::size_t i = 0; i < group_.size(); ++i) {
         distinct_ += group_[i] == i;
+        total_ += plays_[i].variants;
+    }
     variants_.assign(plays_.size(), 0);
     shownOf_.assign(plays_.size(), 0);
     board_ = board;
@@ -49,6 +52,7 @@ void BoardPlays::Clear()
     order_.clear();
     rows_.clear();
     distinct_ = 0;
+    total_ = 0;
     endResetModel();
 }
 
@@ -58,11 +62,10 @@ std::vector<qv::BoardPlay> BoardPlays::TakeBuffer()
     return std::move(plays_);
 }
 
-int BoardPlays::Variants(int row) const
+uint64_t BoardPlays::Variants(int row) const
 {
-    if (!folded_)
-        return 1;
-    return static_cast<int>(variants_[group_[rows_[static_cast<std::size_t>(row)]]]);
+    const std::size_t play = rows_[static_cast<std::size_t>(row)];
+    return folded_ ? variants_[group_[play]] : plays_[play].variants;
 }
 
 void BoardPlays::SetFolded(bool folded)
@@ -96,13 +99,14 @@ void BoardPlays::Rows()
     }
     // The best play of each group that passes, in the engine's order, then
     // the groups' rows in the sort's.
-    std::fill(variants_.begin(), variants_.end(), 0u);
+    std::fill(variants_.begin(), variants_.end(), uint64_t{0});
     for (std::size_t i = 0; i < plays_.size(); ++i) {
         if (!all && !filter_.Matches(plays_[i]))
             continue;
         const uint32_t g = group_[i];
-        if (variants_[g]++ == 0)
+        if (variants_[g] == 0)
             shownOf_[g] = static_cast<uint32_t>(i);
+        variants_[g] += plays_[i].variants;
     }
     for (const std::size_t i : order_) {
         const uint32_t g = group_[i];
@@ -147,7 +151,7 @@ QString BoardPlays::RowText(int row) const
     const qv::BoardPlay& p = plays_[i];
     return TBoardTexts::RowSpoken(p.score, QString::fromStdString(qv::PlayCoordinate(p)), p.across,
                                   QString::fromStdString(qv::PlayWord(p, *set_)),
-                                  TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_), Variants(row));
+                                  TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_), qint64(Variants(row)));
 }
 
 QString BoardPlays::Details(int row) const
@@ -161,7 +165,7 @@ QString BoardPlays::Details(int row) const
     return TBoardTexts::PlayDetails(QString::fromStdString(qv::PlayWord(p, *set_)),
                                     QString::fromStdString(qv::PlayCoordinate(p)), p.across, p.score, words,
                                     parts.bonus, TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_),
-                                    Variants(row));
+                                    qint64(Variants(row)));
 }
 
 QVariant BoardPlays::data(const QModelIndex& index, int role) const
@@ -172,7 +176,7 @@ QVariant BoardPlays::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
         QString text = Text(play, index.column());
         if (index.column() == WordCol && Variants(index.row()) > 1)
-            text = TBoardTexts::WordWithVariants(text, Variants(index.row()));
+            text = TBoardTexts::WordWithVariants(text, qint64(Variants(index.row())));
         return text;
     }
     // A reader moving down the table hears the whole play.

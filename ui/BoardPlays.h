@@ -19,7 +19,8 @@ class TileSet;
 // only for the rows shown, so 70,000 plays fill at once.
 //
 // Plays that differ only in their blanks are one row, the best of them
-// shown with their count, unless every blank choice is asked for. A filter
+// shown with their count, unless every blank choice is asked for; a play
+// the search folded already (its variants) counts as all of them. A filter
 // narrows the rows; it walks the plays in the order of the sort in use,
 // kept for every play, so a key typed in the filter costs no sort.
 // Rows start best first (the engine's order) and every sort is stable over
@@ -42,11 +43,12 @@ public:
     const qv::BoardPlay& Play(int row) const { return plays_[rows_[static_cast<std::size_t>(row)]]; }
     // Rows shown.
     int Count() const { return static_cast<int>(rows_.size()); }
-    // Every play found, and the rows they fold into unfiltered.
-    std::size_t PlayTotal() const { return plays_.size(); }
+    // Every play found, a folded one counted as its blank choices, and the
+    // rows they fold into unfiltered.
+    uint64_t PlayTotal() const { return total_; }
     std::size_t Distinct() const { return distinct_; }
     // The plays a row stands for: its blank choices that pass the filter.
-    int Variants(int row) const;
+    uint64_t Variants(int row) const;
 
     void SetFolded(bool folded);
     bool Folded() const { return folded_; }
@@ -74,11 +76,12 @@ private:
 
     std::vector<qv::BoardPlay> plays_;
     std::vector<uint32_t> group_;   // play -> its group's first play
-    std::vector<uint32_t> variants_; // group's first play -> plays shown for it
+    std::vector<uint64_t> variants_; // group's first play -> plays shown for it
     std::vector<uint32_t> shownOf_;  // group's first play -> the play shown for it
     std::vector<std::size_t> order_; // every play, in the sort in use
     std::vector<std::size_t> rows_;  // row -> play
     std::size_t distinct_ = 0;
+    uint64_t total_ = 0;
     int sortColumn_ = ScoreCol;
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
     bool folded_ = true;

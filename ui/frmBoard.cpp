@@ -346,8 +346,11 @@ void TFormBoard::CreateMenu()
     AllBlanks1->setCheckable(true);
     connect(AllBlanks1, &QAction::toggled, this, [this](bool all) {
         Guard([this, all] {
+            // The search folds as the table does: plays shown are found again.
+            const bool shown = PlayModel->PlayTotal() > 0;
             PlayModel->SetFolded(!all);
-            ShowCount();
+            if (shown)
+                FindClick();
         });
     });
     WordsColumn1 = item(plays, "WordsColumn1", Texts::WordsColumnItem(), {}, nullptr);
@@ -1129,14 +1132,17 @@ void TFormBoard::StartSearch()
     });
     const qv::BoardLayout layout = edit_->Layout();
     stop_ = std::make_shared<qv::StopFlag>(false);
+    // Folded, a rack of blanks costs the distinct plays, not every choice.
+    qv::GenerateOptions options;
+    options.foldBlanks = !AllBlanks1->isChecked();
     watcher->setFuture(QtConcurrent::run([solver, layout, result, stop = stop_, limit = playLimit_,
-                                          watch = watchPlays_] {
+                                          watch = watchPlays_, options] {
         // Nothing may leave the worker: a failure travels back as text.
         try {
             result->plays.clear();
             qv::LimitedPlays kept(result->plays, limit, *result->set);
             WatchedPlays watched(kept, watch);
-            solver->Generate(result->board, layout, result->rack, watched, stop.get());
+            solver->Generate(result->board, layout, result->rack, watched, stop.get(), options);
             result->found = kept.Finish();
         } catch (const qv::Stopped&) {
             result->plays.clear(); // a later search or an edit took its place
@@ -1169,6 +1175,9 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
     searching_ = false;
     if (!result->outOfMemory && result->error.empty()) {
         const std::size_t shown = result->plays.size();
+        uint64_t kept = 0;
+        for (const qv::BoardPlay& p : result->plays)
+            kept += p.variants;
         try {
             PlayModel->SetPlays(std::move(result->plays), result->board, result->layout, result->rack, result->set,
                                 result->points);
@@ -1181,9 +1190,10 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
         if (!result->outOfMemory) {
             PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
             const int64_t ms = searchClock_.elapsed();
+            const uint64_t total = PlayModel->PlayTotal();
             foundText_ = shown == 0              ? Texts::NoPlays()
-                         : result->found > shown ? Texts::BestShown(shown, result->found, ms)
-                         : PlayModel->Distinct() < shown ? Texts::DistinctCount(shown, PlayModel->Distinct(), ms)
+                         : result->found > kept ? Texts::BestShown(shown, result->found, ms)
+                         : PlayModel->Distinct() < total ? Texts::DistinctCount(total, PlayModel->Distinct(), ms)
                                                          : Texts::PlayCount(shown, ms);
             if (shown == 0)
                 ShowStatus(foundText_, true);

@@ -81,7 +81,7 @@ QString TBoardTexts::PositionCell(const QString& coordinate, bool across)
     return coordinate + (across ? QStringLiteral(" \u2192") : QStringLiteral(" \u2193"));
 }
 
-QString TBoardTexts::WordWithVariants(const QString& word, int variants)
+QString TBoardTexts::WordWithVariants(const QString& word, qint64 variants)
 {
     return tr("%1 (%2 ways)").arg(word).arg(variants);
 }
@@ -102,12 +102,12 @@ QString TBoardTexts::LeaveSpoken(const std::string& codes, const qv::TileSet& se
 }
 
 QString TBoardTexts::RowSpoken(qint64 score, const QString& coordinate, bool across, const QString& word,
-                               const QString& leave, int variants)
+                               const QString& leave, qint64 variants)
 {
     const QString points = score == 1 ? tr("1 point") : tr("%1 points", nullptr, PluralCount(score)).arg(score);
     QString out = tr("%1, %2 %3, %4, leave %5").arg(points, coordinate, Direction(across), word, leave);
     if (variants > 1)
-        out = tr("%1, %2 blank choices", nullptr, variants).arg(out).arg(variants);
+        out = tr("%1, %2 blank choices", nullptr, PluralCount(variants)).arg(out).arg(variants);
     return out;
 }
 
@@ -119,7 +119,7 @@ QString TBoardTexts::WordPart(const QString& word, qint64 score, int wordFactor)
 }
 
 QString TBoardTexts::PlayDetails(const QString& word, const QString& coordinate, bool across, qint64 score,
-                                 const QStringList& words, qint64 bonus, const QString& leave, int variants)
+                                 const QStringList& words, qint64 bonus, const QString& leave, qint64 variants)
 {
     const QString points = score == 1 ? tr("1 point") : tr("%1 points", nullptr, PluralCount(score)).arg(score);
     QString parts = words.join(QStringLiteral(", "));
@@ -127,7 +127,7 @@ QString TBoardTexts::PlayDetails(const QString& word, const QString& coordinate,
         parts = tr("%1, bonus %2").arg(parts).arg(bonus);
     QString out = tr("%1, %2 %3, %4: %5; leave %6").arg(word, coordinate, Direction(across), points, parts, leave);
     if (variants > 1)
-        out = tr("%1; %2 blank choices", nullptr, variants).arg(out).arg(variants);
+        out = tr("%1; %2 blank choices", nullptr, PluralCount(variants)).arg(out).arg(variants);
     return out;
 }
 

@@ -77,16 +77,16 @@ public:
     // The Position cell: the coordinate with an arrow for its direction.
     static QString PositionCell(const QString& coordinate, bool across);
     // A word shown for several blank choices.
-    static QString WordWithVariants(const QString& word, int variants);
+    static QString WordWithVariants(const QString& word, qint64 variants);
     // The tiles a play leaves, as said: "S L blank", "nothing left".
     static QString LeaveSpoken(const std::string& codes, const qv::TileSet& set);
     // A row as a screen reader reads it.
     static QString RowSpoken(qint64 score, const QString& coordinate, bool across, const QString& word,
-                             const QString& leave, int variants);
+                             const QString& leave, qint64 variants);
     // The details line: the play, each word with its score, the leave.
     static QString WordPart(const QString& word, qint64 score, int wordFactor);
     static QString PlayDetails(const QString& word, const QString& coordinate, bool across, qint64 score,
-                               const QStringList& words, qint64 bonus, const QString& leave, int variants);
+                               const QStringList& words, qint64 bonus, const QString& leave, qint64 variants);
     static QString NoPlayChosen();
 
     // ---- A square as a screen reader reads it: "H8, double word, empty",

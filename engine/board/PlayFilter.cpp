@@ -67,60 +67,26 @@ std::optional<std::pair<int32_t, int32_t>> ParseSquare(std::string_view text, in
 
 namespace {
 
-uint32_t Root(std::vector<uint32_t>& parent, uint32_t i)
-{
-    while (parent[i] != i) {
-        parent[i] = parent[parent[i]];
-        i = parent[i];
-    }
-    return i;
-}
-
 } // namespace
 
 std::vector<uint32_t> BlankVariantGroups(const std::vector<BoardPlay>& plays)
 {
     const uint32_t n = static_cast<uint32_t>(plays.size());
-    std::vector<uint32_t> parent(n);
-    std::iota(parent.begin(), parent.end(), 0u);
-    // Two keys a play shares with its variants; the squares lead both.
-    const auto squares = [](const BoardPlay& p) {
+    std::vector<uint32_t> group(n);
+    // The squares, the direction and the word: the blanks are left out.
+    std::unordered_map<std::string, uint32_t> first;
+    first.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const BoardPlay& p = plays[i];
         std::string key;
         key += static_cast<char>(p.row);
         key += static_cast<char>(p.column);
         key += p.across ? 'a' : 'd';
-        key += static_cast<char>(p.length);
         key.append(reinterpret_cast<const char*>(&p.placed), sizeof p.placed);
-        return key;
-    };
-    std::unordered_map<std::string, uint32_t> sameWord, sameTiles;
-    sameWord.reserve(n);
-    sameTiles.reserve(n);
-    for (uint32_t i = 0; i < n; ++i) {
-        const BoardPlay& p = plays[i];
-        const std::string where = squares(p);
-        std::string word = where, tiles = where;
-        tiles.append(reinterpret_cast<const char*>(&p.blanks), sizeof p.blanks);
-        for (int32_t k = 0; k < p.length; ++k) {
-            const char code = p.codes[static_cast<std::size_t>(k)];
-            word += code;
-            // A placed blank is any letter; a blank already on the board is
-            // part of the position.
-            tiles += ((p.placed & p.blanks) >> k) & 1u ? '#' : code;
-        }
-        for (auto* map : {&sameWord, &sameTiles}) {
-            const auto [it, fresh] = map->emplace(map == &sameWord ? std::move(word) : std::move(tiles), i);
-            if (!fresh) {
-                const uint32_t a = Root(parent, it->second), b = Root(parent, i);
-                // The earlier play leads, so the group's first stays its root.
-                if (a != b)
-                    parent[std::max(a, b)] = std::min(a, b);
-            }
-        }
+        key.append(p.codes.data(), p.length);
+        group[i] = first.emplace(std::move(key), i).first->second;
     }
-    for (uint32_t i = 0; i < n; ++i)
-        parent[i] = Root(parent, i);
-    return parent;
+    return group;
 }
 
 } // namespace qv

@@ -30,11 +30,11 @@ struct PlayFilter {
 // the text is no square of it.
 std::optional<std::pair<int32_t, int32_t>> ParseSquare(std::string_view text, int32_t size);
 
-// Plays that differ only in their blanks, as one: the same squares and
-// either the same word with the blanks on other tiles, or the same tiles
-// with a blank standing for another letter (and what joins both ways). For
-// each play, the index of its group's first play in the list; the list's
-// order is kept, so with plays best first that is the group's best.
+// Plays that differ only in which placed tiles are blanks, as one: the same
+// word on the same squares (as the solver folds them; a blank standing for
+// another letter makes another word, and another row). For each play, the
+// index of its group's first play in the list, so with plays best first
+// that is the group's best.
 std::vector<uint32_t> BlankVariantGroups(const std::vector<BoardPlay>& plays);
 
 } // namespace qv

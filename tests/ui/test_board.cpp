@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
-#include <set>
 #include <QSpinBox>
 #include <QComboBox>
 #include <QCheckBox>
@@ -178,12 +177,14 @@ private slots:
             QCOMPARE(Model()->Play(int(r)).score, plays[firsts[r]].score);
             QCOMPARE(Word(int(r)), QString::fromStdString(qv::PlayWord(plays[firsts[r]], board_->Edit().Tiles())));
             const int ways = int(std::count(groups.begin(), groups.end(), uint32_t(firsts[r])));
-            QCOMPARE(Model()->Variants(int(r)), ways);
+            QCOMPARE(Model()->Variants(int(r)), uint64_t(ways));
         }
         QVERIFY2(Status().startsWith(QString("%1 plays, %2 distinct, found in ").arg(plays.size()).arg(firsts.size())),
                  qPrintable(Status()));
-        // Every blank choice on demand.
+        // Every blank choice on demand, found again.
         Action("AllBlanks1")->trigger();
+        QVERIFY(board_->Searching());
+        QTRY_VERIFY(!board_->Searching());
         QCOMPARE(Model()->rowCount(), int(plays.size()));
         QVERIFY(Status().startsWith(QString("%1 plays, %2 distinct").arg(plays.size()).arg(firsts.size())));
         for (std::size_t i = 0; i < plays.size(); ++i) {
@@ -445,12 +446,13 @@ private slots:
         qv::SortPlays(plays, board_->Edit().Tiles());
         const std::vector<uint32_t> groups = qv::BlankVariantGroups(plays);
         const int all = Model()->rowCount();
+        // The search folds blank choices into their best: that is the play
+        // the filter tests.
         const auto expected = [&](const qv::PlayFilter& f) {
-            std::set<uint32_t> shown;
+            int shown = 0;
             for (std::size_t i = 0; i < plays.size(); ++i)
-                if (f.Matches(plays[i]))
-                    shown.insert(groups[i]);
-            return int(shown.size());
+                shown += groups[i] == i && f.Matches(plays[i]);
+            return shown;
         };
         QWidget* bar = Board<QWidget>("FilterBar");
         QVERIFY(bar->isHidden());
@@ -570,7 +572,8 @@ private slots:
                 crossed = true;
             }
             const std::string leave = qv::PlayLeave(p, board_->Edit().Rack());
-            QVERIFY2(text.contains("; leave ") && (leave.find('#') == std::string::npos) != text.contains("blank"),
+            const QString said = text.section(QStringLiteral("; leave "), 1).section(QLatin1Char(';'), 0, 0);
+            QVERIFY2(!said.isEmpty() && (leave.find('#') == std::string::npos) != said.contains("blank"),
                      qPrintable(text));
         }
         QVERIFY(crossed);
