@@ -1,7 +1,8 @@
 // Find plays in the real Board window (offscreen, bundled dictionary): from
 // Enter in the rack field to the table filled and the window painted, beside
 // the engine's own time for the same board and rack (generate and sort), in
-// one run so their ratio can be compared.
+// one run so their ratio can be compared; and a key typed in the filter bar
+// to the table painted again.
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
@@ -166,8 +167,47 @@ void BM_Engine_FindPlays(benchmark::State& state)
     state.counters["plays"] = static_cast<double>(plays.size());
 }
 
+// A key typed in the filter bar over the plays of the richest rack, to the
+// window painted again: a letter the word contains (the tile E), then taken
+// away outside the clock. Arg 1 lists every blank choice (some 70,000 rows),
+// arg 0 folds them.
+void BM_Window_FilterKey(benchmark::State& state)
+{
+    Window& w = TheWindow();
+    QAction* allBlanks = w.board->findChild<QAction*>("AllBlanks1");
+    allBlanks->setChecked(state.range(0) == 1);
+    w.rack->setText(QString::fromLatin1(kRacks[0]));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.rack, &enter);
+    while (w.board->Searching())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QAction* filter = w.board->findChild<QAction*>("Filter1");
+    if (!filter->isChecked())
+        filter->trigger();
+    auto* tiles = w.board->findChild<QLineEdit*>("FilterTiles");
+    tiles->clear();
+    w.board->repaint();
+    const int all = w.table->model()->rowCount();
+    int shown = 0;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+        QApplication::sendEvent(tiles, &key);
+        w.board->repaint();
+        state.PauseTiming();
+        shown = w.table->model()->rowCount();
+        tiles->clear();
+        w.board->repaint();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = all;
+    state.counters["shown"] = shown;
+    filter->trigger(); // closed again for the other benchmarks
+    allBlanks->setChecked(false);
+}
+
 BENCHMARK(BM_Engine_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Window_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Window_FilterKey)->ArgName("all_blanks")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -543,6 +543,14 @@
         <source>The last session&apos;s position could not be read: %1</source>
         <translation>No s&apos;ha pogut llegir la posició de l&apos;última sessió: %1</translation>
     </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, escarràs %2, posat per aquesta jugada</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, posat per aquesta jugada</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

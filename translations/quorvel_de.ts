@@ -543,6 +543,14 @@
         <source>The last session&apos;s position could not be read: %1</source>
         <translation>Die Stellung der letzten Sitzung ließ sich nicht lesen: %1</translation>
     </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, Joker %2, von diesem Zug gelegt</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, von diesem Zug gelegt</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

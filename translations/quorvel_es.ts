@@ -543,6 +543,14 @@
         <source>The last session&apos;s position could not be read: %1</source>
         <translation>No se pudo leer la posición de la última sesión: %1</translation>
     </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, comodín %2, puesto por esta jugada</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, puesto por esta jugada</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -543,6 +543,14 @@
         <source>The last session&apos;s position could not be read: %1</source>
         <translation>La position de la dernière session n&apos;a pu être lue : %1</translation>
     </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, joker %2, posé par ce coup</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, posé par ce coup</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -543,6 +543,14 @@
         <source>The last session&apos;s position could not be read: %1</source>
         <translation>Non è stato possibile leggere la posizione dell&apos;ultima sessione: %1</translation>
     </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, jolly %2, posato da questa giocata</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, posato da questa giocata</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -543,6 +543,14 @@
         <source>The last session&apos;s position could not be read: %1</source>
         <translation>De stelling van de vorige sessie kon niet worden gelezen: %1</translation>
     </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, blanco %2, gelegd door deze zet</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, gelegd door deze zet</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -555,6 +555,14 @@
         <source>The last session&apos;s position could not be read: %1</source>
         <translation>Nie udało się odczytać pozycji z ostatniej sesji: %1</translation>
     </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, blank %2, położony przez ten ruch</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, położony przez ten ruch</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -543,6 +543,14 @@
         <source>The last session&apos;s position could not be read: %1</source>
         <translation>Não foi possível ler a posição da última sessão: %1</translation>
     </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, curinga %2, colocado por esta jogada</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, colocado por esta jogada</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -23,7 +23,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QSpinBox>
 #include <QSignalBlocker>
 #include <QGridLayout>
 #include <QComboBox>
@@ -245,6 +244,9 @@ void TFormBoard::CreateControls()
     splitter->addWidget(side);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    // Screen readers walk the children in their stacking order: the board,
+    // on the left, before the rack and the plays.
+    BoardView1->stackUnder(side);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(6, 6, 6, 0);
     layout->addWidget(splitter);
@@ -602,6 +604,8 @@ void TFormBoard::FollowDocument()
             ShowStatus(Texts::ListChanged(), true);
         UpdateCommands();
     }
+    // A list prepared since brings its values, though its words are the same.
+    ReadPoints();
     if (pendingFind_ && document_.Ready(kBoardParts)) {
         pendingFind_ = false;
         preparing_->stop();
@@ -944,10 +948,15 @@ void TFormBoard::CreateFilterBar(QWidget* parent)
     };
     FilterWhere = qv::Named(new QComboBox(FilterBar), "FilterWhere", bare(Texts::FilterWordLabel()));
     FilterWhere->addItems({Texts::FilterContains(), Texts::FilterStartsWith(), Texts::FilterEndsWith()});
+    qv::NameComboByLabel(FilterWhere); // Qt reads a combo box by its value
     FilterTiles = qv::Named(new QLineEdit(FilterBar), "FilterTiles", Texts::FilterTilesName());
-    FilterLength = qv::Named(new QSpinBox(FilterBar), "FilterLength", bare(Texts::FilterLengthLabel()));
-    FilterLength->setRange(0, qv::kMaxBoardSize);
-    FilterLength->setSpecialValueText(Texts::AnyLength());
+    // A list of lengths, not a spin box: Qt's spin box hides its field from
+    // screen readers.
+    FilterLength = qv::Named(new QComboBox(FilterBar), "FilterLength", bare(Texts::FilterLengthLabel()));
+    FilterLength->addItem(Texts::AnyLength(), 0);
+    for (int n = 2; n <= qv::kMaxBoardSize; ++n)
+        FilterLength->addItem(QString::number(n), n);
+    qv::NameComboByLabel(FilterLength);
     FilterSquare = qv::Named(new QLineEdit(FilterBar), "FilterSquare", bare(Texts::FilterThroughLabel()));
     FilterSquare->setPlaceholderText(QStringLiteral("8H"));
     FilterSquare->setMaxLength(4);
@@ -973,7 +982,7 @@ void TFormBoard::CreateFilterBar(QWidget* parent)
     const auto changed = [this] { Guard([this] { ApplyFilter(); }); };
     connect(FilterWhere, qOverload<int>(&QComboBox::currentIndexChanged), this, changed);
     connect(FilterTiles, &QLineEdit::textChanged, this, changed);
-    connect(FilterLength, qOverload<int>(&QSpinBox::valueChanged), this, changed);
+    connect(FilterLength, qOverload<int>(&QComboBox::currentIndexChanged), this, changed);
     connect(FilterSquare, &QLineEdit::textChanged, this, changed);
     connect(FilterUses, &QLineEdit::textChanged, this, changed);
     connect(FilterBingos, &QCheckBox::toggled, this, changed);
@@ -1005,7 +1014,7 @@ void TFormBoard::CloseFilter()
     const QSignalBlocker a(FilterTiles), b(FilterLength), c(FilterSquare), d(FilterUses), e(FilterBingos),
         f(FilterWhere);
     FilterTiles->clear();
-    FilterLength->setValue(0);
+    FilterLength->setCurrentIndex(0);
     FilterSquare->clear();
     FilterUses->clear();
     FilterBingos->setChecked(false);
@@ -1025,7 +1034,7 @@ void TFormBoard::ApplyFilter()
         filter.tiles = set->CodeRack(set->UpperCaseField(FilterTiles->text().toStdString()));
         if (filter.tiles.find(qv::kForeignTile) != std::string::npos)
             problem = Texts::FilterNoTile(FilterTiles->text());
-        filter.length = FilterLength->value();
+        filter.length = FilterLength->currentData().toInt();
         const QString square = FilterSquare->text().trimmed();
         if (!square.isEmpty()) {
             if (const auto at = qv::ParseSquare(square.toStdString(), edit_->Layout().size)) {
@@ -1181,6 +1190,7 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
         try {
             PlayModel->SetPlays(std::move(result->plays), result->board, result->layout, result->rack, result->set,
                                 result->points);
+            BoardView1->SetPoints(result->points); // the values the plays were scored with
             if (!FilterBar->isHidden())
                 ApplyFilter();
         } catch (const std::bad_alloc&) {

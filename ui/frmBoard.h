@@ -20,7 +20,6 @@ class BoardView;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QSpinBox;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -207,7 +206,7 @@ private:
     QWidget* FilterBar;
     QComboBox* FilterWhere;
     QLineEdit* FilterTiles;
-    QSpinBox* FilterLength;
+    QComboBox* FilterLength;
     QLineEdit* FilterSquare;
     QPushButton* FilterHere;
     QLineEdit* FilterUses;

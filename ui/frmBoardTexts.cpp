@@ -167,6 +167,13 @@ QString TBoardTexts::TileSquare(const QString& where, const QString& letters, qi
     return tr("%1, %2, %3 points", nullptr, PluralCount(points)).arg(where, letters).arg(points);
 }
 
+QString TBoardTexts::PreviewSquare(const QString& where, const QString& letters, bool blank)
+{
+    if (blank)
+        return tr("%1, blank %2, placed by this play").arg(where, letters);
+    return tr("%1, %2, placed by this play").arg(where, letters);
+}
+
 QString TBoardTexts::LetterLabel(int factor) { return tr("L×%1").arg(factor); }
 QString TBoardTexts::WordLabel(int factor) { return tr("W×%1").arg(factor); }
 QString TBoardTexts::Direction(bool across) { return across ? tr("across") : tr("down"); }

@@ -94,6 +94,7 @@ public:
     static QString SquarePremium(int letterFactor, int wordFactor, bool start);
     static QString EmptySquare(const QString& where, const QString& premium);
     static QString TileSquare(const QString& where, const QString& letters, qint64 points, bool blank);
+    static QString PreviewSquare(const QString& where, const QString& letters, bool blank);
     // The short labels drawn on premium squares.
     static QString LetterLabel(int factor);
     static QString WordLabel(int factor);

@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
-#include <QSpinBox>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFile>
@@ -479,9 +478,9 @@ private slots:
         tiles->clear();
         QCOMPARE(Model()->rowCount(), all);
 
-        Board<QSpinBox>("FilterLength")->setValue(4);
+        Board<QComboBox>("FilterLength")->setCurrentText("4");
         QCOMPARE(Model()->rowCount(), expected({W::Contains, "", 4}));
-        Board<QSpinBox>("FilterLength")->setValue(0);
+        Board<QComboBox>("FilterLength")->setCurrentIndex(0);
         QLineEdit* square = Board<QLineEdit>("FilterSquare");
         square->setText("k8");
         QCOMPARE(Model()->rowCount(), expected({W::Contains, "", 0, 7, 10}));
@@ -892,6 +891,43 @@ private slots:
         QCOMPARE(Model()->rowCount(), 0);
         Type("S");
         QCOMPARE(Row(7), QString(".......CATS"));
+        Close();
+    }
+
+    // A previewed play's squares read with the tile it would place; the
+    // board's tiles keep a value readable at 1x and a letter scaled to the
+    // square.
+    void thePreviewReadsAndTilesAreReadable()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Find("S");
+        int cats = -1;
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            if (Word(r) == "CATS" && qv::PlayCoordinate(Model()->Play(r)) == "8H")
+                cats = r;
+        QVERIFY(cats >= 0);
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(View());
+        QCOMPARE(view->child(7 * 15 + 10)->text(QAccessible::Name), QString("K8, empty"));
+        Table()->selectRow(cats);
+        QCOMPARE(view->child(7 * 15 + 10)->text(QAccessible::Name), QString("K8, S, placed by this play"));
+        QCOMPARE(view->child(7 * 15 + 7)->text(QAccessible::Name), QString("H8, C, 3 points")); // already there
+        Table()->clearSelection();
+        Table()->selectionModel()->clearCurrentIndex();
+        QCOMPARE(view->child(7 * 15 + 10)->text(QAccessible::Name), QString("K8, empty"));
+
+        // At 1x the default window, and the smallest board.
+        QTRY_VERIFY(View()->isVisible());
+        QVERIFY2(View()->ValuePixels() >= 9, qPrintable(QString::number(View()->ValuePixels())));
+        QVERIFY(View()->LetterPixels() > View()->ValuePixels());
+        const double cell = View()->SquareRect(0, 0).width();
+        QVERIFY2(View()->LetterPixels() >= cell * 0.5 && View()->LetterPixels() <= cell * 0.6,
+                 qPrintable(QString("%1 in %2").arg(View()->LetterPixels()).arg(cell)));
+        View()->resize(View()->minimumSizeHint());
+        QCOMPARE(View()->ValuePixels(), 9);
+        View()->resize(900, 900); // the letter grows with the square, the value too
+        QVERIFY(View()->LetterPixels() >= View()->SquareRect(0, 0).width() * 0.5);
+        QVERIFY(View()->ValuePixels() > 9);
         Close();
     }
 
