@@ -35,8 +35,10 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
     const struct {
         const char* name;
-        const bagdraw::Bag& bag;
-    } langs[] = {{"en", bagdraw::kEnglish}, {"es", bagdraw::kSpanish}, {"pl", bagdraw::kPolish}};
+        bagdraw::Bag bag;
+    } langs[] = {{"en", bagdraw::Of(qv::TileSet::English())},
+                 {"es", bagdraw::OfFile(QV_DATA_DIR, "spanish")},
+                 {"pl", bagdraw::OfFile(QV_DATA_DIR, "polish")}};
     bool ok = true;
     for (const auto& l : langs) {
         // English plays characters: a space would be a tile of its own.

@@ -89,28 +89,30 @@ std::unique_ptr<Lang> Make(std::shared_ptr<const std::string> text, std::shared_
 const Lang* English()
 {
     static const auto lang = Make(std::make_shared<const std::string>(BundledText()),
-                                  std::make_shared<const qv::TileSet>(qv::TileSet::English()), bagdraw::kEnglish);
+                                  std::make_shared<const qv::TileSet>(qv::TileSet::English()),
+                                  bagdraw::Of(qv::TileSet::English()));
     return lang.get();
 }
 
-const Lang* FromFile(const char* path, const char* tiles, const bagdraw::Bag& bag)
+const Lang* FromFile(const char* path, const char* tiles)
 {
     const auto text = codedlist::ReadText(path);
     if (!text)
         return nullptr;
-    return Make(text, std::make_shared<const qv::TileSet>(qv::LoadTileSet(std::string(QV_DATA_DIR) + tiles)), bag)
-        .release();
+    auto set = std::make_shared<const qv::TileSet>(qv::LoadTileSet(std::string(QV_DATA_DIR) + tiles));
+    const bagdraw::Bag bag = bagdraw::Of(*set);
+    return Make(text, std::move(set), bag).release();
 }
 
 const Lang* Spanish()
 {
-    static const Lang* lang = FromFile(kSpanish, "/tiles/spanish.tiles", bagdraw::kSpanish);
+    static const Lang* lang = FromFile(kSpanish, "/tiles/spanish.tiles");
     return lang;
 }
 
 const Lang* Polish()
 {
-    static const Lang* lang = FromFile(kPolish, "/tiles/polish.tiles", bagdraw::kPolish);
+    static const Lang* lang = FromFile(kPolish, "/tiles/polish.tiles");
     return lang;
 }
 

@@ -53,25 +53,6 @@ double Ms(Duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-struct Count {
-    const char* tile;
-    int count;
-};
-
-const std::vector<Count> kEnglishBag = {
-    {"A", 9}, {"B", 2}, {"C", 2}, {"D", 4}, {"E", 12}, {"F", 2}, {"G", 3}, {"H", 2}, {"I", 9},
-    {"J", 1}, {"K", 1}, {"L", 4}, {"M", 2}, {"N", 6},  {"O", 8}, {"P", 2}, {"Q", 1}, {"R", 6},
-    {"S", 4}, {"T", 6}, {"U", 4}, {"V", 2}, {"W", 2},  {"X", 1}, {"Y", 2}, {"Z", 1}, {"#", 2}};
-const std::vector<Count> kSpanishBag = {
-    {"A", 12}, {"B", 2}, {"C", 4}, {"CH", 1}, {"D", 5}, {"E", 12}, {"F", 1}, {"G", 2}, {"H", 2}, {"I", 6},
-    {"J", 1},  {"L", 4}, {"LL", 1}, {"M", 2}, {"N", 5}, {"Ñ", 1},  {"O", 9}, {"P", 2}, {"Q", 1}, {"R", 5},
-    {"RR", 1}, {"S", 6}, {"T", 4},  {"U", 5}, {"V", 1}, {"X", 1},  {"Y", 1}, {"Z", 1}, {"#", 2}};
-const std::vector<Count> kPolishBag = {
-    {"A", 9}, {"Ą", 1}, {"B", 2}, {"C", 3}, {"Ć", 1}, {"D", 3}, {"E", 7}, {"Ę", 1}, {"F", 1}, {"G", 2},
-    {"H", 2}, {"I", 8}, {"J", 2}, {"K", 3}, {"L", 3}, {"Ł", 2}, {"M", 3}, {"N", 5}, {"Ń", 1}, {"O", 6},
-    {"Ó", 1}, {"P", 3}, {"R", 4}, {"S", 4}, {"Ś", 1}, {"T", 3}, {"U", 2}, {"W", 4}, {"Y", 4}, {"Z", 5},
-    {"Ź", 1}, {"Ż", 1}, {"#", 2}};
-
 struct Built {
     std::vector<std::string> words;
     std::array<int64_t, 256> points{};
@@ -145,12 +126,13 @@ double Percentile(std::vector<double> v, double p)
 }
 
 void SelfPlay(const char* name, const qv::BoardSolver& solver, const qv::TileSet& set,
-              const qv::BoardLayout& layout, const std::vector<Count>& counts, int games)
+              const qv::BoardLayout& layout, int games)
 {
+    // The full bag from the set's counts, the blanks last.
     std::string fullBag;
-    for (const Count& c : counts)
-        for (int i = 0; i < c.count; ++i)
-            fullBag += c.tile[0] == '#' ? std::string("#") : set.CodeRack(c.tile);
+    for (std::size_t t = 0; t < set.Tiles().size(); ++t)
+        fullBag.append(static_cast<std::size_t>(set.Tiles()[t].count), set.CodeOf(t));
+    fullBag.append(static_cast<std::size_t>(set.Blanks()), '#');
     std::mt19937 rng(2026);
     std::map<int, std::vector<double>> times; // by blanks on the rack
     std::map<int, std::size_t> playsBy;
@@ -247,7 +229,6 @@ struct Language {
     const char* name;
     std::string list;
     qv::TileSet set;
-    const std::vector<Count>* bag;
 };
 
 } // namespace
@@ -258,11 +239,9 @@ int main(int argc, char** argv)
     const qv::BoardLayout classic = qv::FindBoardLayout("classic", {QV_DATA_DIR "/boards"});
     const qv::BoardLayout large = qv::FindBoardLayout("large", {QV_DATA_DIR "/boards"});
     Language langs[] = {
-        {"English (twx.txt)", QV_DATA_DIR "/twx.txt", qv::TileSet::English(), &kEnglishBag},
-        {"Spanish (dict/spanish)", "/usr/share/dict/spanish", qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles"),
-         &kSpanishBag},
-        {"Polish (dict/polish)", "/usr/share/dict/polish", qv::LoadTileSet(QV_DATA_DIR "/tiles/polish.tiles"),
-         &kPolishBag},
+        {"English (twx.txt)", QV_DATA_DIR "/twx.txt", qv::TileSet::English()},
+        {"Spanish (dict/spanish)", "/usr/share/dict/spanish", qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles")},
+        {"Polish (dict/polish)", "/usr/share/dict/polish", qv::LoadTileSet(QV_DATA_DIR "/tiles/polish.tiles")},
     };
     for (Language& l : langs) {
         if (argc > 2 && l.set.EnglishName() != std::string(argv[2]))
@@ -277,9 +256,9 @@ int main(int argc, char** argv)
                     "%.1f MB at the build's peak\n",
                     l.name, b.words.size(), b.codeMs, buildMs, solver.Graph().EdgeCount(),
                     static_cast<double>(solver.Graph().Bytes()) / 1e6, StatusMb("VmHWM:") - before);
-        SelfPlay((std::string(l.name) + ", 15x15").c_str(), solver, l.set, classic, *l.bag, games);
-        if (l.bag == &kEnglishBag)
-            SelfPlay((std::string(l.name) + ", 21x21").c_str(), solver, l.set, large, *l.bag, games);
+        SelfPlay((std::string(l.name) + ", 15x15").c_str(), solver, l.set, classic, games);
+        if (l.set.PlaysBytes())
+            SelfPlay((std::string(l.name) + ", 21x21").c_str(), solver, l.set, large, games);
         Rebuild(l.name, l.list, l.set);
         std::fflush(stdout);
     }

@@ -1,5 +1,6 @@
 #include "cli/FindCommand.h"
 
+#include "cli/AutoplayCommand.h"
 #include "cli/BoardCommand.h"
 
 #include "base/Error.h"
@@ -170,6 +171,8 @@ std::vector<std::string_view> Finder::Refined(std::vector<std::string_view> word
 int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
          const Environment& env)
 {
+    if (AsksForSelfPlay(args))
+        return RunSelfPlay(args, out, err, env);
     try {
         const Options options = ParseArguments(args);
         // Before anything is read, for every kind of search alike: a bad

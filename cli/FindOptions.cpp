@@ -93,6 +93,18 @@ const OptionSpec kOptions[] = {
     {"board", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.board = v; }},
     {"cgp", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.cgp = v; }},
     {"layout", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.layout = v; }},
+    {"proper-nouns", 0, Takes::Nothing, Use::Board, [](Options& o, V) { o.properNouns = true; }},
+    {"unseen", 0, Takes::Nothing, Use::Board, [](Options& o, V) { o.unseen = true; }},
+    {"rank", 0, Takes::Value, Use::Board,
+     [](Options& o, V v) {
+         if (v == "equity")
+             o.rank = RankBy::Equity;
+         else if (v == "score")
+             o.rank = RankBy::Score;
+         else
+             throw UsageError("invalid rank '" + OneLine(v, kQuotedMost) + "' (equity or score)");
+     }},
+    {"leaves", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.leaves = v; }},
     {"top", 0, Takes::Value, Use::Board,
      [](Options& o, V v) {
          int32_t n = 0;
@@ -226,6 +238,10 @@ Options ParseArguments(const std::vector<std::string>& args)
     if (board) {
         if (o.board && o.cgp)
             throw UsageError("--board and --cgp cannot be combined");
+        // The unseen tiles are no plays: nothing to rank or keep.
+        if (o.unseen && (o.top || o.rank || o.leaves))
+            throw UsageError(std::string("--unseen cannot be combined with --") +
+                             (o.top ? "top" : o.rank ? "rank" : "leaves"));
         return o;
     }
     if (o.help || o.version)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/equity/Equity.h"
 #include "engine/words/AnswerOrder.h"
 #include "engine/words/SearchKind.h"
 
@@ -42,6 +43,10 @@ struct Options {
     std::optional<std::string> board, cgp;
     std::string layout = "classic"; // a bundled layout's name or a file
     std::optional<int32_t> top;
+    bool properNouns = false; // --proper-nouns: the board plays them too
+    bool unseen = false;      // --unseen: the tiles not seen, no plays
+    std::optional<RankBy> rank;        // --rank; default: equity when the set has counts
+    std::optional<std::string> leaves; // --leaves FILE: a leave table
     bool Board() const { return board || cgp; }
 };
 

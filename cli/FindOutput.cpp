@@ -195,12 +195,21 @@ Points:
 
 Board (with -d, --tiles and --values; no other option):
       --board=FILE          every legal play of RACK on the board in FILE,
-                              best first: SCORE<TAB>COORD<TAB>WORD; 8H is
-                              across from row 8, column H, H8 down
+                              best first: SCORE<TAB>COORD<TAB>WORD<TAB>LEAVE
+                              <TAB>EQUITY; 8H is across from row 8, column H,
+                              H8 down; -ABC exchanges A, B and C, - passes
       --cgp=POSITION        the board (and the rack to move) as a CGP line
       --top=N               the N best plays only
+      --rank=equity|score   equity (score + the leave's value; the default
+                              when the set has tile counts) or score alone
+      --leaves=FILE         the leave table; default: the set's own where
+                              installed, else values made from the set
+      --unseen              the tiles not on the board or the rack, with the
+                              vowels, consonants and the bag, instead
       --layout=NAME|FILE    the board's squares: classic (the default),
                               large (21x21), or a layout file
+      --proper-nouns        play the names and abbreviations a lower-case
+                              list marks by capitals (left out by default)
       --json                one JSON object with every play's details
 
 Refine, in the order given:

@@ -10,7 +10,14 @@ namespace qv {
 
 namespace {
 constexpr const char* kSection = "Board";
+constexpr const char* kProperNouns = "ProperNouns";
+
+void CreateFolderOf(const std::string& iniPath)
+{
+    if (const auto slash = iniPath.find_last_of('/'); slash != std::string::npos && slash > 0)
+        CreateFolders(iniPath.substr(0, slash));
 }
+} // namespace
 
 std::optional<BoardSettings> ReadBoardSettings(const std::string& iniPath)
 {
@@ -35,8 +42,7 @@ std::optional<BoardSettings> ReadBoardSettings(const std::string& iniPath)
 
 void WriteBoardSettings(const std::string& iniPath, const BoardSettings& s)
 {
-    if (const auto slash = iniPath.find_last_of('/'); slash != std::string::npos && slash > 0)
-        CreateFolders(iniPath.substr(0, slash));
+    CreateFolderOf(iniPath);
     IniFile ini(iniPath);
     ini.WriteInteger(kSection, "PosX", s.posX);
     ini.WriteInteger(kSection, "PosY", s.posY);
@@ -51,6 +57,18 @@ std::string BoardPositionPath(const std::string& iniPath)
 {
     const auto slash = iniPath.find_last_of('/');
     return (slash == std::string::npos ? std::string() : iniPath.substr(0, slash + 1)) + "quorvel-board.cgp";
+}
+
+bool ReadBoardProperNouns(const std::string& iniPath)
+{
+    return IniFile(iniPath).ReadBool(kSection, kProperNouns, false);
+}
+
+void WriteBoardProperNouns(const std::string& iniPath, bool keep)
+{
+    CreateFolderOf(iniPath);
+    IniFile ini(iniPath);
+    ini.WriteBool(kSection, kProperNouns, keep);
 }
 
 } // namespace qv

@@ -33,4 +33,10 @@ std::optional<BoardSettings> ReadBoardSettings(const std::string& iniPath);
 // Throws qv::Error("Unable to write to <iniPath>") as the other settings do.
 void WriteBoardSettings(const std::string& iniPath, const BoardSettings& s);
 
+// Whether the board plays the names and abbreviations a list written in
+// lower case marks by capitals ([Board] ProperNouns): no when absent. Apart
+// from the window's place, since the word list is prepared by it.
+bool ReadBoardProperNouns(const std::string& iniPath);
+void WriteBoardProperNouns(const std::string& iniPath, bool keep);
+
 } // namespace qv

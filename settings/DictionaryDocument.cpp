@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "engine/tiles/TileSetFile.h"
 #include "engine/words/WordField.h"
+#include "settings/BoardSettings.h"
 #include "settings/Locations.h"
 
 #include <utility>
@@ -18,7 +19,7 @@ DictionaryDocument::DictionaryDocument()
 
 SnapshotSource DictionaryDocument::Source() const
 {
-    return {list_ ? list_->Snapshot() : WordSnapshot::Empty()->Text(), set_, letterValues_};
+    return {list_ ? list_->Snapshot() : WordSnapshot::Empty()->Text(), set_, letterValues_, properNouns_};
 }
 
 void DictionaryDocument::Changed(const PreparedList::Edit* edit)
@@ -51,6 +52,7 @@ StoredSettings DictionaryDocument::LoadSettings(const std::string& iniPath)
     StoredSettings s = ReadStoredSettings(iniPath);
     path_ = s.dictionaryPath;
     SetLetterValues(s.letterValues);
+    SetProperNouns(ReadBoardProperNouns(iniPath));
     SetTiles(std::make_shared<const TileSet>(Catalogue().ForSetting(s.tileSet)));
     return s;
 }
@@ -240,6 +242,14 @@ void DictionaryDocument::SetLetterValues(std::string values)
     if (values == letterValues_)
         return;
     letterValues_ = std::move(values);
+    Changed();
+}
+
+void DictionaryDocument::SetProperNouns(bool keep)
+{
+    if (keep == properNouns_)
+        return;
+    properNouns_ = keep;
     Changed();
 }
 

@@ -175,6 +175,11 @@ public:
 
     const std::string& LetterValues() const { return letterValues_; }
     void SetLetterValues(std::string values);
+    // The board plays the names and abbreviations a list written in lower
+    // case marks by capitals (see BoardWords); the settings' choice, no
+    // unless they say so.
+    bool ProperNouns() const { return properNouns_; }
+    void SetProperNouns(bool keep);
     // Points of a word (Lexicon::Points): English by the letter values,
     // throwing qv::Error for a character whose value is not a number; any
     // other set by its tiles' values.
@@ -210,6 +215,7 @@ private:
     std::vector<std::string> dataFolders_;
     bool modified_ = false;
     std::string letterValues_;
+    bool properNouns_ = false;
     mutable std::optional<TileCatalogue> catalogue_; // of TileFolders()
     std::shared_ptr<const TileSet> set_;
     SnapshotParts parts_ = SnapshotParts::Window();

@@ -66,7 +66,7 @@ bool SameInputs(const WordSnapshot& s, const SnapshotSource& source)
     // A null text stands for the empty list; the snapshot keeps what it was
     // made of, which also keeps those objects' addresses taken.
     return (source.text ? s.Text() == source.text : s.Text()->empty()) && s.TilesPtr() == source.set &&
-           s.LetterValues() == source.letterValues;
+           s.LetterValues() == source.letterValues && s.ProperNouns() == source.properNouns;
 }
 
 } // namespace
@@ -91,7 +91,7 @@ bool PreparedList::Ready(const SnapshotSource& source, SnapshotParts need) const
 std::optional<WordSnapshot::LineEdit> PreparedList::EditOfCurrent(const SnapshotSource& source) const
 {
     if (!edit_ || edit_->before != current_->Text() || source.set != current_->TilesPtr() ||
-        source.letterValues != current_->LetterValues())
+        source.letterValues != current_->LetterValues() || source.properNouns != current_->ProperNouns())
         return std::nullopt;
     return edit_->line;
 }

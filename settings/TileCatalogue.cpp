@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "engine/text/StrUtil.h"
 #include "engine/tiles/TileSetFile.h"
+#include "settings/Locations.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -105,6 +106,30 @@ TileSet TileCatalogue::ForSetting(const std::string& value) const
     } catch (const Error&) {
         return TileSet::English();
     }
+}
+
+std::string LeaveTableFor(const TileSet& set, const std::vector<std::string>& dataFolders)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> candidates;
+    if (set.Path().empty()) {
+        std::string name = set.EnglishName();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        for (const std::string& folder : SubFolders(dataFolders, "leaves"))
+            candidates.push_back(fs::path(folder) / (name + ".leaves"));
+    } else {
+        const fs::path file(set.Path());
+        const fs::path folder = file.parent_path();
+        const std::string name = file.stem().string() + ".leaves";
+        candidates.push_back(folder.filename() == "tiles" ? folder.parent_path() / "leaves" / name : folder / name);
+    }
+    for (const fs::path& p : candidates) {
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec))
+            return p.string();
+    }
+    return {};
 }
 
 } // namespace qv

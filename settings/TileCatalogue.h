@@ -44,4 +44,11 @@ private:
     std::vector<TileSetEntry> entries_;
 };
 
+// The leave table installed for a set, empty when there is none: beside a
+// set file of a tiles/ folder, leaves/<the file's name>.leaves next to that
+// folder (data/tiles/spanish.tiles: data/leaves/spanish.leaves); beside any
+// other set file, <its name>.leaves in its folder; for the English set
+// compiled in, leaves/english.leaves of the first data folder holding one.
+std::string LeaveTableFor(const TileSet& set, const std::vector<std::string>& dataFolders);
+
 } // namespace qv

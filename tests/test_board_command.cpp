@@ -1,9 +1,14 @@
 // quorvel-find --board / --cgp: output, order, JSON, exit status and errors.
 #include "cli/FindCommand.h"
+#include "engine/equity/LeaveTable.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +21,27 @@ struct Result {
 };
 
 const std::string kBare = "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15";
+
+// The placements of a text output, their first three columns only: what
+// scripts that read SCORE, COORD and WORD see.
+std::string Placements(const std::string& out)
+{
+    std::istringstream in(out);
+    std::string line, kept;
+    while (std::getline(in, line)) {
+        const std::size_t first = line.find('\t');
+        if (first == std::string::npos || line.compare(first + 1, 1, "-") == 0)
+            continue;
+        const std::size_t third = line.find('\t', line.find('\t', first + 1) + 1);
+        kept += line.substr(0, third) + "\n";
+    }
+    return kept;
+}
+
+bool HasLine(const std::string& out, const std::string& line)
+{
+    return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
+}
 
 class BoardCommand : public ::testing::Test {
 protected:
@@ -41,18 +67,27 @@ TEST_F(BoardCommand, PlaysBestFirstThenByCoordinateThenWord)
 {
     // Every play scores 4 (the start square doubles): row 7 first, then
     // row 8 by column, across before down, and AT before TA.
-    const char* all = "4\tH7\tAT\n4\tH7\tTA\n4\t8G\tAT\n4\t8G\tTA\n4\t8H\tAT\n4\t8H\tTA\n4\tH8\tAT\n4\tH8\tTA\n";
-    const Result r = Run({"--cgp", kBare, "AT"});
-    EXPECT_EQ(r.out, all);
+    const std::string all =
+        "4\tH7\tAT\n4\tH7\tTA\n4\t8G\tAT\n4\t8G\tTA\n4\t8H\tAT\n4\t8H\tTA\n4\tH8\tAT\n4\tH8\tTA\n";
+    const Result r = Run({"--cgp", kBare, "--rank", "score", "AT"});
+    EXPECT_EQ(Placements(r.out), all);
+    // Placements first, each with its leave (none) and equity; then the
+    // exchanges and the pass, which score nothing.
+    EXPECT_EQ(r.out.substr(0, 13), "4\tH7\tAT\t\t4.0\n");
+    EXPECT_TRUE(HasLine(r.out, "0\t-AT\t\t\t0.0")) << r.out;
+    for (const char* start : {"0\t-A\t\tT\t", "0\t-T\t\tA\t", "0\t-\t\tAT\t"})
+        EXPECT_NE(r.out.find(std::string("\n") + start), std::string::npos) << start;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 8 + 3 + 1);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(Run({"--cgp=" + kBare, "--top", "3", "AT"}).out, "4\tH7\tAT\n4\tH7\tTA\n4\t8G\tAT\n");
+    EXPECT_EQ(Run({"--cgp=" + kBare, "--top", "3", "AT"}).out,
+              "4\tH7\tAT\t\t4.0\n4\tH7\tTA\t\t4.0\n4\t8G\tAT\t\t4.0\n");
     // The rack of the player to move, from the CGP line.
-    EXPECT_EQ(Run({"--cgp", kBare + " TA/XYZ 0/0 0"}).out, all);
+    EXPECT_EQ(Placements(Run({"--cgp", kBare + " TA/XYZ 0/0 0"}).out), all);
     // --values gives English its points: A 5.
     EXPECT_EQ(Run({"--cgp", kBare, "--top=1", "--values", "5,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10",
                    "AT"}).out,
-              "12\tH7\tAT\n");
+              "12\tH7\tAT\t\t12.0\n");
 }
 
 TEST_F(BoardCommand, BoardFileAndJson)
@@ -61,17 +96,37 @@ TEST_F(BoardCommand, BoardFileAndJson)
     for (int r = 0; r < 15; ++r)
         board += r == 4 ? ". . . . . A T . . . . . . . .\n" : "...............\n";
     const std::string file = dir_.Put("board.txt", board);
+    // BE down from E4: B, then E on a word x2 square (8), and EAT through
+    // it (6). The bag: 100 tiles less the board's 2, the rack's 2 and the
+    // opponent's 7.
     const Result r = Run({"--board", file, "--json", "--top", "1", "be"});
-    EXPECT_EQ(r.out, "{\"rack\":\"BE\",\"plays\":[{\"coord\":\"E4\",\"row\":4,\"column\":\"E\",\"direction\":\"down\","
-                     "\"word\":\"BE\",\"score\":14,\"placed\":\"BE\",\"words\":[\"EAT\"],\"leave\":\"\"}]}\n");
+    EXPECT_EQ(r.out, "{\"rack\":\"BE\",\"rank\":\"equity\",\"bag\":89,\"count\":1,\"plays\":[{\"kind\":\"place\","
+                     "\"coord\":\"E4\",\"row\":4,\"column\":\"E\",\"direction\":\"down\",\"word\":\"BE\",\"score\":14,"
+                     "\"equity\":14.0,\"leave_value\":0.0,\"placed\":[{\"square\":\"E4\",\"tile\":\"B\",\"blank\":false},"
+                     "{\"square\":\"E5\",\"tile\":\"E\",\"blank\":false}],\"words\":[{\"word\":\"BE\",\"score\":8},"
+                     "{\"word\":\"EAT\",\"score\":6}],\"leave\":\"\"}]}\n");
     EXPECT_EQ(r.status, 0);
     const Result s = Run({"--cgp", "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15", "--json", "S#"});
-    EXPECT_NE(s.out.find("{\"coord\":\"8H\",\"row\":8,\"column\":\"H\",\"direction\":\"across\",\"word\":\"CATS\","
-                         "\"score\":6,\"placed\":\"S\",\"words\":[],\"leave\":\"#\"}"),
+    EXPECT_NE(s.out.find("{\"kind\":\"place\",\"coord\":\"8H\",\"row\":8,\"column\":\"H\",\"direction\":\"across\","
+                         "\"word\":\"CATS\",\"score\":6,\"equity\":"),
               std::string::npos)
         << s.out;
-    // No play: an empty list, status 1.
-    EXPECT_EQ(Run({"--board", file, "--json", "Q"}).out, "{\"rack\":\"Q\",\"plays\":[]}\n");
+    EXPECT_NE(s.out.find("\"placed\":[{\"square\":\"K8\",\"tile\":\"S\",\"blank\":false}],"
+                         "\"words\":[{\"word\":\"CATS\",\"score\":6}],\"leave\":\"#\"}"),
+              std::string::npos)
+        << s.out;
+    // A blank placed: its tile is the letter it stands for.
+    EXPECT_NE(s.out.find("\"word\":\"CATs\",\"score\":5,\"equity\":"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("\"placed\":[{\"square\":\"K8\",\"tile\":\"S\",\"blank\":true}]"), std::string::npos);
+    // No placement: the exchange and the pass still, status 1.
+    const Result q = Run({"--board", file, "--json", "Q"});
+    EXPECT_NE(q.out.find("\"count\":2,"), std::string::npos) << q.out;
+    EXPECT_NE(q.out.find("{\"kind\":\"exchange\",\"coord\":\"-Q\",\"score\":0,\"equity\":0.0,\"leave_value\":0.0,"
+                         "\"exchanged\":\"Q\",\"leave\":\"\"}"),
+              std::string::npos)
+        << q.out;
+    EXPECT_NE(q.out.find("{\"kind\":\"pass\",\"coord\":\"-\",\"score\":0,\"equity\":"), std::string::npos);
+    EXPECT_EQ(q.status, 1);
     EXPECT_EQ(Run({"--board", file, "Q"}).status, 1);
 }
 
@@ -120,9 +175,12 @@ TEST_F(BoardCommand, LargeLetterValuesScoreExactly)
         {"-2147483648", "classic", kBare, "AT", "-8589934592\tH7\tAT\n"},
     };
     for (const Case& c : cases) {
-        const Result r = Run({"-d", words, "--values", values(c.value), "--layout", c.layout, "--top", "1", "--cgp",
-                              c.cgp, c.rack});
-        EXPECT_EQ(r.out, c.line) << c.value << " " << c.rack;
+        // By score: the 26 A of the last rack are more than the bag holds.
+        // The best placement (below 0, the pass comes first).
+        const Result r = Run({"-d", words, "--values", values(c.value), "--layout", c.layout, "--rank", "score",
+                              "--cgp", c.cgp, c.rack});
+        const std::string placements = Placements(r.out);
+        EXPECT_EQ(placements.substr(0, placements.find('\n') + 1), c.line) << c.value << " " << c.rack;
         EXPECT_EQ(r.err, "");
     }
 }
@@ -132,10 +190,147 @@ TEST_F(BoardCommand, SpanishTiles)
     const std::vector<std::string> spanish = {"--tiles", "spanish", "-d", dir_.PathOf("chal.txt")};
     auto args = spanish;
     args.insert(args.end(), {"--cgp", "15/15/15/15/15/15/15/7[CH]7/15/15/15/15/15/15/15", "AL"});
-    EXPECT_EQ(Run(args).out, "7\t8H\tCHAL\n7\tH8\tCHAL\n");
+    EXPECT_EQ(Placements(Run(args).out), "7\t8H\tCHAL\n7\tH8\tCHAL\n");
     args = spanish;
     args.insert(args.end(), {"--cgp", "15/15/15/15/15/15/15/7CH6/15/15/15/15/15/15/15", "AL"});
     EXPECT_EQ(Run(args).status, 1);
+}
+
+// A lower-case list's names are no plays unless --proper-nouns asks.
+TEST_F(BoardCommand, ProperNounsOnlyWhenAsked)
+{
+    const std::string names = dir_.Put("names.txt", "at\nta\noat\nNato\n");
+    const std::vector<std::string> args = {"-d", names, "--cgp", kBare, "--top", "1", "--rank", "score"};
+    auto with = args;
+    with.push_back("NATO");
+    EXPECT_EQ(Placements(Run(with).out), "6\tH6\tOAT\n");
+    with.insert(with.end() - 1, "--proper-nouns");
+    EXPECT_EQ(Placements(Run(with).out), "8\tH5\tNATO\n");
+    EXPECT_EQ(Run({"--proper-nouns", "CAT"}).err,
+              "quorvel-find: unrecognized option '--proper-nouns'\n");
+}
+
+// A hand table: every leave 0 but S, worth 20. CAT keeping S (10 + 20)
+// beats CATS (12); exchanging CAT keeps S too.
+TEST_F(BoardCommand, RanksByEquityWithATable)
+{
+    const qv::TileSet english = qv::TileSet::English();
+    qv::LeaveTable table(english);
+    table.Set(table.Rank("S"), 20.0);
+    const std::string leaves = dir_.PathOf("hand.leaves");
+    table.Save(leaves);
+    const std::vector<std::string> args = {"--cgp", kBare, "--leaves", leaves, "--top", "1"};
+    auto run = [&](std::vector<std::string> more) {
+        auto all = args;
+        all.insert(all.end(), more.begin(), more.end());
+        return Run(all);
+    };
+    EXPECT_EQ(run({"CATS"}).out, "10\tH6\tCAT\tS\t30.0\n");
+    EXPECT_EQ(run({"--rank", "equity", "CATS"}).out, "10\tH6\tCAT\tS\t30.0\n");
+    EXPECT_EQ(run({"--rank", "score", "CATS"}).out, "12\tH5\tCATS\t\t12.0\n");
+    EXPECT_NE(run({"--json", "CATS"}).out.find("\"score\":10,\"equity\":30.0,\"leave_value\":20.0,"), std::string::npos);
+    // With nothing to place, the exchange that keeps S comes first.
+    EXPECT_EQ(run({"QS"}).out, "0\t-Q\t\tS\t20.0\n");
+
+    // The set's own table, installed in a data folder, is the default.
+    qvtest::ScratchFolder data{"qvboardcli_data"};
+    std::filesystem::create_directories(data.Root() / "leaves");
+    table.Save(data.PathOf("leaves/english.leaves"));
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(qv::find::Main({"--cgp", kBare, "--top", "1", "CATS"}, in, out, err,
+                             {dir_.PathOf("quorvel.ini"), {data.Root().string()}}),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "10\tH6\tCAT\tS\t30.0\n");
+
+    // A table of other tiles is refused with its reason.
+    const std::string other = dir_.PathOf("spanish.leaves");
+    qv::LeaveTable(qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles")).Save(other);
+    const Result r = Run({"--cgp", kBare, "--leaves", other, "CATS"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("quorvel-find: " + other + ": ", 0), 0u) << r.err;
+}
+
+// The end of the game, on a board that holds every tile but the rack's AT
+// and five unseen ones (Q, Z, X, J, K: 41 points, the opponent's rack): the
+// bag is empty, so going out earns twice those, keeping tiles costs, and
+// nothing can be exchanged.
+TEST_F(BoardCommand, TheEndOfTheGame)
+{
+    const qv::TileSet english = qv::TileSet::English();
+    std::string tiles;
+    for (std::size_t t = 0; t < english.Tiles().size(); ++t)
+        tiles.append(static_cast<std::size_t>(english.Tiles()[t].count), english.CodeOf(t));
+    for (char c : std::string("ATCQZXJK"))
+        tiles.erase(tiles.find(c), 1);
+    tiles += "ee"; // the blanks, standing for E
+    ASSERT_EQ(tiles.size(), 92u);
+    // Six full rows and two tiles, far from row 12's C, which makes CAT.
+    std::string cgp;
+    for (int r = 0; r < 15; ++r) {
+        std::string row = r < 6 ? tiles.substr(static_cast<std::size_t>(r) * 15, 15)
+                        : r == 6 ? tiles.substr(90) + "13"
+                        : r == 11 ? "C14"
+                                  : "15";
+        cgp += (r ? "/" : "") + row;
+    }
+    const Result r = Run({"--cgp", cgp, "AT"});
+    // CAT across from A12 (the C already there, no premium): 5 + 2 * 41.
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "5\t12A\tCAT\t\t87.0\n") << r.out;
+    // The pass keeps AT: 10 and twice its 2 points.
+    EXPECT_TRUE(HasLine(r.out, "0\t-\t\tAT\t-14.0")) << r.out;
+    EXPECT_EQ(r.out.find("\t-A"), std::string::npos) << r.out;
+    EXPECT_NE(Run({"--cgp", cgp, "--json", "AT"}).out.find("\"bag\":0,"), std::string::npos);
+    const Result u = Run({"--cgp", cgp, "--unseen", "AT"});
+    EXPECT_EQ(u.out, "J K Q X Z\n5 unseen: 0 vowels, 5 consonants, 0 blanks\n0 in the bag, 5 on the opponent's rack\n");
+}
+
+TEST_F(BoardCommand, TheUnseenTiles)
+{
+    // Spanish: CH, LL and RR are tiles of their own, grouped in the set's
+    // order; the board's ch is a blank.
+    const Result r = Run({"--tiles", "spanish", "-d", dir_.PathOf("chal.txt"), "--cgp",
+                          "15/15/15/15/15/15/15/6[ch]AL6/15/15/15/15/15/15/15", "--unseen", "[LL][RR]EEAA#"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string groups = r.out.substr(0, r.out.find('\n'));
+    EXPECT_EQ(groups.rfind("AAAAAAAAA BB CCCC [CH] DDDDD EEEEEEEEEE", 0), 0u) << groups;
+    EXPECT_NE(groups.find(" LLL MM NNNNN Ñ "), std::string::npos) << groups; // no LL left
+    EXPECT_NE(groups.find(" RRRRR SSSSSS "), std::string::npos) << groups; // no RR left
+    // Both blanks seen: the board's ch and the rack's.
+    EXPECT_EQ(groups.substr(groups.size() - 6), " X Y Z");
+    // 100 less 3 on the board and 7 on the rack.
+    EXPECT_NE(r.out.find("\n90 unseen: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(", 0 blanks\n83 in the bag, 7 on the opponent's rack\n"), std::string::npos) << r.out;
+
+    // The board's a is a blank: all nine A are unseen.
+    const Result j = Run({"--cgp", "15/15/15/15/15/15/15/7CaT5/15/15/15/15/15/15/15", "--unseen", "--json", "QZ#"});
+    EXPECT_EQ(j.out.rfind("{\"unseen\":[{\"tile\":\"A\",\"count\":9},{\"tile\":\"B\",\"count\":2},"
+                          "{\"tile\":\"C\",\"count\":1},", 0),
+              0u)
+        << j.out;
+    EXPECT_EQ(j.out.find("\"tile\":\"Q\""), std::string::npos);
+    EXPECT_EQ(j.out.find("\"tile\":\"#\""), std::string::npos);
+    // Vowels A9 E12 I9 O8 U4; Y is no vowel.
+    EXPECT_EQ(j.out.substr(j.out.find("],")), "],\"tiles\":94,\"vowels\":42,\"consonants\":52,\"blanks\":0,\"bag\":87,"
+                                              "\"opponent_rack\":7}\n");
+    // Too many tiles: one line naming them, status 2, for the plays too.
+    const std::string twoQ = "15/15/15/15/15/15/15/5AT8/15/15/Q14/Q14/15/15/15";
+    const Result bad = Run({"--cgp", twoQ, "--unseen", "E"});
+    EXPECT_EQ(bad.err, "quorvel-find: more tiles than the English bag holds: 2 Q (it holds 1); a blank on the board is "
+                       "written in lower case\n");
+    EXPECT_EQ(bad.status, 2);
+    const Result plays = Run({"--cgp", twoQ, "E"});
+    EXPECT_EQ(plays.err, "quorvel-find: more tiles than the English bag holds: 2 Q (it holds 1); a blank on the board is "
+                         "written in lower case (--rank score ranks the plays without the bag)\n");
+    // By score they are ranked, with no bag and so no exchange.
+    const Result byScore = Run({"--cgp", twoQ, "--rank", "score", "--json", "E"});
+    EXPECT_EQ(byScore.status, 0) << byScore.err;
+    EXPECT_NE(byScore.out.find("\"bag\":null,"), std::string::npos) << byScore.out;
+    EXPECT_EQ(byScore.out.find("exchange"), std::string::npos);
+    EXPECT_NE(byScore.out.find("\"coord\":\"8E\",\"row\":8,\"column\":\"E\",\"direction\":\"across\",\"word\":\"EAT\""),
+              std::string::npos)
+        << byScore.out;
 }
 
 TEST_F(BoardCommand, Errors)
@@ -176,6 +371,12 @@ TEST_F(BoardCommand, Errors)
         {{"--cgp", kBare, "--top", "x\ny", "AT"}, "quorvel-find: --top needs a whole number of 1 or more, not 'x?y'\n"},
         {{"--cgp", kBare, "--top=" + std::string(100, '9'), "AT"},
          "quorvel-find: --top needs a whole number of 1 or more, not '" + std::string(80, '9') + "'\n"},
+        {{"--cgp", kBare, "--rank", "best", "AT"}, "quorvel-find: invalid rank 'best' (equity or score)\n"},
+        {{"--cgp", kBare, "--unseen", "--top", "3", "AT"}, "quorvel-find: --unseen cannot be combined with --top\n"},
+        {{"--cgp", kBare, "--unseen", "--rank", "score", "AT"}, "quorvel-find: --unseen cannot be combined with --rank\n"},
+        {{"--cgp", kBare, "--leaves", dir_.PathOf("none.leaves"), "AT"},
+         "quorvel-find: cannot open file " + dir_.PathOf("none.leaves") + "\n"},
+        {{"--unseen", "AT"}, "quorvel-find: unrecognized option '--unseen'\n"},
         // After "--" a --board is a RACK, and the word search says so.
         {{"CAT", "--", "--board"}, "quorvel-find: extra operand '--board'\n"},
     };

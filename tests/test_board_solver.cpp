@@ -4,7 +4,6 @@
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
-#include "engine/board/PlayScores.h"
 #include "engine/tiles/LetterValues.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
@@ -664,72 +663,3 @@ TEST(WordGraph, RandomListsRoundTrip)
 }
 
 } // namespace
-
-// Each play's score broken down by word: the hand cases' words and their
-// scores, and on random positions every play's parts add up to its score.
-TEST(PlayBreakdown, WordsAddUpToTheScore)
-{
-    const Game& en = English();
-    std::vector<std::string> coded;
-    std::string codes;
-    for (const std::string w : {"AT", "BE", "EAT", "CAT", "CATS", "RETAINS"}) {
-        ASSERT_TRUE(en.set.CodeWord(w, qv::TextEncoding::Utf8, codes));
-        coded.push_back(codes);
-    }
-    const qv::BoardSolver solver(en.set, coded, en.points);
-    struct Case {
-        const char* board;
-        const char* rack;
-        const char* coord;
-        const char* word;
-        std::vector<std::pair<std::string, int64_t>> words;
-        int64_t bonus;
-    };
-    const Case cases[] = {
-        {"15/15/15/15/5AT8/15/15/15/15/15/15/15/15/15/15", "BE", "E4", "BE", {{"BE", 8}, {"EAT", 6}}, 0},
-        {"15/15/15/15/15/15/15/15/15/15/15/15/15/15/15", "#ETAINS", "8H", "rETAINS", {{"rETAINS", 14}}, 50},
-        {"15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15", "S", "8H", "CATS", {{"CATS", 6}}, 0},
-    };
-    for (const Case& c : cases) {
-        const qv::BoardPosition pos = qv::ParseCgp(c.board, en.set, en.layout, c.word);
-        const std::string rack = qv::ParseBoardRack(c.rack, en.set, en.layout, c.word);
-        int found = 0;
-        for (const BoardPlay& p : solver.Plays(pos.board, en.layout, rack)) {
-            if (qv::PlayWord(p, en.set) != c.word || qv::PlayCoordinate(p) != c.coord)
-                continue;
-            ++found;
-            const qv::PlayBreakdown parts = qv::BreakDownPlay(p, pos.board, en.layout, en.set, en.points);
-            std::vector<std::pair<std::string, int64_t>> words;
-            for (const qv::WordScore& w : parts.words)
-                words.emplace_back(w.word, w.score);
-            EXPECT_EQ(words, c.words) << c.word;
-            EXPECT_EQ(parts.bonus, c.bonus) << c.word;
-        }
-        EXPECT_EQ(found, 1) << c.word;
-    }
-
-    // Random positions of the reference games.
-    std::mt19937 rng(33);
-    const qv::BoardSolver full(en.set, en.words, en.points);
-    Board board(15);
-    std::size_t checked = 0;
-    for (int turn = 0; turn < 12; ++turn) {
-        std::string rackText;
-        for (int i = 0; i < 7; ++i)
-            rackText += i == 6 && turn % 3 == 0 ? '#' : "AEINRST"[rng() % 7];
-        const std::string rack = qv::ParseBoardRack(rackText, en.set, en.layout, "rack");
-        std::vector<BoardPlay> plays = full.Plays(board, en.layout, rack);
-        for (const BoardPlay& p : plays) {
-            const qv::PlayBreakdown parts = qv::BreakDownPlay(p, board, en.layout, en.set, en.points);
-            int64_t sum = parts.bonus;
-            for (const qv::WordScore& w : parts.words)
-                sum += w.score;
-            ASSERT_EQ(sum, p.score) << qv::PlayCoordinate(p) << " " << qv::PlayWord(p, en.set);
-            ++checked;
-        }
-        if (plays.empty())
-            continue;
-        qv::ApplyPlay(plays[rng() % plays.size()], board);
-    }
-    EXPECT_GT(checked, 1000u);
-}

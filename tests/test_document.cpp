@@ -424,6 +424,31 @@ TEST_F(DocumentTest, TheBoardSolverFollowsAddDelAndOpen)
     EXPECT_EQ(OpeningWords(doc, "CAT"), Lines{}); // the old list is gone
 }
 
+// The settings say whether the board plays the names a lower-case list
+// marks by capitals; a change reaches the next solver, and Open's
+// upper-casing leaves nothing marked.
+TEST_F(DocumentTest, ProperNounsFollowTheSettingAndItsChanges)
+{
+    const std::string words = "eel\r\nEli\r\nlee\r\n";
+    qv::DictionaryDocument doc;
+    Start(doc, words);
+    EXPECT_FALSE(doc.ProperNouns());
+    EXPECT_EQ(OpeningWords(doc, "ELI"), Lines{});
+    doc.SetProperNouns(true);
+    EXPECT_EQ(OpeningWords(doc, "ELI"), Lines{"ELI"});
+
+    qv::DictionaryDocument kept;
+    const std::string dict = Put("names.txt", words);
+    kept.Start(Put("kept.ini", "[Dictionary]\r\nDictionary=" + dict + "\r\n[Board]\r\nProperNouns=1\r\n"));
+    EXPECT_TRUE(kept.ProperNouns());
+    EXPECT_EQ(OpeningWords(kept, "ELI"), Lines{"ELI"});
+
+    doc.SetProperNouns(false);
+    doc.Open(dict);
+    doc.FinishOpen();
+    EXPECT_EQ(OpeningWords(doc, "ELI"), Lines{"ELI"});
+}
+
 // ---- Tile sets
 
 class TilesTest : public DocumentTest {

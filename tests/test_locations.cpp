@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "engine/board/BoardLayout.h"
+#include "engine/tiles/TileSetFile.h"
 #include "settings/IniFile.h"
 #include "settings/StoredSettings.h"
 #include "settings/Locations.h"
@@ -328,6 +329,34 @@ TEST_F(Locations, NameTypedInAnOpenDialog)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(qv::NameToOpen(c.typed, c.extension), c.expect);
     }
+}
+
+// A set's leave table: leaves/ beside a tiles/ folder, or beside a set file
+// of its own; the English set compiled in looks in the data folders.
+TEST(LeaveTableFor, BesideTheSetFile)
+{
+    qvtest::ScratchFolder dir{"qv_leavesfor"};
+    const std::string set = "set Mine | Mine | en\nA 1\nB 2\n";
+    fs::create_directories(dir.Root() / "data/tiles");
+    fs::create_directories(dir.Root() / "data/leaves");
+    fs::create_directories(dir.Root() / "other/leaves");
+    const qv::TileSet bundled = qv::LoadTileSet(dir.Put("data/tiles/mine.tiles", set));
+    const qv::TileSet own = qv::LoadTileSet(dir.Put("own.tiles", set));
+    EXPECT_EQ(qv::LeaveTableFor(bundled, {}), "");
+    EXPECT_EQ(qv::LeaveTableFor(own, {}), "");
+    const std::string bundledTable = dir.Put("data/leaves/mine.leaves", "x");
+    const std::string ownTable = dir.Put("own.leaves", "x");
+    EXPECT_EQ(qv::LeaveTableFor(bundled, {}), bundledTable);
+    EXPECT_EQ(qv::LeaveTableFor(own, {}), ownTable);
+
+    const qv::TileSet english = qv::TileSet::English();
+    const std::vector<std::string> folders = {dir.PathOf("other"), dir.PathOf("data")};
+    EXPECT_EQ(qv::LeaveTableFor(english, folders), "");
+    // A folder where a file is expected is no table.
+    fs::create_directories(dir.Root() / "other/leaves/english.leaves");
+    EXPECT_EQ(qv::LeaveTableFor(english, folders), "");
+    const std::string englishTable = dir.Put("data/leaves/english.leaves", "x");
+    EXPECT_EQ(qv::LeaveTableFor(english, folders), englishTable);
 }
 
 TEST(CurrentEnv, TakesHomeAndConfigFromTheEnvironment)

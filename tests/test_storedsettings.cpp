@@ -113,4 +113,22 @@ TEST(BoardSettings, WrittenOnlyWhenAskedAndReadBack)
     EXPECT_FALSE(qv::ReadBoardSettings(folder.Put("half.ini", "[Board]\nPosX=5\n")).has_value());
 }
 
+// Proper nouns: off without the key, written alone into the section, and
+// kept by a later write of the window's place.
+TEST(BoardSettings, ProperNounsReadBackBesideThePlace)
+{
+    qvtest::ScratchFolder folder{"qv_board_nouns"};
+    const std::string ini = folder.Put("quorvel.ini", "[Window]\r\nPosX=10\r\n");
+    EXPECT_FALSE(qv::ReadBoardProperNouns(ini));
+    EXPECT_FALSE(qv::ReadBoardProperNouns(folder.PathOf("none.ini")));
+    qv::WriteBoardProperNouns(ini, true);
+    EXPECT_TRUE(qv::ReadBoardProperNouns(ini));
+    EXPECT_FALSE(qv::ReadBoardSettings(ini).has_value());
+    qv::WriteBoardSettings(ini, {1, 2, 3, 4, "large"});
+    EXPECT_TRUE(qv::ReadBoardProperNouns(ini));
+    qv::WriteBoardProperNouns(ini, false);
+    EXPECT_FALSE(qv::ReadBoardProperNouns(ini));
+    EXPECT_EQ(qv::ReadBoardSettings(ini)->layout, "large");
+}
+
 } // namespace

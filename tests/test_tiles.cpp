@@ -701,6 +701,52 @@ TEST(TileSetFiles, SpanishValuesAreTheStandardOnes)
     EXPECT_EQ(Spanish()->Locale(), "es");
 }
 
+// Every bundled set gives its edition's full bag: the totals of the public
+// distributions, and the exchange rule.
+TEST(TileSetFiles, BundledSetsCountTheirEditionsBag)
+{
+    const struct {
+        const char* file;
+        int32_t bag, blanks;
+        bool upToBag;
+    } cases[] = {{"catalan", 100, 2, false}, {"dutch", 102, 2, false},  {"english", 100, 2, false},
+                 {"french", 102, 2, false},  {"german", 102, 2, false}, {"italian", 120, 2, false},
+                 {"polish", 100, 2, false},  {"portuguese", 120, 3, false}, {"spanish", 100, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const qv::TileSet set = qv::LoadTileSet(kTiles + "/" + c.file + ".tiles");
+        ASSERT_TRUE(set.HasCounts());
+        EXPECT_EQ(set.BagTiles(), c.bag);
+        EXPECT_EQ(set.Blanks(), c.blanks);
+        EXPECT_EQ(set.ExchangeUpToBag(), c.upToBag);
+        for (const qv::Tile& t : set.Tiles())
+            EXPECT_GT(t.count, 0) << t.letters;
+    }
+    const qv::TileSet english = qv::TileSet::English();
+    EXPECT_EQ(english.BagTiles(), 100);
+    EXPECT_EQ(english.CountOf('E'), 12);
+    EXPECT_EQ(english.CountOf('Q'), 1);
+    const qv::TileSet spanish = *Spanish();
+    EXPECT_EQ(spanish.CountOf(spanish.CodeRack("RR")[0]), 1);
+    EXPECT_EQ(spanish.CountOf(spanish.CodeRack("A")[0]), 12);
+}
+
+TEST(TileSetFiles, ExchangeRule)
+{
+    const qv::TileSet english = qv::TileSet::English();
+    const qv::TileSet spanish = *Spanish();
+    const qv::TileSet bare = qv::ParseTileSet("set X | Y | es\nA 1\nB 2\n", "bare");
+    const struct {
+        const qv::TileSet* set;
+        int32_t bag, rack, most;
+    } cases[] = {{&english, 7, 7, 7}, {&english, 6, 7, 0}, {&english, 86, 3, 3}, {&spanish, 3, 7, 3},
+                 {&spanish, 0, 7, 0}, {&spanish, 20, 5, 5}, {&bare, 50, 7, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.set->MaxExchange(c.bag, c.rack), c.most) << c.set->EnglishName() << " " << c.bag;
+    EXPECT_FALSE(bare.HasCounts());
+    EXPECT_EQ(bare.Tiles()[0].count, 0);
+}
+
 TEST(TileSetFiles, MenuListsTheBuiltInSetsInOrder)
 {
     std::vector<std::string> names;
@@ -783,9 +829,24 @@ const ParseCase kParseCases[] = {
      "my.tiles, line 1: write the set line as: set English name | own name | ICU locale"},
     {"bad_locale", "set X | Y | e s\nA 1\n", "my.tiles, line 1: 'e s' is not an ICU locale name"},
     {"no_tiles", "set X | Y | es\n", "my.tiles: the set has no tiles"},
-    {"bad_points", "set X | Y | es\nA 1\nB x3\n", "my.tiles, line 3: 'x3' is not a number of points (0 to 9999)"},
+    {"bad_points", "set X | Y | es\nA 1\nB y3\n", "my.tiles, line 3: 'y3' is not a number of points (0 to 9999)"},
     {"negative_points", "set X | Y | es\nA -1\n", "my.tiles, line 2: '-1' is not a number of points (0 to 9999)"},
-    {"extra_field", "set X | Y | es\nA 1 2\n", "my.tiles, line 2: write a tile as: letters points"},
+    {"extra_field", "set X | Y | es\nA 1 2\n", "my.tiles, line 2: write a tile as: letters points, and its count as x9"},
+    {"counts", "set X | Y | es\nA 1 x7\nB 2 x7\nblanks 2\nexchange bag\n", ""},
+    {"counts_a_to_z", "set X | Y | en\nA x1\nB x1\nC x1\nD x1\nE x1\nF x1\nG x1\nH x1\nI x1\nJ x1\nK x1\nL x1\n"
+                      "M x1\nN x1\nO x1\nP x1\nQ x1\nR x1\nS x1\nT x1\nU x1\nV x1\nW x1\nX x1\nY x1\nZ x1\n", ""},
+    {"bad_count", "set X | Y | es\nA 1 x7y\n", "my.tiles, line 2: 'x7y' is not a count of tiles (x0 to x999)"},
+    {"count_too_big", "set X | Y | es\nA 1 x1000\n", "my.tiles, line 2: 'x1000' is not a count of tiles (x0 to x999)"},
+    {"count_missing", "set X | Y | es\nA 1 x9\nB 2\nC 3 x9\n", "my.tiles, line 3: the tile B has no count (line 2 gives one)"},
+    {"blanks_without_counts", "set X | Y | es\nA 1\nblanks 2\n", "my.tiles, line 3: the tiles have no counts (write them as: A 1 x9)"},
+    {"exchange_without_counts", "set X | Y | es\nA 1\nexchange 7\n", "my.tiles, line 3: the tiles have no counts (write them as: A 1 x9)"},
+    {"bad_blanks", "set X | Y | es\nA 1 x20\nblanks two\n", "my.tiles, line 3: write the blanks as: blanks count (0 to 99)"},
+    {"blanks_twice", "set X | Y | es\nA 1 x20\nblanks 2\nblanks 2\n", "my.tiles, line 4: the blanks are given twice (line 3)"},
+    {"bad_exchange", "set X | Y | es\nA 1 x20\nexchange 0\n",
+     "my.tiles, line 3: write the exchange rule as: exchange smallest-bag (1 to 99), or: exchange bag"},
+    {"exchange_twice", "set X | Y | es\nA 1 x20\nexchange 7\nexchange bag\n", "my.tiles, line 4: the exchange rule is given twice (line 3)"},
+    {"bag_too_small", "set X | Y | es\nA 1 x5\nB 1 x5\nblanks 2\n", "my.tiles: a full bag of 12 tiles cannot fill two racks"},
+    {"bag_too_big", "set X | Y | es\nA 1 x999\nB 1 x999\n", "my.tiles: a full bag of 1998 tiles (at most 1000)"},
     {"duplicate_tile", "set X | Y | es\nCH 1\nA 1\nch 2\n", "my.tiles, line 4: the tile CH is listed twice (line 2)"},
     {"blank_tile", "set X | Y | es\nA#B 1\n", "my.tiles, line 2: the tile holds '#', which racks and patterns use"},
     {"dot_in_tile", "set X | Y | es\nL.L 1\n", "my.tiles, line 2: the tile holds '.', which racks and patterns use"},

@@ -2,7 +2,8 @@
 # Checks that #include "..." lines point down the layers only:
 #   base -> engine -> settings -> ui -> quorvel.cpp
 # and, inside the engine, down its rooms:
-#   engine/text -> engine/tiles -> engine/words -> engine/board -> engine/
+#   engine/text -> engine/tiles -> engine/words -> engine/board ->
+#   engine/equity -> engine/play -> engine/
 # cli (quorvel-find) stands beside ui, on settings, and neither includes the other.
 # A folder includes its own files and those of the layers below it. tests,
 # bench and fuzz may include every layer and the shared helpers in
@@ -24,7 +25,9 @@ layer_of() {
     engine/tiles/*) echo 11 ;;
     engine/words/*) echo 12 ;;
     engine/board/*) echo 13 ;;
-    engine/*) echo 14 ;;
+    engine/equity/*) echo 14 ;;
+    engine/play/*) echo 15 ;;
+    engine/*) echo 16 ;;
     settings/*) echo 20 ;;
     ui/* | cli/*) echo 30 ;;
     quorvel.cpp) echo 40 ;;

@@ -1,7 +1,6 @@
 #include "ui/BoardPlays.h"
 
 #include "engine/board/BoardPosition.h"
-#include "engine/board/PlayScores.h"
 #include "engine/tiles/TileSet.h"
 #include "ui/frmBoardTexts.h"
 
@@ -158,13 +157,21 @@ QString BoardPlays::Details(int row) const
 {
     const std::size_t i = rows_[static_cast<std::size_t>(row)];
     const qv::BoardPlay& p = plays_[i];
-    const qv::PlayBreakdown parts = qv::BreakDownPlay(p, board_, layout_, *set_, points_);
+    const std::vector<qv::ScoredWord> scored = qv::PlayScoredWords(p, board_, layout_, points_, *set_);
+    // The main word's premium is named: it is what makes most plays.
+    int mainFactor = 1;
+    for (int32_t k = 0; k < p.length; ++k)
+        if (p.placed >> k & 1u)
+            mainFactor *= layout_.WordFactor(p.Row(k), p.Column(k));
     QStringList words;
-    for (const qv::WordScore& w : parts.words)
-        words << TBoardTexts::WordPart(QString::fromStdString(w.word), w.score, w.wordFactor);
+    int64_t sum = 0;
+    for (std::size_t w = 0; w < scored.size(); ++w) {
+        words << TBoardTexts::WordPart(QString::fromStdString(scored[w].word), scored[w].score, w == 0 ? mainFactor : 1);
+        sum += scored[w].score;
+    }
     return TBoardTexts::PlayDetails(QString::fromStdString(qv::PlayWord(p, *set_)),
                                     QString::fromStdString(qv::PlayCoordinate(p)), p.across, p.score, words,
-                                    parts.bonus, TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_),
+                                    p.score - sum, TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_),
                                     qint64(Variants(row)));
 }
 

@@ -685,9 +685,58 @@ std::string PlayPlaced(const BoardPlay& play, const TileSet& set)
     return out;
 }
 
-std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set)
+namespace {
+
+// Walks the words a play makes: the main word, then a cross-word for each
+// placed tile that makes one. Scores them when given a layout and points.
+std::vector<ScoredWord> PlayedWords(const BoardPlay& play, const Board& board, const TileSet& set,
+                                    const BoardLayout* layout, const std::array<int64_t, 256>* points)
 {
-    std::vector<std::string> out;
+    std::vector<ScoredWord> out;
+    const auto pointsOf = [points](char code, bool blank) -> int64_t {
+        return points && !blank ? (*points)[static_cast<unsigned char>(code)] : 0;
+    };
+    // One word: its tiles' sum, times the word premiums under its placed tiles.
+    struct Word {
+        ScoredWord scored;
+        int64_t sum = 0, mult = 1;
+        void Add(int64_t value)
+        {
+            if (__builtin_add_overflow(sum, value, &sum))
+                sum = value < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+        }
+    };
+    const auto placedTile = [&](Word& w, int32_t k) {
+        const int32_t r = play.Row(k), c = play.Column(k);
+        const char code = play.codes[static_cast<std::size_t>(k)];
+        const bool blank = (play.blanks >> k) & 1u;
+        w.scored.word += TileText(code, blank, set, false);
+        if (!layout)
+            return;
+        // A letter value times a letter premium: within int64_t.
+        w.Add(pointsOf(code, blank) * layout->LetterFactor(r, c));
+        // Past int64_t the product of premiums saturates the word's score.
+        if (__builtin_mul_overflow(w.mult, int64_t{layout->WordFactor(r, c)}, &w.mult))
+            w.mult = std::numeric_limits<int64_t>::max();
+    };
+    const auto done = [&out](Word& w) {
+        w.scored.score = Total(w.sum, w.mult, 0);
+        out.push_back(std::move(w.scored));
+    };
+
+    Word main;
+    for (int32_t k = 0; k < play.length; ++k) {
+        if ((play.placed >> k) & 1u) {
+            placedTile(main, k);
+        } else {
+            const char code = play.codes[static_cast<std::size_t>(k)];
+            const bool blank = (play.blanks >> k) & 1u;
+            main.scored.word += TileText(code, blank, set, false);
+            main.Add(pointsOf(code, blank));
+        }
+    }
+    done(main);
+
     const int32_t n = board.Size();
     for (int32_t k = 0; k < play.length; ++k) {
         if (!((play.placed >> k) & 1u))
@@ -700,22 +749,41 @@ std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& boar
             r0 -= dr;
             c0 -= dc;
         }
-        std::string word;
+        Word cross;
         int32_t tiles = 0;
         for (int32_t rr = r0, cc = c0; rr < n && cc < n; rr += dr, cc += dc) {
             if (rr == r && cc == c) {
-                word += TileText(play.codes[static_cast<std::size_t>(k)], (play.blanks >> k) & 1u, set, false);
+                placedTile(cross, k);
             } else if (!board.Empty(rr, cc)) {
-                word += TileText(board.At(rr, cc).code, board.At(rr, cc).blank, set, false);
+                const BoardCell& cell = board.At(rr, cc);
+                cross.scored.word += TileText(cell.code, cell.blank, set, false);
+                cross.Add(pointsOf(cell.code, cell.blank));
             } else {
                 break;
             }
             ++tiles;
         }
         if (tiles >= 2)
-            out.push_back(word);
+            done(cross);
     }
     return out;
+}
+
+} // namespace
+
+std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set)
+{
+    std::vector<std::string> out;
+    std::vector<ScoredWord> words = PlayedWords(play, board, set, nullptr, nullptr);
+    for (std::size_t i = 1; i < words.size(); ++i)
+        out.push_back(std::move(words[i].word));
+    return out;
+}
+
+std::vector<ScoredWord> PlayScoredWords(const BoardPlay& play, const Board& board, const BoardLayout& layout,
+                                        const std::array<int64_t, 256>& points, const TileSet& set)
+{
+    return PlayedWords(play, board, set, &layout, &points);
 }
 
 std::string PlayLeave(const BoardPlay& play, std::string_view rack)

@@ -180,6 +180,18 @@ std::string PlayCoordinate(const BoardPlay& play);
 std::string PlayPlaced(const BoardPlay& play, const TileSet& set);
 // The cross-words the play makes, in the order of the placed tiles.
 std::vector<std::string> PlayCrossWords(const BoardPlay& play, const Board& board, const TileSet& set);
+// A word a play makes, written as PlayWord writes it, and what it scores:
+// its tiles' points (a blank 0), a letter premium under a placed tile, times
+// the word premiums under its placed tiles.
+struct ScoredWord {
+    std::string word;
+    int64_t score = 0;
+};
+// The main word first, then the cross-words as PlayCrossWords gives them;
+// their scores and the full-rack bonus make the play's. points: per code,
+// as the solver scores them (WordSnapshot::TilePoints).
+std::vector<ScoredWord> PlayScoredWords(const BoardPlay& play, const Board& board, const BoardLayout& layout,
+                                        const std::array<int64_t, 256>& points, const TileSet& set);
 // The rack's tiles the play leaves, in rack order ('#' stays a blank), as
 // tile codes.
 std::string PlayLeave(const BoardPlay& play, std::string_view rack);

@@ -6,6 +6,8 @@
 #include "engine/tiles/TileChars.h"
 #include "engine/tiles/TileSetFile.h"
 
+#include <algorithm>
+
 namespace qv {
 
 using tilechars::IsSeparator;
@@ -16,6 +18,23 @@ TileSet TileSet::English()
     // Read once: every document and lexicon starts from it.
     static const TileSet english = ParseTileSet(kEnglishTileSetText, "english.tiles (built in)");
     return english;
+}
+
+int32_t TileSet::BagTiles() const
+{
+    int32_t n = blanks_;
+    for (const Tile& t : tiles_)
+        n += t.count;
+    return n;
+}
+
+int32_t TileSet::MaxExchange(int32_t bag, int32_t rack) const
+{
+    if (!counts_ || bag <= 0 || rack <= 0)
+        return 0;
+    if (exchangeUpToBag_)
+        return std::min(bag, rack);
+    return bag >= exchangeMin_ ? rack : 0;
 }
 
 TileSet TileSet::LettersAToZ()

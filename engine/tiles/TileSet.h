@@ -14,10 +14,12 @@ namespace qv {
 
 class Collation;
 
-// One tile of a set: its letters (UTF-8, upper case) and its points.
+// One tile of a set: its letters (UTF-8, upper case), its points and how
+// many of it a full bag holds (0 for a set without counts).
 struct Tile {
     std::string letters;
     int32_t points = 0;
+    int32_t count = 0;
 };
 
 // English: the name of the set that needs no file, as the settings keep it
@@ -63,9 +65,27 @@ public:
     bool PlaysBytes() const { return bytes_; }
     const std::vector<Tile>& Tiles() const { return tiles_; }
 
+    // The full bag: every tile's count, the blanks and the exchange rule.
+    // A set without counts (a user's file may give none) plays for score
+    // and values leaves by the fallback; it has no game to play out.
+    bool HasCounts() const { return counts_; }
+    int32_t Blanks() const { return blanks_; }
+    int32_t CountOf(char code) const { return countOfCode_[static_cast<unsigned char>(code)]; }
+    // Tiles of a full bag, blanks included.
+    int32_t BagTiles() const;
+    // The exchange rule: an exchange of the whole rack needs a bag of
+    // ExchangeMinBag() tiles, unless the set exchanges up to what the bag
+    // holds (ExchangeUpToBag()). The most tiles that may be exchanged from
+    // a rack of `rack` tiles with `bag` tiles in the bag; 0: none.
+    int32_t ExchangeMinBag() const { return exchangeMin_; }
+    bool ExchangeUpToBag() const { return exchangeUpToBag_; }
+    int32_t MaxExchange(int32_t bag, int32_t rack) const;
+
     // The code of a tile (index into Tiles()) and back: the tile's letters,
     // empty for a byte that is no tile's code.
     char CodeOf(std::size_t tile) const { return code_[tile]; }
+    // The tile (index into Tiles()) of a code; -1 for a byte that is none.
+    int32_t TileOf(char code) const { return tileOfCode_[static_cast<unsigned char>(code)]; }
     std::string_view LettersOf(char code) const;
 
     // The coding below always follows the tiles (upper-casing, folds, longest
@@ -140,6 +160,11 @@ private:
     std::vector<char> code_;                       // per tile
     std::array<int16_t, 256> tileOfCode_{};        // -1: no tile
     std::array<int32_t, 256> pointsOfCode_{};
+    std::array<int32_t, 256> countOfCode_{};
+    bool counts_ = false;
+    bool exchangeUpToBag_ = false;
+    int32_t blanks_ = 0;
+    int32_t exchangeMin_ = 7;
     std::unordered_map<char32_t, std::vector<Piece>> tilesFrom_;     // longest first
     std::unordered_map<char32_t, std::vector<FoldPiece>> foldsFrom_; // longest first
     std::unordered_set<char32_t> alphabet_;        // letters of tiles and fold sources

@@ -15,7 +15,13 @@ namespace qv {
 //   # comment                   (a whole line; name the values' source here)
 //   set English | Own name | locale
 //   CH 5                        a tile: its letters, then its points
+//   CH 5 x1                     ... and how many of it a full bag holds
+//   blanks 2                    the blanks of a full bag (with counts only)
+//   exchange 7                  the smallest bag that allows an exchange
+//   exchange bag                an exchange of up to what the bag holds
 //   fold Á A                    a letter on no tile, played as these tiles' letters
+// Counts are given for every tile or for none; a set without them searches
+// words and plays for score, and its leaves take the fallback values.
 // A set whose tiles have no points must be the letters A to Z, without folds:
 // it plays bytes, with the letter values of the settings (English).
 
@@ -30,6 +36,8 @@ using tilechars::IsSeparator;
 constexpr std::size_t kMaxLineBytes = 1000;
 constexpr std::size_t kMaxTiles = 52 + 10 + 127;
 constexpr std::size_t kMaxFolds = 4096;
+// A full bag of more tiles than this is no game's.
+constexpr int32_t kMaxBagTiles = 1000;
 using tilechars::Upper;
 
 // Characters racks and patterns keep for themselves: never part of a tile.
@@ -143,10 +151,15 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         std::u32string to; // folds
         bool hasPoints;
         int32_t points;
+        bool hasCount = false;
+        int32_t count = 0;
     };
     std::vector<Line> tiles, folds;
     TileSet set;
     bool named = false;
+    std::size_t blanksLine = 0, exchangeLine = 0;
+    int32_t blanks = 0, exchangeMin = 7;
+    bool exchangeUpToBag = false;
     std::size_t no = 0;
     const auto fail = [&origin](std::size_t line, const std::string& what) {
         return Error(origin + ", line " + std::to_string(line) + ": " + what);
@@ -199,11 +212,39 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
             folds.push_back(std::move(l));
             return;
         }
-        if (f.size() > 2)
-            throw fail(no, "write a tile as: letters points");
+        if (f[0] == "blanks") {
+            if (blanksLine != 0)
+                throw fail(no, "the blanks are given twice (line " + std::to_string(blanksLine) + ")");
+            if (f.size() != 2 || !ParsePoints(f[1], blanks) || blanks > 99)
+                throw fail(no, "write the blanks as: blanks count (0 to 99)");
+            blanksLine = no;
+            return;
+        }
+        if (f[0] == "exchange") {
+            if (exchangeLine != 0)
+                throw fail(no, "the exchange rule is given twice (line " + std::to_string(exchangeLine) + ")");
+            if (f.size() == 2 && f[1] == "bag")
+                exchangeUpToBag = true;
+            else if (f.size() != 2 || !ParsePoints(f[1], exchangeMin) || exchangeMin < 1 || exchangeMin > 99)
+                throw fail(no, "write the exchange rule as: exchange smallest-bag (1 to 99), or: exchange bag");
+            exchangeLine = no;
+            return;
+        }
+        // letters [points] [xCOUNT]
+        std::size_t fields = f.size();
+        Line l{no, UpperAll(Decode(f[0])), {}, false, 0};
+        if (fields >= 2 && f[fields - 1].size() > 1 && f[fields - 1][0] == 'x' && f[fields - 1][1] >= '0' &&
+            f[fields - 1][1] <= '9') {
+            if (!ParsePoints(f[fields - 1].substr(1), l.count) || l.count > 999)
+                throw fail(no, "'" + std::string(f[fields - 1]) + "' is not a count of tiles (x0 to x999)");
+            l.hasCount = true;
+            --fields;
+        }
+        if (fields > 2)
+            throw fail(no, "write a tile as: letters points, and its count as x9");
         if (tiles.size() == kMaxTiles)
             throw fail(no, "more than " + std::to_string(kMaxTiles) + " tiles");
-        Line l{no, UpperAll(Decode(f[0])), {}, f.size() == 2, 0};
+        l.hasPoints = fields == 2;
         if (const std::string bad = BadLetters(l.letters); !bad.empty())
             throw fail(no, "the tile " + bad);
         if (l.hasPoints && !ParsePoints(f[1], l.points))
@@ -219,6 +260,35 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         throw Error(origin + ": no set line (set English name | own name | ICU locale)");
     if (tiles.empty())
         throw Error(origin + ": the set has no tiles");
+
+    // Counts for all tiles or none; the blanks and the exchange rule only
+    // mean something with them.
+    const auto counted = std::find_if(tiles.begin(), tiles.end(), [](const Line& l) { return l.hasCount; });
+    const bool counts = counted != tiles.end();
+    int32_t bagTiles = blanks;
+    for (const Line& l : tiles) {
+        if (counts && !l.hasCount)
+            throw fail(l.no, "the tile " + Encode(l.letters) + " has no count (line " + std::to_string(counted->no) +
+                                 " gives one)");
+        bagTiles += l.count;
+    }
+    if (!counts && (blanksLine != 0 || exchangeLine != 0))
+        throw fail(blanksLine != 0 ? blanksLine : exchangeLine, "the tiles have no counts (write them as: A 1 x9)");
+    if (counts && bagTiles > kMaxBagTiles)
+        throw Error(origin + ": a full bag of " + std::to_string(bagTiles) + " tiles (at most " +
+                    std::to_string(kMaxBagTiles) + ")");
+    if (counts && bagTiles < 14)
+        throw Error(origin + ": a full bag of " + std::to_string(bagTiles) + " tiles cannot fill two racks");
+    const auto giveCounts = [&](TileSet& s) {
+        s.counts_ = counts;
+        s.blanks_ = blanks;
+        s.exchangeMin_ = exchangeMin;
+        s.exchangeUpToBag_ = exchangeUpToBag;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            s.tiles_[i].count = tiles[i].count;
+            s.countOfCode_[static_cast<unsigned char>(s.code_[i])] = tiles[i].count;
+        }
+    };
 
     const bool anyPoints = std::any_of(tiles.begin(), tiles.end(), [](const Line& l) { return l.hasPoints; });
     if (anyPoints) {
@@ -237,6 +307,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         english.englishName_ = set.englishName_;
         english.ownName_ = set.ownName_;
         english.locale_ = set.locale_;
+        giveCounts(english);
         return english;
     }
 
@@ -305,6 +376,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         set.alphabet_.insert(f.letters.begin(), f.letters.end());
     }
     LongestFirst(set.foldsFrom_);
+    giveCounts(set);
     set.FindSimple();
     set.order_ = Collation::ForLocale(set.locale_);
     return set;

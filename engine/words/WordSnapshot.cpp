@@ -81,6 +81,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     s->text_ = source.text ? source.text : std::make_shared<const std::string>();
     s->set_ = source.set ? source.set : std::make_shared<const TileSet>(TileSet::English());
     s->letterValues_ = source.letterValues;
+    s->properNouns_ = source.properNouns;
     s->letters_ = LetterTable(s->letterValues_);
     if (reuse && (reuse->text_ != s->text_ || reuse->set_ != s->set_))
         reuse = nullptr;
@@ -97,7 +98,8 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     }
     if (reuse && parts.ranks && reuse->ranks_)
         s->ranks_ = reuse->ranks_;
-    if (reuse && parts.board && reuse->board_)
+    // The board alone depends on the proper nouns: the rest is the same words.
+    if (reuse && parts.board && reuse->board_ && reuse->properNouns_ == s->properNouns_)
         s->board_ = reuse->board_;
 
     Shares shares;
@@ -152,7 +154,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
         // Searches need not wait for the board.
         if (wordsReady && (buildIndex || shares.wRanks != 0))
             wordsReady(s->WordsOnly());
-        s->board_ = std::make_shared<const BoardWords>(*s->coded_, into(shares.board), stop);
+        s->board_ = std::make_shared<const BoardWords>(*s->coded_, into(shares.board), stop, s->properNouns_);
         shares.board = 1000;
         report();
     }
@@ -169,6 +171,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::WordsOnly() const
     words->text_ = text_;
     words->set_ = set_;
     words->letterValues_ = letterValues_;
+    words->properNouns_ = properNouns_;
     words->letters_ = letters_;
     words->coded_ = coded_;
     words->index_ = index_;
@@ -193,6 +196,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Edited(const WordSnapshot& fro
     s->text_ = std::move(text);
     s->set_ = from.set_;
     s->letterValues_ = from.letterValues_;
+    s->properNouns_ = from.properNouns_;
     s->letters_ = from.letters_;
     s->coded_ = std::make_shared<const CodedWords>(*from.coded_, s->text_);
     std::optional<AnagramIndex::WordId> id;
@@ -214,7 +218,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Edited(const WordSnapshot& fro
     if (parts.board) {
         if (wordsReady)
             wordsReady(s->WordsOnly());
-        s->board_ = std::make_shared<const BoardWords>(*s->coded_, progress, stop);
+        s->board_ = std::make_shared<const BoardWords>(*s->coded_, progress, stop, s->properNouns_);
     }
     if (progress)
         progress(1000, 1000);
@@ -245,7 +249,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::With(SnapshotParts parts, cons
     parts.ranks = parts.ranks || ranks_ != nullptr;
     parts.board = parts.board || board_ != nullptr;
     parts.scan = parts.scan || coded_->Walkable();
-    return Build({text_, set_, letterValues_}, parts, this, progress, stop);
+    return Build({text_, set_, letterValues_, properNouns_}, parts, this, progress, stop);
 }
 
 bool WordSnapshot::Has(SnapshotParts parts) const

@@ -20,11 +20,14 @@ class TileSet;
 class WordRanks;
 
 // What a word list is prepared from: its joined text (WordList::Snapshot),
-// the tile set its words are played with and the letter values.
+// the tile set its words are played with, the letter values, and whether
+// the board plays the names and abbreviations the list marks by capitals
+// (see BoardWords).
 struct SnapshotSource {
     std::shared_ptr<const std::string> text; // null: an empty list
     std::shared_ptr<const TileSet> set;      // null: English
     std::string letterValues = kDefaultLetterValues;
+    bool properNouns = false;
 };
 
 // The parts a snapshot is made with. The window wants them all; a single
@@ -54,8 +57,9 @@ struct SnapshotParts {
 class WordSnapshot {
 public:
     // Builds the parts asked for on the calling thread and helpers of its
-    // own. Parts of `reuse` still true of `source` (the same text and set)
-    // are taken over rather than built again. progress: thousandths of the
+    // own. Parts of `reuse` still true of `source` (the same text and set;
+    // for the board, the same properNouns too) are taken over rather than
+    // built again. progress: thousandths of the
     // whole, from the calling thread only. Throws Stopped when stop is set,
     // qv::Error for a list too large for a part. wordsReady, when the board
     // is still being built once the word search's parts are done, gets a
@@ -88,6 +92,8 @@ public:
     const TileSet& Tiles() const { return *set_; }
     const std::shared_ptr<const TileSet>& TilesPtr() const { return set_; }
     const std::string& LetterValues() const { return letterValues_; }
+    // The board plays names and abbreviations (SnapshotSource::properNouns).
+    bool ProperNouns() const { return properNouns_; }
     // How the list's words are read: decided once for the whole list.
     TextEncoding Encoding() const;
     const CodedWords& Coded() const { return *coded_; }
@@ -127,6 +133,7 @@ private:
     std::shared_ptr<const std::string> text_;
     std::shared_ptr<const TileSet> set_;
     std::string letterValues_;
+    bool properNouns_ = false;
     LetterTable letters_{kDefaultLetterValues};
     std::shared_ptr<const CodedWords> coded_;
     std::shared_ptr<const TileIndex> index_;

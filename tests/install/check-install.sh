@@ -52,6 +52,7 @@ expected="$(cat <<LIST
 ./share/quorvel/QUORVEL.HLP
 ./share/quorvel/boards/classic.board
 ./share/quorvel/boards/large.board
+./share/quorvel/leaves/english.leaves
 ./share/quorvel/tiles/catalan.tiles
 ./share/quorvel/tiles/dutch.tiles
 ./share/quorvel/tiles/english.tiles
@@ -82,10 +83,10 @@ if [ "$actual" != "$expected" ]; then
 fi
 
 [ -x bin/quorvel ] || problem "bin/quorvel is not executable"
-for f in twx.txt QUORVEL.HLP word-list-LICENSE tiles/spanish.tiles boards/classic.board boards/large.board; do
+for f in twx.txt QUORVEL.HLP word-list-LICENSE tiles/spanish.tiles boards/classic.board boards/large.board leaves/english.leaves; do
   cmp -s "share/quorvel/$f" "$src/data/$f" || problem "share/quorvel/$f differs from data/$f"
 done
-for f in share/quorvel/twx.txt share/quorvel/QUORVEL.HLP share/quorvel/word-list-LICENSE share/quorvel/tiles/* share/quorvel/boards/* share/quorvel/translations/* share/applications/* share/metainfo/* share/man/man1/*; do
+for f in share/quorvel/twx.txt share/quorvel/QUORVEL.HLP share/quorvel/word-list-LICENSE share/quorvel/tiles/* share/quorvel/boards/* share/quorvel/leaves/* share/quorvel/translations/* share/applications/* share/metainfo/* share/man/man1/*; do
   [ "$(stat -c %a "$f")" = 644 ] || problem "$f is not mode 644"
 done
 

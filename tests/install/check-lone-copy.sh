@@ -24,10 +24,10 @@ problem() { echo "lone copy: $*" >&2; fail=1; }
 
 # The start square doubles the word: AT scores 4.
 out="$("$find" -d "$tmp/words.txt" --board "$board" --top 1 AT 2>&1)" || problem "--board failed: $out"
-[ "$out" = "$(printf '4\tH7\tAT')" ] || problem "--board on the classic board gives: $out"
+[ "$out" = "$(printf '4\tH7\tAT\t\t4.0')" ] || problem "--board on the classic board gives: $out"
 out="$("$find" -d "$tmp/words.txt" --tiles English --layout classic --board "$board" --top 1 AT 2>&1)" ||
   problem "--tiles English failed: $out"
-[ "$out" = "$(printf '4\tH7\tAT')" ] || problem "--tiles English gives: $out"
+[ "$out" = "$(printf '4\tH7\tAT\t\t4.0')" ] || problem "--tiles English gives: $out"
 
 status=0
 out="$("$find" -d "$tmp/words.txt" --layout large --board "$board" AT 2>&1)" || status=$?
@@ -40,7 +40,7 @@ out="$("$find" -d "$tmp/words.txt" --layout large --board "$board" AT 2>&1)" || 
 mkdir -p "$tmp/q/data/boards"
 { echo "size 15"; cat "$board"; } > "$tmp/q/data/boards/classic.board"
 out="$("$find" -d "$tmp/words.txt" --board "$board" --top 1 AT 2>&1)" || problem "--board with data/ failed: $out"
-[ "$out" = "$(printf '2\tH7\tAT')" ] || problem "data/boards/classic.board beside the program is not used: $out"
+[ "$out" = "$(printf '2\tH7\tAT\t\t2.0')" ] || problem "data/boards/classic.board beside the program is not used: $out"
 
 [ "$fail" = 0 ] && echo "lone copy: plays without its data folder"
 exit "$fail"

@@ -1,0 +1,68 @@
+#include "engine/board/Unseen.h"
+
+#include "base/Error.h"
+#include "engine/board/Board.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/Vowels.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qv {
+
+UnseenTiles FindUnseen(const TileSet& set, const Board& board, std::string_view rack, int32_t rackSize)
+{
+    if (!set.HasCounts())
+        throw Error("the " + set.EnglishName() + " tiles give no counts, so the unseen tiles are not known");
+    const std::size_t kinds = set.Tiles().size();
+    // What the player sees, per tile; blanks apart, whatever they stand for.
+    std::vector<int32_t> seen(kinds, 0);
+    int32_t seenBlanks = 0;
+    const auto see = [&](char code, bool blank) {
+        if (blank) {
+            ++seenBlanks;
+            return;
+        }
+        const int32_t t = set.TileOf(code);
+        if (t >= 0)
+            ++seen[static_cast<std::size_t>(t)];
+    };
+    for (int32_t r = 0; r < board.Size(); ++r)
+        for (int32_t c = 0; c < board.Size(); ++c)
+            if (const BoardCell& cell = board.At(r, c); !cell.Empty())
+                see(cell.code, cell.blank);
+    for (char code : rack)
+        see(code, code == '#');
+
+    UnseenTiles u;
+    u.counts.resize(kinds);
+    std::string over;
+    bool letterOver = false;
+    const auto tooMany = [&over](int32_t seenCount, const std::string& name, int32_t inBag) {
+        over += (over.empty() ? "" : ", ") + std::to_string(seenCount) + " " + name + " (it holds " +
+                std::to_string(inBag) + ")";
+    };
+    for (std::size_t t = 0; t < kinds; ++t) {
+        const int32_t full = set.Tiles()[t].count;
+        if (seen[t] > full) {
+            tooMany(seen[t], set.Tiles()[t].letters, full);
+            letterOver = true;
+            continue;
+        }
+        u.counts[t] = full - seen[t];
+        u.tiles += u.counts[t];
+        (IsVowelTile(set, t) ? u.vowels : u.consonants) += u.counts[t];
+    }
+    if (seenBlanks > set.Blanks())
+        tooMany(seenBlanks, seenBlanks == 1 ? "blank" : "blanks", set.Blanks());
+    if (!over.empty())
+        throw Error("more tiles than the " + set.EnglishName() + " bag holds: " + over +
+                    (letterOver ? "; a blank on the board is written in lower case" : ""));
+    u.blanks = set.Blanks() - seenBlanks;
+    u.tiles += u.blanks;
+    u.opponentRack = std::min(std::max(rackSize, 0), u.tiles);
+    u.bag = u.tiles - u.opponentRack;
+    return u;
+}
+
+} // namespace qv

@@ -1,0 +1,168 @@
+// Equity, leaves after a play, exchanges and the pass.
+#include "engine/board/BoardSolver.h"
+#include "engine/equity/Equity.h"
+#include "engine/equity/LeaveValues.h"
+#include "engine/tiles/LetterValues.h"
+#include "engine/tiles/TileSet.h"
+#include "engine/tiles/TileSetFile.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+std::array<int64_t, 256> EnglishPoints()
+{
+    std::array<int64_t, 256> points{};
+    for (char c = 'A'; c <= 'Z'; ++c)
+        points[static_cast<unsigned char>(c)] = qv::LetterValue(qv::kDefaultLetterValues, c);
+    return points;
+}
+
+// A play of `word` whose tiles marked in `placed` ('1') are new; '*' after a
+// tile makes it a blank.
+qv::BoardPlay Play(const std::string& word, const std::string& placed, int64_t score)
+{
+    qv::BoardPlay p;
+    p.score = score;
+    int i = 0;
+    for (std::size_t k = 0; k < word.size(); ++k) {
+        if (word[k] == '*') {
+            p.blanks |= 1u << (i - 1);
+            continue;
+        }
+        p.codes[static_cast<std::size_t>(i)] = word[k];
+        if (placed[static_cast<std::size_t>(i)] == '1')
+            p.placed |= 1u << i;
+        ++i;
+    }
+    p.length = static_cast<uint8_t>(i);
+    return p;
+}
+
+TEST(Equity, LeaveIsTheRackLessThePlacedTiles)
+{
+    const struct {
+        const char* word;
+        const char* placed;
+        const char* rack;
+        const char* leave;
+    } cases[] = {
+        {"CAT", "111", "TACKLES", "KLES"},
+        {"CAT", "101", "TCXYZ#E", "XYZ#E"},   // A on the board
+        {"CA*T", "111", "TC#AAAE", "AAAE"},  // a blank placed takes a '#', not the A kept
+        {"SEES", "1111", "SEESXYZ", "XYZ"},   // copies each taken once
+    };
+    for (const auto& c : cases) {
+        std::string leave;
+        qv::LeaveAfter(Play(c.word, c.placed, 0), c.rack, leave);
+        std::multiset<char> got(leave.begin(), leave.end()), want(c.leave, c.leave + std::string(c.leave).size());
+        EXPECT_EQ(got, want) << c.word << " from " << c.rack;
+    }
+}
+
+TEST(Equity, ScorePlusLeaveThenTheEndOfGameRule)
+{
+    const qv::TileSet english = qv::TileSet::English();
+    const qv::LeaveValues leaves(english, EnglishPoints());
+    qv::EquityContext ctx;
+    ctx.leaves = &leaves;
+    ctx.opponentRackPoints = 9;
+    const struct {
+        int32_t bag;
+        int64_t score;
+        const char* leave;
+        double equity;
+    } cases[] = {
+        {50, 30, "ERS", 30 + leaves.Value("ERS")},
+        {1, 12, "Q", 12 + leaves.Value("Q")},
+        {50, 30, "", 30},
+        {0, 20, "", 20 + 2 * 9},              // out: twice the opponent's tiles
+        {0, 20, "QZ", 20 - 10 - 2 * 20},      // kept: 10 and twice their points
+        {0, 20, "#", 20 - 10},                // a blank keeps no points, still not out
+    };
+    for (const auto& c : cases) {
+        ctx.bag = c.bag;
+        EXPECT_DOUBLE_EQ(qv::PlayEquity(c.score, c.leave, ctx), c.equity) << c.bag << " " << c.leave;
+    }
+    ctx.leaves = nullptr;
+    EXPECT_DOUBLE_EQ(qv::PlayEquity(17, "QQ", ctx), 17);
+}
+
+TEST(Equity, ExchangesAreDistinct)
+{
+    const struct {
+        const char* rack;
+        int32_t most;
+        std::size_t count;
+    } cases[] = {
+        {"ABCDEFG", 7, 127}, {"AAB", 3, 5},  // A B AA AB AAB
+        {"EEEEEEE", 7, 7},   {"ABCDEFG", 2, 7 + 21}, {"AAB", 0, 0}, {"##AE", 4, 11}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> ex = qv::Exchanges(c.rack, c.most);
+        EXPECT_EQ(ex.size(), c.count) << c.rack;
+        EXPECT_EQ(std::set<std::string>(ex.begin(), ex.end()).size(), ex.size()) << c.rack;
+        for (const std::string& e : ex)
+            EXPECT_LE(static_cast<int32_t>(e.size()), c.most);
+    }
+}
+
+TEST(Equity, RankedWithExchangesOnlyWhenTheBagAllows)
+{
+    const qv::TileSet english = qv::TileSet::English();
+    const qv::TileSet spanish = qv::LoadTileSet(QV_DATA_DIR "/tiles/spanish.tiles");
+    const qv::LeaveValues leaves(english, EnglishPoints());
+    const std::string rack = "QAEIRST";
+    const struct {
+        const qv::TileSet* set;
+        int32_t bag;
+        std::size_t exchanges;
+        std::size_t longest;
+    } cases[] = {{&english, 7, 127, 7}, {&english, 6, 0, 0}, {&english, 0, 0, 0},
+                 {&spanish, 3, 7 + 21 + 35, 3}, {&spanish, 0, 0, 0}};
+    for (const auto& c : cases) {
+        qv::EquityContext ctx;
+        ctx.leaves = &leaves;
+        ctx.bag = c.bag;
+        const std::vector<qv::RankedPlay> ranked = qv::RankPlays({}, rack, *c.set, ctx);
+        std::size_t exchanges = 0, passes = 0, longest = 0;
+        for (const qv::RankedPlay& r : ranked) {
+            exchanges += r.kind == qv::PlayKind::Exchange;
+            passes += r.kind == qv::PlayKind::Pass;
+            if (r.kind == qv::PlayKind::Exchange) {
+                longest = std::max(longest, r.exchanged.size());
+                EXPECT_EQ(r.exchanged.size() + r.leave.size(), rack.size());
+            }
+        }
+        EXPECT_EQ(exchanges, c.exchanges) << c.set->EnglishName() << " bag " << c.bag;
+        EXPECT_EQ(longest, c.longest);
+        EXPECT_EQ(passes, 1u); // always offered
+    }
+}
+
+TEST(Equity, RankedByEquityOrByScore)
+{
+    const qv::TileSet english = qv::TileSet::English();
+    const qv::LeaveValues leaves(english, EnglishPoints());
+    qv::EquityContext ctx;
+    ctx.leaves = &leaves;
+    ctx.bag = 40;
+    const std::string rack = "QUIRSTE";
+    // A high score keeping Q and U, against a lower one keeping ERS.
+    const std::vector<qv::BoardPlay> plays = {Play("TIE", "111", 20), Play("QUIT", "1111", 18)};
+    const std::vector<qv::RankedPlay> byEquity = qv::RankPlays(plays, rack, english, ctx);
+    ASSERT_EQ(byEquity.front().kind, qv::PlayKind::Place);
+    EXPECT_EQ(byEquity.front().play, 1u);
+    EXPECT_DOUBLE_EQ(byEquity.front().equity, 18 + leaves.Value("RSE"));
+    EXPECT_DOUBLE_EQ(byEquity.front().leaveValue, leaves.Value("RSE"));
+    for (std::size_t i = 1; i < byEquity.size(); ++i)
+        EXPECT_GE(byEquity[i - 1].equity, byEquity[i].equity);
+    const std::vector<qv::RankedPlay> byScore = qv::RankPlays(plays, rack, english, ctx, qv::RankBy::Score);
+    EXPECT_EQ(byScore.front().play, 0u);
+    EXPECT_EQ(byScore.front().score, 20);
+    EXPECT_EQ(byScore.size(), byEquity.size());
+}
+
+} // namespace
