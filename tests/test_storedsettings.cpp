@@ -124,7 +124,7 @@ TEST(BoardSettings, ProperNounsReadBackBesideThePlace)
     qv::WriteBoardProperNouns(ini, true);
     EXPECT_TRUE(qv::ReadBoardProperNouns(ini));
     EXPECT_FALSE(qv::ReadBoardSettings(ini).has_value());
-    qv::WriteBoardSettings(ini, {1, 2, 3, 4, "large"});
+    qv::WriteBoardSettings(ini, {1, 2, 3, 4, "large", "", ""});
     EXPECT_TRUE(qv::ReadBoardProperNouns(ini));
     qv::WriteBoardProperNouns(ini, false);
     EXPECT_FALSE(qv::ReadBoardProperNouns(ini));

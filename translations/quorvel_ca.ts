@@ -551,6 +551,77 @@
         <source>%1, %2, placed by this play</source>
         <translation>%1, %2, posat per aquesta jugada</translation>
     </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Classifica pe&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equitat</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equitat</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Canvi fet: el faristol es queda %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passat</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equitat</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>canvi</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passa</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>canvi %1, 0 punts, resta %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>passa, 0 punts, resta %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equitat %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Fitxes no vistes</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 no vistes: %2 vocals, %3 consonants, 1 escarràs; %4 a la bossa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 no vistes: %2 vocals, %3 consonants, %4 escarràs; %5 a la bossa</numerusform>
+            <numerusform>%1 no vistes: %2 vocals, %3 consonants, %4 escarràs; %5 a la bossa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Més fitxes de les que té la bossa: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Aquest joc no dona el nombre de fitxes: ni fitxes no vistes ni canvis</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

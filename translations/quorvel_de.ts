@@ -551,6 +551,77 @@
         <source>%1, %2, placed by this play</source>
         <translation>%1, %2, von diesem Zug gelegt</translation>
     </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>&amp;Bewerten nach</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Getauscht: die Bank behält %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Gepasst</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equity</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>Tausch</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>Tausch %1, 0 Punkte, Rest %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>Passen, 0 Punkte, Rest %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; Equity %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Ungesehene Steine</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 ungesehen: %2 Vokale, %3 Konsonanten, 1 Joker; %4 im Beutel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 ungesehen: %2 Vokale, %3 Konsonanten, %4 Joker; %5 im Beutel</numerusform>
+            <numerusform>%1 ungesehen: %2 Vokale, %3 Konsonanten, %4 Joker; %5 im Beutel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Mehr Steine, als der Beutel hat: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Dieser Satz nennt keine Steinzahlen: keine ungesehenen Steine, kein Tausch</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

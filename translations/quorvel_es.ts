@@ -551,6 +551,77 @@
         <source>%1, %2, placed by this play</source>
         <translation>%1, %2, puesto por esta jugada</translation>
     </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Clasificar &amp;según</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equidad</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equidad</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Cambio hecho: el atril se queda con %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Pasado</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equidad</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>cambio</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pasar</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>cambio %1, 0 puntos, resto %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>pasar, 0 puntos, resto %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equidad %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Fichas no vistas</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 no vistas: %2 vocales, %3 consonantes, 1 comodín; %4 en la bolsa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 no vistas: %2 vocales, %3 consonantes, %4 comodín; %5 en la bolsa</numerusform>
+            <numerusform>%1 no vistas: %2 vocales, %3 consonantes, %4 comodines; %5 en la bolsa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Más fichas de las que tiene la bolsa: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Este juego no da el número de fichas: ni fichas no vistas ni cambios</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

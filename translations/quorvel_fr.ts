@@ -551,6 +551,77 @@
         <source>%1, %2, placed by this play</source>
         <translation>%1, %2, posé par ce coup</translation>
     </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Cl&amp;asser par</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Équité</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Équité</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Échange fait : le tirage garde %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passé</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Équité</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>échange</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>échange %1, 0 point, reliquat %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>passe, 0 point, reliquat %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1 ; équité %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Jetons non vus</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 non vus : %2 voyelles, %3 consonnes, 1 joker ; %4 dans le sac</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 non vus : %2 voyelles, %3 consonnes, %4 joker ; %5 dans le sac</numerusform>
+            <numerusform>%1 non vus : %2 voyelles, %3 consonnes, %4 jokers ; %5 dans le sac</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Plus de jetons que le sac n&apos;en contient : %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Ce jeu ne donne pas le nombre de jetons : ni jetons non vus ni échanges</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

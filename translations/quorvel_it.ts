@@ -551,6 +551,77 @@
         <source>%1, %2, placed by this play</source>
         <translation>%1, %2, posato da questa giocata</translation>
     </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Clas&amp;sifica per</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equità</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equità</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Cambio fatto: il leggio tiene %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passato</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equità</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>cambio</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>cambio %1, 0 punti, resto %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>passo, 0 punti, resto %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equità %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Tessere non viste</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 non viste: %2 vocali, %3 consonanti, 1 jolly; %4 nel sacchetto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 non viste: %2 vocali, %3 consonanti, %4 jolly; %5 nel sacchetto</numerusform>
+            <numerusform>%1 non viste: %2 vocali, %3 consonanti, %4 jolly; %5 nel sacchetto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Più tessere di quante ne contenga il sacchetto: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Questo set non dà il numero di tessere: niente tessere non viste né cambi</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

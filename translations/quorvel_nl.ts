@@ -551,6 +551,77 @@
         <source>%1, %2, placed by this play</source>
         <translation>%1, %2, gelegd door deze zet</translation>
     </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>&amp;Rangschikken op</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Geruild: het plankje houdt %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Gepast</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equity</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>ruil</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>ruil %1, 0 punten, rest %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>pas, 0 punten, rest %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equity %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Ongeziene stenen</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 ongezien: %2 klinkers, %3 medeklinkers, 1 blanco; %4 in de zak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 ongezien: %2 klinkers, %3 medeklinkers, %4 blanco; %5 in de zak</numerusform>
+            <numerusform>%1 ongezien: %2 klinkers, %3 medeklinkers, %4 blanco&apos;s; %5 in de zak</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Meer stenen dan de zak bevat: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Deze set geeft geen aantallen: geen ongeziene stenen, geen ruil</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

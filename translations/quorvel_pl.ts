@@ -563,6 +563,78 @@
         <source>%1, %2, placed by this play</source>
         <translation>%1, %2, położony przez ten ruch</translation>
     </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>&amp;Ranguj według</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Wymieniono: na stojaku zostaje %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Spasowano</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equity</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>wymiana</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>wymiana %1, 0 punktów, reszta %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>pas, 0 punktów, reszta %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equity %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Niewidoczne płytki</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 niewidocznych: %2 samogłosek, %3 spółgłosek, 1 blank; %4 w worku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 niewidocznych: %2 samogłosek, %3 spółgłosek, %4 blank; %5 w worku</numerusform>
+            <numerusform>%1 niewidocznych: %2 samogłosek, %3 spółgłosek, %4 blanki; %5 w worku</numerusform>
+            <numerusform>%1 niewidocznych: %2 samogłosek, %3 spółgłosek, %4 blanków; %5 w worku</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Więcej płytek, niż mieści worek: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Ten zestaw nie podaje liczby płytek: brak niewidocznych płytek i wymian</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

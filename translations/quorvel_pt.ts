@@ -551,6 +551,77 @@
         <source>%1, %2, placed by this play</source>
         <translation>%1, %2, colocado por esta jogada</translation>
     </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Cla&amp;ssificar por</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equidade</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equidade</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Troca feita: o suporte fica com %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passou</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equidade</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>troca</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passar</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>troca %1, 0 pontos, sobra %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>passar, 0 pontos, sobra %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equidade %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Peças não vistas</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 não vistas: %2 vogais, %3 consoantes, 1 curinga; %4 no saco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 não vistas: %2 vogais, %3 consoantes, %4 curinga; %5 no saco</numerusform>
+            <numerusform>%1 não vistas: %2 vogais, %3 consoantes, %4 curingas; %5 no saco</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Mais peças do que o saco tem: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Este jogo não dá o número de peças: nem peças não vistas nem trocas</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

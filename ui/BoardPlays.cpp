@@ -11,19 +11,30 @@
 
 BoardPlays::BoardPlays(QObject* parent) : QAbstractTableModel(parent) {}
 
-void BoardPlays::SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& board, const qv::BoardLayout& layout,
-                          std::string rack, std::shared_ptr<const qv::TileSet> set,
+void BoardPlays::SetPlays(std::vector<qv::BoardPlay> plays, std::vector<Value> values, const qv::Board& board,
+                          const qv::BoardLayout& layout, std::string rack, std::shared_ptr<const qv::TileSet> set,
                           const std::array<int64_t, 256>& points)
 {
     beginResetModel();
     plays_ = std::move(plays);
+    values_ = std::move(values);
+    if (!values_.empty() && values_.size() != plays_.size())
+        values_.clear();
     group_ = qv::BlankVariantGroups(plays_);
+    // An exchange or the pass places nothing: a group of its own.
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        if (values_[i].kind != qv::PlayKind::Place)
+            group_[i] = static_cast<uint32_t>(i);
     distinct_ = 0;
     total_ = 0;
-    for (std::size_t i = 0; i < group_.size(); ++i) {
-        distinct_ += group_[i] == i;
-        total_ += plays_[i].variants;
-    }
+    // Placements only: an exchange or the pass is no play found on the board.
+    for (std::size_t i = 0; i < group_.size(); ++i)
+        if (Kind(i) == qv::PlayKind::Place) {
+            distinct_ += group_[i] == i;
+            total_ += plays_[i].variants;
+        }
+    others_ = plays_.size() - (values_.empty() ? plays_.size() : static_cast<std::size_t>(std::count_if(
+                                  values_.begin(), values_.end(), [](const Value& v) { return v.kind == qv::PlayKind::Place; })));
     variants_.assign(plays_.size(), 0);
     shownOf_.assign(plays_.size(), 0);
     board_ = board;
@@ -31,8 +42,8 @@ void BoardPlays::SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& boa
     rack_ = std::move(rack);
     set_ = std::move(set);
     points_ = points;
-    // A new list starts in the engine's order.
-    sortColumn_ = ScoreCol;
+    // A new list starts in the ranking's order.
+    sortColumn_ = values_.empty() ? ScoreCol : EquityCol;
     sortOrder_ = Qt::DescendingOrder;
     filter_.rackSize = layout_.rackSize;
     order_.resize(plays_.size());
@@ -45,6 +56,7 @@ void BoardPlays::Clear()
 {
     beginResetModel();
     plays_.clear();
+    values_.clear();
     group_.clear();
     variants_.clear();
     shownOf_.clear();
@@ -52,6 +64,7 @@ void BoardPlays::Clear()
     rows_.clear();
     distinct_ = 0;
     total_ = 0;
+    others_ = 0;
     endResetModel();
 }
 
@@ -117,20 +130,35 @@ void BoardPlays::Rows()
 int BoardPlays::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 int BoardPlays::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
+std::string BoardPlays::LeaveCodes(std::size_t play) const
+{
+    return values_.empty() ? qv::PlayLeave(plays_[play], rack_) : values_[play].leave;
+}
+
 QString BoardPlays::LeaveText(std::size_t play) const
 {
-    return QString::fromStdString(qv::RackText(qv::PlayLeave(plays_[play], rack_), *set_));
+    const QString tiles = QString::fromStdString(qv::RackText(LeaveCodes(play), *set_));
+    return values_.empty() ? tiles : TBoardTexts::LeaveWithValue(tiles, values_[play].leaveValue);
 }
 
 QString BoardPlays::Text(std::size_t play, int column) const
 {
     const qv::BoardPlay& p = plays_[play];
+    const qv::PlayKind kind = Kind(play);
     switch (column) {
     case ScoreCol:
         return QString::number(p.score);
+    case EquityCol:
+        return values_.empty() ? QString() : TBoardTexts::EquityCell(values_[play].equity);
     case PositionCol:
+        if (kind == qv::PlayKind::Exchange)
+            return QStringLiteral("-") + QString::fromStdString(qv::RackText(values_[play].exchanged, *set_));
+        if (kind == qv::PlayKind::Pass)
+            return QStringLiteral("-");
         return TBoardTexts::PositionCell(QString::fromStdString(qv::PlayCoordinate(p)), p.across);
     case WordCol:
+        if (kind != qv::PlayKind::Place)
+            return TBoardTexts::OtherPlay(kind == qv::PlayKind::Exchange);
         return QString::fromStdString(qv::PlayWord(p, *set_));
     case LeaveCol:
         return LeaveText(play);
@@ -148,15 +176,23 @@ QString BoardPlays::RowText(int row) const
 {
     const std::size_t i = rows_[static_cast<std::size_t>(row)];
     const qv::BoardPlay& p = plays_[i];
-    return TBoardTexts::RowSpoken(p.score, QString::fromStdString(qv::PlayCoordinate(p)), p.across,
-                                  QString::fromStdString(qv::PlayWord(p, *set_)),
-                                  TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_), qint64(Variants(row)));
+    const QString leave = TBoardTexts::LeaveSpoken(LeaveCodes(i), *set_);
+    QString out;
+    if (Kind(i) == qv::PlayKind::Place)
+        out = TBoardTexts::RowSpoken(p.score, QString::fromStdString(qv::PlayCoordinate(p)), p.across,
+                                     QString::fromStdString(qv::PlayWord(p, *set_)), leave, qint64(Variants(row)));
+    else
+        out = TBoardTexts::OtherSpoken(Kind(i) == qv::PlayKind::Exchange,
+                                       TBoardTexts::LeaveSpoken(values_[i].exchanged, *set_), leave);
+    return values_.empty() ? out : TBoardTexts::WithEquity(out, values_[i].equity);
 }
 
 QString BoardPlays::Details(int row) const
 {
     const std::size_t i = rows_[static_cast<std::size_t>(row)];
     const qv::BoardPlay& p = plays_[i];
+    if (Kind(i) != qv::PlayKind::Place)
+        return RowText(row);
     const std::vector<qv::ScoredWord> scored = qv::PlayScoredWords(p, board_, layout_, points_, *set_);
     // The main word's premium is named: it is what makes most plays.
     int mainFactor = 1;
@@ -169,10 +205,13 @@ QString BoardPlays::Details(int row) const
         words << TBoardTexts::WordPart(QString::fromStdString(scored[w].word), scored[w].score, w == 0 ? mainFactor : 1);
         sum += scored[w].score;
     }
-    return TBoardTexts::PlayDetails(QString::fromStdString(qv::PlayWord(p, *set_)),
-                                    QString::fromStdString(qv::PlayCoordinate(p)), p.across, p.score, words,
-                                    p.score - sum, TBoardTexts::LeaveSpoken(qv::PlayLeave(p, rack_), *set_),
-                                    qint64(Variants(row)));
+    QString leave = TBoardTexts::LeaveSpoken(LeaveCodes(i), *set_);
+    if (!values_.empty())
+        leave = TBoardTexts::LeaveWithValue(leave, values_[i].leaveValue);
+    const QString out = TBoardTexts::PlayDetails(QString::fromStdString(qv::PlayWord(p, *set_)),
+                                                 QString::fromStdString(qv::PlayCoordinate(p)), p.across, p.score,
+                                                 words, p.score - sum, leave, qint64(Variants(row)));
+    return values_.empty() ? out : TBoardTexts::WithEquity(out, values_[i].equity);
 }
 
 QVariant BoardPlays::data(const QModelIndex& index, int role) const
@@ -190,7 +229,7 @@ QVariant BoardPlays::data(const QModelIndex& index, int role) const
     if (role == Qt::AccessibleTextRole)
         return RowText(index.row());
     if (role == Qt::TextAlignmentRole)
-        return index.column() == ScoreCol ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+        return index.column() == ScoreCol || index.column() == EquityCol ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                           : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
@@ -206,6 +245,8 @@ QVariant BoardPlays::headerData(int section, Qt::Orientation orientation, int ro
         return TBoardTexts::PositionColumn();
     case WordCol:
         return TBoardTexts::WordColumn();
+    case EquityCol:
+        return TBoardTexts::EquityColumn();
     case LeaveCol:
         return TBoardTexts::LeaveColumn();
     case WordsCol:
@@ -220,11 +261,16 @@ void BoardPlays::Order()
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     const bool up = sortOrder_ == Qt::AscendingOrder;
     if (sortColumn_ == ScoreCol) {
-        // Descending is the engine's own order; ascending keeps board order
-        // among equal scores.
-        if (up)
-            std::stable_sort(order_.begin(), order_.end(),
-                             [&](std::size_t a, std::size_t b) { return plays_[a].score < plays_[b].score; });
+        // Over the ranking's order: among equal scores the better equity
+        // first, or the engine's board order when ranked by score.
+        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+            return up ? plays_[a].score < plays_[b].score : plays_[b].score < plays_[a].score;
+        });
+    } else if (sortColumn_ == EquityCol) {
+        if (!values_.empty())
+            std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+                return up ? values_[a].equity < values_[b].equity : values_[b].equity < values_[a].equity;
+            });
     } else if (sortColumn_ == PositionCol) {
         const auto key = [&](std::size_t i) {
             const qv::BoardPlay& p = plays_[i];

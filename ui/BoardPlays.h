@@ -3,6 +3,7 @@
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardSolver.h"
 #include "engine/board/PlayFilter.h"
+#include "engine/equity/Equity.h"
 
 #include <QAbstractTableModel>
 #include <array>
@@ -28,14 +29,32 @@ class TileSet;
 class BoardPlays : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { ScoreCol, PositionCol, WordCol, LeaveCol, WordsCol, ColumnCount };
+    enum Column { ScoreCol, EquityCol, PositionCol, WordCol, LeaveCol, WordsCol, ColumnCount };
+
+    // What a ranking adds to a play: its kind (an exchange or the pass is a
+    // row too, its play placing nothing), the tiles it keeps with their
+    // value, and its equity.
+    struct Value {
+        qv::PlayKind kind = qv::PlayKind::Place;
+        std::string leave;     // codes
+        std::string exchanged; // codes, for an exchange
+        double leaveValue = 0;
+        double equity = 0;
+    };
 
     explicit BoardPlays(QObject* parent = nullptr);
 
-    // Plays of `rack` on `board`, already in the engine's order; the points
-    // and layout they were scored with, for the details.
-    void SetPlays(std::vector<qv::BoardPlay> plays, const qv::Board& board, const qv::BoardLayout& layout,
-                  std::string rack, std::shared_ptr<const qv::TileSet> set, const std::array<int64_t, 256>& points);
+    // Plays of `rack` on `board`, already in the ranking's order, with their
+    // values (one each; none: ranked by score, no equity); the points and
+    // layout they were scored with, for the details.
+    void SetPlays(std::vector<qv::BoardPlay> plays, std::vector<Value> values, const qv::Board& board,
+                  const qv::BoardLayout& layout, std::string rack, std::shared_ptr<const qv::TileSet> set,
+                  const std::array<int64_t, 256>& points);
+    bool HasEquity() const { return !values_.empty(); }
+    const Value* ValueOf(int row) const
+    {
+        return values_.empty() ? nullptr : &values_[rows_[static_cast<std::size_t>(row)]];
+    }
     void Clear();
     // The emptied plays' memory, for the next search to fill rather than
     // fault in fresh pages.
@@ -43,10 +62,12 @@ public:
     const qv::BoardPlay& Play(int row) const { return plays_[rows_[static_cast<std::size_t>(row)]]; }
     // Rows shown.
     int Count() const { return static_cast<int>(rows_.size()); }
-    // Every play found, a folded one counted as its blank choices, and the
-    // rows they fold into unfiltered.
+    // Every placement found, a folded one counted as its blank choices, and
+    // the rows they fold into unfiltered; the exchanges and the pass.
     uint64_t PlayTotal() const { return total_; }
     std::size_t Distinct() const { return distinct_; }
+    std::size_t Others() const { return others_; }
+    bool Empty() const { return plays_.empty(); }
     // The plays a row stands for: its blank choices that pass the filter.
     uint64_t Variants(int row) const;
 
@@ -69,12 +90,15 @@ public:
 private:
     QString Text(std::size_t play, int column) const;
     QString LeaveText(std::size_t play) const;
+    std::string LeaveCodes(std::size_t play) const;
+    qv::PlayKind Kind(std::size_t play) const { return values_.empty() ? qv::PlayKind::Place : values_[play].kind; }
     // Makes the order of every play for the sort in use.
     void Order();
     // The rows from the order, the filter and the folding.
     void Rows();
 
     std::vector<qv::BoardPlay> plays_;
+    std::vector<Value> values_;
     std::vector<uint32_t> group_;   // play -> its group's first play
     std::vector<uint64_t> variants_; // group's first play -> plays shown for it
     std::vector<uint32_t> shownOf_;  // group's first play -> the play shown for it
@@ -82,6 +106,7 @@ private:
     std::vector<std::size_t> rows_;  // row -> play
     std::size_t distinct_ = 0;
     uint64_t total_ = 0;
+    std::size_t others_ = 0;
     int sortColumn_ = ScoreCol;
     Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
     bool folded_ = true;

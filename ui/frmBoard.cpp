@@ -5,6 +5,11 @@
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
 #include "engine/board/PlayFilter.h"
+#include "engine/board/Unseen.h"
+#include "engine/equity/Equity.h"
+#include "engine/equity/LeaveTable.h"
+#include "engine/equity/LeaveValues.h"
+#include "settings/TileCatalogue.h"
 #include "engine/words/WordSnapshot.h"
 #include "engine/words/Lexicon.h"
 #include "engine/tiles/TileSet.h"
@@ -51,6 +56,8 @@ using Texts = TBoardTexts;
 // What a search hands back to the window.
 struct BoardSearchResult {
     uint64_t generation = 0;
+    // The ranking: one value a play, exchanges and the pass among them.
+    std::vector<BoardPlays::Value> values;
     qv::BoardLayout layout;
     std::array<int64_t, 256> points{};
     std::vector<qv::BoardPlay> plays; // the best, sorted
@@ -88,6 +95,44 @@ private:
 };
 
 std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
+
+// Ranks the plays found by equity, the exchanges the bag allows and the
+// pass among them, on the worker: the plays are put in the ranking's order,
+// an exchange or the pass as a play that places nothing.
+void Rank(BoardSearchResult& result, const qv::LeaveValues& leaves, const qv::BoardLayout& layout)
+{
+    const qv::TileSet& set = *result.set;
+    qv::EquityContext context;
+    context.leaves = &leaves;
+    context.rackSize = layout.rackSize;
+    std::optional<qv::UnseenTiles> unseen;
+    if (set.HasCounts()) {
+        try {
+            unseen = qv::FindUnseen(set, result.board, result.rack, layout.rackSize);
+        } catch (const qv::Error&) {
+            // More tiles than the bag holds: ranked without a bag, as below.
+        }
+    }
+    if (unseen) {
+        context.bag = unseen->bag;
+        for (std::size_t t = 0; t < unseen->counts.size(); ++t)
+            context.opponentRackPoints += unseen->counts[t] * leaves.Points(set.CodeOf(t));
+    } else {
+        context.bag = layout.rackSize + 1; // not empty; no exchange without a bag
+    }
+    std::vector<qv::RankedPlay> ranked = qv::RankPlays(result.plays, result.rack, set, context, qv::RankBy::Equity);
+    std::vector<qv::BoardPlay> plays;
+    plays.reserve(ranked.size());
+    result.values.clear();
+    result.values.reserve(ranked.size());
+    for (qv::RankedPlay& r : ranked) {
+        if (r.kind == qv::PlayKind::Exchange && !unseen)
+            continue;
+        plays.push_back(r.kind == qv::PlayKind::Place ? result.plays[r.play] : qv::BoardPlay{});
+        result.values.push_back({r.kind, std::move(r.leave), std::move(r.exchanged), r.leaveValue, r.equity});
+    }
+    result.plays = std::move(plays);
+}
 
 } // namespace
 
@@ -188,6 +233,15 @@ void TFormBoard::CreateControls()
     qv::ReadLabelByText(RackMessage);
     RackMessage->setMinimumHeight(RackMessage->fontMetrics().height());
     sideLayout->addWidget(RackMessage);
+    // The tiles not in sight: the bag and the opponent's rack.
+    UnseenLabel = new QLabel(side);
+    UnseenLabel->setObjectName(QStringLiteral("UnseenLabel"));
+    UnseenLabel->setWordWrap(true);
+    UnseenLabel->setTextFormat(Qt::PlainText);
+    UnseenLabel->setAccessibleDescription(Texts::UnseenTitle());
+    UnseenLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    qv::ReadLabelByText(UnseenLabel);
+    sideLayout->addWidget(UnseenLabel);
 
     CreateFilterBar(side);
     sideLayout->addWidget(FilterBar);
@@ -213,12 +267,13 @@ void TFormBoard::CreateControls()
     QHeaderView* header = PlayTable->horizontalHeader();
     const auto fit = [&](int column, const QString& sample) {
         const QString title = PlayModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        header->resizeSection(column, std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title) + 22) + 10);
+        header->resizeSection(column, std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title) + 16) + 8);
     };
-    fit(BoardPlays::ScoreCol, QStringLiteral("0000"));
+    fit(BoardPlays::ScoreCol, QStringLiteral("000"));
+    fit(BoardPlays::EquityCol, QStringLiteral("00.0"));
     fit(BoardPlays::PositionCol, Texts::PositionCell(QStringLiteral("15O"), false));
-    fit(BoardPlays::WordCol, QStringLiteral("CARTELS (2)"));
-    fit(BoardPlays::LeaveCol, QStringLiteral("AEIOU#"));
+    fit(BoardPlays::WordCol, QStringLiteral("RETAINS"));
+    fit(BoardPlays::LeaveCol, QStringLiteral("EIRS (+9.5)"));
     fit(BoardPlays::WordsCol, QStringLiteral("CAT, ATE, TAS"));
     header->setSectionHidden(BoardPlays::WordsCol, true);
     PlayTable->installEventFilter(this);
@@ -349,7 +404,7 @@ void TFormBoard::CreateMenu()
     connect(AllBlanks1, &QAction::toggled, this, [this](bool all) {
         Guard([this, all] {
             // The search folds as the table does: plays shown are found again.
-            const bool shown = PlayModel->PlayTotal() > 0;
+            const bool shown = !PlayModel->Empty();
             PlayModel->SetFolded(!all);
             if (shown)
                 FindClick();
@@ -364,21 +419,23 @@ void TFormBoard::CreateMenu()
     // Sorting without the mouse: the header's orders, and the reverse.
     QMenu* sort = menu(plays, "Sort1", Texts::SortMenu());
     Sorts = new QActionGroup(this);
-    const std::array<std::pair<const char*, QString>, BoardPlays::WordsCol> sorts{{
-        {"SortScore1", Texts::SortScore()},
-        {"SortPosition1", Texts::SortPosition()},
-        {"SortWord1", Texts::SortWord()},
-        {"SortLeave1", Texts::SortLeave()},
+    const std::array<std::tuple<const char*, QString, int>, 5> sorts{{
+        {"SortScore1", Texts::SortScore(), BoardPlays::ScoreCol},
+        {"SortEquity1", Texts::SortEquity(), BoardPlays::EquityCol},
+        {"SortPosition1", Texts::SortPosition(), BoardPlays::PositionCol},
+        {"SortWord1", Texts::SortWord(), BoardPlays::WordCol},
+        {"SortLeave1", Texts::SortLeave(), BoardPlays::LeaveCol},
     }};
-    for (std::size_t c = 0; c < sorts.size(); ++c) {
-        QAction* a = item(sort, sorts[c].first, sorts[c].second, {}, nullptr);
+    for (const auto& [name, caption, column] : sorts) {
+        QAction* a = item(sort, name, caption, {}, nullptr);
         a->setCheckable(true);
-        a->setData(int(c));
+        a->setData(column);
         Sorts->addAction(a);
-        connect(a, &QAction::triggered, this, [this, c] {
-            // Best first by score, from the top for the others.
-            Guard([this, c] {
-                PlayTable->sortByColumn(int(c), c == BoardPlays::ScoreCol ? Qt::DescendingOrder : Qt::AscendingOrder);
+        connect(a, &QAction::triggered, this, [this, column = column] {
+            // Best first by score or equity, from the top for the others.
+            Guard([this, column] {
+                const bool best = column == BoardPlays::ScoreCol || column == BoardPlays::EquityCol;
+                PlayTable->sortByColumn(column, best ? Qt::DescendingOrder : Qt::AscendingOrder);
             });
         });
     }
@@ -392,15 +449,69 @@ void TFormBoard::CreateMenu()
                                                                       : Qt::AscendingOrder);
         });
     });
-    connect(PlayTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder) {
-        for (QAction* a : Sorts->actions())
-            a->setChecked(a->data().toInt() == column);
+    connect(PlayTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                for (QAction* a : Sorts->actions())
+                    a->setChecked(a->data().toInt() == column);
+                RankEquity1->setChecked(column == BoardPlays::EquityCol && order == Qt::DescendingOrder);
+                RankScore1->setChecked(column == BoardPlays::ScoreCol && order == Qt::DescendingOrder);
+            });
+
+    // Rank by: the two best-first orders, equity the default where a play's
+    // leave can be valued.
+    QMenu* rank = menu(plays, "Rank1", Texts::RankMenu());
+    plays->insertMenu(sort->menuAction(), rank);
+    auto* ranks = new QActionGroup(this);
+    ranks->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    RankEquity1 = item(rank, "RankEquity1", Texts::RankEquity(), {}, nullptr);
+    RankScore1 = item(rank, "RankScore1", Texts::RankScore(), {}, nullptr);
+    for (QAction* a : {RankEquity1, RankScore1}) {
+        a->setCheckable(true);
+        ranks->addAction(a);
+    }
+    connect(RankEquity1, &QAction::triggered, this, [this] {
+        Guard([this] {
+            rankByScore_ = false;
+            ShowRanking();
+        });
     });
-    Sorts->actions().front()->setChecked(true);
+    connect(RankScore1, &QAction::triggered, this, [this] {
+        Guard([this] {
+            rankByScore_ = true;
+            ShowRanking();
+        });
+    });
+    ShowRanking();
 
     QMenu* help = menu(menuBar(), "BoardHelp1", Texts::HelpMenu());
     BoardHelp1 = item(help, "BoardTopic1", Texts::BoardTopicItem(), QKeySequence(Qt::Key_F1), &TFormBoard::HelpClick);
     Contents1 = item(help, "BoardContents1", Texts::ContentsItem(), {}, &TFormBoard::ContentsClick);
+}
+
+void TFormBoard::ShowRanking()
+{
+    // Without equity (a set of no counts) the score ranks.
+    const bool equity = !rankByScore_ && PlayModel->HasEquity();
+    PlayTable->horizontalHeader()->setSectionHidden(BoardPlays::EquityCol, !PlayModel->Empty() && !PlayModel->HasEquity());
+    PlayTable->sortByColumn(equity ? BoardPlays::EquityCol : BoardPlays::ScoreCol, Qt::DescendingOrder);
+    RankEquity1->setChecked(equity || (!rankByScore_ && PlayModel->Empty()));
+    RankScore1->setChecked(!RankEquity1->isChecked());
+}
+
+std::shared_ptr<const qv::LeaveValues> TFormBoard::Leaves(const std::array<int64_t, 256>& points)
+{
+    // The set's table, read once a set; the fallback where it has none.
+    const std::shared_ptr<const qv::TileSet>& set = edit_->TilesPtr();
+    if (leavesSet_ != set) {
+        leavesSet_ = set;
+        leaveTable_.reset();
+        if (set->HasCounts())
+            if (const std::string path = qv::LeaveTableFor(*set, dataFolders_); !path.empty())
+                leaveTable_ = qv::LeaveTable::Load(path, *set);
+    }
+    if (!leaveTable_ && !set->HasCounts())
+        return nullptr; // ranked by score alone
+    return std::make_shared<const qv::LeaveValues>(*set, points, leaveTable_);
 }
 
 qv::HelpViewer& TFormBoard::Help()
@@ -434,7 +545,7 @@ void TFormBoard::Open()
     if (!split_) {
         // The board as wide as it is high, the plays the rest.
         split_ = true;
-        const int side = std::min(splitter_->height(), splitter_->width() * 3 / 5);
+        const int side = std::min(splitter_->height(), splitter_->width() * 11 / 20);
         splitter_->setSizes({side, splitter_->width() - side});
     }
     raise();
@@ -640,6 +751,7 @@ void TFormBoard::RackEdited()
         return;
     }
     rackAccepted_ = RackEdit->text();
+    ShowUnseen();
     // A letter no tile covers may still begin one (Catalan's Q of QU): said,
     // not refused.
     ShowRackMessage(checked.foreign ? Texts::RackForeign() : QString());
@@ -685,8 +797,36 @@ void TFormBoard::ShowLayoutMenu()
     Large1->setChecked(layoutName_ == "large");
 }
 
+void TFormBoard::ShowUnseen()
+{
+    const qv::TileSet& set = edit_->Tiles();
+    if (!set.HasCounts()) {
+        UnseenLabel->setText(Texts::UnseenNone());
+        return;
+    }
+    // The rack as typed, when it is one.
+    const qv::RackCheck typed = qv::CheckBoardRack(RackEdit->text().toStdString(), set, edit_->Layout());
+    const std::string rack = typed.foreign || typed.tooMany ? edit_->Rack() : typed.codes;
+    try {
+        const qv::UnseenTiles u = qv::FindUnseen(set, edit_->GetBoard(), rack, edit_->Layout().rackSize);
+        // One group a tile, in the set's order.
+        QStringList groups;
+        for (std::size_t t = 0; t < u.counts.size(); ++t)
+            if (u.counts[t] > 0)
+                groups << QStringLiteral("%1:%2").arg(QString::fromStdString(set.Tiles()[t].letters)).arg(u.counts[t]);
+        if (u.blanks > 0)
+            groups << QStringLiteral("#:%1").arg(u.blanks);
+        UnseenLabel->setText(Texts::UnseenSummary(u.tiles, u.vowels, u.consonants, u.blanks, u.bag) +
+                             QLatin1Char('\n') + groups.join(QLatin1Char(' ')));
+    } catch (const qv::Error& e) {
+        // More of a tile than the bag holds: said as the engine says it.
+        UnseenLabel->setText(Texts::UnseenTooMany(QString::fromStdString(e.what())));
+    }
+}
+
 void TFormBoard::UpdateCommands()
 {
+    ShowUnseen();
     UpdateTitle();
     Undo1->setEnabled(edit_->CanUndo());
     Redo1->setEnabled(edit_->CanRedo());
@@ -1057,7 +1197,7 @@ void TFormBoard::ApplyFilter()
         filter.bingos = FilterBingos->isChecked();
     }
     filterProblem_ = problem;
-    if (PlayModel->PlayTotal() == 0)
+    if (PlayModel->Empty())
         return;
     PlayModel->SetFilter(filter);
     ShowCount();
@@ -1065,7 +1205,7 @@ void TFormBoard::ApplyFilter()
 
 void TFormBoard::ShowCount(bool announce)
 {
-    if (PlayModel->PlayTotal() == 0)
+    if (PlayModel->Empty())
         return;
     QString text = foundText_;
     if (!filterProblem_.isEmpty())
@@ -1144,8 +1284,9 @@ void TFormBoard::StartSearch()
     // Folded, a rack of blanks costs the distinct plays, not every choice.
     qv::GenerateOptions options;
     options.foldBlanks = !AllBlanks1->isChecked();
+    const std::shared_ptr<const qv::LeaveValues> leaves = Leaves(snapshot->TilePoints());
     watcher->setFuture(QtConcurrent::run([solver, layout, result, stop = stop_, limit = playLimit_,
-                                          watch = watchPlays_, options] {
+                                          watch = watchPlays_, options, leaves] {
         // Nothing may leave the worker: a failure travels back as text.
         try {
             result->plays.clear();
@@ -1153,6 +1294,8 @@ void TFormBoard::StartSearch()
             WatchedPlays watched(kept, watch);
             solver->Generate(result->board, layout, result->rack, watched, stop.get(), options);
             result->found = kept.Finish();
+            if (leaves)
+                Rank(*result, *leaves, layout);
         } catch (const qv::Stopped&) {
             result->plays.clear(); // a later search or an edit took its place
         } catch (const std::bad_alloc&) {
@@ -1183,13 +1326,19 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
         return; // replaced by a later search or an edit
     searching_ = false;
     if (!result->outOfMemory && result->error.empty()) {
-        const std::size_t shown = result->plays.size();
+        // The counts are of placements; exchanges and the pass come on top.
         uint64_t kept = 0;
-        for (const qv::BoardPlay& p : result->plays)
-            kept += p.variants;
+        std::size_t others = 0;
+        for (std::size_t i = 0; i < result->plays.size(); ++i) {
+            const bool place = result->values.empty() || result->values[i].kind == qv::PlayKind::Place;
+            kept += place ? result->plays[i].variants : 0;
+            others += !place;
+        }
+        const std::size_t shown = result->plays.size() - others;
         try {
-            PlayModel->SetPlays(std::move(result->plays), result->board, result->layout, result->rack, result->set,
-                                result->points);
+            PlayModel->SetPlays(std::move(result->plays), std::move(result->values), result->board, result->layout,
+                                result->rack, result->set, result->points);
+            ShowRanking();
             BoardView1->SetPoints(result->points); // the values the plays were scored with
             if (!FilterBar->isHidden())
                 ApplyFilter();
@@ -1198,13 +1347,13 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
             result->outOfMemory = true;
         }
         if (!result->outOfMemory) {
-            PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
             const int64_t ms = searchClock_.elapsed();
             const uint64_t total = PlayModel->PlayTotal();
+            const std::size_t distinct = PlayModel->Distinct();
             foundText_ = shown == 0              ? Texts::NoPlays()
                          : result->found > kept ? Texts::BestShown(shown, result->found, ms)
-                         : PlayModel->Distinct() < total ? Texts::DistinctCount(total, PlayModel->Distinct(), ms)
-                                                         : Texts::PlayCount(shown, ms);
+                         : distinct < total ? Texts::DistinctCount(total, distinct, ms)
+                                            : Texts::PlayCount(shown, ms);
             if (shown == 0)
                 ShowStatus(foundText_, true);
             else
@@ -1239,6 +1388,22 @@ void TFormBoard::PlayClick()
     const QModelIndex current = PlayTable->selectionModel()->currentIndex();
     if (!current.isValid() || current.row() >= PlayModel->Count()) {
         dialogs_.Beep();
+        return;
+    }
+    if (const BoardPlays::Value* value = PlayModel->ValueOf(current.row()); value && value->kind != qv::PlayKind::Place) {
+        if (value->kind == qv::PlayKind::Pass) {
+            ShowStatus(Texts::Passed(), true);
+            return;
+        }
+        // The tiles given back leave the rack; the new ones are typed in.
+        const QString kept = QString::fromStdString(qv::RackText(value->leave, edit_->Tiles()));
+        RackEdit->setText(kept);
+        TakeRack(false);
+        ShowRack();
+        BoardChanged();
+        RackEdit->setFocus();
+        RackEdit->end(false);
+        ShowStatus(Texts::Exchanged(kept), true);
         return;
     }
     const qv::BoardPlay play = PlayModel->Play(current.row());

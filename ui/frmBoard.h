@@ -31,6 +31,8 @@ class QTimer;
 namespace qv {
 class Announcer;
 class HelpViewer;
+class LeaveTable;
+class LeaveValues;
 struct BoardPlay;
 class DictionaryDocument;
 class TileSet;
@@ -117,6 +119,11 @@ private:
     void ShowCount(bool announce = false);
     void ContentsClick();
     qv::HelpViewer& Help();
+    // The order Rank by asks for, shown in the table and its menus.
+    void ShowRanking();
+    // The leave values for a search, null when the set has neither counts
+    // nor a table (the plays are then ranked by score).
+    std::shared_ptr<const qv::LeaveValues> Leaves(const std::array<int64_t, 256>& points);
     void BoardKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void SquareClick(int row, int column);
     void RackExit();
@@ -150,6 +157,8 @@ private:
     void ShowRack();
     void ShowStatus(const QString& text, bool announce = false);
     void UpdateCommands();
+    // The unseen tiles for the board and the rack as typed.
+    void ShowUnseen();
     void ShowLayoutMenu();
     // Tile values for drawing, from the document's Lexicon.
     void ReadPoints();
@@ -175,6 +184,10 @@ private:
     // why the filter's fields match nothing.
     QString foundText_;
     QString filterProblem_;
+    bool rankByScore_ = false;
+    // The leave table of the set last searched, read once.
+    std::shared_ptr<const qv::TileSet> leavesSet_;
+    std::shared_ptr<const qv::LeaveTable> leaveTable_;
     // The words, set and values of the snapshot last taken up.
     std::shared_ptr<const std::string> seenWords_;
     std::shared_ptr<const qv::TileSet> seenTiles_;
@@ -197,6 +210,7 @@ private:
     QLineEdit* RackEdit;
     QLabel* RackLabel;
     QLabel* RackMessage;
+    QLabel* UnseenLabel;
     QPushButton* FindButton;
     QPushButton* PlayButton;
     QTableView* PlayTable;
@@ -228,6 +242,8 @@ private:
     QAction* Play1;
     QActionGroup* Sorts;
     QAction* Reverse1;
+    QAction* RankEquity1;
+    QAction* RankScore1;
     QAction* Filter1;
     QAction* AllBlanks1;
     QAction* WordsColumn1;

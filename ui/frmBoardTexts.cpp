@@ -43,6 +43,12 @@ QString TBoardTexts::PlayItem() { return tr("&Play"); }
 QString TBoardTexts::FilterItem() { return tr("F&ilter plays"); }
 QString TBoardTexts::AllBlanksItem() { return tr("Show all &blank choices"); }
 QString TBoardTexts::WordsColumnItem() { return tr("&Words column"); }
+QString TBoardTexts::RankMenu() { return tr("Ran&k by"); }
+QString TBoardTexts::RankEquity() { return tr("&Equity"); }
+QString TBoardTexts::RankScore() { return tr("&Score"); }
+QString TBoardTexts::SortEquity() { return tr("E&quity"); }
+QString TBoardTexts::Exchanged(const QString& leave) { return tr("Exchanged: the rack keeps %1").arg(leave); }
+QString TBoardTexts::Passed() { return tr("Passed"); }
 QString TBoardTexts::SortMenu() { return tr("&Sort by"); }
 QString TBoardTexts::SortScore() { return tr("&Score"); }
 QString TBoardTexts::SortPosition() { return tr("&Position"); }
@@ -75,6 +81,43 @@ QString TBoardTexts::PositionColumn() { return tr("Position"); }
 QString TBoardTexts::WordColumn() { return tr("Word"); }
 QString TBoardTexts::LeaveColumn() { return tr("Leave"); }
 QString TBoardTexts::WordsColumn() { return tr("Words"); }
+QString TBoardTexts::EquityColumn() { return tr("Equity"); }
+
+QString TBoardTexts::EquityCell(double equity) { return QLocale().toString(equity, 'f', 1); }
+
+QString TBoardTexts::LeaveWithValue(const QString& leave, double value)
+{
+    const QString shown = QLocale().toString(value, 'f', 1);
+    return tr("%1 (%2)").arg(leave, value >= 0 ? QStringLiteral("+") + shown : shown);
+}
+
+QString TBoardTexts::OtherPlay(bool exchange) { return exchange ? tr("exchange") : tr("pass"); }
+
+QString TBoardTexts::OtherSpoken(bool exchange, const QString& exchanged, const QString& leave)
+{
+    return exchange ? tr("exchange %1, 0 points, leave %2").arg(exchanged, leave)
+                    : tr("pass, 0 points, leave %1").arg(leave);
+}
+
+QString TBoardTexts::WithEquity(const QString& text, double equity)
+{
+    return tr("%1; equity %2").arg(text, EquityCell(equity));
+}
+
+QString TBoardTexts::UnseenTitle() { return tr("Unseen tiles"); }
+QString TBoardTexts::UnseenSummary(int tiles, int vowels, int consonants, int blanks, int bag)
+{
+    if (blanks == 1)
+        return tr("%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag").arg(tiles).arg(vowels).arg(consonants).arg(bag);
+    return tr("%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag", nullptr, blanks)
+        .arg(tiles)
+        .arg(vowels)
+        .arg(consonants)
+        .arg(blanks)
+        .arg(bag);
+}
+QString TBoardTexts::UnseenTooMany(const QString& why) { return tr("More tiles than the bag holds: %1").arg(why); }
+QString TBoardTexts::UnseenNone() { return tr("This tile set gives no tile counts: no unseen tiles, no exchanges"); }
 
 QString TBoardTexts::PositionCell(const QString& coordinate, bool across)
 {

@@ -40,6 +40,12 @@ public:
     static QString FilterItem();
     static QString AllBlanksItem();
     static QString WordsColumnItem();
+    static QString RankMenu();
+    static QString RankEquity();
+    static QString RankScore();
+    static QString SortEquity();
+    static QString Exchanged(const QString& leave);
+    static QString Passed();
     static QString SortMenu();
     static QString SortScore();
     static QString SortPosition();
@@ -74,6 +80,19 @@ public:
     static QString WordColumn();
     static QString LeaveColumn();
     static QString WordsColumn();
+    static QString EquityColumn();
+    // The equity as the table shows it, one decimal; a leave with its value.
+    static QString EquityCell(double equity);
+    static QString LeaveWithValue(const QString& leave, double value);
+    // An exchange's or the pass's Word cell, and the row read whole.
+    static QString OtherPlay(bool exchange);
+    static QString OtherSpoken(bool exchange, const QString& exchanged, const QString& leave);
+    static QString WithEquity(const QString& text, double equity);
+    // ---- The unseen tiles
+    static QString UnseenTitle();
+    static QString UnseenSummary(int tiles, int vowels, int consonants, int blanks, int bag);
+    static QString UnseenNone();
+    static QString UnseenTooMany(const QString& why);
     // The Position cell: the coordinate with an arrow for its direction.
     static QString PositionCell(const QString& coordinate, bool across);
     // A word shown for several blank choices.

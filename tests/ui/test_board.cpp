@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <functional>
 #include <memory>
 #include <new>
@@ -138,6 +139,34 @@ class BoardTest : public qvtest::WindowTest {
     {
         return QString::fromStdString(qv::PlayWord(Model()->Play(row), board_->Edit().Tiles()));
     }
+    // The rows that place tiles: an exchange or the pass places none.
+    std::vector<int> PlaceRows() const
+    {
+        std::vector<int> rows;
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            if (!Model()->ValueOf(r) || Model()->ValueOf(r)->kind == qv::PlayKind::Place)
+                rows.push_back(r);
+        return rows;
+    }
+    // The placements listed, score, coordinate and word each, sorted; and
+    // the engine's the same way.
+    QStringList Listed() const
+    {
+        QStringList out;
+        for (const int r : PlaceRows())
+            out << QString("%1 %2 %3").arg(Model()->Play(r).score).arg(QString::fromStdString(qv::PlayCoordinate(Model()->Play(r))), Word(r));
+        out.sort();
+        return out;
+    }
+    QStringList Listed(const std::vector<qv::BoardPlay>& plays, std::size_t count) const
+    {
+        QStringList out;
+        for (std::size_t i = 0; i < count && i < plays.size(); ++i)
+            out << QString("%1 %2 %3").arg(plays[i].score).arg(QString::fromStdString(qv::PlayCoordinate(plays[i])),
+                                                                QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
+        out.sort();
+        return out;
+    }
     static QString Position(const qv::BoardPlay& play)
     {
         return TBoardTexts::PositionCell(QString::fromStdString(qv::PlayCoordinate(play)), play.across);
@@ -171,38 +200,57 @@ private slots:
             if (groups[i] == i)
                 firsts.push_back(i);
         QVERIFY(firsts.size() < plays.size());
-        QCOMPARE(Model()->rowCount(), int(firsts.size()));
-        for (std::size_t r = 0; r < firsts.size(); ++r) {
-            QCOMPARE(Model()->Play(int(r)).score, plays[firsts[r]].score);
-            QCOMPARE(Word(int(r)), QString::fromStdString(qv::PlayWord(plays[firsts[r]], board_->Edit().Tiles())));
-            const int ways = int(std::count(groups.begin(), groups.end(), uint32_t(firsts[r])));
-            QCOMPARE(Model()->Variants(int(r)), uint64_t(ways));
+        QCOMPARE(int(PlaceRows().size()), int(firsts.size()));
+        std::vector<qv::BoardPlay> best;
+        std::map<QString, uint64_t> ways;
+        for (const std::size_t f : firsts) {
+            best.push_back(plays[f]);
+            ways[QString::fromStdString(qv::PlayCoordinate(plays[f]) + " " + qv::PlayWord(plays[f], board_->Edit().Tiles()))] =
+                uint64_t(std::count(groups.begin(), groups.end(), uint32_t(f)));
         }
+        QCOMPARE(Listed(), Listed(best, best.size()));
+        for (const int r : PlaceRows())
+            QCOMPARE(Model()->Variants(r),
+                     ways[QString::fromStdString(qv::PlayCoordinate(Model()->Play(r))) + " " + Word(r)]);
+        // Ranked by equity, exchanges and the pass among the plays.
+        QVERIFY(Action("RankEquity1")->isChecked());
+        int exchanges = 0, passes = 0;
+        for (int r = 0; r < Model()->rowCount(); ++r) {
+            QVERIFY(Model()->ValueOf(r));
+            if (r > 0)
+                QVERIFY(Model()->ValueOf(r - 1)->equity >= Model()->ValueOf(r)->equity);
+            exchanges += Model()->ValueOf(r)->kind == qv::PlayKind::Exchange;
+            passes += Model()->ValueOf(r)->kind == qv::PlayKind::Pass;
+        }
+        QCOMPARE(passes, 1);
+        QCOMPARE(exchanges, 15); // S, A, T, #, the pairs and more of SAT#
+        // By score, the placements best first.
+        Action("RankScore1")->trigger();
+        QCOMPARE(Table()->horizontalHeader()->sortIndicatorSection(), int(BoardPlays::ScoreCol));
+        for (int r = 1; r < Model()->rowCount(); ++r)
+            QVERIFY(Model()->Play(r - 1).score >= Model()->Play(r).score);
+        QCOMPARE(Model()->Play(0).score, plays[0].score);
         QVERIFY2(Status().startsWith(QString("%1 plays, %2 distinct, found in ").arg(plays.size()).arg(firsts.size())),
                  qPrintable(Status()));
         // Every blank choice on demand, found again.
         Action("AllBlanks1")->trigger();
         QVERIFY(board_->Searching());
         QTRY_VERIFY(!board_->Searching());
-        QCOMPARE(Model()->rowCount(), int(plays.size()));
+        QCOMPARE(int(PlaceRows().size()), int(plays.size()));
         QVERIFY(Status().startsWith(QString("%1 plays, %2 distinct").arg(plays.size()).arg(firsts.size())));
-        for (std::size_t i = 0; i < plays.size(); ++i) {
-            const int r = int(i);
-            QCOMPARE(Model()->index(r, BoardPlays::ScoreCol).data().toInt(), plays[i].score);
-            QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(), Position(plays[i]));
-            QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
-                     QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
-        }
+        QCOMPARE(Listed(), Listed(plays, plays.size()));
+        for (const int r : PlaceRows())
+            QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(), Position(Model()->Play(r)));
         QStringList headers;
         for (int c = 0; c < Model()->columnCount(); ++c)
             headers << Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        QCOMPARE(headers, (QStringList{"Score", "Position", "Word", "Leave", "Words"}));
+        QCOMPARE(headers, (QStringList{"Score", "Equity", "Position", "Word", "Leave", "Words"}));
         // The leave writes a blank as the rack field takes it, '#'.
         QStringList leaves;
         for (int r = 0; r < Model()->rowCount(); ++r) {
             const QString w = Model()->index(r, BoardPlays::WordCol).data().toString();
-            if (w == "CATS" || w == "CATs")
-                leaves << w + " " + Model()->index(r, BoardPlays::LeaveCol).data().toString();
+            if (w == "CATS" || w == "CATs") // the tiles, then their value
+                leaves << w + " " + Model()->index(r, BoardPlays::LeaveCol).data().toString().section(" (", 0, 0);
         }
         leaves.sort();
         // Across after CAT, or down from its C.
@@ -399,7 +447,7 @@ private slots:
 
         Type("CAT");
         Find("SAT?");
-        QVERIFY(Action("SortScore1")->isChecked());
+        QVERIFY(Action("SortEquity1")->isChecked()); // as ranked
         Action("SortWord1")->trigger();
         QVERIFY(Action("SortWord1")->isChecked());
         QVERIFY(!Action("SortScore1")->isChecked());
@@ -502,7 +550,7 @@ private slots:
         uses->clear();
         Board<QCheckBox>("FilterBingos")->setChecked(true);
         QCOMPARE(Model()->rowCount(), 0); // four tiles never fill a rack of seven
-        QCOMPARE(Status(), QString("0 shown of %1 plays, %2 distinct").arg(plays.size()).arg(all));
+        QCOMPARE(Status(), QString("0 shown of %1 plays, %2 distinct").arg(plays.size()).arg(Model()->Distinct()));
 
         // A new search keeps the filter; Escape takes it away.
         Board<QCheckBox>("FilterBingos")->setChecked(false);
@@ -514,7 +562,7 @@ private slots:
         QVERIFY(bar->isHidden());
         QVERIFY(!Action("Filter1")->isChecked());
         QCOMPARE(Model()->rowCount(), all);
-        QVERIFY(Status().startsWith(QString("%1 plays, %2 distinct").arg(plays.size()).arg(all)));
+        QVERIFY(Status().startsWith(QString("%1 plays, %2 distinct").arg(plays.size()).arg(Model()->Distinct())));
         Close();
     }
 
@@ -544,12 +592,12 @@ private slots:
         QVERIFY(cats >= 0);
         Table()->selectRow(cats);
         // C 3, A 1, T 1 and S 1 on a plain square.
-        QCOMPARE(details->text(), QString("CATS, 8H across, 6 points: CATS 6; leave nothing left"));
+        QCOMPARE(details->text(), QString("CATS, 8H across, 6 points: CATS 6; leave nothing left (+0.0); equity 6.0"));
         QCOMPARE(QAccessible::queryAccessibleInterface(details)->text(QAccessible::Name), details->text());
         QCOMPARE(Model()->index(cats, BoardPlays::ScoreCol).data(Qt::AccessibleTextRole).toString(),
-                 QString("6 points, 8H across, CATS, leave nothing left"));
+                 QString("6 points, 8H across, CATS, leave nothing left; equity 6.0"));
         QCOMPARE(Model()->index(cats, BoardPlays::LeaveCol).data(Qt::AccessibleTextRole).toString(),
-                 QString("6 points, 8H across, CATS, leave nothing left"));
+                 QString("6 points, 8H across, CATS, leave nothing left; equity 6.0"));
 
         // A play that makes cross-words lists each with its score; a leave
         // with a blank says it.
@@ -557,7 +605,7 @@ private slots:
         Type("CAT");
         Find("AS?");
         bool crossed = false;
-        for (int r = 0; r < Model()->rowCount(); ++r) {
+        for (const int r : PlaceRows()) {
             Table()->selectRow(r);
             const qv::BoardPlay& p = Model()->Play(r);
             const QString text = details->text();
@@ -628,6 +676,48 @@ private slots:
         Close();
     }
 
+    // The unseen tiles follow the board and the rack as typed; an exchange
+    // played keeps its leave on the rack.
+    void unseenTilesAndAnExchange()
+    {
+        Open(kEnglish);
+        QLabel* unseen = Board<QLabel>("UnseenLabel");
+        // The English bag: 100 tiles, 2 of them blanks.
+        QVERIFY2(unseen->text().startsWith("100 unseen: ") && unseen->text().contains("; 93 in the bag\n"),
+                 qPrintable(unseen->text()));
+        Type("CAT");
+        QLineEdit* rack = Board<QLineEdit>("RackEdit");
+        rack->setFocus();
+        QTest::keyClicks(rack, "s?");
+        QVERIFY2(unseen->text().startsWith("95 unseen: ") && unseen->text().contains(", 1 blank; 88 in the bag\n"),
+                 qPrintable(unseen->text()));
+        QVERIFY2(unseen->text().section('\n', 1).startsWith("A:8 B:2 C:1 D:4 "), qPrintable(unseen->text()));
+        QVERIFY(unseen->text().endsWith(" #:1"));
+
+        Find("SAT?");
+        int exchange = -1;
+        for (int r = 0; r < Model()->rowCount() && exchange < 0; ++r)
+            if (Model()->ValueOf(r)->kind == qv::PlayKind::Exchange && Model()->ValueOf(r)->exchanged.size() == 1 &&
+                Model()->ValueOf(r)->exchanged == "S")
+                exchange = r;
+        QVERIFY(exchange >= 0);
+        QCOMPARE(Model()->index(exchange, BoardPlays::PositionCol).data().toString(), QString("-S"));
+        QCOMPARE(Model()->index(exchange, BoardPlays::WordCol).data().toString(), QString("exchange"));
+        Table()->selectRow(exchange);
+        QVERIFY2(Board<QLabel>("PlayDetails")->text().startsWith("exchange S, 0 points, leave A T blank; equity "),
+                 qPrintable(Board<QLabel>("PlayDetails")->text()));
+        Action("Play1")->trigger();
+        QCOMPARE(rack->text(), QString("AT#"));
+        QCOMPARE(Status(), QString("Exchanged: the rack keeps AT#"));
+        QCOMPARE(Row(7), QString(".......CAT")); // the board as it was
+
+        // More of a tile than the bag holds is said.
+        View()->setFocus();
+        Type("ZZ");
+        QVERIFY2(unseen->text().startsWith("More tiles than the bag holds: "), qPrintable(unseen->text()));
+        Close();
+    }
+
     void anEditDropsARunningSearch()
     {
         Open(kEnglish);
@@ -661,14 +751,8 @@ private slots:
             board_->SetPlayLimit(limit);
             Find("SAT?");
             const std::size_t shown = std::min(limit, all);
-            QCOMPARE(Model()->rowCount(), int(shown));
-            for (std::size_t i = 0; i < shown; ++i) {
-                const int r = int(i);
-                QCOMPARE(Model()->index(r, BoardPlays::ScoreCol).data().toLongLong(), plays[i].score);
-                QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(), Position(plays[i]));
-                QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
-                         QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
-            }
+            QCOMPARE(int(PlaceRows().size()), int(shown));
+            QCOMPARE(Listed(), Listed(plays, shown)); // the best by score, then ranked
             const QString said = limit < all ? QString("%1 of %2 plays shown (the best), found in ").arg(limit).arg(all)
                                              : QString("%1 plays, ").arg(all);
             QVERIFY2(Status().startsWith(said), qPrintable(Status()));
@@ -781,10 +865,7 @@ private slots:
             board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("A L #"));
         qv::SortPlays(plays, board_->Edit().Tiles());
         QVERIFY(!plays.empty()); // OLA down from L8 at least
-        QCOMPARE(Model()->rowCount(), int(plays.size()));
-        for (int r = 0; r < Model()->rowCount(); ++r)
-            QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
-                     QString::fromStdString(qv::PlayWord(plays[std::size_t(r)], board_->Edit().Tiles())));
+        QCOMPARE(Listed(), Listed(plays, plays.size()));
         Close();
     }
 

@@ -170,9 +170,11 @@ QStringList Clipped(const QString& where, const QWidget* root)
         const int needed = NeededWidth(w);
         if (needed > w->width())
             problems << QStringLiteral("%1 needs %2 pixels, has %3").arg(name(w)).arg(needed).arg(w->width());
-        if (qobject_cast<const QLabel*>(w) && w->sizeHint().height() > w->height() + 1)
-            problems << QStringLiteral("%1 needs %2 pixels of height, has %3")
-                            .arg(name(w)).arg(w->sizeHint().height()).arg(w->height());
+        // A label that wraps needs the height of its lines at its own width.
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const int tall = label && label->wordWrap() ? label->heightForWidth(label->width()) : w->sizeHint().height();
+        if (label && tall > w->height() + 1)
+            problems << QStringLiteral("%1 needs %2 pixels of height, has %3").arg(name(w)).arg(tall).arg(w->height());
         if (w->parentWidget() && !w->parentWidget()->rect().contains(Painted(w)) &&
             w->parentWidget() != root->parentWidget())
             problems << QStringLiteral("%1 reaches out of %2").arg(name(w), w->parentWidget()->objectName());
