@@ -138,7 +138,8 @@ std::string BoardPlays::LeaveCodes(std::size_t play) const
 QString BoardPlays::LeaveText(std::size_t play) const
 {
     const QString tiles = QString::fromStdString(qv::RackText(LeaveCodes(play), *set_));
-    return values_.empty() ? tiles : TBoardTexts::LeaveWithValue(tiles, values_[play].leaveValue);
+    // Nothing kept is worth nothing: no value to show.
+    return values_.empty() || tiles.isEmpty() ? tiles : TBoardTexts::LeaveWithValue(tiles, values_[play].leaveValue);
 }
 
 QString BoardPlays::Text(std::size_t play, int column) const
@@ -206,7 +207,7 @@ QString BoardPlays::Details(int row) const
         sum += scored[w].score;
     }
     QString leave = TBoardTexts::LeaveSpoken(LeaveCodes(i), *set_);
-    if (!values_.empty())
+    if (!values_.empty() && !LeaveCodes(i).empty())
         leave = TBoardTexts::LeaveWithValue(leave, values_[i].leaveValue);
     const QString out = TBoardTexts::PlayDetails(QString::fromStdString(qv::PlayWord(p, *set_)),
                                                  QString::fromStdString(qv::PlayCoordinate(p)), p.across, p.score,

@@ -272,7 +272,7 @@ void TFormBoard::CreateControls()
     fit(BoardPlays::ScoreCol, QStringLiteral("000"));
     fit(BoardPlays::EquityCol, QStringLiteral("00.0"));
     fit(BoardPlays::PositionCol, Texts::PositionCell(QStringLiteral("15O"), false));
-    fit(BoardPlays::WordCol, QStringLiteral("RETAINS"));
+    fit(BoardPlays::WordCol, QStringLiteral("tEATAStERS"));
     fit(BoardPlays::LeaveCol, QStringLiteral("EIRS (+9.5)"));
     fit(BoardPlays::WordsCol, QStringLiteral("CAT, ATE, TAS"));
     header->setSectionHidden(BoardPlays::WordsCol, true);
@@ -491,7 +491,7 @@ void TFormBoard::CreateMenu()
 void TFormBoard::ShowRanking()
 {
     // Without equity (a set of no counts) the score ranks.
-    const bool equity = !rankByScore_ && PlayModel->HasEquity();
+    const bool equity = !rankByScore_ && (PlayModel->HasEquity() || PlayModel->Empty());
     PlayTable->horizontalHeader()->setSectionHidden(BoardPlays::EquityCol, !PlayModel->Empty() && !PlayModel->HasEquity());
     PlayTable->sortByColumn(equity ? BoardPlays::EquityCol : BoardPlays::ScoreCol, Qt::DescendingOrder);
     RankEquity1->setChecked(equity || (!rankByScore_ && PlayModel->Empty()));

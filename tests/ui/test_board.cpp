@@ -592,7 +592,7 @@ private slots:
         QVERIFY(cats >= 0);
         Table()->selectRow(cats);
         // C 3, A 1, T 1 and S 1 on a plain square.
-        QCOMPARE(details->text(), QString("CATS, 8H across, 6 points: CATS 6; leave nothing left (+0.0); equity 6.0"));
+        QCOMPARE(details->text(), QString("CATS, 8H across, 6 points: CATS 6; leave nothing left; equity 6.0"));
         QCOMPARE(QAccessible::queryAccessibleInterface(details)->text(QAccessible::Name), details->text());
         QCOMPARE(Model()->index(cats, BoardPlays::ScoreCol).data(Qt::AccessibleTextRole).toString(),
                  QString("6 points, 8H across, CATS, leave nothing left; equity 6.0"));
