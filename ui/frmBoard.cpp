@@ -267,7 +267,7 @@ void TFormBoard::CreateControls()
     QHeaderView* header = PlayTable->horizontalHeader();
     const auto fit = [&](int column, const QString& sample) {
         const QString title = PlayModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        header->resizeSection(column, std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title) + 16) + 8);
+        header->resizeSection(column, std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title) + 16) + 6);
     };
     fit(BoardPlays::ScoreCol, QStringLiteral("000"));
     fit(BoardPlays::EquityCol, QStringLiteral("00.0"));
