@@ -1,7 +1,8 @@
 // Find plays in the real Board window (offscreen, bundled dictionary): from
 // Enter in the rack field to the table filled and the window painted, beside
 // the engine's own time for the same board and rack (generate and sort), in
-// one run so their ratio can be compared.
+// one run so their ratio can be compared; and a key typed in the filter bar
+// to the table painted again.
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
@@ -168,46 +169,47 @@ void BM_Engine_FindPlays(benchmark::State& state)
     state.counters["plays"] = static_cast<double>(plays.size());
 }
 
-// The table of a million plays (the window's most) sorted by Word: the time
-// the window's thread spends in the sort call (it sorts aside, so the window
-// paints meanwhile) beside the time until the rows show the order.
-void BM_Table_SortByWord(benchmark::State& state)
+// A key typed in the filter bar over the plays of the richest rack, to the
+// window painted again: a letter the word contains (the tile E), then taken
+// away outside the clock. Arg 1 lists every blank choice (some 70,000 rows),
+// arg 0 folds them.
+void BM_Window_FilterKey(benchmark::State& state)
 {
-    const auto set = std::make_shared<const qv::TileSet>(qv::TileSet::English());
-    std::mt19937 rng(7u);
-    std::vector<qv::BoardPlay> plays(1000000);
-    for (std::size_t i = 0; i < plays.size(); ++i) {
-        qv::BoardPlay& p = plays[i];
-        p.score = static_cast<int64_t>(plays.size() - i);
-        p.length = static_cast<uint8_t>(2 + rng() % 7);
-        p.placed = (1u << p.length) - 1;
-        for (int k = 0; k < p.length; ++k)
-            p.codes[static_cast<std::size_t>(k)] = static_cast<char>('A' + rng() % 26);
-    }
-    BoardPlays model;
-    double call = 0, total = 0;
+    Window& w = TheWindow();
+    QAction* allBlanks = w.board->findChild<QAction*>("AllBlanks1");
+    allBlanks->setChecked(state.range(0) == 1);
+    w.rack->setText(QString::fromLatin1(kRacks[0]));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.rack, &enter);
+    while (w.board->Searching())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QAction* filter = w.board->findChild<QAction*>("Filter1");
+    if (!filter->isChecked())
+        filter->trigger();
+    auto* tiles = w.board->findChild<QLineEdit*>("FilterTiles");
+    tiles->clear();
+    w.board->repaint();
+    const int all = w.table->model()->rowCount();
+    int shown = 0;
     for (auto _ : state) {
-        model.SetPlays(plays, qv::Board(15), "", set);
-        bool done = false;
-        const QMetaObject::Connection c =
-            QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&done] { done = true; });
-        QElapsedTimer clock;
-        clock.start();
-        model.sort(BoardPlays::WordCol, Qt::AscendingOrder);
-        call += static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        while (!done)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        total += static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        QObject::disconnect(c);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QStringLiteral("E"));
+        QApplication::sendEvent(tiles, &key);
+        w.board->repaint();
+        state.PauseTiming();
+        shown = w.table->model()->rowCount();
+        tiles->clear();
+        w.board->repaint();
+        state.ResumeTiming();
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["call_ms"] = call / n;
-    state.counters["sorted_ms"] = total / n;
+    state.counters["rows"] = all;
+    state.counters["shown"] = shown;
+    filter->trigger(); // closed again for the other benchmarks
+    allBlanks->setChecked(false);
 }
 
-BENCHMARK(BM_Table_SortByWord)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Engine_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Window_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Window_FilterKey)->ArgName("all_blanks")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

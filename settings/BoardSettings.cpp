@@ -35,6 +35,8 @@ std::optional<BoardSettings> ReadBoardSettings(const std::string& iniPath)
     s.layout = ini.ReadString(kSection, "Layout", s.layout);
     if (s.layout.empty())
         s.layout = BoardSettings().layout;
+    s.file = ini.ReadString(kSection, "File", "");
+    s.columns = ini.ReadString(kSection, "Columns", "");
     return s;
 }
 
@@ -47,6 +49,14 @@ void WriteBoardSettings(const std::string& iniPath, const BoardSettings& s)
     ini.WriteInteger(kSection, "Width", s.width);
     ini.WriteInteger(kSection, "Height", s.height);
     ini.WriteString(kSection, "Layout", s.layout);
+    ini.WriteString(kSection, "File", s.file);
+    ini.WriteString(kSection, "Columns", s.columns);
+}
+
+std::string BoardPositionPath(const std::string& iniPath)
+{
+    const auto slash = iniPath.find_last_of('/');
+    return (slash == std::string::npos ? std::string() : iniPath.substr(0, slash + 1)) + "quorvel-board.cgp";
 }
 
 bool ReadBoardProperNouns(const std::string& iniPath)

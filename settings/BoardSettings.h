@@ -15,7 +15,17 @@ struct BoardSettings {
     int32_t width = 0;
     int32_t height = 0;
     std::string layout = "classic";
+    // The file the position was last opened from or saved to, empty for
+    // none; the position itself is kept in BoardPositionPath.
+    std::string file;
+    // The plays' columns: each one's width in pixels, 0 for one hidden,
+    // comma-separated; empty for the window's own.
+    std::string columns;
 };
+
+// Where the position on the board is kept between runs: beside the settings
+// file, as one CGP line (a board does not fit an ini line well).
+std::string BoardPositionPath(const std::string& iniPath);
 
 // Absent when the file has no [Board] section with a position; a size or
 // layout that cannot be read keeps its default (0: the window's own size).

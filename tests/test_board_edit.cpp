@@ -136,24 +136,43 @@ TEST(BoardEdit, UndoAndRedoEveryChange)
 {
     qv::BoardEdit edit = NewEdit("spanish");
     EXPECT_FALSE(edit.CanUndo());
-    Press(edit, "CH");
-    EXPECT_EQ(TopRow(edit), "[CH]");
-    ASSERT_TRUE(edit.Undo()); // the join first
-    EXPECT_EQ(TopRow(edit), "C");
+    // A word typed in one go is one step, a joined tile inside it too.
+    Press(edit, "CHO");
+    EXPECT_EQ(TopRow(edit), "[CH]O");
     ASSERT_TRUE(edit.Undo());
     EXPECT_EQ(TopRow(edit), "");
     EXPECT_FALSE(edit.Undo());
     ASSERT_TRUE(edit.Redo());
-    ASSERT_TRUE(edit.Redo());
-    EXPECT_EQ(TopRow(edit), "[CH]");
+    EXPECT_EQ(TopRow(edit), "[CH]O");
     EXPECT_FALSE(edit.Redo());
 
-    Press(edit, "O<");
-    EXPECT_EQ(TopRow(edit), "[CH]");
+    // A move between two runs makes two steps; Space ends a tile, not the
+    // run; EndTyping splits a run where the window says a new one starts.
+    Press(edit, "L"); // the selection stayed after the O
+    edit.Select(0, 3);
+    Press(edit, "A");
+    EXPECT_EQ(TopRow(edit), "[CH]OLA");
+    ASSERT_TRUE(edit.Undo());
+    EXPECT_EQ(TopRow(edit), "[CH]OL");
+    edit.Select(0, 3);
+    Press(edit, "C H");
+    EXPECT_EQ(TopRow(edit), "[CH]OLCH");
+    ASSERT_TRUE(edit.Undo());
+    EXPECT_EQ(TopRow(edit), "[CH]OL");
+    edit.Select(0, 3);
+    Press(edit, "A");
+    edit.EndTyping();
+    Press(edit, "S");
+    ASSERT_TRUE(edit.Undo());
+    EXPECT_EQ(TopRow(edit), "[CH]OLA");
+
+    edit.Select(0, 4);
+    Press(edit, "<");
+    EXPECT_EQ(TopRow(edit), "[CH]OL");
     edit.Undo();
-    EXPECT_EQ(TopRow(edit), "[CH]O");
-    Press(edit, "A"); // undo leaves the selection where it was: A over O
-    EXPECT_EQ(TopRow(edit), "[CH]A");
+    EXPECT_EQ(TopRow(edit), "[CH]OLA");
+    Press(edit, "E"); // undo leaves the selection where it was: E over A
+    EXPECT_EQ(TopRow(edit), "[CH]OLE");
     EXPECT_FALSE(edit.CanRedo()); // a new change drops what could be redone
 
     edit.SetRackText("ab?");
@@ -161,7 +180,7 @@ TEST(BoardEdit, UndoAndRedoEveryChange)
     EXPECT_FALSE(edit.HasTiles());
     EXPECT_EQ(edit.Rack(), edit.Tiles().CodeRack("AB#")); // New keeps the rack
     edit.Undo();
-    EXPECT_EQ(TopRow(edit), "[CH]A");
+    EXPECT_EQ(TopRow(edit), "[CH]OLE");
 }
 
 TEST(BoardEdit, PlayTakesTilesFromTheRackAndUndoes)
@@ -217,7 +236,9 @@ TEST(BoardEdit, SaveAndOpenRoundTrip)
     for (const Bad& b : bad) {
         const std::string file = b.text ? folder.Put(b.name, b.text) : folder.PathOf(b.name);
         qv::BoardEdit kept = NewEdit("spanish");
-        Press(kept, "CHE");
+        Press(kept, "CH");
+        kept.EndTyping(); // two steps, so the history shows below
+        Press(kept, "E");
         const qv::Board before = kept.GetBoard();
         try {
             kept.Open(file);

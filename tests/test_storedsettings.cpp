@@ -85,7 +85,7 @@ TEST(BoardSettings, WrittenOnlyWhenAskedAndReadBack)
     EXPECT_FALSE(qv::ReadBoardSettings(ini).has_value());
     EXPECT_FALSE(qv::ReadBoardSettings(folder.PathOf("none.ini")).has_value());
 
-    const qv::BoardSettings written{-40, 30, 800, 600, "/home/me/my.board"};
+    const qv::BoardSettings written{-40, 30, 800, 600, "/home/me/my.board", "/home/me/game 1.cgp", "40,0,90"};
     qv::WriteBoardSettings(ini, written);
     const std::optional<qv::BoardSettings> read = qv::ReadBoardSettings(ini);
     ASSERT_TRUE(read.has_value());
@@ -94,6 +94,9 @@ TEST(BoardSettings, WrittenOnlyWhenAskedAndReadBack)
     EXPECT_EQ(read->width, 800);
     EXPECT_EQ(read->height, 600);
     EXPECT_EQ(read->layout, "/home/me/my.board");
+    EXPECT_EQ(read->file, "/home/me/game 1.cgp");
+    EXPECT_EQ(read->columns, "40,0,90");
+    EXPECT_EQ(qv::BoardPositionPath(ini), folder.PathOf("quorvel-board.cgp"));
     // The main window's section is as it was.
     const qv::StoredSettings main = qv::ReadStoredSettings(ini);
     EXPECT_EQ(main.posX, 10);
@@ -121,7 +124,7 @@ TEST(BoardSettings, ProperNounsReadBackBesideThePlace)
     qv::WriteBoardProperNouns(ini, true);
     EXPECT_TRUE(qv::ReadBoardProperNouns(ini));
     EXPECT_FALSE(qv::ReadBoardSettings(ini).has_value());
-    qv::WriteBoardSettings(ini, {1, 2, 3, 4, "large"});
+    qv::WriteBoardSettings(ini, {1, 2, 3, 4, "large", "", ""});
     EXPECT_TRUE(qv::ReadBoardProperNouns(ini));
     qv::WriteBoardProperNouns(ini, false);
     EXPECT_FALSE(qv::ReadBoardProperNouns(ini));

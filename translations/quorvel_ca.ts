@@ -264,6 +264,364 @@
         <source>Cannot create file %1.</source>
         <translation>No es pot crear el fitxer %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Tauler</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>El tauler és buit</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>S&apos;ha obert %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>S&apos;ha desat com a %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfet</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Desfet: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Refet</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Refet: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 fitxa treta a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n fitxa treta des de %1</numerusform>
+            <numerusform>%n fitxes tretes des de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 fitxa posada a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n fitxa posada des de %1</numerusform>
+            <numerusform>%n fitxes posades des de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>el faristol és buit</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>el faristol és %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>El faristol ha canviat: premeu Retorn per trobar-ne les jugades</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Un faristol té %n fitxa</numerusform>
+            <numerusform>Un faristol té %n fitxes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>El faristol té una lletra que no és cap fitxa d&apos;aquest joc</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Escriviu el vostre faristol</translation>
+    </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menú del tauler</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordena per</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punts</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osició</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>P&amp;araula</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Resta</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Ordre &amp;invers</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Finestra del tauler</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contingut</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtra les jugades</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Mostra tots els &amp;escarrassos</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Columna de &amp;paraules</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Paraula:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>conté</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>comença per</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>acaba en</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Fitxes de la paraula</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Llargada:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>qualsevol</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Travessa:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Seleccionada</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Jugades que passen per la casella seleccionada al tauler</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Usa:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Només &amp;bingos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 maneres)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>escarràs</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>res</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punt</numerusform>
+            <numerusform>%1 punts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, resta %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 tria d&apos;escarràs</numerusform>
+            <numerusform>%1, %2 tries d&apos;escarràs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, bonificació %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; resta %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 tria d&apos;escarràs</numerusform>
+            <numerusform>%1; %2 tries d&apos;escarràs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Trieu una jugada per veure&apos;n la puntuació</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 jugada, %2 diferents, trobades en %3 ms</numerusform>
+            <numerusform>%1 jugades, %2 diferents, trobades en %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 de %2 jugada, cada tria d&apos;escarràs</numerusform>
+            <numerusform>%1 de %2 jugades, cada tria d&apos;escarràs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 mostrades de %2 jugada, %3 diferents</numerusform>
+            <numerusform>%1 mostrades de %2 jugades, %3 diferents</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 no és cap fitxa d&apos;aquest joc</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 no és cap casella d&apos;aquest tauler</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>Ha tornat la posició de l&apos;última sessió</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>No s&apos;ha pogut llegir la posició de l&apos;última sessió: %1</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, escarràs %2, posat per aquesta jugada</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, posat per aquesta jugada</translation>
+    </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Classifica pe&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equitat</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equitat</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Canvi fet: el faristol es queda %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passat</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equitat</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>canvi</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passa</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>canvi %1, 0 punts, resta %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>passa, 0 punts, resta %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equitat %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Fitxes no vistes</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 no vistes: %2 vocals, %3 consonants, 1 escarràs; %4 a la bossa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 no vistes: %2 vocals, %3 consonants, %4 escarràs; %5 a la bossa</numerusform>
+            <numerusform>%1 no vistes: %2 vocals, %3 consonants, %4 escarràs; %5 a la bossa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Més fitxes de les que té la bossa: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Aquest joc no dona el nombre de fitxes: ni fitxes no vistes ni canvis</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -622,6 +980,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Tauler</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Joc de fitxes</translation>
     </message>
 </context>
 <context>

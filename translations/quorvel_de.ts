@@ -264,6 +264,364 @@
         <source>Cannot create file %1.</source>
         <translation>Die Datei %1 lässt sich nicht anlegen.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Brett</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Das Brett ist geleert</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 Stein bei %1 entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n Stein ab %1 entfernt</numerusform>
+            <numerusform>%n Steine ab %1 entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 Stein auf %1 gelegt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n Stein ab %1 gelegt</numerusform>
+            <numerusform>%n Steine ab %1 gelegt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>die Bank ist leer</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>die Bank ist %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Die Bank hat sich geändert: Eingabe sucht ihre Züge</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Eine Bank fasst %n Stein</numerusform>
+            <numerusform>Eine Bank fasst %n Steine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Die Bank enthält einen Buchstaben, der kein Stein dieses Satzes ist</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Geben Sie Ihre Bank ein</translation>
+    </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menü des Spielbretts</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>So&amp;rtieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Rest</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>&amp;Umgekehrte Reihenfolge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Spielbrett-Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>Züge &amp;filtern</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Alle &amp;Jokerwahlen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Spalte &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Wort:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>enthält</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>beginnt mit</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>endet auf</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Steine des Worts</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>beliebig</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>D&amp;urch:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Gewählt</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Züge durch das auf dem Brett gewählte Feld</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Nutzt:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Nur B&amp;ingos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 Arten)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 Punkt</numerusform>
+            <numerusform>%1 Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, Rest %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 Jokerwahl</numerusform>
+            <numerusform>%1, %2 Jokerwahlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, Bonus %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; Rest %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 Jokerwahl</numerusform>
+            <numerusform>%1; %2 Jokerwahlen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Wählen Sie einen Zug, um seine Wertung zu sehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 Zug, %2 verschiedene, gefunden in %3 ms</numerusform>
+            <numerusform>%1 Züge, %2 verschiedene, gefunden in %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 von %2 Zug gezeigt, jede Jokerwahl</numerusform>
+            <numerusform>%1 von %2 Zügen gezeigt, jede Jokerwahl</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 gezeigt von %2 Zug, %3 verschiedene</numerusform>
+            <numerusform>%1 gezeigt von %2 Zügen, %3 verschiedene</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 ist kein Stein dieses Satzes</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 ist kein Feld dieses Bretts</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>Die Stellung der letzten Sitzung ist wieder da</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>Die Stellung der letzten Sitzung ließ sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, Joker %2, von diesem Zug gelegt</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, von diesem Zug gelegt</translation>
+    </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>&amp;Bewerten nach</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Getauscht: die Bank behält %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Gepasst</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equity</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>Tausch</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>Tausch %1, 0 Punkte, Rest %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>Passen, 0 Punkte, Rest %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; Equity %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Ungesehene Steine</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 ungesehen: %2 Vokale, %3 Konsonanten, 1 Joker; %4 im Beutel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 ungesehen: %2 Vokale, %3 Konsonanten, %4 Joker; %5 im Beutel</numerusform>
+            <numerusform>%1 ungesehen: %2 Vokale, %3 Konsonanten, %4 Joker; %5 im Beutel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Mehr Steine, als der Beutel hat: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Dieser Satz nennt keine Steinzahlen: keine ungesehenen Steine, kein Tausch</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -622,6 +980,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Spielbrett</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>Spiels&amp;teinsatz</translation>
     </message>
 </context>
 <context>

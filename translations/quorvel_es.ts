@@ -264,6 +264,364 @@
         <source>Cannot create file %1.</source>
         <translation>No se puede crear el archivo %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Tablero</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>El tablero está vacío</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Abierto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rehecho</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 ficha quitada en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n ficha quitada desde %1</numerusform>
+            <numerusform>%n fichas quitadas desde %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 ficha puesta en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n ficha puesta desde %1</numerusform>
+            <numerusform>%n fichas puestas desde %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>el atril está vacío</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>el atril es %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>El atril ha cambiado: pulse Intro para buscar sus jugadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Un atril tiene %n ficha</numerusform>
+            <numerusform>Un atril tiene %n fichas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>El atril tiene una letra que no es ficha de este juego</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Escriba su atril</translation>
+    </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menú del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osición</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>P&amp;alabra</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Resto</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Orden &amp;inverso</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Ventana del tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtrar jugadas</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Mostrar todos los &amp;comodines</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Columna &amp;Palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Palabra:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>contiene</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>empieza por</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>termina en</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Fichas de la palabra</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Longitud:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualquiera</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Cruza:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Seleccionada</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Jugadas que pasan por la casilla seleccionada en el tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>Usa &amp;ficha:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Solo &amp;bingos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 formas)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>comodín</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punto</numerusform>
+            <numerusform>%1 puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, resto %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 opción de comodín</numerusform>
+            <numerusform>%1, %2 opciones de comodín</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, premio %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; resto %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 opción de comodín</numerusform>
+            <numerusform>%1; %2 opciones de comodín</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Elija una jugada para ver cómo puntúa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 jugada, %2 distintas, halladas en %3 ms</numerusform>
+            <numerusform>%1 jugadas, %2 distintas, halladas en %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 de %2 jugada, cada opción de comodín</numerusform>
+            <numerusform>%1 de %2 jugadas, cada opción de comodín</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 mostradas de %2 jugada, %3 distintas</numerusform>
+            <numerusform>%1 mostradas de %2 jugadas, %3 distintas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 no es ficha de este juego</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 no es casilla de este tablero</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>Ha vuelto la posición de la última sesión</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>No se pudo leer la posición de la última sesión: %1</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, comodín %2, puesto por esta jugada</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, puesto por esta jugada</translation>
+    </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Clasificar &amp;según</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equidad</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equidad</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Cambio hecho: el atril se queda con %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Pasado</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equidad</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>cambio</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pasar</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>cambio %1, 0 puntos, resto %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>pasar, 0 puntos, resto %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equidad %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Fichas no vistas</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 no vistas: %2 vocales, %3 consonantes, 1 comodín; %4 en la bolsa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 no vistas: %2 vocales, %3 consonantes, %4 comodín; %5 en la bolsa</numerusform>
+            <numerusform>%1 no vistas: %2 vocales, %3 consonantes, %4 comodines; %5 en la bolsa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Más fichas de las que tiene la bolsa: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Este juego no da el número de fichas: ni fichas no vistas ni cambios</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -622,6 +980,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Tablero</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Juego de fichas</translation>
     </message>
 </context>
 <context>

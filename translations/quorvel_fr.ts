@@ -264,6 +264,364 @@
         <source>Cannot create file %1.</source>
         <translation>Impossible de créer le fichier %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Plateau</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Le plateau est vidé</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rétabli</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 jeton retiré en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n jeton retiré depuis %1</numerusform>
+            <numerusform>%n jetons retirés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 jeton posé en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n jeton posé depuis %1</numerusform>
+            <numerusform>%n jetons posés depuis %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>le tirage est vide</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>le tirage est %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Le tirage a changé : appuyez sur Entrée pour trouver ses coups</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Un tirage compte %n jeton</numerusform>
+            <numerusform>Un tirage compte %n jetons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Le tirage contient une lettre qui n&apos;est aucun jeton de ce jeu</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Tapez votre tirage</translation>
+    </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu du plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Trier par</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Points</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Mot</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Reliquat</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Ordre &amp;inverse</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Fenêtre du plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtrer les coups</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Montrer chaque choix de jo&amp;ker</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Colonne &amp;Mots</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Mot :</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>contient</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>commence par</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>finit par</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Jetons du mot</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Longueur :</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>toute</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Passe par :</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Sélection</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Coups passant par la case choisie sur le plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Utilise :</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>&amp;Bingos seulement</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 façons)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 point</numerusform>
+            <numerusform>%1 points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, reliquat %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 choix de joker</numerusform>
+            <numerusform>%1, %2 choix de joker</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, prime %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4 : %5 ; reliquat %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1 ; %2 choix de joker</numerusform>
+            <numerusform>%1 ; %2 choix de joker</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Choisissez un coup pour voir ce qu&apos;il marque</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 coup, %2 distincts, trouvés en %3 ms</numerusform>
+            <numerusform>%1 coups, %2 distincts, trouvés en %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 coup sur %2, chaque choix de joker</numerusform>
+            <numerusform>%1 coups sur %2, chaque choix de joker</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 affichés sur %2 coup, %3 distincts</numerusform>
+            <numerusform>%1 affichés sur %2 coups, %3 distincts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 n&apos;est aucun jeton de ce jeu</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 n&apos;est aucune case de ce plateau</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>La position de la dernière session est revenue</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>La position de la dernière session n&apos;a pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, joker %2, posé par ce coup</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, posé par ce coup</translation>
+    </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Cl&amp;asser par</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Équité</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Équité</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Échange fait : le tirage garde %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passé</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Équité</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>échange</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>échange %1, 0 point, reliquat %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>passe, 0 point, reliquat %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1 ; équité %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Jetons non vus</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 non vus : %2 voyelles, %3 consonnes, 1 joker ; %4 dans le sac</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 non vus : %2 voyelles, %3 consonnes, %4 joker ; %5 dans le sac</numerusform>
+            <numerusform>%1 non vus : %2 voyelles, %3 consonnes, %4 jokers ; %5 dans le sac</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Plus de jetons que le sac n&apos;en contient : %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Ce jeu ne donne pas le nombre de jetons : ni jetons non vus ni échanges</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -622,6 +980,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>Pla&amp;teau</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Jeu de lettres</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,364 @@
         <source>Cannot create file %1.</source>
         <translation>Impossibile creare il file %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Tabellone</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Il tabellone è vuoto</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Aperto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvato come %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Ripristinato</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Ripristinato: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 tessera tolta in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n tessera tolta da %1</numerusform>
+            <numerusform>%n tessere tolte da %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 tessera posata in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n tessera posata da %1</numerusform>
+            <numerusform>%n tessere posate da %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>il leggio è vuoto</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>il leggio è %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Il leggio è cambiato: premere Invio per trovarne le mosse</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Un leggio contiene %n tessera</numerusform>
+            <numerusform>Un leggio contiene %n tessere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Il leggio contiene una lettera che non è una tessera di questo set</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Scrivete il vostro leggio</translation>
+    </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu del tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordina per</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punti</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osizione</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>P&amp;arola</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Resto</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Ordine &amp;inverso</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>G&amp;uida</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Finestra del tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtra giocate</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Mostra tutti i &amp;jolly</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Colonna &amp;Parole</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Parola:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>contiene</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>inizia con</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>finisce con</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Tessere della parola</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>Lu&amp;nghezza:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>qualsiasi</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Attraverso:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Selezionata</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Giocate che passano per la casella selezionata sul tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Con la tessera:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Solo &amp;bingo</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 modi)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>jolly</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punto</numerusform>
+            <numerusform>%1 punti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, resto %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 scelta di jolly</numerusform>
+            <numerusform>%1, %2 scelte di jolly</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, premio %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; resto %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 scelta di jolly</numerusform>
+            <numerusform>%1; %2 scelte di jolly</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Scegliete una giocata per vederne il punteggio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 giocata, %2 distinte, trovate in %3 ms</numerusform>
+            <numerusform>%1 giocate, %2 distinte, trovate in %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 di %2 giocata, ogni scelta di jolly</numerusform>
+            <numerusform>%1 di %2 giocate, ogni scelta di jolly</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 mostrate di %2 giocata, %3 distinte</numerusform>
+            <numerusform>%1 mostrate di %2 giocate, %3 distinte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 non è una tessera di questo set</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 non è una casella di questo tabellone</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>È tornata la posizione dell&apos;ultima sessione</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>Non è stato possibile leggere la posizione dell&apos;ultima sessione: %1</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, jolly %2, posato da questa giocata</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, posato da questa giocata</translation>
+    </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Clas&amp;sifica per</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equità</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equità</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Cambio fatto: il leggio tiene %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passato</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equità</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>cambio</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passo</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>cambio %1, 0 punti, resto %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>passo, 0 punti, resto %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equità %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Tessere non viste</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 non viste: %2 vocali, %3 consonanti, 1 jolly; %4 nel sacchetto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 non viste: %2 vocali, %3 consonanti, %4 jolly; %5 nel sacchetto</numerusform>
+            <numerusform>%1 non viste: %2 vocali, %3 consonanti, %4 jolly; %5 nel sacchetto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Più tessere di quante ne contenga il sacchetto: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Questo set non dà il numero di tessere: niente tessere non viste né cambi</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -622,6 +980,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Tabellone</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Set di tessere</translation>
     </message>
 </context>
 <context>

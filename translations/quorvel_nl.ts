@@ -264,6 +264,364 @@
         <source>Cannot create file %1.</source>
         <translation>Kan bestand %1 niet aanmaken.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Bord</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Het bord is leeggemaakt</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geopend</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Ongedaan gemaakt</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Ongedaan gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Opnieuw gedaan</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Opnieuw gedaan: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 steen weggenomen op %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n steen weggenomen vanaf %1</numerusform>
+            <numerusform>%n stenen weggenomen vanaf %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 steen gelegd op %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n steen gelegd vanaf %1</numerusform>
+            <numerusform>%n stenen gelegd vanaf %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>het plankje is leeg</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>het plankje is %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Het plankje is veranderd: druk op Enter om de zetten te vinden</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Een plankje houdt %n steen</numerusform>
+            <numerusform>Een plankje houdt %n stenen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Het plankje bevat een letter die geen steen van deze set is</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Typ uw plankje</translation>
+    </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu van het speelbord</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sorteren op</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Score</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;ositie</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>&amp;Woord</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Rest</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Omge&amp;keerde volgorde</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Venster van het speelbord</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>Zetten &amp;filteren</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Alle &amp;blanco-keuzes tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Kolom &amp;Woorden</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>W&amp;oord:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>bevat</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>begint met</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>eindigt op</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Stenen van het woord</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Lengte:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>elke</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Door:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Geselecteerd</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Zetten door het op het bord gekozen vak</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>Gebr&amp;uikt:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Alleen b&amp;ingo&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 manieren)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punt</numerusform>
+            <numerusform>%1 punten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, rest %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 blanco-keuze</numerusform>
+            <numerusform>%1, %2 blanco-keuzes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, bonus %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; rest %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 blanco-keuze</numerusform>
+            <numerusform>%1; %2 blanco-keuzes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Kies een zet om te zien hoe hij scoort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 zet, %2 verschillend, gevonden in %3 ms</numerusform>
+            <numerusform>%1 zetten, %2 verschillend, gevonden in %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 van %2 zet, elke blanco-keuze</numerusform>
+            <numerusform>%1 van %2 zetten, elke blanco-keuze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 getoond van %2 zet, %3 verschillend</numerusform>
+            <numerusform>%1 getoond van %2 zetten, %3 verschillend</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 is geen steen van deze set</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 is geen vak van dit bord</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>De stelling van de vorige sessie is terug</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>De stelling van de vorige sessie kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, blanco %2, gelegd door deze zet</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, gelegd door deze zet</translation>
+    </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>&amp;Rangschikken op</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Geruild: het plankje houdt %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Gepast</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equity</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>ruil</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>ruil %1, 0 punten, rest %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>pas, 0 punten, rest %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equity %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Ongeziene stenen</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 ongezien: %2 klinkers, %3 medeklinkers, 1 blanco; %4 in de zak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 ongezien: %2 klinkers, %3 medeklinkers, %4 blanco; %5 in de zak</numerusform>
+            <numerusform>%1 ongezien: %2 klinkers, %3 medeklinkers, %4 blanco&apos;s; %5 in de zak</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Meer stenen dan de zak bevat: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Deze set geeft geen aantallen: geen ongeziene stenen, geen ruil</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -622,6 +980,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Speelbord</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>S&amp;tenenset</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,374 @@
         <source>Cannot create file %1.</source>
         <translation>Nie można utworzyć pliku %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Plansza</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>Plansza wyczyszczona</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Otwarto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Cofnięto</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Cofnięto: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Ponowiono</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Ponowiono: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>Zdjęto 1 płytkę z %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>Zdjęto %n płytkę od %1</numerusform>
+            <numerusform>Zdjęto %n płytki od %1</numerusform>
+            <numerusform>Zdjęto %n płytek od %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>Położono 1 płytkę na %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>Położono %n płytkę od %1</numerusform>
+            <numerusform>Położono %n płytki od %1</numerusform>
+            <numerusform>Położono %n płytek od %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>stojak jest pusty</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>stojak to %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>Stojak się zmienił: naciśnij Enter, aby znaleźć ruchy</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Stojak mieści %n płytkę</numerusform>
+            <numerusform>Stojak mieści %n płytki</numerusform>
+            <numerusform>Stojak mieści %n płytek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>Stojak zawiera literę, która nie jest płytką tego zestawu</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Wpisz swój stojak</translation>
+    </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu planszy</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>S&amp;ortuj według</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Punkty</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;ozycja</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>S&amp;łowo</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>&amp;Reszta</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Odwrotna &amp;kolejność</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Okno planszy</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtruj ruchy</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Pokaż wszystkie wybory &amp;blanków</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Kolumna S&amp;łowa</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>S&amp;łowo:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>zawiera</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>zaczyna się od</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>kończy się na</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Płytki słowa</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>&amp;Długość:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>dowolna</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>Prze&amp;z:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>&amp;Wybrane</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Ruchy przez pole wybrane na planszy</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Używa:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Tylko &amp;bingo</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 sposoby)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 punkt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 punkt</numerusform>
+            <numerusform>%1 punkty</numerusform>
+            <numerusform>%1 punktów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, reszta %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 wybór blanka</numerusform>
+            <numerusform>%1, %2 wybory blanka</numerusform>
+            <numerusform>%1, %2 wyborów blanka</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, premia %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; reszta %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 wybór blanka</numerusform>
+            <numerusform>%1; %2 wybory blanka</numerusform>
+            <numerusform>%1; %2 wyborów blanka</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Wybierz ruch, aby zobaczyć jego punktację</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 ruch, %2 różnych, znalezione w %3 ms</numerusform>
+            <numerusform>%1 ruchy, %2 różnych, znalezione w %3 ms</numerusform>
+            <numerusform>%1 ruchów, %2 różnych, znalezione w %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 z %2 ruchu, każdy wybór blanka</numerusform>
+            <numerusform>%1 z %2 ruchów, każdy wybór blanka</numerusform>
+            <numerusform>%1 z %2 ruchów, każdy wybór blanka</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>Pokazano %1 z %2 ruchu, %3 różnych</numerusform>
+            <numerusform>Pokazano %1 z %2 ruchów, %3 różnych</numerusform>
+            <numerusform>Pokazano %1 z %2 ruchów, %3 różnych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 nie jest płytką tego zestawu</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 nie jest polem tej planszy</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>Przywrócono pozycję z ostatniej sesji</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>Nie udało się odczytać pozycji z ostatniej sesji: %1</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, blank %2, położony przez ten ruch</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, położony przez ten ruch</translation>
+    </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>&amp;Ranguj według</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equity</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Wymieniono: na stojaku zostaje %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Spasowano</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equity</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>wymiana</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>wymiana %1, 0 punktów, reszta %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>pas, 0 punktów, reszta %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equity %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Niewidoczne płytki</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 niewidocznych: %2 samogłosek, %3 spółgłosek, 1 blank; %4 w worku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 niewidocznych: %2 samogłosek, %3 spółgłosek, %4 blank; %5 w worku</numerusform>
+            <numerusform>%1 niewidocznych: %2 samogłosek, %3 spółgłosek, %4 blanki; %5 w worku</numerusform>
+            <numerusform>%1 niewidocznych: %2 samogłosek, %3 spółgłosek, %4 blanków; %5 w worku</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Więcej płytek, niż mieści worek: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Ten zestaw nie podaje liczby płytek: brak niewidocznych płytek i wymian</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -625,6 +993,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Plansza</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>Z&amp;estaw płytek</translation>
     </message>
 </context>
 <context>

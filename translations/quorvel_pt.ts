@@ -264,6 +264,364 @@
         <source>Cannot create file %1.</source>
         <translation>Não é possível criar o arquivo %1.</translation>
     </message>
+    <message>
+        <source>%1 - Board</source>
+        <translation>%1 - Tabuleiro</translation>
+    </message>
+    <message>
+        <source>The board is cleared</source>
+        <translation>O tabuleiro foi limpo</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Aberto %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Salvo como %1</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfeito</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Desfeito: %1</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Refeito</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Refeito: %1</translation>
+    </message>
+    <message>
+        <source>1 tile taken off at %1</source>
+        <translation>1 peça retirada em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles taken off from %1</source>
+        <translation>
+            <numerusform>%n peça retirada a partir de %1</numerusform>
+            <numerusform>%n peças retiradas a partir de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 tile placed at %1</source>
+        <translation>1 peça colocada em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tiles placed from %1</source>
+        <translation>
+            <numerusform>%n peça colocada a partir de %1</numerusform>
+            <numerusform>%n peças colocadas a partir de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rack is empty</source>
+        <translation>o suporte está vazio</translation>
+    </message>
+    <message>
+        <source>the rack is %1</source>
+        <translation>o suporte é %1</translation>
+    </message>
+    <message>
+        <source>The rack changed: press Enter to find its plays</source>
+        <translation>O suporte mudou: pressione Enter para achar as jogadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>A rack holds %n tiles</source>
+        <translation>
+            <numerusform>Um suporte tem %n peça</numerusform>
+            <numerusform>Um suporte tem %n peças</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rack holds a letter that is no tile of this set</source>
+        <translation>O suporte tem uma letra que não é peça deste jogo</translation>
+    </message>
+    <message>
+        <source>Type your rack</source>
+        <translation>Digite seu suporte</translation>
+    </message>
+    <message>
+        <source>Board menu</source>
+        <translation>Menu do tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation>&amp;Pontos</translation>
+    </message>
+    <message>
+        <source>&amp;Position</source>
+        <translation>P&amp;osição</translation>
+    </message>
+    <message>
+        <source>&amp;Word</source>
+        <translation>P&amp;alavra</translation>
+    </message>
+    <message>
+        <source>&amp;Leave</source>
+        <translation>So&amp;bra</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse order</source>
+        <translation>Ordem &amp;inversa</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Board window</source>
+        <translation>&amp;Janela do tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter plays</source>
+        <translation>&amp;Filtrar jogadas</translation>
+    </message>
+    <message>
+        <source>Show all &amp;blank choices</source>
+        <translation>Mostrar todas as escolhas de &amp;curinga</translation>
+    </message>
+    <message>
+        <source>&amp;Words column</source>
+        <translation>Coluna &amp;Palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Word:</source>
+        <translation>&amp;Palavra:</translation>
+    </message>
+    <message>
+        <source>contains</source>
+        <translation>contém</translation>
+    </message>
+    <message>
+        <source>starts with</source>
+        <translation>começa com</translation>
+    </message>
+    <message>
+        <source>ends with</source>
+        <translation>termina com</translation>
+    </message>
+    <message>
+        <source>Tiles of the word</source>
+        <translation>Peças da palavra</translation>
+    </message>
+    <message>
+        <source>Len&amp;gth:</source>
+        <translation>Ta&amp;manho:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>qualquer</translation>
+    </message>
+    <message>
+        <source>&amp;Through:</source>
+        <translation>&amp;Cruza:</translation>
+    </message>
+    <message>
+        <source>&amp;Selected</source>
+        <translation>Se&amp;lecionada</translation>
+    </message>
+    <message>
+        <source>Plays through the square selected on the board</source>
+        <translation>Jogadas que passam pela casa selecionada no tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Uses:</source>
+        <translation>&amp;Gasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Bingos only</source>
+        <translation>Só &amp;bingos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ways)</source>
+        <translation>%1 (%2 formas)</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>curinga</translation>
+    </message>
+    <message>
+        <source>nothing left</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 ponto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points</source>
+        <translation>
+            <numerusform>%1 ponto</numerusform>
+            <numerusform>%1 pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4, leave %5</source>
+        <translation>%1, %2 %3, %4, sobra %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 blank choices</source>
+        <translation>
+            <numerusform>%1, %2 escolha de curinga</numerusform>
+            <numerusform>%1, %2 escolhas de curinga</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, bonus %2</source>
+        <translation>%1, bônus %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4: %5; leave %6</source>
+        <translation>%1, %2 %3, %4: %5; sobra %6</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 blank choices</source>
+        <translation>
+            <numerusform>%1; %2 escolha de curinga</numerusform>
+            <numerusform>%1; %2 escolhas de curinga</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a play to see how it scores</source>
+        <translation>Escolha uma jogada para ver sua pontuação</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 plays, %2 distinct, found in %3 ms</source>
+        <translation>
+            <numerusform>%1 jogada, %2 distintas, achadas em %3 ms</numerusform>
+            <numerusform>%1 jogadas, %2 distintas, achadas em %3 ms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 plays shown, every blank choice</source>
+        <translation>
+            <numerusform>%1 de %2 jogada, cada escolha de curinga</numerusform>
+            <numerusform>%1 de %2 jogadas, cada escolha de curinga</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 shown of %2 plays, %3 distinct</source>
+        <translation>
+            <numerusform>%1 mostradas de %2 jogada, %3 distintas</numerusform>
+            <numerusform>%1 mostradas de %2 jogadas, %3 distintas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is no tile of this set</source>
+        <translation>%1 não é peça deste jogo</translation>
+    </message>
+    <message>
+        <source>%1 is no square of this board</source>
+        <translation>%1 não é casa deste tabuleiro</translation>
+    </message>
+    <message>
+        <source>The position of the last session is back</source>
+        <translation>A posição da última sessão voltou</translation>
+    </message>
+    <message>
+        <source>The last session&apos;s position could not be read: %1</source>
+        <translation>Não foi possível ler a posição da última sessão: %1</translation>
+    </message>
+    <message>
+        <source>%1, blank %2, placed by this play</source>
+        <translation>%1, curinga %2, colocado por esta jogada</translation>
+    </message>
+    <message>
+        <source>%1, %2, placed by this play</source>
+        <translation>%1, %2, colocado por esta jogada</translation>
+    </message>
+    <message>
+        <source>Ran&amp;k by</source>
+        <translation>Cla&amp;ssificar por</translation>
+    </message>
+    <message>
+        <source>&amp;Equity</source>
+        <translation>&amp;Equidade</translation>
+    </message>
+    <message>
+        <source>E&amp;quity</source>
+        <translation>&amp;Equidade</translation>
+    </message>
+    <message>
+        <source>Exchanged: the rack keeps %1</source>
+        <translation>Troca feita: o suporte fica com %1</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Passou</translation>
+    </message>
+    <message>
+        <source>Equity</source>
+        <translation>Equidade</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>exchange</source>
+        <translation>troca</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passar</translation>
+    </message>
+    <message>
+        <source>exchange %1, 0 points, leave %2</source>
+        <translation>troca %1, 0 pontos, sobra %2</translation>
+    </message>
+    <message>
+        <source>pass, 0 points, leave %1</source>
+        <translation>passar, 0 pontos, sobra %1</translation>
+    </message>
+    <message>
+        <source>%1; equity %2</source>
+        <translation>%1; equidade %2</translation>
+    </message>
+    <message>
+        <source>Unseen tiles</source>
+        <translation>Peças não vistas</translation>
+    </message>
+    <message>
+        <source>%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag</source>
+        <translation>%1 não vistas: %2 vogais, %3 consoantes, 1 curinga; %4 no saco</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag</source>
+        <translation>
+            <numerusform>%1 não vistas: %2 vogais, %3 consoantes, %4 curinga; %5 no saco</numerusform>
+            <numerusform>%1 não vistas: %2 vogais, %3 consoantes, %4 curingas; %5 no saco</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>More tiles than the bag holds: %1</source>
+        <translation>Mais peças do que o saco tem: %1</translation>
+    </message>
+    <message>
+        <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
+        <translation>Este jogo não dá o número de peças: nem peças não vistas nem trocas</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -622,6 +980,10 @@
     <message>
         <source>&amp;Board</source>
         <translation>&amp;Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Set</source>
+        <translation>&amp;Conjunto de peças</translation>
     </message>
 </context>
 <context>

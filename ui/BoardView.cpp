@@ -166,8 +166,30 @@ void BoardView::SetPoints(const std::array<int64_t, 256>& points)
 
 void BoardView::SetPreview(std::optional<qv::BoardPlay> play)
 {
+    // The squares whose names change: the old preview's and the new one's.
+    std::vector<int32_t> touched;
+    for (const std::optional<qv::BoardPlay>* p : {&preview_, &play})
+        if (*p)
+            for (int32_t i = 0; i < (*p)->length; ++i)
+                if ((*p)->placed >> i & 1u)
+                    touched.push_back((*p)->Row(i) * Size() + (*p)->Column(i));
     preview_ = play;
     update();
+    if (!QAccessible::isActive())
+        return;
+    for (const int32_t index : touched) {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        name.setChild(index);
+        QAccessible::updateAccessibility(&name);
+    }
+}
+
+int BoardView::ValuePixels() const { return std::max(9, static_cast<int>(std::lround(Cell() * 0.3))); }
+
+int BoardView::LetterPixels() const
+{
+    // The letter scaled to the square, never smaller than the value beside it.
+    return std::max(ValuePixels() + 2, static_cast<int>(std::lround(Cell() * 0.56)));
 }
 
 int32_t BoardView::Size() const { return edit_ ? edit_->Layout().size : 0; }
@@ -215,6 +237,15 @@ QString BoardView::SquareName(int32_t row, int32_t column) const
     const qv::BoardLayout& layout = edit_->Layout();
     const QString where = QString::fromStdString(qv::BoardCoordinate(row, column, false));
     const qv::BoardCell& cell = edit_->GetBoard().At(row, column);
+    if (cell.Empty() && preview_) {
+        // The previewed play's tile, said as what it would be.
+        for (int32_t i = 0; i < preview_->length; ++i)
+            if ((preview_->placed >> i & 1u) && preview_->Row(i) == row && preview_->Column(i) == column) {
+                const char code = preview_->codes[static_cast<std::size_t>(i)];
+                const bool blank = (preview_->blanks >> i & 1u) != 0;
+                return TBoardTexts::PreviewSquare(where, Letters(edit_->Tiles(), code), blank);
+            }
+    }
     if (cell.Empty())
         return TBoardTexts::EmptySquare(
             where, TBoardTexts::SquarePremium(layout.LetterFactor(row, column), layout.WordFactor(row, column),
@@ -365,7 +396,7 @@ void BoardView::DrawSquare(QPainter& p, int32_t row, int32_t column) const
     QFont f = font();
     f.setBold(!cell.blank);
     f.setItalic(cell.blank);
-    f.setPixelSize(std::max(6, static_cast<int>(s * 0.56)));
+    f.setPixelSize(LetterPixels());
     // Several letters (CH, L·L) shrink to fit the tile.
     for (int i = 0; i < 8 && QFontMetricsF(f).horizontalAdvance(letters) > t.width() * 0.78; ++i)
         f.setPixelSize(std::max(5, static_cast<int>(f.pixelSize() * 0.85)));
@@ -374,7 +405,7 @@ void BoardView::DrawSquare(QPainter& p, int32_t row, int32_t column) const
     p.drawText(t.adjusted(0, -s * 0.04, -s * 0.08, 0), Qt::AlignCenter, letters);
     if (!cell.blank) {
         QFont v = font();
-        v.setPixelSize(std::max(5, static_cast<int>(s * 0.24)));
+        v.setPixelSize(ValuePixels());
         p.setFont(v);
         p.drawText(t.adjusted(0, 0, -s * 0.06, -s * 0.02), Qt::AlignRight | Qt::AlignBottom,
                    QString::number(points_[static_cast<unsigned char>(cell.code)]));

@@ -17,7 +17,8 @@ class BoardEdit;
 // value (a blank's tile pale, its letter lower case and italic, no value), the
 // selected square with the typing direction, and a previewed play's new tiles
 // in green. Screen readers find every square as a child ("H8, double word,
-// empty", "H8, Q, 10 points"), the selected one focused.
+// empty", "H8, Q, 10 points"), the selected one focused; a previewed play's
+// squares with the tile it would place ("D9, E, placed by this play").
 //
 // Keys and clicks are not acted on here: the view reports them and the
 // window decides.
@@ -46,6 +47,10 @@ public:
     int32_t Size() const;
     // Whether the palette is dark (light text on dark ground).
     bool DarkPalette() const;
+    // The pixel heights of a tile's value (9 at least, readable at 1x) and
+    // of its letter, for the square's size.
+    int ValuePixels() const;
+    int LetterPixels() const;
 
     QSize sizeHint() const override { return {480, 480}; }
     QSize minimumSizeHint() const override { return {240, 240}; }

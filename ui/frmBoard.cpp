@@ -4,6 +4,12 @@
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
+#include "engine/board/PlayFilter.h"
+#include "engine/board/Unseen.h"
+#include "engine/equity/Equity.h"
+#include "engine/equity/LeaveTable.h"
+#include "engine/equity/LeaveValues.h"
+#include "settings/TileCatalogue.h"
 #include "engine/words/WordSnapshot.h"
 #include "engine/words/Lexicon.h"
 #include "engine/tiles/TileSet.h"
@@ -17,11 +23,17 @@
 #include "ui/platform/Announcer.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
+#include "ui/platform/HelpViewer.h"
 #include "ui/platform/WindowFrame.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QSignalBlocker>
+#include <QGridLayout>
+#include <QComboBox>
+#include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,6 +56,10 @@ using Texts = TBoardTexts;
 // What a search hands back to the window.
 struct BoardSearchResult {
     uint64_t generation = 0;
+    // The ranking: one value a play, exchanges and the pass among them.
+    std::vector<BoardPlays::Value> values;
+    qv::BoardLayout layout;
+    std::array<int64_t, 256> points{};
     std::vector<qv::BoardPlay> plays; // the best, sorted
     uint64_t found = 0;               // every play the search made
     qv::Board board;
@@ -79,6 +95,44 @@ private:
 };
 
 std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStdString(); }
+
+// Ranks the plays found by equity, the exchanges the bag allows and the
+// pass among them, on the worker: the plays are put in the ranking's order,
+// an exchange or the pass as a play that places nothing.
+void Rank(BoardSearchResult& result, const qv::LeaveValues& leaves, const qv::BoardLayout& layout)
+{
+    const qv::TileSet& set = *result.set;
+    qv::EquityContext context;
+    context.leaves = &leaves;
+    context.rackSize = layout.rackSize;
+    std::optional<qv::UnseenTiles> unseen;
+    if (set.HasCounts()) {
+        try {
+            unseen = qv::FindUnseen(set, result.board, result.rack, layout.rackSize);
+        } catch (const qv::Error&) {
+            // More tiles than the bag holds: ranked without a bag, as below.
+        }
+    }
+    if (unseen) {
+        context.bag = unseen->bag;
+        for (std::size_t t = 0; t < unseen->counts.size(); ++t)
+            context.opponentRackPoints += unseen->counts[t] * leaves.Points(set.CodeOf(t));
+    } else {
+        context.bag = layout.rackSize + 1; // not empty; no exchange without a bag
+    }
+    std::vector<qv::RankedPlay> ranked = qv::RankPlays(result.plays, result.rack, set, context, qv::RankBy::Equity);
+    std::vector<qv::BoardPlay> plays;
+    plays.reserve(ranked.size());
+    result.values.clear();
+    result.values.reserve(ranked.size());
+    for (qv::RankedPlay& r : ranked) {
+        if (r.kind == qv::PlayKind::Exchange && !unseen)
+            continue;
+        plays.push_back(r.kind == qv::PlayKind::Place ? result.plays[r.play] : qv::BoardPlay{});
+        result.values.push_back({r.kind, std::move(r.leave), std::move(r.exchanged), r.leaveValue, r.equity});
+    }
+    result.plays = std::move(plays);
+}
 
 } // namespace
 
@@ -117,12 +171,17 @@ TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, s
 
     CreateControls();
     CreateMenu();
+    if (const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(settingsFile_))
+        ApplyColumns(stored->columns);
+    WordsColumn1->setChecked(!PlayTable->horizontalHeader()->isSectionHidden(BoardPlays::WordsCol));
     ReadPoints();
     BoardView1->SetEdit(edit_.get());
     ShowRack();
     ShowLayoutMenu();
-    UpdateCommands();
+    MarkSaved();
     ShowStatus(Texts::Ready(edit_->Across()));
+    RestorePosition();
+    UpdateCommands();
 
     // The document says when a new snapshot of the list is published.
     subscription_ = document_.Prepared().Subscribe([this](uint64_t) { Guard([this] { FollowDocument(); }); });
@@ -139,6 +198,11 @@ TFormBoard::~TFormBoard()
 {
     if (stop_)
         stop_->store(true);
+    // The children go after this part of the window: a focus lost or a model
+    // emptied on the way must not reach it.
+    RackEdit->disconnect(this);
+    PlayModel->disconnect(this);
+    PlayTable->selectionModel()->disconnect(this);
 }
 
 bool TFormBoard::Guard(const std::function<void()>& handler) { return qv::Guarded(dialogs_, this, handler); }
@@ -163,6 +227,24 @@ void TFormBoard::CreateControls()
     rackRow->addWidget(RackEdit, 1);
     rackRow->addWidget(FindButton);
     sideLayout->addLayout(rackRow);
+    // Why a key in the rack was refused, said where the eyes are.
+    RackMessage = new QLabel(side);
+    RackMessage->setObjectName(QStringLiteral("RackMessage"));
+    qv::ReadLabelByText(RackMessage);
+    RackMessage->setMinimumHeight(RackMessage->fontMetrics().height());
+    sideLayout->addWidget(RackMessage);
+    // The tiles not in sight: the bag and the opponent's rack.
+    UnseenLabel = new QLabel(side);
+    UnseenLabel->setObjectName(QStringLiteral("UnseenLabel"));
+    UnseenLabel->setWordWrap(true);
+    UnseenLabel->setTextFormat(Qt::PlainText);
+    UnseenLabel->setAccessibleDescription(Texts::UnseenTitle());
+    UnseenLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    qv::ReadLabelByText(UnseenLabel);
+    sideLayout->addWidget(UnseenLabel);
+
+    CreateFilterBar(side);
+    sideLayout->addWidget(FilterBar);
 
     PlayModel = new BoardPlays(this);
     PlayTable = qv::Named(new QTableView(side), "PlayTable", Texts::PlaysName());
@@ -179,13 +261,33 @@ void TFormBoard::CreateControls()
     PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
     PlayTable->setSortingEnabled(true);
     PlayTable->setWordWrap(false);
+    // The columns a player reads first fit the default window: the score,
+    // where and which way, the word and the leave; the cross-words on demand.
     const QFontMetrics metrics = PlayTable->fontMetrics();
-    PlayTable->horizontalHeader()->resizeSection(BoardPlays::ScoreCol, metrics.horizontalAdvance(QStringLiteral("Score 000")) + 16);
-    PlayTable->horizontalHeader()->resizeSection(BoardPlays::PositionCol, metrics.horizontalAdvance(QStringLiteral("Position")) + 24);
-    PlayTable->horizontalHeader()->resizeSection(BoardPlays::WordCol, metrics.horizontalAdvance(QStringLiteral("WWWWWWWWW")));
-    PlayTable->horizontalHeader()->resizeSection(BoardPlays::LeaveCol, metrics.horizontalAdvance(QStringLiteral("Leave WW")));
+    QHeaderView* header = PlayTable->horizontalHeader();
+    const auto fit = [&](int column, const QString& sample) {
+        const QString title = PlayModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header->resizeSection(column, std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(title) + 16) + 6);
+    };
+    fit(BoardPlays::ScoreCol, QStringLiteral("000"));
+    fit(BoardPlays::EquityCol, QStringLiteral("00.0"));
+    fit(BoardPlays::PositionCol, Texts::PositionCell(QStringLiteral("15O"), false));
+    fit(BoardPlays::WordCol, QStringLiteral("tEATAStERS"));
+    fit(BoardPlays::LeaveCol, QStringLiteral("EIRS (+9.5)"));
+    fit(BoardPlays::WordsCol, QStringLiteral("CAT, ATE, TAS"));
+    header->setSectionHidden(BoardPlays::WordsCol, true);
     PlayTable->installEventFilter(this);
     sideLayout->addWidget(PlayTable, 1);
+
+    // How the chosen play scores, one text a reader says whole.
+    PlayDetails = new QLabel(side);
+    PlayDetails->setObjectName(QStringLiteral("PlayDetails"));
+    PlayDetails->setWordWrap(true);
+    PlayDetails->setTextFormat(Qt::PlainText);
+    PlayDetails->setMinimumHeight(PlayDetails->fontMetrics().lineSpacing() * 2);
+    PlayDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    qv::ReadLabelByText(PlayDetails);
+    sideLayout->addWidget(PlayDetails);
 
     PlayButton = qv::Named(new QPushButton(Texts::PlayButton(), side), "PlayButton", Texts::PlayButton());
     auto* playRow = new QHBoxLayout;
@@ -197,6 +299,9 @@ void TFormBoard::CreateControls()
     splitter->addWidget(side);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    // Screen readers walk the children in their stacking order: the board,
+    // on the left, before the rack and the plays.
+    BoardView1->stackUnder(side);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(6, 6, 6, 0);
     layout->addWidget(splitter);
@@ -210,9 +315,17 @@ void TFormBoard::CreateControls()
 
     setTabOrder(BoardView1, RackEdit);
     setTabOrder(RackEdit, FindButton);
-    setTabOrder(FindButton, PlayTable);
+    setTabOrder(FindButton, FilterWhere);
+    setTabOrder(FilterWhere, FilterTiles);
+    setTabOrder(FilterTiles, FilterLength);
+    setTabOrder(FilterLength, FilterSquare);
+    setTabOrder(FilterSquare, FilterHere);
+    setTabOrder(FilterHere, FilterUses);
+    setTabOrder(FilterUses, FilterBingos);
+    setTabOrder(FilterBingos, PlayTable);
     setTabOrder(PlayTable, PlayButton);
 
+    BoardView1->installEventFilter(this);
     connect(BoardView1, &BoardView::KeyPressed, this,
             [this](int key, Qt::KeyboardModifiers mods, const QString& text) {
                 Guard([&] { BoardKey(key, mods, text); });
@@ -222,11 +335,12 @@ void TFormBoard::CreateControls()
     connect(FindButton, &QPushButton::clicked, this, [this] { Guard([this] { FindClick(); }); });
     connect(RackEdit, &QLineEdit::returnPressed, this, [this] { Guard([this] { FindClick(); }); });
     connect(RackEdit, &QLineEdit::editingFinished, this, [this] { Guard([this] { RackExit(); }); });
+    connect(RackEdit, &QLineEdit::textEdited, this, [this] { Guard([this] { RackEdited(); }); });
     connect(PlayButton, &QPushButton::clicked, this, [this] { Guard([this] { PlayClick(); }); });
     connect(PlayTable, &QTableView::doubleClicked, this, [this] { Guard([this] { PlayClick(); }); });
     connect(PlayTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Guard([this] { PreviewSelected(); }); });
-    connect(PlayModel, &QAbstractItemModel::modelReset, this, [this] { UpdateCommands(); });
+    connect(PlayModel, &QAbstractItemModel::modelReset, this, [this] { Guard([this] { PreviewSelected(); }); });
     resize(900, 600);
 }
 
@@ -245,14 +359,19 @@ void TFormBoard::CreateMenu()
             bind(action, handler);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(Texts::FileMenu());
-    file->setObjectName(QStringLiteral("BoardFile1"));
+    // Named for screen readers as the main window names its own.
+    qv::Named(menuBar(), "BoardMenu1", Texts::MenuBarName());
+    const auto menu = [](QWidget* owner, const char* name, const QString& caption) {
+        QMenu* m = qobject_cast<QMenuBar*>(owner) ? static_cast<QMenuBar*>(owner)->addMenu(caption)
+                                                 : static_cast<QMenu*>(owner)->addMenu(caption);
+        return qv::Named(m, name, QString(caption).remove(QLatin1Char('&')));
+    };
+    QMenu* file = menu(menuBar(), "BoardFile1", Texts::FileMenu());
     New1 = item(file, "New1", Texts::NewItem(), QKeySequence(Qt::CTRL | Qt::Key_N), &TFormBoard::NewClick);
     Open1 = item(file, "Open1", Texts::OpenItem(), QKeySequence(Qt::CTRL | Qt::Key_O), &TFormBoard::OpenClick);
     SaveAs1 = item(file, "SaveAs1", Texts::SaveAsItem(), QKeySequence(Qt::CTRL | Qt::Key_S), &TFormBoard::SaveAsClick);
     file->addSeparator();
-    QMenu* layouts = file->addMenu(Texts::LayoutMenu());
-    layouts->setObjectName(QStringLiteral("Layout1"));
+    QMenu* layouts = menu(file, "Layout1", Texts::LayoutMenu());
     Layouts = new QActionGroup(this);
     Classic1 = item(layouts, "Classic1", Texts::ClassicLayout(), {}, nullptr);
     Large1 = item(layouts, "Large1", Texts::LargeLayout(), {}, nullptr);
@@ -269,18 +388,142 @@ void TFormBoard::CreateMenu()
     Close1 = item(file, "Close1", Texts::CloseItem(), QKeySequence(Qt::CTRL | Qt::Key_W), nullptr);
     connect(Close1, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = menuBar()->addMenu(Texts::EditMenu());
-    edit->setObjectName(QStringLiteral("BoardEdit1"));
+    QMenu* edit = menu(menuBar(), "BoardEdit1", Texts::EditMenu());
     Undo1 = item(edit, "Undo1", Texts::UndoItem(), QKeySequence(Qt::CTRL | Qt::Key_Z), &TFormBoard::UndoClick);
     Redo1 = item(edit, "Redo1", Texts::RedoItem(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                  &TFormBoard::RedoClick);
     Turn1 = item(edit, "Turn1", Texts::TurnItem(), QKeySequence(Qt::CTRL | Qt::Key_D), &TFormBoard::TurnClick);
 
-    QMenu* plays = menuBar()->addMenu(Texts::PlaysMenu());
-    plays->setObjectName(QStringLiteral("Plays1"));
+    QMenu* plays = menu(menuBar(), "Plays1", Texts::PlaysMenu());
     Find1 = item(plays, "Find1", Texts::FindItem(), QKeySequence(Qt::Key_F5), &TFormBoard::FindClick);
     Play1 = item(plays, "Play1", Texts::PlayItem(), QKeySequence(Qt::CTRL | Qt::Key_P), &TFormBoard::PlayClick);
+    Filter1 = item(plays, "Filter1", Texts::FilterItem(), QKeySequence(Qt::CTRL | Qt::Key_F), &TFormBoard::FilterClick);
+    Filter1->setCheckable(true);
+    AllBlanks1 = item(plays, "AllBlanks1", Texts::AllBlanksItem(), {}, nullptr);
+    AllBlanks1->setCheckable(true);
+    connect(AllBlanks1, &QAction::toggled, this, [this](bool all) {
+        Guard([this, all] {
+            // The search folds as the table does: plays shown are found again.
+            const bool shown = !PlayModel->Empty();
+            PlayModel->SetFolded(!all);
+            if (shown)
+                FindClick();
+        });
+    });
+    WordsColumn1 = item(plays, "WordsColumn1", Texts::WordsColumnItem(), {}, nullptr);
+    WordsColumn1->setCheckable(true);
+    connect(WordsColumn1, &QAction::toggled, this, [this](bool shown) {
+        PlayTable->horizontalHeader()->setSectionHidden(BoardPlays::WordsCol, !shown);
+    });
+    plays->addSeparator();
+    // Sorting without the mouse: the header's orders, and the reverse.
+    QMenu* sort = menu(plays, "Sort1", Texts::SortMenu());
+    Sorts = new QActionGroup(this);
+    const std::array<std::tuple<const char*, QString, int>, 5> sorts{{
+        {"SortScore1", Texts::SortScore(), BoardPlays::ScoreCol},
+        {"SortEquity1", Texts::SortEquity(), BoardPlays::EquityCol},
+        {"SortPosition1", Texts::SortPosition(), BoardPlays::PositionCol},
+        {"SortWord1", Texts::SortWord(), BoardPlays::WordCol},
+        {"SortLeave1", Texts::SortLeave(), BoardPlays::LeaveCol},
+    }};
+    for (const auto& [name, caption, column] : sorts) {
+        QAction* a = item(sort, name, caption, {}, nullptr);
+        a->setCheckable(true);
+        a->setData(column);
+        Sorts->addAction(a);
+        connect(a, &QAction::triggered, this, [this, column = column] {
+            // Best first by score or equity, from the top for the others.
+            Guard([this, column] {
+                const bool best = column == BoardPlays::ScoreCol || column == BoardPlays::EquityCol;
+                PlayTable->sortByColumn(column, best ? Qt::DescendingOrder : Qt::AscendingOrder);
+            });
+        });
+    }
+    sort->addSeparator();
+    Reverse1 = item(sort, "Reverse1", Texts::ReverseItem(), {}, nullptr);
+    connect(Reverse1, &QAction::triggered, this, [this] {
+        Guard([this] {
+            const QHeaderView* header = PlayTable->horizontalHeader();
+            PlayTable->sortByColumn(header->sortIndicatorSection(), header->sortIndicatorOrder() == Qt::AscendingOrder
+                                                                      ? Qt::DescendingOrder
+                                                                      : Qt::AscendingOrder);
+        });
+    });
+    connect(PlayTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                for (QAction* a : Sorts->actions())
+                    a->setChecked(a->data().toInt() == column);
+                RankEquity1->setChecked(column == BoardPlays::EquityCol && order == Qt::DescendingOrder);
+                RankScore1->setChecked(column == BoardPlays::ScoreCol && order == Qt::DescendingOrder);
+            });
+
+    // Rank by: the two best-first orders, equity the default where a play's
+    // leave can be valued.
+    QMenu* rank = menu(plays, "Rank1", Texts::RankMenu());
+    plays->insertMenu(sort->menuAction(), rank);
+    auto* ranks = new QActionGroup(this);
+    ranks->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    RankEquity1 = item(rank, "RankEquity1", Texts::RankEquity(), {}, nullptr);
+    RankScore1 = item(rank, "RankScore1", Texts::RankScore(), {}, nullptr);
+    for (QAction* a : {RankEquity1, RankScore1}) {
+        a->setCheckable(true);
+        ranks->addAction(a);
+    }
+    connect(RankEquity1, &QAction::triggered, this, [this] {
+        Guard([this] {
+            rankByScore_ = false;
+            ShowRanking();
+        });
+    });
+    connect(RankScore1, &QAction::triggered, this, [this] {
+        Guard([this] {
+            rankByScore_ = true;
+            ShowRanking();
+        });
+    });
+    ShowRanking();
+
+    QMenu* help = menu(menuBar(), "BoardHelp1", Texts::HelpMenu());
+    BoardHelp1 = item(help, "BoardTopic1", Texts::BoardTopicItem(), QKeySequence(Qt::Key_F1), &TFormBoard::HelpClick);
+    Contents1 = item(help, "BoardContents1", Texts::ContentsItem(), {}, &TFormBoard::ContentsClick);
 }
+
+void TFormBoard::ShowRanking()
+{
+    // Without equity (a set of no counts) the score ranks.
+    const bool equity = !rankByScore_ && (PlayModel->HasEquity() || PlayModel->Empty());
+    PlayTable->horizontalHeader()->setSectionHidden(BoardPlays::EquityCol, !PlayModel->Empty() && !PlayModel->HasEquity());
+    PlayTable->sortByColumn(equity ? BoardPlays::EquityCol : BoardPlays::ScoreCol, Qt::DescendingOrder);
+    RankEquity1->setChecked(equity || (!rankByScore_ && PlayModel->Empty()));
+    RankScore1->setChecked(!RankEquity1->isChecked());
+}
+
+std::shared_ptr<const qv::LeaveValues> TFormBoard::Leaves(const std::array<int64_t, 256>& points)
+{
+    // The set's table, read once a set; the fallback where it has none.
+    const std::shared_ptr<const qv::TileSet>& set = edit_->TilesPtr();
+    if (leavesSet_ != set) {
+        leavesSet_ = set;
+        leaveTable_.reset();
+        if (set->HasCounts())
+            if (const std::string path = qv::LeaveTableFor(*set, dataFolders_); !path.empty())
+                leaveTable_ = qv::LeaveTable::Load(path, *set);
+    }
+    if (!leaveTable_ && !set->HasCounts())
+        return nullptr; // ranked by score alone
+    return std::make_shared<const qv::LeaveValues>(*set, points, leaveTable_);
+}
+
+qv::HelpViewer& TFormBoard::Help()
+{
+    if (!help_)
+        help_ = new qv::HelpViewer(dialogs_, this);
+    return *help_;
+}
+
+void TFormBoard::HelpClick() { Help().ShowTopic(qv::ApplicationHelpFile(), QStringLiteral("ID_BOARD")); }
+
+void TFormBoard::ContentsClick() { Help().ShowContents(qv::ApplicationHelpFile()); }
 
 void TFormBoard::Open()
 {
@@ -302,7 +545,7 @@ void TFormBoard::Open()
     if (!split_) {
         // The board as wide as it is high, the plays the rest.
         split_ = true;
-        const int side = std::min(splitter_->height(), splitter_->width() * 3 / 5);
+        const int side = std::min(splitter_->height(), splitter_->width() * 11 / 20);
         splitter_->setSizes({side, splitter_->width() - side});
     }
     raise();
@@ -315,7 +558,91 @@ void TFormBoard::SaveSettings()
     if (!used_)
         return;
     const QPoint corner = qv::OuterCorner(this);
-    qv::WriteBoardSettings(settingsFile_, {corner.x(), corner.y(), width(), height(), layoutName_});
+    qv::WriteBoardSettings(settingsFile_, {corner.x(), corner.y(), width(), height(), layoutName_,
+                                           Path(fileName_), ColumnsText()});
+    KeepPosition();
+}
+
+std::string TFormBoard::ColumnsText() const
+{
+    const QHeaderView* header = PlayTable->horizontalHeader();
+    std::string out;
+    for (int c = 0; c < BoardPlays::ColumnCount; ++c) {
+        if (c > 0)
+            out += ',';
+        out += std::to_string(header->isSectionHidden(c) ? 0 : header->sectionSize(c));
+    }
+    return out;
+}
+
+void TFormBoard::ApplyColumns(const std::string& text)
+{
+    QHeaderView* header = PlayTable->horizontalHeader();
+    const QStringList widths = QString::fromStdString(text).split(QLatin1Char(','));
+    // Anything but a width for each column keeps the window's own.
+    if (widths.size() != BoardPlays::ColumnCount)
+        return;
+    std::vector<int> read;
+    for (const QString& w : widths) {
+        bool ok = false;
+        const int n = w.toInt(&ok);
+        if (!ok || n < 0 || n > 4000)
+            return;
+        read.push_back(n);
+    }
+    if (std::all_of(read.begin(), read.end(), [](int n) { return n == 0; }))
+        return;
+    for (int c = 0; c < BoardPlays::ColumnCount; ++c) {
+        header->setSectionHidden(c, read[std::size_t(c)] == 0);
+        if (read[std::size_t(c)] > 0)
+            header->resizeSection(c, std::max(read[std::size_t(c)], header->minimumSectionSize()));
+    }
+}
+
+void TFormBoard::KeepPosition()
+{
+    // The rack as typed goes with the board, when it is a rack.
+    const std::string typed = RackEdit->text().toStdString();
+    if (!qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout()).foreign &&
+        !qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout()).tooMany)
+        edit_->SetRackText(typed);
+    const std::string path = qv::BoardPositionPath(settingsFile_);
+    if (edit_->Save(path) != qv::WriteResult::Ok)
+        throw qv::Error("Unable to write to " + path);
+}
+
+void TFormBoard::RestorePosition()
+{
+    const std::string path = qv::BoardPositionPath(settingsFile_);
+    if (!QFileInfo::exists(QFile::decodeName(path.c_str())))
+        return;
+    try {
+        edit_->Restore(path);
+    } catch (const qv::Error& e) {
+        // Another tile set since, or a file spoilt: an empty board, said.
+        ShowStatus(Texts::NotRestored(QString::fromStdString(e.what())));
+        return;
+    }
+    // The title names the file it came from, marked when it differs.
+    const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(settingsFile_);
+    fileName_.clear();
+    savedCgp_.clear();
+    if (stored && !stored->file.empty()) {
+        fileName_ = QFile::decodeName(stored->file.c_str());
+        try {
+            qv::BoardEdit probe(edit_->Layout(), edit_->TilesPtr());
+            probe.Restore(stored->file);
+            savedCgp_ = probe.Cgp();
+        } catch (const qv::Error&) {
+            // Gone or changed: the position is unsaved.
+        }
+    } else if (!edit_->HasTiles()) {
+        savedCgp_ = edit_->Cgp();
+    }
+    ShowRack();
+    BoardView1->Changed();
+    UpdateTitle();
+    ShowStatus(Texts::Restored());
 }
 
 void TFormBoard::Shutdown()
@@ -388,6 +715,8 @@ void TFormBoard::FollowDocument()
             ShowStatus(Texts::ListChanged(), true);
         UpdateCommands();
     }
+    // A list prepared since brings its values, though its words are the same.
+    ReadPoints();
     if (pendingFind_ && document_.Ready(kBoardParts)) {
         pendingFind_ = false;
         preparing_->stop();
@@ -405,6 +734,61 @@ void TFormBoard::ShowStatus(const QString& text, bool announce)
 void TFormBoard::ShowRack()
 {
     RackEdit->setText(QString::fromStdString(qv::RackText(edit_->Rack(), edit_->Tiles())));
+    rackAccepted_ = RackEdit->text();
+    RackMessage->clear();
+}
+
+void TFormBoard::RackEdited()
+{
+    const qv::RackCheck checked = qv::CheckBoardRack(RackEdit->text().toStdString(), edit_->Tiles(), edit_->Layout());
+    if (checked.tooMany) {
+        // The key is refused: the field keeps the rack it held.
+        const int at = std::max(0, RackEdit->cursorPosition() - int(RackEdit->text().size() - rackAccepted_.size()));
+        RackEdit->setText(rackAccepted_);
+        RackEdit->setCursorPosition(std::min(at, int(rackAccepted_.size())));
+        dialogs_.Beep();
+        ShowRackMessage(Texts::RackFull(edit_->Layout().rackSize));
+        return;
+    }
+    rackAccepted_ = RackEdit->text();
+    ShowUnseen();
+    // A letter no tile covers may still begin one (Catalan's Q of QU): said,
+    // not refused.
+    ShowRackMessage(checked.foreign ? Texts::RackForeign() : QString());
+    if (PlayModel->Count() > 0 && checked.codes != edit_->Rack())
+        ShowStatus(Texts::RackChanged());
+}
+
+void TFormBoard::ShowRackMessage(const QString& text)
+{
+    if (RackMessage->text() == text)
+        return;
+    RackMessage->setText(text);
+    if (!text.isEmpty())
+        announcer_->Announce(text);
+}
+
+bool TFormBoard::TakeRack(bool needTiles)
+{
+    const std::string typed = RackEdit->text().toStdString();
+    const qv::RackCheck checked = qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout());
+    QString problem;
+    if (checked.foreign)
+        problem = Texts::RackForeign();
+    else if (checked.tooMany)
+        problem = Texts::RackFull(edit_->Layout().rackSize);
+    else if (needTiles && checked.codes.empty())
+        problem = Texts::TypeRack();
+    if (!problem.isEmpty()) {
+        dialogs_.Beep();
+        ShowRackMessage(problem);
+        ShowStatus(problem);
+        RackEdit->setFocus();
+        return false;
+    }
+    edit_->SetRackText(typed);
+    ShowRackMessage(QString());
+    return true;
 }
 
 void TFormBoard::ShowLayoutMenu()
@@ -413,8 +797,37 @@ void TFormBoard::ShowLayoutMenu()
     Large1->setChecked(layoutName_ == "large");
 }
 
+void TFormBoard::ShowUnseen()
+{
+    const qv::TileSet& set = edit_->Tiles();
+    if (!set.HasCounts()) {
+        UnseenLabel->setText(Texts::UnseenNone());
+        return;
+    }
+    // The rack as typed, when it is one.
+    const qv::RackCheck typed = qv::CheckBoardRack(RackEdit->text().toStdString(), set, edit_->Layout());
+    const std::string rack = typed.foreign || typed.tooMany ? edit_->Rack() : typed.codes;
+    try {
+        const qv::UnseenTiles u = qv::FindUnseen(set, edit_->GetBoard(), rack, edit_->Layout().rackSize);
+        // One group a tile, in the set's order.
+        QStringList groups;
+        for (std::size_t t = 0; t < u.counts.size(); ++t)
+            if (u.counts[t] > 0)
+                groups << QStringLiteral("%1:%2").arg(QString::fromStdString(set.Tiles()[t].letters)).arg(u.counts[t]);
+        if (u.blanks > 0)
+            groups << QStringLiteral("#:%1").arg(u.blanks);
+        UnseenLabel->setText(Texts::UnseenSummary(u.tiles, u.vowels, u.consonants, u.blanks, u.bag) +
+                             QLatin1Char('\n') + groups.join(QLatin1Char(' ')));
+    } catch (const qv::Error& e) {
+        // More of a tile than the bag holds: said as the engine says it.
+        UnseenLabel->setText(Texts::UnseenTooMany(QString::fromStdString(e.what())));
+    }
+}
+
 void TFormBoard::UpdateCommands()
 {
+    ShowUnseen();
+    UpdateTitle();
     Undo1->setEnabled(edit_->CanUndo());
     Redo1->setEnabled(edit_->CanRedo());
     const bool chosen = PlayTable->selectionModel()->currentIndex().isValid() && PlayModel->Count() > 0;
@@ -433,6 +846,8 @@ void TFormBoard::BoardChanged()
     BoardView1->SetPreview(std::nullopt);
     BoardView1->Changed();
     UpdateCommands();
+    // The plays said before fitted the old board.
+    ShowStatus(Texts::Ready(edit_->Across()));
 }
 
 void TFormBoard::BoardKey(int key, Qt::KeyboardModifiers, const QString& text)
@@ -499,20 +914,65 @@ void TFormBoard::TurnClick()
     ShowStatus(Texts::Ready(edit_->Across()));
 }
 
+// What Undo or Redo changed, in words: the tiles taken off or put on the
+// board (counted, the first square named) and the rack.
+QString TFormBoard::Difference(const qv::Board& before, const std::string& rackBefore) const
+{
+    const qv::Board& after = edit_->GetBoard();
+    int off = 0, on = 0;
+    QString offAt, onAt;
+    for (int32_t r = 0; r < after.Size() && r < before.Size(); ++r)
+        for (int32_t c = 0; c < after.Size(); ++c) {
+            const qv::BoardCell& was = before.At(r, c);
+            const qv::BoardCell& is = after.At(r, c);
+            if (was.code == is.code && was.blank == is.blank)
+                continue;
+            const QString where = QString::fromStdString(qv::BoardCoordinate(r, c, false));
+            if (!was.Empty()) {
+                ++off;
+                if (offAt.isEmpty())
+                    offAt = where;
+            }
+            if (!is.Empty()) {
+                ++on;
+                if (onAt.isEmpty())
+                    onAt = where;
+            }
+        }
+    QStringList parts;
+    if (off > 0)
+        parts << Texts::TilesTakenOff(off, offAt);
+    if (on > 0)
+        parts << Texts::TilesPutOn(on, onAt);
+    if (rackBefore != edit_->Rack())
+        parts << Texts::RackNow(QString::fromStdString(qv::RackText(edit_->Rack(), edit_->Tiles())));
+    return parts.join(QStringLiteral("; "));
+}
+
 void TFormBoard::UndoClick()
 {
-    if (edit_->Undo()) {
-        ShowRack();
-        BoardChanged();
+    const qv::Board before = edit_->GetBoard();
+    const std::string rack = edit_->Rack();
+    if (!edit_->Undo()) {
+        dialogs_.Beep();
+        return;
     }
+    ShowRack();
+    BoardChanged();
+    ShowStatus(Texts::Undone(Difference(before, rack)), true);
 }
 
 void TFormBoard::RedoClick()
 {
-    if (edit_->Redo()) {
-        ShowRack();
-        BoardChanged();
+    const qv::Board before = edit_->GetBoard();
+    const std::string rack = edit_->Rack();
+    if (!edit_->Redo()) {
+        dialogs_.Beep();
+        return;
     }
+    ShowRack();
+    BoardChanged();
+    ShowStatus(Texts::Redone(Difference(before, rack)), true);
 }
 
 void TFormBoard::NewClick()
@@ -520,7 +980,10 @@ void TFormBoard::NewClick()
     if (edit_->HasTiles() && !dialogs_.Ask(this, Texts::WindowTitle(), Texts::NewQuestion()))
         return;
     edit_->Clear();
+    fileName_.clear();
     BoardChanged();
+    MarkSaved();
+    ShowStatus(Texts::Cleared(), true);
 }
 
 void TFormBoard::OpenClick()
@@ -529,20 +992,47 @@ void TFormBoard::OpenClick()
     if (chosen.isEmpty())
         return;
     edit_->Open(Path(chosen)); // a file that cannot be read throws, nothing changed
+    fileName_ = chosen;
     ShowRack();
     BoardChanged();
+    MarkSaved();
+    ShowStatus(Texts::Opened(QFileInfo(chosen).fileName()), true);
 }
 
 void TFormBoard::SaveAsClick()
 {
     RackExit();
-    edit_->SetRackText(RackEdit->text().toStdString()); // the rack as typed is saved too
+    if (!TakeRack(false)) // the rack as typed is saved too
+        return;
     const QString chosen = dialogs_.SaveFile(this, PositionSaver);
     if (chosen.isEmpty())
         return;
-    if (edit_->Save(Path(chosen)) != qv::WriteResult::Ok)
+    if (edit_->Save(Path(chosen)) != qv::WriteResult::Ok) {
+        ShowStatus(QString());
         dialogs_.ShowError(this, Texts::CannotSave(chosen));
+        return;
+    }
+    fileName_ = chosen;
+    MarkSaved();
+    ShowStatus(Texts::Saved(QFileInfo(chosen).fileName()), true);
 }
+
+void TFormBoard::MarkSaved()
+{
+    savedCgp_ = edit_->Cgp();
+    UpdateTitle();
+}
+
+void TFormBoard::UpdateTitle()
+{
+    // The file's name, and Qt's mark while the position differs from it.
+    const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+    setWindowTitle(name.isEmpty() ? Texts::WindowTitle() + QStringLiteral("[*]")
+                                  : Texts::FileTitle(name + QStringLiteral("[*]")));
+    setWindowModified(Modified());
+}
+
+bool TFormBoard::Modified() const { return edit_->Cgp() != savedCgp_; }
 
 void TFormBoard::ChooseLayout(const std::string& nameOrPath)
 {
@@ -581,6 +1071,151 @@ void TFormBoard::RackExit()
         RackEdit->setText(upper);
 }
 
+void TFormBoard::CreateFilterBar(QWidget* parent)
+{
+    FilterBar = new QWidget(parent);
+    FilterBar->setObjectName(QStringLiteral("FilterBar"));
+    auto* grid = new QGridLayout(FilterBar);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const auto label = [&](const char* name, const QString& caption, QWidget* buddy) {
+        auto* l = new QLabel(caption, FilterBar);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setBuddy(buddy);
+        return l;
+    };
+    const auto bare = [](const QString& caption) {
+        return QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+    };
+    FilterWhere = qv::Named(new QComboBox(FilterBar), "FilterWhere", bare(Texts::FilterWordLabel()));
+    FilterWhere->addItems({Texts::FilterContains(), Texts::FilterStartsWith(), Texts::FilterEndsWith()});
+    qv::NameComboByLabel(FilterWhere); // Qt reads a combo box by its value
+    FilterTiles = qv::Named(new QLineEdit(FilterBar), "FilterTiles", Texts::FilterTilesName());
+    // A list of lengths, not a spin box: Qt's spin box hides its field from
+    // screen readers.
+    FilterLength = qv::Named(new QComboBox(FilterBar), "FilterLength", bare(Texts::FilterLengthLabel()));
+    FilterLength->addItem(Texts::AnyLength(), 0);
+    for (int n = 2; n <= qv::kMaxBoardSize; ++n)
+        FilterLength->addItem(QString::number(n), n);
+    qv::NameComboByLabel(FilterLength);
+    FilterSquare = qv::Named(new QLineEdit(FilterBar), "FilterSquare", bare(Texts::FilterThroughLabel()));
+    FilterSquare->setPlaceholderText(QStringLiteral("8H"));
+    FilterSquare->setMaxLength(4);
+    FilterHere = qv::Named(new QPushButton(Texts::FilterHereButton(), FilterBar), "FilterHere",
+                           bare(Texts::FilterHereButton()), Texts::FilterHereHint());
+    FilterHere->setToolTip(Texts::FilterHereHint());
+    FilterUses = qv::Named(new QLineEdit(FilterBar), "FilterUses", bare(Texts::FilterUsesLabel()));
+    FilterBingos = qv::Named(new QCheckBox(Texts::FilterBingos(), FilterBar), "FilterBingos", bare(Texts::FilterBingos()));
+    grid->addWidget(label("FilterWordLabel", Texts::FilterWordLabel(), FilterWhere), 0, 0);
+    grid->addWidget(FilterWhere, 0, 1);
+    grid->addWidget(FilterTiles, 0, 2, 1, 3);
+    grid->addWidget(label("FilterLengthLabel", Texts::FilterLengthLabel(), FilterLength), 1, 0);
+    grid->addWidget(FilterLength, 1, 1);
+    grid->addWidget(label("FilterThroughLabel", Texts::FilterThroughLabel(), FilterSquare), 1, 2);
+    grid->addWidget(FilterSquare, 1, 3);
+    grid->addWidget(FilterHere, 1, 4);
+    grid->addWidget(label("FilterUsesLabel", Texts::FilterUsesLabel(), FilterUses), 2, 0);
+    grid->addWidget(FilterUses, 2, 1);
+    grid->addWidget(FilterBingos, 2, 2, 1, 3);
+    grid->setColumnStretch(3, 1);
+    FilterBar->hide();
+
+    const auto changed = [this] { Guard([this] { ApplyFilter(); }); };
+    connect(FilterWhere, qOverload<int>(&QComboBox::currentIndexChanged), this, changed);
+    connect(FilterTiles, &QLineEdit::textChanged, this, changed);
+    connect(FilterLength, qOverload<int>(&QComboBox::currentIndexChanged), this, changed);
+    connect(FilterSquare, &QLineEdit::textChanged, this, changed);
+    connect(FilterUses, &QLineEdit::textChanged, this, changed);
+    connect(FilterBingos, &QCheckBox::toggled, this, changed);
+    connect(FilterHere, &QPushButton::clicked, this, [this] {
+        FilterSquare->setText(QString::fromStdString(qv::BoardCoordinate(edit_->Row(), edit_->Column(), false)));
+    });
+    for (QWidget* w : FilterBar->findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+void TFormBoard::FilterClick()
+{
+    if (FilterBar->isHidden() || !FilterBar->isAncestorOf(focusWidget())) {
+        // Shown, or come back to from elsewhere.
+        FilterBar->show();
+        Filter1->setChecked(true);
+        FilterTiles->setFocus();
+        FilterTiles->selectAll();
+        return;
+    }
+    CloseFilter();
+}
+
+void TFormBoard::CloseFilter()
+{
+    const bool had = FilterBar->isAncestorOf(focusWidget());
+    FilterBar->hide();
+    Filter1->setChecked(false);
+    const QSignalBlocker a(FilterTiles), b(FilterLength), c(FilterSquare), d(FilterUses), e(FilterBingos),
+        f(FilterWhere);
+    FilterTiles->clear();
+    FilterLength->setCurrentIndex(0);
+    FilterSquare->clear();
+    FilterUses->clear();
+    FilterBingos->setChecked(false);
+    FilterWhere->setCurrentIndex(0);
+    ApplyFilter();
+    if (had)
+        PlayTable->setFocus();
+}
+
+void TFormBoard::ApplyFilter()
+{
+    const qv::TileSet* set = PlayModel->Tiles() ? PlayModel->Tiles() : &edit_->Tiles();
+    qv::PlayFilter filter;
+    QString problem;
+    if (!FilterBar->isHidden()) {
+        filter.where = static_cast<qv::PlayFilter::Where>(std::max(0, FilterWhere->currentIndex()));
+        filter.tiles = set->CodeRack(set->UpperCaseField(FilterTiles->text().toStdString()));
+        if (filter.tiles.find(qv::kForeignTile) != std::string::npos)
+            problem = Texts::FilterNoTile(FilterTiles->text());
+        filter.length = FilterLength->currentData().toInt();
+        const QString square = FilterSquare->text().trimmed();
+        if (!square.isEmpty()) {
+            if (const auto at = qv::ParseSquare(square.toStdString(), edit_->Layout().size)) {
+                filter.row = at->first;
+                filter.column = at->second;
+            } else {
+                problem = Texts::FilterNoSquare(square);
+            }
+        }
+        QString uses = FilterUses->text().trimmed();
+        uses.replace(QLatin1Char('?'), QLatin1Char('#'));
+        if (!uses.isEmpty()) {
+            const std::string code = uses == QLatin1String("#") ? std::string("#")
+                                                                : set->CodeRack(set->UpperCaseField(uses.toStdString()));
+            if (code.size() != 1 || code[0] == qv::kForeignTile)
+                problem = Texts::FilterNoTile(uses);
+            else
+                filter.uses = code[0];
+        }
+        filter.bingos = FilterBingos->isChecked();
+    }
+    filterProblem_ = problem;
+    if (PlayModel->Empty())
+        return;
+    PlayModel->SetFilter(filter);
+    ShowCount();
+}
+
+void TFormBoard::ShowCount(bool announce)
+{
+    if (PlayModel->Empty())
+        return;
+    QString text = foundText_;
+    if (!filterProblem_.isEmpty())
+        text = filterProblem_;
+    else if (!PlayModel->Filter().Empty())
+        text = Texts::RowsShown(std::size_t(PlayModel->Count()), PlayModel->PlayTotal(), PlayModel->Distinct(),
+                                PlayModel->Folded());
+    ShowStatus(text, announce);
+}
+
 void TFormBoard::FindClick()
 {
     RackExit();
@@ -589,7 +1224,10 @@ void TFormBoard::FindClick()
         ShowStatus(Texts::TilesRefused(QString::fromStdString(document_.Tiles().OwnName())), true);
         return;
     }
-    edit_->SetRackText(RackEdit->text().toStdString());
+    if (!TakeRack(true))
+        return;
+    // Tiles typed after this are a new step.
+    edit_->EndTyping();
     // The time said counts from here, a wait for the list included.
     searchClock_.start();
     DropSearch();
@@ -632,6 +1270,8 @@ void TFormBoard::StartSearch()
     result->board = edit_->GetBoard();
     result->rack = edit_->Rack();
     result->set = edit_->TilesPtr();
+    result->layout = edit_->Layout();
+    result->points = snapshot->TilePoints();
     ShowStatus(Texts::Searching());
     auto* watcher = new QFutureWatcher<std::shared_ptr<BoardSearchResult>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
@@ -641,15 +1281,21 @@ void TFormBoard::StartSearch()
     });
     const qv::BoardLayout layout = edit_->Layout();
     stop_ = std::make_shared<qv::StopFlag>(false);
+    // Folded, a rack of blanks costs the distinct plays, not every choice.
+    qv::GenerateOptions options;
+    options.foldBlanks = !AllBlanks1->isChecked();
+    const std::shared_ptr<const qv::LeaveValues> leaves = Leaves(snapshot->TilePoints());
     watcher->setFuture(QtConcurrent::run([solver, layout, result, stop = stop_, limit = playLimit_,
-                                          watch = watchPlays_] {
+                                          watch = watchPlays_, options, leaves] {
         // Nothing may leave the worker: a failure travels back as text.
         try {
             result->plays.clear();
             qv::LimitedPlays kept(result->plays, limit, *result->set);
             WatchedPlays watched(kept, watch);
-            solver->Generate(result->board, layout, result->rack, watched, stop.get());
+            solver->Generate(result->board, layout, result->rack, watched, stop.get(), options);
             result->found = kept.Finish();
+            if (leaves)
+                Rank(*result, *leaves, layout);
         } catch (const qv::Stopped&) {
             result->plays.clear(); // a later search or an edit took its place
         } catch (const std::bad_alloc&) {
@@ -680,20 +1326,38 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
         return; // replaced by a later search or an edit
     searching_ = false;
     if (!result->outOfMemory && result->error.empty()) {
-        const std::size_t shown = result->plays.size();
+        // The counts are of placements; exchanges and the pass come on top.
+        uint64_t kept = 0;
+        std::size_t others = 0;
+        for (std::size_t i = 0; i < result->plays.size(); ++i) {
+            const bool place = result->values.empty() || result->values[i].kind == qv::PlayKind::Place;
+            kept += place ? result->plays[i].variants : 0;
+            others += !place;
+        }
+        const std::size_t shown = result->plays.size() - others;
         try {
-            PlayModel->SetPlays(std::move(result->plays), result->board, result->rack, result->set);
+            PlayModel->SetPlays(std::move(result->plays), std::move(result->values), result->board, result->layout,
+                                result->rack, result->set, result->points);
+            ShowRanking();
+            BoardView1->SetPoints(result->points); // the values the plays were scored with
+            if (!FilterBar->isHidden())
+                ApplyFilter();
         } catch (const std::bad_alloc&) {
             PlayModel->Clear();
             result->outOfMemory = true;
         }
         if (!result->outOfMemory) {
-            PlayTable->horizontalHeader()->setSortIndicator(BoardPlays::ScoreCol, Qt::DescendingOrder);
             const int64_t ms = searchClock_.elapsed();
-            ShowStatus(shown == 0              ? Texts::NoPlays()
-                       : result->found > shown ? Texts::BestShown(shown, result->found, ms)
-                                               : Texts::PlayCount(shown, ms),
-                       true);
+            const uint64_t total = PlayModel->PlayTotal();
+            const std::size_t distinct = PlayModel->Distinct();
+            foundText_ = shown == 0              ? Texts::NoPlays()
+                         : result->found > kept ? Texts::BestShown(shown, result->found, ms)
+                         : distinct < total ? Texts::DistinctCount(total, distinct, ms)
+                                            : Texts::PlayCount(shown, ms);
+            if (shown == 0)
+                ShowStatus(foundText_, true);
+            else
+                ShowCount(true);
             UpdateCommands();
             return;
         }
@@ -709,10 +1373,13 @@ void TFormBoard::SearchDone(std::shared_ptr<BoardSearchResult> result)
 void TFormBoard::PreviewSelected()
 {
     const QModelIndex current = PlayTable->selectionModel()->currentIndex();
-    if (!current.isValid() || current.row() >= PlayModel->Count())
+    if (!current.isValid() || current.row() >= PlayModel->Count()) {
         BoardView1->SetPreview(std::nullopt);
-    else
+        PlayDetails->setText(PlayModel->Count() > 0 ? Texts::NoPlayChosen() : QString());
+    } else {
         BoardView1->SetPreview(PlayModel->Play(current.row()));
+        PlayDetails->setText(PlayModel->Details(current.row()));
+    }
     UpdateCommands();
 }
 
@@ -721,6 +1388,22 @@ void TFormBoard::PlayClick()
     const QModelIndex current = PlayTable->selectionModel()->currentIndex();
     if (!current.isValid() || current.row() >= PlayModel->Count()) {
         dialogs_.Beep();
+        return;
+    }
+    if (const BoardPlays::Value* value = PlayModel->ValueOf(current.row()); value && value->kind != qv::PlayKind::Place) {
+        if (value->kind == qv::PlayKind::Pass) {
+            ShowStatus(Texts::Passed(), true);
+            return;
+        }
+        // The tiles given back leave the rack; the new ones are typed in.
+        const QString kept = QString::fromStdString(qv::RackText(value->leave, edit_->Tiles()));
+        RackEdit->setText(kept);
+        TakeRack(false);
+        ShowRack();
+        BoardChanged();
+        RackEdit->setFocus();
+        RackEdit->end(false);
+        ShowStatus(Texts::Exchanged(kept), true);
         return;
     }
     const qv::BoardPlay play = PlayModel->Play(current.row());
@@ -735,6 +1418,13 @@ void TFormBoard::PlayClick()
 
 bool TFormBoard::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        watched->isWidgetType() && FilterBar->isAncestorOf(static_cast<QWidget*>(watched))) {
+        Guard([this] { CloseFilter(); });
+        return true;
+    }
+    if (watched == BoardView1 && event->type() == QEvent::FocusOut)
+        edit_->EndTyping(); // what is typed on coming back is a new step
     if (watched == PlayTable && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -18,6 +18,8 @@
 class BoardPlays;
 class BoardView;
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,9 @@ class QTimer;
 
 namespace qv {
 class Announcer;
+class HelpViewer;
+class LeaveTable;
+class LeaveValues;
 struct BoardPlay;
 class DictionaryDocument;
 class TileSet;
@@ -52,7 +57,8 @@ public:
     // Tools > Board: shows the window (placed as the settings say the first
     // time) and brings it to the front.
     void Open();
-    // Writes the [Board] section, once the window has been shown.
+    // Writes the [Board] section and keeps the position beside it, once the
+    // window has been shown.
     void SaveSettings();
     // The main window closes: the document is going away.
     void Shutdown();
@@ -100,9 +106,46 @@ private:
     // Find, once the list is prepared with its board.
     void StartSearch();
     void PlayClick();
+    void HelpClick();
+    // Ctrl+F: shows the filter bar, or goes back to it, or closes it.
+    void FilterClick();
+    void CreateFilterBar(QWidget* parent);
+    // Closed, the filter lets every play through.
+    void CloseFilter();
+    // The bar's fields into the table's filter, at every key.
+    void ApplyFilter();
+    // The status for the plays shown: the search's count, or what the
+    // filter and folding leave of it.
+    void ShowCount(bool announce = false);
+    void ContentsClick();
+    qv::HelpViewer& Help();
+    // The order Rank by asks for, shown in the table and its menus.
+    void ShowRanking();
+    // The leave values for a search, null when the set has neither counts
+    // nor a table (the plays are then ranked by score).
+    std::shared_ptr<const qv::LeaveValues> Leaves(const std::array<int64_t, 256>& points);
     void BoardKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void SquareClick(int row, int column);
     void RackExit();
+    // A key typed in the rack: more tiles than a rack holds are refused,
+    // and the line under the field says why.
+    void RackEdited();
+    void ShowRackMessage(const QString& text);
+    // The rack field into the position; false, said under the field, when
+    // it holds a letter no tile covers, too many tiles or (`needTiles`) none.
+    bool TakeRack(bool needTiles);
+    // What Undo or Redo changed, said after it.
+    QString Difference(const qv::Board& before, const std::string& rackBefore) const;
+    // The position as saved or opened: the title loses its mark.
+    void MarkSaved();
+    // The position between runs: kept at close, brought back at the start.
+    void KeepPosition();
+    void RestorePosition();
+    // The plays' column widths for the settings, 0 for a hidden one.
+    std::string ColumnsText() const;
+    void ApplyColumns(const std::string& text);
+    void UpdateTitle();
+    bool Modified() const;
     void PreviewSelected();
     void SearchDone(std::shared_ptr<struct BoardSearchResult> result);
     // Whatever search runs is no longer wanted: stopped, its result dropped.
@@ -114,6 +157,8 @@ private:
     void ShowRack();
     void ShowStatus(const QString& text, bool announce = false);
     void UpdateCommands();
+    // The unseen tiles for the board and the rack as typed.
+    void ShowUnseen();
     void ShowLayoutMenu();
     // Tile values for drawing, from the document's Lexicon.
     void ReadPoints();
@@ -129,6 +174,20 @@ private:
     std::string layoutName_ = "classic";
     bool used_ = false;
     bool placed_ = false;
+    // The position's file, empty before one is opened or saved, and the CGP
+    // written there.
+    QString fileName_;
+    std::string savedCgp_;
+    // The rack field's text as last accepted.
+    QString rackAccepted_;
+    // What the last search found, said again when a filter is taken off;
+    // why the filter's fields match nothing.
+    QString foundText_;
+    QString filterProblem_;
+    bool rankByScore_ = false;
+    // The leave table of the set last searched, read once.
+    std::shared_ptr<const qv::TileSet> leavesSet_;
+    std::shared_ptr<const qv::LeaveTable> leaveTable_;
     // The words, set and values of the snapshot last taken up.
     std::shared_ptr<const std::string> seenWords_;
     std::shared_ptr<const qv::TileSet> seenTiles_;
@@ -150,11 +209,22 @@ private:
     BoardView* BoardView1;
     QLineEdit* RackEdit;
     QLabel* RackLabel;
+    QLabel* RackMessage;
+    QLabel* UnseenLabel;
     QPushButton* FindButton;
     QPushButton* PlayButton;
     QTableView* PlayTable;
     BoardPlays* PlayModel;
     QLabel* StatusLine;
+    QLabel* PlayDetails;
+    QWidget* FilterBar;
+    QComboBox* FilterWhere;
+    QLineEdit* FilterTiles;
+    QComboBox* FilterLength;
+    QLineEdit* FilterSquare;
+    QPushButton* FilterHere;
+    QLineEdit* FilterUses;
+    QCheckBox* FilterBingos;
     qv::Announcer* announcer_;
     QTimer* preparing_;
     QAction* New1;
@@ -170,4 +240,14 @@ private:
     QAction* Turn1;
     QAction* Find1;
     QAction* Play1;
+    QActionGroup* Sorts;
+    QAction* Reverse1;
+    QAction* RankEquity1;
+    QAction* RankScore1;
+    QAction* Filter1;
+    QAction* AllBlanks1;
+    QAction* WordsColumn1;
+    QAction* BoardHelp1;
+    QAction* Contents1;
+    QPointer<qv::HelpViewer> help_;
 };

@@ -1,6 +1,11 @@
 #include "ui/frmBoardTexts.h"
 
+#include "engine/board/BoardPosition.h"
+#include "engine/tiles/TileSet.h"
 #include "ui/platform/Translations.h"
+
+#include <QLocale>
+#include <QStringList>
 
 namespace {
 
@@ -17,6 +22,8 @@ int PluralCount(qint64 n)
 } // namespace
 
 QString TBoardTexts::WindowTitle() { return tr("Board"); }
+QString TBoardTexts::FileTitle(const QString& file) { return tr("%1 - Board").arg(file); }
+QString TBoardTexts::MenuBarName() { return tr("Board menu"); }
 QString TBoardTexts::FileMenu() { return tr("&File"); }
 QString TBoardTexts::NewItem() { return tr("&New"); }
 QString TBoardTexts::OpenItem() { return tr("&Open..."); }
@@ -33,10 +40,40 @@ QString TBoardTexts::TurnItem() { return tr("&Turn direction"); }
 QString TBoardTexts::PlaysMenu() { return tr("&Plays"); }
 QString TBoardTexts::FindItem() { return tr("&Find plays"); }
 QString TBoardTexts::PlayItem() { return tr("&Play"); }
+QString TBoardTexts::FilterItem() { return tr("F&ilter plays"); }
+QString TBoardTexts::AllBlanksItem() { return tr("Show all &blank choices"); }
+QString TBoardTexts::WordsColumnItem() { return tr("&Words column"); }
+QString TBoardTexts::RankMenu() { return tr("Ran&k by"); }
+QString TBoardTexts::RankEquity() { return tr("&Equity"); }
+QString TBoardTexts::RankScore() { return tr("&Score"); }
+QString TBoardTexts::SortEquity() { return tr("E&quity"); }
+QString TBoardTexts::Exchanged(const QString& leave) { return tr("Exchanged: the rack keeps %1").arg(leave); }
+QString TBoardTexts::Passed() { return tr("Passed"); }
+QString TBoardTexts::SortMenu() { return tr("&Sort by"); }
+QString TBoardTexts::SortScore() { return tr("&Score"); }
+QString TBoardTexts::SortPosition() { return tr("&Position"); }
+QString TBoardTexts::SortWord() { return tr("&Word"); }
+QString TBoardTexts::SortLeave() { return tr("&Leave"); }
+QString TBoardTexts::ReverseItem() { return tr("Re&verse order"); }
+QString TBoardTexts::HelpMenu() { return tr("&Help"); }
+QString TBoardTexts::BoardTopicItem() { return tr("&Board window"); }
+QString TBoardTexts::ContentsItem() { return tr("&Contents"); }
 QString TBoardTexts::RackLabel() { return tr("&Rack:"); }
 QString TBoardTexts::FindButton() { return tr("Find plays"); }
 QString TBoardTexts::PlayButton() { return tr("Play"); }
 QString TBoardTexts::BoardName() { return tr("Board"); }
+QString TBoardTexts::FilterWordLabel() { return tr("&Word:"); }
+QString TBoardTexts::FilterContains() { return tr("contains"); }
+QString TBoardTexts::FilterStartsWith() { return tr("starts with"); }
+QString TBoardTexts::FilterEndsWith() { return tr("ends with"); }
+QString TBoardTexts::FilterTilesName() { return tr("Tiles of the word"); }
+QString TBoardTexts::FilterLengthLabel() { return tr("Len&gth:"); }
+QString TBoardTexts::AnyLength() { return tr("any"); }
+QString TBoardTexts::FilterThroughLabel() { return tr("&Through:"); }
+QString TBoardTexts::FilterHereButton() { return tr("&Selected"); }
+QString TBoardTexts::FilterHereHint() { return tr("Plays through the square selected on the board"); }
+QString TBoardTexts::FilterUsesLabel() { return tr("&Uses:"); }
+QString TBoardTexts::FilterBingos() { return tr("&Bingos only"); }
 QString TBoardTexts::PlaysName() { return tr("Plays"); }
 
 QString TBoardTexts::ScoreColumn() { return tr("Score"); }
@@ -44,6 +81,100 @@ QString TBoardTexts::PositionColumn() { return tr("Position"); }
 QString TBoardTexts::WordColumn() { return tr("Word"); }
 QString TBoardTexts::LeaveColumn() { return tr("Leave"); }
 QString TBoardTexts::WordsColumn() { return tr("Words"); }
+QString TBoardTexts::EquityColumn() { return tr("Equity"); }
+
+QString TBoardTexts::EquityCell(double equity) { return QLocale().toString(equity, 'f', 1); }
+
+QString TBoardTexts::LeaveWithValue(const QString& leave, double value)
+{
+    const QString shown = QLocale().toString(value, 'f', 1);
+    return tr("%1 (%2)").arg(leave, value >= 0 ? QStringLiteral("+") + shown : shown);
+}
+
+QString TBoardTexts::OtherPlay(bool exchange) { return exchange ? tr("exchange") : tr("pass"); }
+
+QString TBoardTexts::OtherSpoken(bool exchange, const QString& exchanged, const QString& leave)
+{
+    return exchange ? tr("exchange %1, 0 points, leave %2").arg(exchanged, leave)
+                    : tr("pass, 0 points, leave %1").arg(leave);
+}
+
+QString TBoardTexts::WithEquity(const QString& text, double equity)
+{
+    return tr("%1; equity %2").arg(text, EquityCell(equity));
+}
+
+QString TBoardTexts::UnseenTitle() { return tr("Unseen tiles"); }
+QString TBoardTexts::UnseenSummary(int tiles, int vowels, int consonants, int blanks, int bag)
+{
+    if (blanks == 1)
+        return tr("%1 unseen: %2 vowels, %3 consonants, 1 blank; %4 in the bag").arg(tiles).arg(vowels).arg(consonants).arg(bag);
+    return tr("%1 unseen: %2 vowels, %3 consonants, %4 blanks; %5 in the bag", nullptr, blanks)
+        .arg(tiles)
+        .arg(vowels)
+        .arg(consonants)
+        .arg(blanks)
+        .arg(bag);
+}
+QString TBoardTexts::UnseenTooMany(const QString& why) { return tr("More tiles than the bag holds: %1").arg(why); }
+QString TBoardTexts::UnseenNone() { return tr("This tile set gives no tile counts: no unseen tiles, no exchanges"); }
+
+QString TBoardTexts::PositionCell(const QString& coordinate, bool across)
+{
+    return coordinate + (across ? QStringLiteral(" \u2192") : QStringLiteral(" \u2193"));
+}
+
+QString TBoardTexts::WordWithVariants(const QString& word, qint64 variants)
+{
+    return tr("%1 (%2 ways)").arg(word).arg(variants);
+}
+
+QString TBoardTexts::LeaveSpoken(const std::string& codes, const qv::TileSet& set)
+{
+    QStringList tiles;
+    int blanks = 0;
+    for (const char code : codes) {
+        if (code == '#')
+            ++blanks;
+        else
+            tiles << QString::fromStdString(std::string(set.LettersOf(code)));
+    }
+    for (int i = 0; i < blanks; ++i)
+        tiles << tr("blank");
+    return tiles.isEmpty() ? tr("nothing left") : tiles.join(QLatin1Char(' '));
+}
+
+QString TBoardTexts::RowSpoken(qint64 score, const QString& coordinate, bool across, const QString& word,
+                               const QString& leave, qint64 variants)
+{
+    const QString points = score == 1 ? tr("1 point") : tr("%1 points", nullptr, PluralCount(score)).arg(score);
+    QString out = tr("%1, %2 %3, %4, leave %5").arg(points, coordinate, Direction(across), word, leave);
+    if (variants > 1)
+        out = tr("%1, %2 blank choices", nullptr, PluralCount(variants)).arg(out).arg(variants);
+    return out;
+}
+
+QString TBoardTexts::WordPart(const QString& word, qint64 score, int wordFactor)
+{
+    if (wordFactor > 1)
+        return tr("%1 %2 (%3)").arg(word).arg(score).arg(WordLabel(wordFactor));
+    return tr("%1 %2").arg(word).arg(score);
+}
+
+QString TBoardTexts::PlayDetails(const QString& word, const QString& coordinate, bool across, qint64 score,
+                                 const QStringList& words, qint64 bonus, const QString& leave, qint64 variants)
+{
+    const QString points = score == 1 ? tr("1 point") : tr("%1 points", nullptr, PluralCount(score)).arg(score);
+    QString parts = words.join(QStringLiteral(", "));
+    if (bonus > 0)
+        parts = tr("%1, bonus %2").arg(parts).arg(bonus);
+    QString out = tr("%1, %2 %3, %4: %5; leave %6").arg(word, coordinate, Direction(across), points, parts, leave);
+    if (variants > 1)
+        out = tr("%1; %2 blank choices", nullptr, PluralCount(variants)).arg(out).arg(variants);
+    return out;
+}
+
+QString TBoardTexts::NoPlayChosen() { return tr("Choose a play to see how it scores"); }
 
 QString TBoardTexts::SquarePremium(int letterFactor, int wordFactor, bool start)
 {
@@ -79,6 +210,13 @@ QString TBoardTexts::TileSquare(const QString& where, const QString& letters, qi
     return tr("%1, %2, %3 points", nullptr, PluralCount(points)).arg(where, letters).arg(points);
 }
 
+QString TBoardTexts::PreviewSquare(const QString& where, const QString& letters, bool blank)
+{
+    if (blank)
+        return tr("%1, blank %2, placed by this play").arg(where, letters);
+    return tr("%1, %2, placed by this play").arg(where, letters);
+}
+
 QString TBoardTexts::LetterLabel(int factor) { return tr("L×%1").arg(factor); }
 QString TBoardTexts::WordLabel(int factor) { return tr("W×%1").arg(factor); }
 QString TBoardTexts::Direction(bool across) { return across ? tr("across") : tr("down"); }
@@ -106,6 +244,24 @@ QString TBoardTexts::BestShown(std::size_t shown, uint64_t found, int64_t ms)
         .arg(qlonglong(ms));
 }
 QString TBoardTexts::NoPlays() { return tr("No play found"); }
+QString TBoardTexts::DistinctCount(std::size_t plays, std::size_t distinct, int64_t ms)
+{
+    const QLocale here;
+    return tr("%1 plays, %2 distinct, found in %3 ms", nullptr, qv::PluralOf(plays))
+        .arg(here.toString(qulonglong(plays)), here.toString(qulonglong(distinct)))
+        .arg(qlonglong(ms));
+}
+QString TBoardTexts::RowsShown(std::size_t rows, std::size_t plays, std::size_t distinct, bool folded)
+{
+    const QLocale here;
+    if (!folded)
+        return tr("%1 of %2 plays shown, every blank choice", nullptr, qv::PluralOf(plays))
+            .arg(here.toString(qulonglong(rows)), here.toString(qulonglong(plays)));
+    return tr("%1 shown of %2 plays, %3 distinct", nullptr, qv::PluralOf(plays))
+        .arg(here.toString(qulonglong(rows)), here.toString(qulonglong(plays)), here.toString(qulonglong(distinct)));
+}
+QString TBoardTexts::FilterNoTile(const QString& typed) { return tr("%1 is no tile of this set").arg(typed); }
+QString TBoardTexts::FilterNoSquare(const QString& typed) { return tr("%1 is no square of this board").arg(typed); }
 QString TBoardTexts::OutOfMemory() { return tr("Not enough memory for this search"); }
 QString TBoardTexts::Played(const QString& coordinate, const QString& word, qint64 score)
 {
@@ -117,6 +273,43 @@ QString TBoardTexts::TilesRefused(const QString& set)
     return tr("The tile set %1 lacks a tile of this board: the board is kept, plays are not searched").arg(set);
 }
 QString TBoardTexts::NoTile() { return tr("No tile of this set"); }
+QString TBoardTexts::Cleared() { return tr("The board is cleared"); }
+QString TBoardTexts::Restored() { return tr("The position of the last session is back"); }
+QString TBoardTexts::NotRestored(const QString& why)
+{
+    return tr("The last session's position could not be read: %1").arg(why);
+}
+QString TBoardTexts::Opened(const QString& file) { return tr("Opened %1").arg(file); }
+QString TBoardTexts::Saved(const QString& file) { return tr("Saved as %1").arg(file); }
+QString TBoardTexts::Undone(const QString& what)
+{
+    return what.isEmpty() ? tr("Undone") : tr("Undone: %1").arg(what);
+}
+QString TBoardTexts::Redone(const QString& what)
+{
+    return what.isEmpty() ? tr("Redone") : tr("Redone: %1").arg(what);
+}
+QString TBoardTexts::TilesTakenOff(int tiles, const QString& firstSquare)
+{
+    if (tiles == 1)
+        return tr("1 tile taken off at %1").arg(firstSquare);
+    return tr("%n tiles taken off from %1", nullptr, tiles).arg(firstSquare);
+}
+QString TBoardTexts::TilesPutOn(int tiles, const QString& firstSquare)
+{
+    if (tiles == 1)
+        return tr("1 tile placed at %1").arg(firstSquare);
+    return tr("%n tiles placed from %1", nullptr, tiles).arg(firstSquare);
+}
+QString TBoardTexts::RackNow(const QString& rack)
+{
+    return rack.isEmpty() ? tr("the rack is empty") : tr("the rack is %1").arg(rack);
+}
+QString TBoardTexts::RackChanged() { return tr("The rack changed: press Enter to find its plays"); }
+
+QString TBoardTexts::RackFull(int tiles) { return tr("A rack holds %n tiles", nullptr, tiles); }
+QString TBoardTexts::RackForeign() { return tr("The rack holds a letter that is no tile of this set"); }
+QString TBoardTexts::TypeRack() { return tr("Type your rack"); }
 
 QString TBoardTexts::NewQuestion() { return tr("Clear the board?"); }
 QString TBoardTexts::LayoutQuestion() { return tr("A board of another size starts empty. Change the layout?"); }

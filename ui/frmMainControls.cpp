@@ -76,7 +76,7 @@ void TForm1::CreateMenu()
     AlwaysOnTop1 = item(Tools1, "AlwaysOnTop1", tr("&Always On Top"));
     AlwaysOnTop1->setCheckable(true);
     // The bundled sets are listed once the data folder is known (FormCreate).
-    TileSet1 = Named(Tools1->addMenu(tr("Tile Set")), "TileSet1", tr("Tile Set"));
+    TileSet1 = Named(Tools1->addMenu(tr("Tile &Set")), "TileSet1", tr("Tile Set"));
     TileSet1->setFont(Tools1->font());
     TileSets = new QActionGroup(this);
     TileSets->setObjectName(QStringLiteral("TileSets"));

@@ -59,6 +59,7 @@ void BoardEdit::Select(int32_t row, int32_t column)
     row_ = std::clamp(row, 0, layout_.size - 1);
     column_ = std::clamp(column, 0, layout_.size - 1);
     pending_.clear();
+    typing_ = false;
 }
 
 void BoardEdit::Click(int32_t row, int32_t column)
@@ -72,6 +73,7 @@ void BoardEdit::TurnDirection()
 {
     across_ = !across_;
     pending_.clear();
+    typing_ = false;
 }
 
 void BoardEdit::MoveBy(int32_t rows, int32_t columns) { Select(row_ + rows, column_ + columns); }
@@ -88,6 +90,16 @@ void BoardEdit::Push()
 {
     undo_.push_back(now_);
     redo_.clear();
+    typing_ = false;
+}
+
+void BoardEdit::PushTyped()
+{
+    // The first tile of a run records the state; the rest of the word joins
+    // that step.
+    if (!typing_)
+        Push();
+    typing_ = true;
 }
 
 BoardEdit::Typed BoardEdit::Type(char32_t ch)
@@ -99,7 +111,7 @@ BoardEdit::Typed BoardEdit::Type(char32_t ch)
     if (!pending_.empty() && !(lower && !pendingBlank_) && !(upper && pendingBlank_)) {
         const std::string joined = pending_ + letters;
         if (const char code = CodeOf(joined)) {
-            Push();
+            PushTyped();
             if (pendingOnBoard_) {
                 now_.board.At(pendingRow_, pendingColumn_) = BoardCell{code, pendingBlank_};
                 pending_ = joined;
@@ -121,7 +133,7 @@ BoardEdit::Typed BoardEdit::Type(char32_t ch)
         pendingOnBoard_ = false;
         return pending_.empty() ? Typed::Refused : Typed::Held;
     }
-    Push();
+    PushTyped();
     Place(code, lower, letters);
     return Typed::Placed;
 }
@@ -140,6 +152,7 @@ void BoardEdit::Place(char code, bool blank, const std::string& letters)
 bool BoardEdit::Backspace()
 {
     pending_.clear();
+    typing_ = false;
     int32_t& along = across_ ? column_ : row_;
     // On the last square, a tile typed there is removed where it stands.
     if (along > 0 && (along < layout_.size - 1 || now_.board.Empty(row_, column_)))
@@ -150,6 +163,7 @@ bool BoardEdit::Backspace()
 bool BoardEdit::Delete()
 {
     pending_.clear();
+    typing_ = false;
     if (now_.board.Empty(row_, column_))
         return false;
     Push();
@@ -173,6 +187,7 @@ void BoardEdit::Play(const BoardPlay& play)
 void BoardEdit::Clear()
 {
     pending_.clear();
+    typing_ = false;
     if (!HasTiles())
         return;
     Push();
@@ -189,6 +204,17 @@ void BoardEdit::Open(const std::string& path)
     pending_.clear();
 }
 
+void BoardEdit::Restore(const std::string& path)
+{
+    BoardPosition read = LoadBoardPosition(path, *set_, layout_);
+    now_.board = std::move(read.board);
+    now_.rack = read.rack ? *read.rack : std::string();
+    undo_.clear();
+    redo_.clear();
+    pending_.clear();
+    typing_ = false;
+}
+
 std::string BoardEdit::Cgp() const { return BoardCgp(now_.board, *set_, now_.rack); }
 
 WriteResult BoardEdit::Save(const std::string& path) const { return WriteFileAtomically(path, Cgp() + "\n"); }
@@ -196,6 +222,7 @@ WriteResult BoardEdit::Save(const std::string& path) const { return WriteFileAto
 bool BoardEdit::Undo()
 {
     pending_.clear();
+    typing_ = false;
     if (undo_.empty())
         return false;
     redo_.push_back(std::move(now_));
@@ -207,6 +234,7 @@ bool BoardEdit::Undo()
 bool BoardEdit::Redo()
 {
     pending_.clear();
+    typing_ = false;
     if (redo_.empty())
         return false;
     undo_.push_back(std::move(now_));
@@ -240,12 +268,14 @@ bool BoardEdit::SetTiles(std::shared_ptr<const TileSet> set)
     undo_.clear();
     redo_.clear();
     pending_.clear();
+    typing_ = false;
     IndexTiles();
     return true;
 }
 
 void BoardEdit::SetLayout(BoardLayout layout)
 {
+    typing_ = false;
     layout_ = std::move(layout);
     if (now_.board.Size() != layout_.size)
         now_.board = Board(layout_.size);

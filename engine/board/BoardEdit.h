@@ -25,8 +25,11 @@ class TileSet;
 // a blank standing for that tile. The letters of a multi-letter tile typed in
 // a row join into it where the set has it: C then H in Spanish turns the C
 // just placed into CH (L, ·, L in Catalan make L·L). Separate() (the window's
-// Space) ends a tile, so C, Space, H stays C and H. Joining is one more undo
-// step: Undo after CH gives the C back.
+// Space) ends a tile, so C, Space, H stays C and H.
+//
+// Tiles typed one after another, with no other command between (a move, a
+// click, a removal, a play), are one undo step: Undo takes the whole word
+// typed in one go off the board, joined tiles included.
 class BoardEdit {
 public:
     BoardEdit(BoardLayout layout, std::shared_ptr<const TileSet> set);
@@ -61,6 +64,8 @@ public:
     // One typed character (a Unicode code point).
     Typed Type(char32_t ch);
     void Separate() { pending_.clear(); }
+    // The next typed tile starts an undo step of its own.
+    void EndTyping() { typing_ = false; }
     // Backspace: moves one square back and removes the tile there (or the
     // tile on the selected square at the board's first square). Delete:
     // removes the tile on the selected square. False when nothing changed.
@@ -79,6 +84,9 @@ public:
     // Reads a CGP or board file; on failure throws qv::Error and changes
     // nothing. The file's rack, when it gives one, replaces the rack.
     void Open(const std::string& path);
+    // The same for a position brought back from the last run: no undo step,
+    // and the history is dropped.
+    void Restore(const std::string& path);
     // The position as one CGP line with the rack, written atomically.
     WriteResult Save(const std::string& path) const;
     std::string Cgp() const;
@@ -103,6 +111,8 @@ private:
     };
     // Records the state before a change.
     void Push();
+    // The same for a typed tile, once a run of typing.
+    void PushTyped();
     void Advance();
     // Puts a tile on the selected square and moves on; `letters` may grow
     // into a longer tile.
@@ -118,6 +128,8 @@ private:
     std::vector<State> undo_, redo_;
     int32_t row_ = 0, column_ = 0;
     bool across_ = true;
+    // A run of typed tiles is under way: its first tile recorded the state.
+    bool typing_ = false;
     // The letters typed for the last tile placed, and its square: a following
     // letter may join it.
     std::string pending_;

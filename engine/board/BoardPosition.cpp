@@ -192,6 +192,26 @@ BoardPosition LoadBoardPosition(const std::string& path, const TileSet& set, con
     return ParseBoardText(text, set, layout, path);
 }
 
+RackCheck CheckBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout)
+{
+    RackCheck out;
+    if (!IsUtf8(typed)) {
+        out.foreign = true;
+        return out;
+    }
+    std::string text(typed);
+    for (char& c : text) {
+        if (c == '?')
+            c = '#';
+        else if (c == '[' || c == ']')
+            c = ' ';
+    }
+    out.codes = set.CodeRack(text);
+    out.foreign = out.codes.find(kForeignTile) != std::string::npos;
+    out.tooMany = out.codes.size() > static_cast<std::size_t>(layout.rackSize);
+    return out;
+}
+
 std::string ParseBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout,
                            const std::string& origin, RackTyping typing)
 {
@@ -207,15 +227,9 @@ std::string ParseBoardRack(std::string_view typed, const TileSet& set, const Boa
     } else {
         // As typed in the rack field: letters in a row make the set's
         // longest tile, brackets and spaces separate tiles.
-        std::string text(typed);
-        for (char& c : text) {
-            if (c == '?')
-                c = '#';
-            else if (c == '[' || c == ']')
-                c = ' ';
-        }
-        codes = set.CodeRack(text);
-        if (codes.find(kForeignTile) != std::string::npos)
+        RackCheck checked = CheckBoardRack(typed, set, layout);
+        codes = std::move(checked.codes);
+        if (checked.foreign)
             throw Error(origin + ": the rack '" + ShownInMessage(typed) + "' holds a letter no tile of the set " +
                         set.EnglishName() + " covers");
     }

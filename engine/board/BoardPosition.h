@@ -48,6 +48,15 @@ BoardPosition LoadBoardPosition(const std::string& path, const TileSet& set, con
 // search's RACK), or as typed in the window's rack field, where letters in a
 // row make the set's longest tile (CH) and spaces or brackets separate tiles.
 enum class RackTyping { Notation, Joined };
+// A rack typed in the window's rack field (RackTyping::Joined) read without
+// throwing, for a field that checks every key: the codes (a foreign letter
+// as kForeignTile), and what is wrong with them.
+struct RackCheck {
+    std::string codes;
+    bool foreign = false; // a letter no tile covers, or no UTF-8 text
+    bool tooMany = false; // more tiles than the layout's rack holds
+};
+RackCheck CheckBoardRack(std::string_view typed, const TileSet& set, const BoardLayout& layout);
 
 // A rack as tile codes, '#' a blank ('?' and '#' are blanks, spaces between
 // tiles ignored). Throws qv::Error "<origin>: ..." for a letter no tile

@@ -11,12 +11,16 @@
 #include "ui/frmAbout.h"
 #include "tests/support/MainWindow.h"
 #include "ui/frmRefine.h"
+#include "ui/BoardView.h"
+#include "ui/frmBoard.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QTableView>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
@@ -142,7 +146,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         for (const char* w : {"main window", "wizard page 1", "wizard page 2", "wizard page 3", "help", "about",
-                              "question"})
+                              "question", "board"})
             QTest::addRow("%s", w) << QString(w);
     }
 
@@ -223,6 +227,45 @@ private slots:
                 QVERIFY2(!Find(tree, hidden), qPrintable(hidden->objectName()));
             // The credits stay.
             QVERIFY(Find(tree, about->Label2));
+        } else if (window == "board") {
+            // The Board window with its filter bar open and plays listed: every
+            // control named, and the tree in the order the eye reads it.
+            form_->findChild<QAction*>(QStringLiteral("Board1"))->trigger();
+            auto* board = form_->findChild<TFormBoard*>();
+            QVERIFY(board);
+            QVERIFY(QTest::qWaitForWindowExposed(board));
+            board->findChild<QAction*>(QStringLiteral("Filter1"))->trigger();
+            auto* view = board->findChild<BoardView*>(QStringLiteral("BoardView1"));
+            QTest::keyClicks(view, "CAT");
+            auto* rack = board->findChild<QLineEdit*>(QStringLiteral("RackEdit"));
+            rack->setText("AT"); // ACT down through the C
+            QTest::keyClick(rack, Qt::Key_Return);
+            QTRY_VERIFY(!board->Searching());
+            QVERIFY(board->findChild<QTableView*>(QStringLiteral("PlayTable"))->model()->rowCount() > 0);
+            QVERIFY2(Problems(board).isEmpty(), qPrintable(Problems(board).join('\n')));
+            const QList<Node> tree = Walk(board);
+            const auto at = [&](const char* name) {
+                const QObject* object = board->findChild<QObject*>(QString::fromLatin1(name));
+                for (int i = 0; i < tree.size(); ++i)
+                    if (tree[i].iface->object() == object)
+                        return i;
+                return -1;
+            };
+            const int boardAt = at("BoardView1"), rackAt = at("RackEdit"), filterAt = at("FilterTiles"),
+                      playsAt = at("PlayTable"), detailsAt = at("PlayDetails");
+            QVERIFY2(boardAt >= 0 && boardAt < rackAt && rackAt < filterAt && filterAt < playsAt && playsAt < detailsAt,
+                     qPrintable(QString("%1 %2 %3 %4 %5").arg(boardAt).arg(rackAt).arg(filterAt).arg(playsAt).arg(detailsAt)));
+            // The menu bar and its menus are named as the main window's.
+            QCOMPARE(QAccessible::queryAccessibleInterface(board->menuBar())->text(QAccessible::Name), QString("Board menu"));
+            // A cell of the plays reads the whole play.
+            auto* table = board->findChild<QTableView*>(QStringLiteral("PlayTable"));
+            QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(table);
+            QVERIFY(grid->tableInterface());
+            QAccessibleInterface* cell = grid->tableInterface()->cellAt(0, 0);
+            QVERIFY(cell);
+            QVERIFY2(cell->text(QAccessible::Name).contains(" points, ") && cell->text(QAccessible::Name).contains(", leave "),
+                     qPrintable(cell->text(QAccessible::Name)));
+            board->close();
         } else if (window == "question") {
             qv::QtDialogs real;
             QStringList problems{"never shown"};

@@ -7,7 +7,10 @@
 #include "ui/platform/Announcer.h"
 #include "ui/platform/SortedListBox.h"
 #include "tests/support/MainWindow.h"
+#include "ui/frmBoard.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -119,6 +122,34 @@ private slots:
         QCOMPARE(form.Label4->text(), QString("Points: 5"));
         QVERIFY2(Hears("Points: 5"), qPrintable(heard_.join('\n')));
         QCOMPARE(QApplication::focusWidget(), form.ListBox1);
+        QVERIFY(form.close());
+    }
+
+    // The Board window says what Undo and Redo changed, as they happen.
+    void boardUndoAndRedoAreAnnounced()
+    {
+        qvtest::Form1 form(*dialogs_, folder_.AppDir());
+        form.show();
+        form.findChild<QAction*>(QStringLiteral("Board1"))->trigger();
+        auto* board = form.findChild<TFormBoard*>();
+        QVERIFY(board);
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        QTest::qWait(1000);
+        auto* view = board->findChild<QWidget*>(QStringLiteral("BoardView1"));
+        view->setFocus();
+        // Sent as the keyboard sends them: QTest's clicks miss a window that is
+        // not active on this display.
+        for (const QString& letter : {QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("T")}) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+            QApplication::sendEvent(view, &key);
+        }
+        QVERIFY(board->Edit().HasTiles());
+        QVERIFY(board->findChild<QAction*>(QStringLiteral("Undo1"))->isEnabled());
+        heard_.clear();
+        board->findChild<QAction*>(QStringLiteral("Undo1"))->trigger();
+        QVERIFY2(Hears("Undone: 3 tiles taken off from H8"), qPrintable(heard_.filter("notification").join('\n')));
+        board->findChild<QAction*>(QStringLiteral("Redo1"))->trigger();
+        QVERIFY2(Hears("Redone: 3 tiles placed from H8"), qPrintable(heard_.filter("notification").join('\n')));
         QVERIFY(form.close());
     }
 };

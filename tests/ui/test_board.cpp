@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 
+#include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
 #include "engine/words/Lexicon.h"
@@ -16,6 +17,9 @@
 #include "ui/BoardPlays.h"
 #include "ui/BoardView.h"
 #include "ui/frmBoard.h"
+#include "ui/frmBoardTexts.h"
+#include "engine/board/PlayFilter.h"
+#include "ui/platform/HelpViewer.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -23,18 +27,24 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
+#include <QComboBox>
+#include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <map>
+#include <functional>
 #include <memory>
 #include <new>
 #include <random>
@@ -126,6 +136,44 @@ class BoardTest : public qvtest::WindowTest {
     }
 
     QAction* Action(const char* name) const { return Board<QAction>(name); }
+    // A play's word and position as the table writes them, without the
+    // count of blank choices.
+    QString Word(int row) const
+    {
+        return QString::fromStdString(qv::PlayWord(Model()->Play(row), board_->Edit().Tiles()));
+    }
+    // The rows that place tiles: an exchange or the pass places none.
+    std::vector<int> PlaceRows() const
+    {
+        std::vector<int> rows;
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            if (!Model()->ValueOf(r) || Model()->ValueOf(r)->kind == qv::PlayKind::Place)
+                rows.push_back(r);
+        return rows;
+    }
+    // The placements listed, score, coordinate and word each, sorted; and
+    // the engine's the same way.
+    QStringList Listed() const
+    {
+        QStringList out;
+        for (const int r : PlaceRows())
+            out << QString("%1 %2 %3").arg(Model()->Play(r).score).arg(QString::fromStdString(qv::PlayCoordinate(Model()->Play(r))), Word(r));
+        out.sort();
+        return out;
+    }
+    QStringList Listed(const std::vector<qv::BoardPlay>& plays, std::size_t count) const
+    {
+        QStringList out;
+        for (std::size_t i = 0; i < count && i < plays.size(); ++i)
+            out << QString("%1 %2 %3").arg(plays[i].score).arg(QString::fromStdString(qv::PlayCoordinate(plays[i])),
+                                                                QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
+        out.sort();
+        return out;
+    }
+    static QString Position(const qv::BoardPlay& play)
+    {
+        return TBoardTexts::PositionCell(QString::fromStdString(qv::PlayCoordinate(play)), play.across);
+    }
 
     void Close()
     {
@@ -133,79 +181,6 @@ class BoardTest : public qvtest::WindowTest {
     }
 
 private slots:
-
-    // Sorting many plays by a text column runs aside: the rows keep their
-    // order and the event loop turns until it is done; new plays or the
-    // model's end stop it, and a stopped sort's order is never shown.
-    void sortingManyPlaysByWordKeepsTheLoopTurning()
-    {
-        const auto set = std::make_shared<const qv::TileSet>(qv::TileSet::English());
-        std::mt19937 rng(3u);
-        const auto many = [&](std::size_t n) {
-            std::vector<qv::BoardPlay> plays(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                qv::BoardPlay& p = plays[i];
-                p.score = static_cast<int64_t>(n - i);
-                p.length = static_cast<uint8_t>(2 + rng() % 6);
-                p.placed = 1;
-                for (int k = 0; k < p.length; ++k)
-                    p.codes[static_cast<std::size_t>(k)] = static_cast<char>('A' + rng() % 4);
-            }
-            return plays;
-        };
-        const std::size_t n = BoardPlays::kSortAside * 10;
-        std::vector<qv::BoardPlay> plays = many(n);
-        auto model = std::make_unique<BoardPlays>();
-        model->SetPlays(plays, qv::Board(15), "", set);
-        QSignalSpy sorted(model.get(), &BoardPlays::Sorted);
-        QSignalSpy changed(model.get(), &QAbstractItemModel::layoutChanged);
-        model->sort(BoardPlays::WordCol, Qt::AscendingOrder);
-        // Nothing changed yet: the order comes back through the event loop.
-        QCOMPARE(changed.count(), 0);
-        QCOMPARE(model->Play(0).score, static_cast<int64_t>(n));
-        int ticks = 0;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-        ticker.start(1);
-        QVERIFY(sorted.wait(60000));
-        ticker.stop();
-        QVERIFY2(ticks > 0, "the event loop did not turn while the plays were sorted");
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(model->Count(), static_cast<int>(n));
-        const auto word = [&](int row) {
-            return model->data(model->index(row, BoardPlays::WordCol), Qt::DisplayRole).toString();
-        };
-        for (int row = 1; row < model->Count(); ++row) {
-            const int order = QString::compare(word(row - 1), word(row), Qt::CaseInsensitive);
-            QVERIFY2(order < 0 || (order == 0 && model->Play(row - 1).score > model->Play(row).score),
-                     qPrintable(QString("row %1: %2 then %3").arg(row).arg(word(row - 1), word(row))));
-        }
-
-        // New plays while a sort runs: it stops, and its order never shows.
-        model->sort(BoardPlays::WordCol, Qt::DescendingOrder);
-        QVERIFY(model->Sorting());
-        model->SetPlays(many(n), qv::Board(15), "", set);
-        QVERIFY(!model->Sorting());
-        QCoreApplication::processEvents();
-        QCOMPARE(sorted.count(), 1);
-        QCOMPARE(model->Play(0).score, static_cast<int64_t>(n));
-        // So does a Clear, and the model's end.
-        model->sort(BoardPlays::LeaveCol, Qt::AscendingOrder);
-        model->Clear();
-        QCoreApplication::processEvents();
-        QCOMPARE(sorted.count(), 1);
-        model->SetPlays(plays, qv::Board(15), "", set);
-        model->sort(BoardPlays::WordsCol, Qt::AscendingOrder);
-        model.reset();
-        QCoreApplication::processEvents();
-        // A few plays sort at once.
-        BoardPlays small;
-        small.SetPlays(many(10), qv::Board(15), "", set);
-        QSignalSpy smallChanged(&small, &QAbstractItemModel::layoutChanged);
-        small.sort(BoardPlays::ScoreCol, Qt::AscendingOrder);
-        QCOMPARE(smallChanged.count(), 1);
-        QCOMPARE(small.Play(0).score, 1);
-    }
 
     // Typed on the start square, across: the plays listed are the engine's,
     // in its order, with the columns a player reads.
@@ -221,26 +196,64 @@ private slots:
             board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("SAT#"));
         qv::SortPlays(plays, board_->Edit().Tiles());
         QVERIFY(plays.size() > 10);
-        QCOMPARE(Model()->rowCount(), int(plays.size()));
-        for (std::size_t i = 0; i < plays.size(); ++i) {
-            const int r = int(i);
-            QCOMPARE(Model()->index(r, BoardPlays::ScoreCol).data().toInt(), plays[i].score);
-            QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(),
-                     QString::fromStdString(qv::PlayCoordinate(plays[i])));
-            QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
-                     QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
+        // Folded: one row a group of blank choices, its best first.
+        const std::vector<uint32_t> groups = qv::BlankVariantGroups(plays);
+        std::vector<std::size_t> firsts;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+            if (groups[i] == i)
+                firsts.push_back(i);
+        QVERIFY(firsts.size() < plays.size());
+        QCOMPARE(int(PlaceRows().size()), int(firsts.size()));
+        std::vector<qv::BoardPlay> best;
+        std::map<QString, uint64_t> ways;
+        for (const std::size_t f : firsts) {
+            best.push_back(plays[f]);
+            ways[QString::fromStdString(qv::PlayCoordinate(plays[f]) + " " + qv::PlayWord(plays[f], board_->Edit().Tiles()))] =
+                uint64_t(std::count(groups.begin(), groups.end(), uint32_t(f)));
         }
-        QCOMPARE(Status().left(Status().indexOf(' ')), QString::number(plays.size()));
+        QCOMPARE(Listed(), Listed(best, best.size()));
+        for (const int r : PlaceRows())
+            QCOMPARE(Model()->Variants(r),
+                     ways[QString::fromStdString(qv::PlayCoordinate(Model()->Play(r))) + " " + Word(r)]);
+        // Ranked by equity, exchanges and the pass among the plays.
+        QVERIFY(Action("RankEquity1")->isChecked());
+        int exchanges = 0, passes = 0;
+        for (int r = 0; r < Model()->rowCount(); ++r) {
+            QVERIFY(Model()->ValueOf(r));
+            if (r > 0)
+                QVERIFY(Model()->ValueOf(r - 1)->equity >= Model()->ValueOf(r)->equity);
+            exchanges += Model()->ValueOf(r)->kind == qv::PlayKind::Exchange;
+            passes += Model()->ValueOf(r)->kind == qv::PlayKind::Pass;
+        }
+        QCOMPARE(passes, 1);
+        QCOMPARE(exchanges, 15); // S, A, T, #, the pairs and more of SAT#
+        // By score, the placements best first.
+        Action("RankScore1")->trigger();
+        QCOMPARE(Table()->horizontalHeader()->sortIndicatorSection(), int(BoardPlays::ScoreCol));
+        for (int r = 1; r < Model()->rowCount(); ++r)
+            QVERIFY(Model()->Play(r - 1).score >= Model()->Play(r).score);
+        QCOMPARE(Model()->Play(0).score, plays[0].score);
+        QVERIFY2(Status().startsWith(QString("%1 plays, %2 distinct, found in ").arg(plays.size()).arg(firsts.size())),
+                 qPrintable(Status()));
+        // Every blank choice on demand, found again.
+        Action("AllBlanks1")->trigger();
+        QVERIFY(board_->Searching());
+        QTRY_VERIFY(!board_->Searching());
+        QCOMPARE(int(PlaceRows().size()), int(plays.size()));
+        QVERIFY(Status().startsWith(QString("%1 plays, %2 distinct").arg(plays.size()).arg(firsts.size())));
+        QCOMPARE(Listed(), Listed(plays, plays.size()));
+        for (const int r : PlaceRows())
+            QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(), Position(Model()->Play(r)));
         QStringList headers;
         for (int c = 0; c < Model()->columnCount(); ++c)
             headers << Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        QCOMPARE(headers, (QStringList{"Score", "Position", "Word", "Leave", "Words"}));
+        QCOMPARE(headers, (QStringList{"Score", "Equity", "Position", "Word", "Leave", "Words"}));
         // The leave writes a blank as the rack field takes it, '#'.
         QStringList leaves;
         for (int r = 0; r < Model()->rowCount(); ++r) {
             const QString w = Model()->index(r, BoardPlays::WordCol).data().toString();
-            if (w == "CATS" || w == "CATs")
-                leaves << w + " " + Model()->index(r, BoardPlays::LeaveCol).data().toString();
+            if (w == "CATS" || w == "CATs") // the tiles, then their value
+                leaves << w + " " + Model()->index(r, BoardPlays::LeaveCol).data().toString().section(" (", 0, 0);
         }
         leaves.sort();
         // Across after CAT, or down from its C.
@@ -255,8 +268,7 @@ private slots:
             last = w;
         }
         Table()->sortByColumn(BoardPlays::ScoreCol, Qt::DescendingOrder);
-        QCOMPARE(Model()->index(0, BoardPlays::PositionCol).data().toString(),
-                 QString::fromStdString(qv::PlayCoordinate(plays[0])));
+        QCOMPARE(Model()->index(0, BoardPlays::PositionCol).data().toString(), Position(plays[0]));
         Close();
     }
 
@@ -291,7 +303,7 @@ private slots:
         QVERIFY(Action("Redo1")->isEnabled());
         Action("Redo1")->trigger();
         QVERIFY(!(board_->Edit().GetBoard() == before));
-        // Typing is undone key by key.
+        // A removal is a step; a word typed in one go is one.
         Action("Undo1")->trigger();
         View()->setFocus();
         Key(Qt::Key_Backspace);
@@ -300,6 +312,412 @@ private slots:
         QCOMPARE(Action("Undo1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
         Action("Undo1")->trigger();
         QCOMPARE(Row(7), QString(".......CAT"));
+        Action("Undo1")->trigger();
+        QCOMPARE(Row(7), QString());
+        QVERIFY(!Action("Undo1")->isEnabled());
+        Close();
+    }
+
+    // Each command leaves a status that fits what is on the screen, Undo
+    // and Redo say what they changed, and the title names the file with a
+    // mark while the position differs from it.
+    void theStatusAndTitleFollowEveryCommand()
+    {
+        Open(kEnglish);
+        QCOMPARE(board_->windowTitle(), QString("Board[*]"));
+        QVERIFY(!board_->isWindowModified());
+        Type("CAT");
+        QVERIFY(board_->isWindowModified());
+        Find("S");
+        QVERIFY(Status().contains("plays found"));
+        Type("S"); // the table is emptied: so is the count
+        QCOMPARE(Model()->rowCount(), 0);
+        QVERIFY2(Status().startsWith("Type tiles"), qPrintable(Status()));
+
+        Find("S");
+        Table()->selectRow(0);
+        const QString coordinate = QString::fromStdString(qv::PlayCoordinate(Model()->Play(0)));
+        QTest::keyClick(Table(), Qt::Key_Return);
+        QVERIFY(Status().startsWith("Played "));
+        Action("Undo1")->trigger();
+        QVERIFY2(Status().startsWith("Undone: ") && Status().contains("taken off") &&
+                     Status().endsWith("; the rack is S"), qPrintable(Status()));
+        Action("Redo1")->trigger();
+        QVERIFY2(Status().startsWith("Redone: ") && Status().contains("placed") &&
+                     Status().endsWith("; the rack is empty"), qPrintable(Status()));
+        Q_UNUSED(coordinate);
+        Action("Undo1")->trigger();
+        Action("Undo1")->trigger();
+        Action("Undo1")->trigger(); // CAT, typed in one go
+        // The rack as it was before them too.
+        QCOMPARE(Status(), QString("Undone: 3 tiles taken off from H8; the rack is empty"));
+        Action("Redo1")->trigger();
+        QCOMPARE(Status(), QString("Redone: 3 tiles placed from H8; the rack is S"));
+
+        dialogs_->script.push_back({ScriptedDialogs::Step::Save, "Save position as", false, Path("game.cgp")});
+        Action("SaveAs1")->trigger();
+        QCOMPARE(Status(), QString("Saved as game.cgp"));
+        QCOMPARE(board_->windowTitle(), QString("game.cgp[*] - Board"));
+        QVERIFY(!board_->isWindowModified());
+        Type("S");
+        QVERIFY(board_->isWindowModified());
+        Action("Undo1")->trigger();
+        QVERIFY(!board_->isWindowModified()); // back to what the file holds
+
+        dialogs_->ExpectAsk("Clear the board?", true);
+        Action("New1")->trigger();
+        QCOMPARE(Status(), QString("The board is cleared"));
+        QCOMPARE(board_->windowTitle(), QString("Board[*]"));
+        dialogs_->script.push_back({ScriptedDialogs::Step::Open, "Open position", false, Path("game.cgp")});
+        Action("Open1")->trigger();
+        QCOMPARE(Status(), QString("Opened game.cgp"));
+        QCOMPARE(board_->windowTitle(), QString("game.cgp[*] - Board"));
+        QVERIFY(!board_->isWindowModified());
+        QVERIFY(dialogs_->script.empty());
+
+        // A failed save says nothing was saved and keeps the title.
+        dialogs_->script.push_back({ScriptedDialogs::Step::Save, "Save position as", false, Path("no/such/x.cgp")});
+        dialogs_->ExpectError(QString("Cannot create file %1.").arg(Path("no/such/x.cgp")));
+        Action("SaveAs1")->trigger();
+        QCOMPARE(Status(), QString());
+        QCOMPARE(board_->windowTitle(), QString("game.cgp[*] - Board"));
+        Close();
+    }
+
+    // The rack field holds a rack: a key beyond the layout's rack size is
+    // refused with the reason under the field, a multi-letter tile counts
+    // once, and Find on an empty rack asks for one; no box is shown.
+    void theRackFieldHoldsARack()
+    {
+        Open(kSpanish);
+        QAction* spanish = nullptr;
+        for (QAction* a : form_->TileSets->actions())
+            spanish = a->text() == "Español" ? a : spanish;
+        spanish->trigger();
+        QTRY_VERIFY(form_->Document().Ready());
+        QLineEdit* field = Board<QLineEdit>("RackEdit");
+        QLabel* message = Board<QLabel>("RackMessage");
+        field->setFocus();
+        QTest::keyClicks(field, "ABCDEF?");
+        QCOMPARE(message->text(), QString());
+        const int beeps = dialogs_->beeps;
+        QTest::keyClicks(field, "G");
+        QCOMPARE(field->text(), QString("ABCDEF?"));
+        QCOMPARE(message->text(), QString("A rack holds 7 tiles"));
+        QCOMPARE(dialogs_->beeps, beeps + 1);
+        // A key that fixes the rack clears the reason.
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(message->text(), QString());
+        QTest::keyClicks(field, "CH"); // C, then H joins it: seven tiles
+        QCOMPARE(field->text(), QString("ABCDEFCH"));
+        QCOMPARE(message->text(), QString());
+        QTest::keyClicks(field, "O");
+        QCOMPARE(field->text(), QString("ABCDEFCH"));
+        QCOMPARE(message->text(), QString("A rack holds 7 tiles"));
+
+        field->setText("AB1");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(message->text(), QString("The rack holds a letter that is no tile of this set"));
+        QCOMPARE(Model()->rowCount(), 0);
+        field->clear();
+        Type("CHICO");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(message->text(), QString("Type your rack"));
+        QCOMPARE(Status(), QString("Type your rack"));
+        QVERIFY(!board_->Searching());
+        QVERIFY(dialogs_->script.empty()); // no box on the way
+        Close();
+    }
+
+    // Without the mouse: F1 opens the Board topic, the Sort menu orders
+    // the plays as the header would and shows which order is in use.
+    void helpAndSortFromTheKeyboard()
+    {
+        qv::SetApplicationHelpFile(QStringLiteral(QV_DATA_DIR "/QUORVEL.HLP"));
+        Open(kEnglish);
+        QStringList tops;
+        for (const QAction* a : board_->menuBar()->actions())
+            tops << a->text();
+        QCOMPARE(tops, (QStringList{"&File", "&Edit", "&Plays", "&Help"}));
+        QCOMPARE(Action("BoardTopic1")->shortcut(), QKeySequence(Qt::Key_F1));
+        Action("BoardTopic1")->trigger();
+        auto* viewer = board_->findChild<qv::HelpViewer*>();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->CurrentTopic(), QString("ID_BOARD"));
+        Action("BoardContents1")->trigger();
+        QCOMPARE(viewer->CurrentTopic(), QString("ID_0003"));
+        viewer->close();
+
+        Type("CAT");
+        Find("SAT?");
+        QVERIFY(Action("SortEquity1")->isChecked()); // as ranked
+        Action("SortWord1")->trigger();
+        QVERIFY(Action("SortWord1")->isChecked());
+        QVERIFY(!Action("SortScore1")->isChecked());
+        QCOMPARE(Table()->horizontalHeader()->sortIndicatorSection(), int(BoardPlays::WordCol));
+        const QString first = Word(0);
+        const QString last = Word(Model()->rowCount() - 1);
+        QVERIFY2(QString::compare(first, last, Qt::CaseInsensitive) < 0, qPrintable(first + " " + last));
+        Action("Reverse1")->trigger();
+        QCOMPARE(Word(0).toUpper(), last.toUpper());
+        // A click on a header moves the check too.
+        Table()->sortByColumn(BoardPlays::LeaveCol, Qt::AscendingOrder);
+        QVERIFY(Action("SortLeave1")->isChecked());
+        Action("SortScore1")->trigger();
+        QCOMPARE(Table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(Model()->index(0, BoardPlays::ScoreCol).data().toLongLong(), Model()->Play(0).score);
+        for (int r = 1; r < Model()->rowCount(); ++r)
+            QVERIFY(Model()->Play(r - 1).score >= Model()->Play(r).score);
+
+        // The menu bar and every menu have names a reader says.
+        QCOMPARE(QAccessible::queryAccessibleInterface(board_->menuBar())->text(QAccessible::Name), QString("Board menu"));
+        const std::function<void(const QList<QAction*>&)> named = [&](const QList<QAction*>& actions) {
+            for (const QAction* a : actions)
+                if (QMenu* menu = a->menu()) {
+                    QVERIFY2(!QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name).isEmpty(),
+                             qPrintable(a->text()));
+                    named(menu->actions());
+                }
+        };
+        named(board_->menuBar()->actions());
+        Close();
+    }
+
+    // The filter bar narrows the rows as each field changes, to the groups
+    // of blank choices with a play that passes; Escape closes it and every
+    // row is back.
+    void theFilterBarNarrowsThePlays()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Find("SAT?");
+        std::vector<qv::BoardPlay> plays = qv::BoardSolver(*form_->Document().Prepare(qv::SnapshotParts::Board())).Plays(
+            board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("SAT#"));
+        qv::SortPlays(plays, board_->Edit().Tiles());
+        const std::vector<uint32_t> groups = qv::BlankVariantGroups(plays);
+        const int all = Model()->rowCount();
+        // The search folds blank choices into their best: that is the play
+        // the filter tests.
+        const auto expected = [&](const qv::PlayFilter& f) {
+            int shown = 0;
+            for (std::size_t i = 0; i < plays.size(); ++i)
+                shown += groups[i] == i && f.Matches(plays[i]);
+            return shown;
+        };
+        QWidget* bar = Board<QWidget>("FilterBar");
+        QVERIFY(bar->isHidden());
+        QApplication::setActiveWindow(board_);
+        QCOMPARE(Action("Filter1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        Action("Filter1")->trigger();
+        QVERIFY(!bar->isHidden());
+        QLineEdit* tiles = Board<QLineEdit>("FilterTiles");
+        QTRY_VERIFY(tiles->hasFocus());
+
+        using W = qv::PlayFilter::Where;
+        const qv::TileSet& set = board_->Edit().Tiles();
+        QTest::keyClicks(tiles, "at"); // as typed, upper-cased as tiles
+        QCOMPARE(Model()->rowCount(), expected({W::Contains, set.CodeRack("AT")}));
+        QVERIFY(Model()->rowCount() > 0 && Model()->rowCount() < all);
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            QVERIFY2(Word(r).toUpper().contains("AT"), qPrintable(Word(r)));
+        QVERIFY2(Status().startsWith(QString("%1 shown of %2 plays, ").arg(Model()->rowCount()).arg(plays.size())),
+                 qPrintable(Status()));
+        Board<QComboBox>("FilterWhere")->setCurrentIndex(2); // ends with
+        QCOMPARE(Model()->rowCount(), expected({W::EndsWith, set.CodeRack("AT")}));
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            QVERIFY2(Word(r).toUpper().endsWith("AT"), qPrintable(Word(r)));
+        tiles->clear();
+        QCOMPARE(Model()->rowCount(), all);
+
+        Board<QComboBox>("FilterLength")->setCurrentText("4");
+        QCOMPARE(Model()->rowCount(), expected({W::Contains, "", 4}));
+        Board<QComboBox>("FilterLength")->setCurrentIndex(0);
+        QLineEdit* square = Board<QLineEdit>("FilterSquare");
+        square->setText("k8");
+        QCOMPARE(Model()->rowCount(), expected({W::Contains, "", 0, 7, 10}));
+        QVERIFY(Model()->rowCount() > 0);
+        square->setText("Z99");
+        QCOMPARE(Status(), QString("Z99 is no square of this board"));
+        // The square selected on the board, by its button.
+        board_->Edit();
+        QTest::mouseClick(Board<QPushButton>("FilterHere"), Qt::LeftButton);
+        QCOMPARE(square->text(), QString::fromStdString(qv::BoardCoordinate(board_->Edit().Row(), board_->Edit().Column(), false)));
+        square->clear();
+        QLineEdit* uses = Board<QLineEdit>("FilterUses");
+        uses->setText("?");
+        QCOMPARE(Model()->rowCount(), expected({W::Contains, "", 0, -1, -1, '#'}));
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            QVERIFY(Model()->Play(r).placed & Model()->Play(r).blanks);
+        uses->setText("1");
+        QCOMPARE(Status(), QString("1 is no tile of this set"));
+        uses->clear();
+        Board<QCheckBox>("FilterBingos")->setChecked(true);
+        QCOMPARE(Model()->rowCount(), 0); // four tiles never fill a rack of seven
+        QCOMPARE(Status(), QString("0 shown of %1 plays, %2 distinct").arg(plays.size()).arg(Model()->Distinct()));
+
+        // A new search keeps the filter; Escape takes it away.
+        Board<QCheckBox>("FilterBingos")->setChecked(false);
+        tiles->setText("S");
+        Find("SAT?");
+        QCOMPARE(Model()->rowCount(), expected({W::EndsWith, set.CodeRack("S")})); // still "ends with"
+        tiles->setFocus();
+        QTest::keyClick(tiles, Qt::Key_Escape);
+        QVERIFY(bar->isHidden());
+        QVERIFY(!Action("Filter1")->isChecked());
+        QCOMPARE(Model()->rowCount(), all);
+        QVERIFY(Status().startsWith(QString("%1 plays, %2 distinct").arg(plays.size()).arg(Model()->Distinct())));
+        Close();
+    }
+
+    // The chosen play explained under the table, and read whole: each word
+    // with its score, the leave; a row is read as one sentence.
+    void eachPlayIsExplained()
+    {
+        Open(kEnglish);
+        QHeaderView* header = Table()->horizontalHeader();
+        QVERIFY(header->isSectionHidden(BoardPlays::WordsCol)); // on demand
+        QVERIFY(!Action("WordsColumn1")->isChecked());
+        // The default window shows the other columns whole.
+        QTRY_VERIFY(Table()->isVisible());
+        int used = 0;
+        for (int c = 0; c < BoardPlays::WordsCol; ++c)
+            used += header->sectionSize(c);
+        QVERIFY2(used <= Table()->viewport()->width(), qPrintable(QString("%1 > %2").arg(used).arg(Table()->viewport()->width())));
+
+        Type("CAT");
+        Find("S");
+        QLabel* details = Board<QLabel>("PlayDetails");
+        QCOMPARE(details->text(), QString("Choose a play to see how it scores"));
+        int cats = -1;
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            if (Word(r) == "CATS" && qv::PlayCoordinate(Model()->Play(r)) == "8H")
+                cats = r;
+        QVERIFY(cats >= 0);
+        Table()->selectRow(cats);
+        // C 3, A 1, T 1 and S 1 on a plain square.
+        QCOMPARE(details->text(), QString("CATS, 8H across, 6 points: CATS 6; leave nothing left; equity 6.0"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(details)->text(QAccessible::Name), details->text());
+        QCOMPARE(Model()->index(cats, BoardPlays::ScoreCol).data(Qt::AccessibleTextRole).toString(),
+                 QString("6 points, 8H across, CATS, leave nothing left; equity 6.0"));
+        QCOMPARE(Model()->index(cats, BoardPlays::LeaveCol).data(Qt::AccessibleTextRole).toString(),
+                 QString("6 points, 8H across, CATS, leave nothing left; equity 6.0"));
+
+        // A play that makes cross-words lists each with its score; a leave
+        // with a blank says it.
+        Action("Undo1")->trigger();
+        Type("CAT");
+        Find("AS?");
+        bool crossed = false;
+        for (const int r : PlaceRows()) {
+            Table()->selectRow(r);
+            const qv::BoardPlay& p = Model()->Play(r);
+            const QString text = details->text();
+            const QString head = QString("%1, %2 %3, %4: %1 ")
+                                     .arg(Word(r), QString::fromStdString(qv::PlayCoordinate(p)),
+                                          p.across ? "across" : "down",
+                                          p.score == 1 ? QString("1 point") : QString("%1 points").arg(p.score));
+            QVERIFY2(text.startsWith(head), qPrintable(text + " / " + head));
+            for (const std::string& w : qv::PlayCrossWords(p, board_->Edit().GetBoard(), board_->Edit().Tiles())) {
+                QVERIFY2(text.contains(", " + QString::fromStdString(w) + " "), qPrintable(text));
+                crossed = true;
+            }
+            const std::string leave = qv::PlayLeave(p, board_->Edit().Rack());
+            const QString said = text.section(QStringLiteral("; leave "), 1).section(QLatin1Char(';'), 0, 0);
+            QVERIFY2(!said.isEmpty() && (leave.find('#') == std::string::npos) != said.contains("blank"),
+                     qPrintable(text));
+        }
+        QVERIFY(crossed);
+        // The Words column on demand.
+        Action("WordsColumn1")->trigger();
+        QVERIFY(!header->isSectionHidden(BoardPlays::WordsCol));
+        Close();
+    }
+
+    // Exit keeps the position beside the settings and the next start
+    // brings it back, with the rack as typed, its file in the title and the
+    // columns as they were; New still asks before clearing it.
+    void thePositionIsKeptBetweenRuns()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Board<QLineEdit>("RackEdit")->setText("sat");
+        Action("WordsColumn1")->trigger();
+        Table()->horizontalHeader()->resizeSection(BoardPlays::WordCol, 123);
+        Close();
+        QVERIFY(QFile::exists(Path("quorvel-board.cgp")));
+        QVERIFY(!ReadAll(Path("quorvel.ini")).contains("CAT")); // not in the settings themselves
+
+        form_.reset();
+        Open(kEnglish);
+        QCOMPARE(Row(7), QString(".......CAT"));
+        QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString("SAT"));
+        QVERIFY(!Action("Undo1")->isEnabled());
+        QCOMPARE(Status(), QString("The position of the last session is back"));
+        QVERIFY(board_->isWindowModified()); // in no file of the player's
+        QVERIFY(!Table()->horizontalHeader()->isSectionHidden(BoardPlays::WordsCol));
+        QVERIFY(Action("WordsColumn1")->isChecked());
+        QCOMPARE(Table()->horizontalHeader()->sectionSize(BoardPlays::WordCol), 123);
+        dialogs_->script.push_back({ScriptedDialogs::Step::Save, "Save position as", false, Path("game.cgp")});
+        Action("SaveAs1")->trigger();
+        Close();
+
+        form_.reset();
+        Open(kEnglish);
+        QCOMPARE(board_->windowTitle(), QString("game.cgp[*] - Board"));
+        QVERIFY(!board_->isWindowModified());
+        dialogs_->ExpectAsk("Clear the board?", false);
+        Action("New1")->trigger();
+        QCOMPARE(Row(7), QString(".......CAT"));
+        Close();
+
+        // A kept file that no longer reads: an empty board, and why.
+        WriteAll(Path("quorvel-board.cgp"), "15/15 ?/ 0/0 0\n");
+        form_.reset();
+        Open(kEnglish);
+        QCOMPARE(Row(7), QString());
+        QVERIFY2(Status().startsWith("The last session's position could not be read: "), qPrintable(Status()));
+        Close();
+    }
+
+    // The unseen tiles follow the board and the rack as typed; an exchange
+    // played keeps its leave on the rack.
+    void unseenTilesAndAnExchange()
+    {
+        Open(kEnglish);
+        QLabel* unseen = Board<QLabel>("UnseenLabel");
+        // The English bag: 100 tiles, 2 of them blanks.
+        QVERIFY2(unseen->text().startsWith("100 unseen: ") && unseen->text().contains("; 93 in the bag\n"),
+                 qPrintable(unseen->text()));
+        Type("CAT");
+        QLineEdit* rack = Board<QLineEdit>("RackEdit");
+        rack->setFocus();
+        QTest::keyClicks(rack, "s?");
+        QVERIFY2(unseen->text().startsWith("95 unseen: ") && unseen->text().contains(", 1 blank; 88 in the bag\n"),
+                 qPrintable(unseen->text()));
+        QVERIFY2(unseen->text().section('\n', 1).startsWith("A:8 B:2 C:1 D:4 "), qPrintable(unseen->text()));
+        QVERIFY(unseen->text().endsWith(" #:1"));
+
+        Find("SAT?");
+        int exchange = -1;
+        for (int r = 0; r < Model()->rowCount() && exchange < 0; ++r)
+            if (Model()->ValueOf(r)->kind == qv::PlayKind::Exchange && Model()->ValueOf(r)->exchanged.size() == 1 &&
+                Model()->ValueOf(r)->exchanged == "S")
+                exchange = r;
+        QVERIFY(exchange >= 0);
+        QCOMPARE(Model()->index(exchange, BoardPlays::PositionCol).data().toString(), QString("-S"));
+        QCOMPARE(Model()->index(exchange, BoardPlays::WordCol).data().toString(), QString("exchange"));
+        Table()->selectRow(exchange);
+        QVERIFY2(Board<QLabel>("PlayDetails")->text().startsWith("exchange S, 0 points, leave A T blank; equity "),
+                 qPrintable(Board<QLabel>("PlayDetails")->text()));
+        Action("Play1")->trigger();
+        QCOMPARE(rack->text(), QString("AT#"));
+        QCOMPARE(Status(), QString("Exchanged: the rack keeps AT#"));
+        QCOMPARE(Row(7), QString(".......CAT")); // the board as it was
+
+        // More of a tile than the bag holds is said.
+        View()->setFocus();
+        Type("ZZ");
+        QVERIFY2(unseen->text().startsWith("More tiles than the bag holds: "), qPrintable(unseen->text()));
         Close();
     }
 
@@ -331,22 +749,16 @@ private slots:
         qv::SortPlays(plays, board_->Edit().Tiles());
         const std::size_t all = plays.size();
         QVERIFY(all > 11);
+        Action("AllBlanks1")->trigger(); // the engine's plays one a row
         for (const std::size_t limit : {std::size_t(10), all - 1, all, all + 1}) {
             board_->SetPlayLimit(limit);
             Find("SAT?");
             const std::size_t shown = std::min(limit, all);
-            QCOMPARE(Model()->rowCount(), int(shown));
-            for (std::size_t i = 0; i < shown; ++i) {
-                const int r = int(i);
-                QCOMPARE(Model()->index(r, BoardPlays::ScoreCol).data().toLongLong(), plays[i].score);
-                QCOMPARE(Model()->index(r, BoardPlays::PositionCol).data().toString(),
-                         QString::fromStdString(qv::PlayCoordinate(plays[i])));
-                QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
-                         QString::fromStdString(qv::PlayWord(plays[i], board_->Edit().Tiles())));
-            }
+            QCOMPARE(int(PlaceRows().size()), int(shown));
+            QCOMPARE(Listed(), Listed(plays, shown)); // the best by score, then ranked
             const QString said = limit < all ? QString("%1 of %2 plays shown (the best), found in ").arg(limit).arg(all)
-                                             : QString("%1 plays found in ").arg(all);
-            QVERIFY2(Status().startsWith(said) && Status().endsWith(" ms"), qPrintable(Status()));
+                                             : QString("%1 plays, ").arg(all);
+            QVERIFY2(Status().startsWith(said), qPrintable(Status()));
         }
         Close();
     }
@@ -372,7 +784,7 @@ private slots:
         board_->WatchPlays({});
         Find("SAT?");
         QVERIFY(Model()->rowCount() > 10);
-        QVERIFY(Status().contains("plays found in"));
+        QVERIFY(Status().contains(" found in "));
         Close();
     }
 
@@ -450,15 +862,13 @@ private slots:
         QCOMPARE(view->focusChild(), view->child(8 * 15 + 9)); // the selected square
         QVERIFY(view->focusChild()->state().focused);
 
+        Action("AllBlanks1")->trigger();
         Find("AL?");
         std::vector<qv::BoardPlay> plays = qv::BoardSolver(*form_->Document().Prepare(qv::SnapshotParts::Board())).Plays(
             board_->Edit().GetBoard(), board_->Edit().Layout(), board_->Edit().Tiles().CodeRack("A L #"));
         qv::SortPlays(plays, board_->Edit().Tiles());
         QVERIFY(!plays.empty()); // OLA down from L8 at least
-        QCOMPARE(Model()->rowCount(), int(plays.size()));
-        for (int r = 0; r < Model()->rowCount(); ++r)
-            QCOMPARE(Model()->index(r, BoardPlays::WordCol).data().toString(),
-                     QString::fromStdString(qv::PlayWord(plays[std::size_t(r)], board_->Edit().Tiles())));
+        QCOMPARE(Listed(), Listed(plays, plays.size()));
         Close();
     }
 
@@ -565,6 +975,43 @@ private slots:
         QCOMPARE(Model()->rowCount(), 0);
         Type("S");
         QCOMPARE(Row(7), QString(".......CATS"));
+        Close();
+    }
+
+    // A previewed play's squares read with the tile it would place; the
+    // board's tiles keep a value readable at 1x and a letter scaled to the
+    // square.
+    void thePreviewReadsAndTilesAreReadable()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Find("S");
+        int cats = -1;
+        for (int r = 0; r < Model()->rowCount(); ++r)
+            if (Word(r) == "CATS" && qv::PlayCoordinate(Model()->Play(r)) == "8H")
+                cats = r;
+        QVERIFY(cats >= 0);
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(View());
+        QCOMPARE(view->child(7 * 15 + 10)->text(QAccessible::Name), QString("K8, empty"));
+        Table()->selectRow(cats);
+        QCOMPARE(view->child(7 * 15 + 10)->text(QAccessible::Name), QString("K8, S, placed by this play"));
+        QCOMPARE(view->child(7 * 15 + 7)->text(QAccessible::Name), QString("H8, C, 3 points")); // already there
+        Table()->clearSelection();
+        Table()->selectionModel()->clearCurrentIndex();
+        QCOMPARE(view->child(7 * 15 + 10)->text(QAccessible::Name), QString("K8, empty"));
+
+        // At 1x the default window, and the smallest board.
+        QTRY_VERIFY(View()->isVisible());
+        QVERIFY2(View()->ValuePixels() >= 9, qPrintable(QString::number(View()->ValuePixels())));
+        QVERIFY(View()->LetterPixels() > View()->ValuePixels());
+        const double cell = View()->SquareRect(0, 0).width();
+        QVERIFY2(View()->LetterPixels() >= cell * 0.5 && View()->LetterPixels() <= cell * 0.6,
+                 qPrintable(QString("%1 in %2").arg(View()->LetterPixels()).arg(cell)));
+        View()->resize(View()->minimumSizeHint());
+        QCOMPARE(View()->ValuePixels(), 9);
+        View()->resize(900, 900); // the letter grows with the square, the value too
+        QVERIFY(View()->LetterPixels() >= View()->SquareRect(0, 0).width() * 0.5);
+        QVERIFY(View()->ValuePixels() > 9);
         Close();
     }
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/MainWindow.h"
 #include "tests/support/PaintGaps.h"
+#include "ui/BoardPlays.h"
 #include "ui/BoardView.h"
 #include "ui/frmBoard.h"
 
@@ -227,7 +228,10 @@ private slots:
         const QString status = Board<QLabel>("StatusLine")->text();
         const QRegularExpressionMatch m = QRegularExpression("^(\\d+) plays found in (\\d+) ms$").match(status);
         QVERIFY2(m.hasMatch(), qPrintable(status));
-        QVERIFY(Board<QAbstractItemView>("PlayTable")->model()->rowCount() == m.captured(1).toInt());
+        // The placements; the exchanges and the pass are rows too.
+        const auto* plays = static_cast<const BoardPlays*>(Board<QAbstractItemView>("PlayTable")->model());
+        QVERIFY(plays->PlayTotal() == m.captured(1).toULongLong());
+        QVERIFY(plays->Count() > 0 && std::size_t(plays->Count()) == plays->PlayTotal() + plays->Others());
         const qint64 said = m.captured(2).toLongLong();
         QVERIFY2(said >= answered - kMarginMs && said <= answered,
                  qPrintable(QString("said %1 ms, %2 ms from the press to the answer (prepared after %3 ms)")

@@ -90,7 +90,7 @@ private slots:
     {
         auto form = MakeForm(kSpanishUtf8);
         QCOMPARE(form->TileSet1->objectName(), QString("TileSet1"));
-        QCOMPARE(form->TileSet1->title(), QString("Tile Set"));
+        QCOMPARE(form->TileSet1->title(), QString("Tile &Set")); // Alt+S in the Tools menu
         QVERIFY(form->Tools1->actions().contains(form->TileSet1->menuAction()));
         QStringList names;
         for (QAction* a : form->TileSet1->actions())

@@ -170,9 +170,11 @@ QStringList Clipped(const QString& where, const QWidget* root)
         const int needed = NeededWidth(w);
         if (needed > w->width())
             problems << QStringLiteral("%1 needs %2 pixels, has %3").arg(name(w)).arg(needed).arg(w->width());
-        if (qobject_cast<const QLabel*>(w) && w->sizeHint().height() > w->height() + 1)
-            problems << QStringLiteral("%1 needs %2 pixels of height, has %3")
-                            .arg(name(w)).arg(w->sizeHint().height()).arg(w->height());
+        // A label that wraps needs the height of its lines at its own width.
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const int tall = label && label->wordWrap() ? label->heightForWidth(label->width()) : w->sizeHint().height();
+        if (label && tall > w->height() + 1)
+            problems << QStringLiteral("%1 needs %2 pixels of height, has %3").arg(name(w)).arg(tall).arg(w->height());
         if (w->parentWidget() && !w->parentWidget()->rect().contains(Painted(w)) &&
             w->parentWidget() != root->parentWidget())
             problems << QStringLiteral("%1 reaches out of %2").arg(name(w), w->parentWidget()->objectName());
@@ -284,12 +286,22 @@ private slots:
         const TFormBoard* board = OpenBoard(*form);
         QVERIFY(board);
         const QStringList boardTops = ActionTexts(board->menuBar());
-        QCOMPARE(boardTops.size(), 3);
+        QCOMPARE(boardTops.size(), 4);
         clashes << Clashes(QStringLiteral("Board menu bar"), CaptionsIn(board->centralWidget()) + boardTops);
         const QList<QMenu*> boardMenus = board->findChildren<QMenu*>();
-        QVERIFY(boardMenus.size() >= 4); // File, its Layout, Edit, Plays
+        QVERIFY(boardMenus.size() >= 6); // File, its Layout, Edit, Plays, its Sort, Help
         for (const QMenu* menu : boardMenus)
             clashes << Clashes(QStringLiteral("Board ") + menu->objectName(), ActionTexts(menu));
+        // Every item of the Board window's menus, and the main window's Tile
+        // Set, is reached by a letter of its own.
+        QStringList without;
+        for (const QMenu* menu : boardMenus)
+            for (const QString& text : ActionTexts(menu) + boardTops)
+                if (AltLetter(text).isNull())
+                    without << text;
+        if (AltLetter(form->TileSet1->title()).isNull())
+            without << form->TileSet1->title();
+        QVERIFY2(without.isEmpty(), qPrintable(without.join(QStringLiteral(", "))));
         // Each wizard page with the buttons under it as that page shows them.
         TForm3& wizard = *form->RefineDialog;
         const QStringList buttons = {qv::Wizard::tr("< &Back"), qv::Wizard::tr("Cancel")};
@@ -334,6 +346,9 @@ private slots:
         TFormBoard* board = OpenBoard(*form);
         QVERIFY(board);
         QVERIFY(QTest::qWaitForWindowExposed(board));
+        // With its filter bar open, the widest it gets.
+        board->findChild<QAction*>(QStringLiteral("Filter1"))->trigger();
+        QTest::qWait(50);
         problems << Clipped(QStringLiteral("Board"), board);
         const QList<QAction*> boardTops = board->menuBar()->actions();
         const QRect boardLast = board->menuBar()->actionGeometry(boardTops.last());
