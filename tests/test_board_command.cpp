@@ -46,6 +46,15 @@ std::string Placements(const std::string& out)
     return kept;
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
 bool HasLine(const std::string& out, const std::string& line)
 {
     return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
@@ -101,18 +110,11 @@ TEST_F(BoardCommand, PlaysBestFirstThenByCoordinateThenWord)
 
 TEST_F(BoardCommand, UnsortedGivesTheSamePlaysAsTheyCome)
 {
-    const auto lines = [](const std::string& text) {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(line);
-        return out;
-    };
     const std::string cats = "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15";
     const Result sorted = Run({"--cgp", cats, "SEAT#"});
     const Result unsorted = Run({"--cgp", cats, "--unsorted", "SEAT#"});
     EXPECT_EQ(unsorted.status, 0);
-    std::vector<std::string> a = lines(sorted.out), b = lines(unsorted.out);
+    std::vector<std::string> a = Lines(sorted.out), b = Lines(unsorted.out);
     ASSERT_GT(a.size(), 20u);
     EXPECT_NE(a, b) << "found in the order of the board, not of the score";
     std::sort(a.begin(), a.end());
@@ -131,19 +133,12 @@ TEST_F(BoardCommand, UnsortedGivesTheSamePlaysAsTheyCome)
 // rank alike: equity never rises down the list, and --top N is its head.
 TEST_F(BoardCommand, TopAndSortedRankTheSameWithExchangesMerged)
 {
-    const auto lines = [](const std::string& text) {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(line);
-        return out;
-    };
     const std::string cats = "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15";
     for (const char* by : {"--rank=equity", "--rank=score"}) {
         SCOPED_TRACE(by);
-        const std::vector<std::string> all = lines(Run({"--cgp", cats, by, "QUUVVWI"}).out);
+        const std::vector<std::string> all = Lines(Run({"--cgp", cats, by, "QUUVVWI"}).out);
         ASSERT_GT(all.size(), 20u);
-        const std::vector<std::string> top = lines(Run({"--cgp", cats, by, "--top=12", "QUUVVWI"}).out);
+        const std::vector<std::string> top = Lines(Run({"--cgp", cats, by, "--top=12", "QUUVVWI"}).out);
         EXPECT_EQ(top, std::vector<std::string>(all.begin(), all.begin() + 12));
         bool exchange = false;
         double last = 1e18;
