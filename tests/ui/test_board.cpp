@@ -1158,6 +1158,38 @@ private slots:
         QCOMPARE(small.Play(0).score, 1);
     }
 
+    // A large table sorting aside says so in the status, and the count
+    // comes back with the order, or when the order in use is asked for.
+    void aSortAsideIsSaid()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Find("SAT?");
+        const QString found = Status();
+        QVERIFY(Model()->Count() > 1);
+        std::vector<qv::BoardPlay> plays;
+        for (std::size_t i = 0; i < BoardPlays::kSortAside * 2; ++i)
+            plays.push_back(Model()->Play(static_cast<int>(i % static_cast<std::size_t>(Model()->Count()))));
+        const qv::Board board = board_->Edit().GetBoard();
+        Model()->SetPlays(std::move(plays), {}, board, board_->Edit().Layout(), "",
+                          std::make_shared<const qv::TileSet>(board_->Edit().Tiles()), {});
+        QSignalSpy sorted(Model(), &BoardPlays::Sorted);
+        Action("SortWord1")->trigger();
+        QVERIFY(Model()->Sorting());
+        QCOMPARE(Status(), TBoardTexts::Sorting());
+        QVERIFY(sorted.wait(60000));
+        QCOMPARE(Status(), found);
+        QVERIFY(Action("SortWord1")->isChecked());
+        Action("SortPosition1")->trigger();
+        QCOMPARE(Status(), TBoardTexts::Sorting());
+        Action("SortWord1")->trigger();
+        QVERIFY(!Model()->Sorting());
+        QCOMPARE(Status(), found);
+        QTest::qWait(20);
+        QCOMPARE(sorted.count(), 1);
+        Close();
+    }
+
     void aFileNeverUsedKeepsNoBoardSection()
     {
         WriteAll(Path("twx.txt"), kEnglish);
