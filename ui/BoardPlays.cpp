@@ -15,10 +15,18 @@ namespace {
 struct TextSource {
     const std::vector<qv::BoardPlay>& plays;
     const std::vector<BoardPlays::Value>& values; // none: ranked by score
+    const std::vector<qv::PlayKind>& kinds;       // the values' kinds alone, or none
     const qv::Board& board;
     const std::string& rack;
     const qv::TileSet& set;
+
+    qv::PlayKind Kind(std::size_t play) const
+    {
+        return !kinds.empty() ? kinds[play] : values.empty() ? qv::PlayKind::Place : values[play].kind;
+    }
 };
+
+const std::vector<qv::PlayKind> kNoKinds;
 
 QString LeaveText(const TextSource& s, std::size_t play)
 {
@@ -32,7 +40,7 @@ QString LeaveText(const TextSource& s, std::size_t play)
 QString PlayText(const TextSource& s, std::size_t play, int column)
 {
     const qv::BoardPlay& p = s.plays[play];
-    const qv::PlayKind kind = s.values.empty() ? qv::PlayKind::Place : s.values[play].kind;
+    const qv::PlayKind kind = s.Kind(play);
     switch (column) {
     case BoardPlays::ScoreCol:
         return QString::number(p.score);
@@ -69,6 +77,7 @@ struct SortStopped {};
 struct BoardPlays::SortInput {
     std::vector<qv::BoardPlay> plays;
     std::vector<Value> values; // only for the columns that read them
+    std::vector<qv::PlayKind> kinds; // for the words: exchanges and the pass are named
     qv::Board board;
     std::string rack;
     std::shared_ptr<const qv::TileSet> set;
@@ -83,6 +92,7 @@ BoardPlays::~BoardPlays() { StopSort(); }
 void BoardPlays::StopSort()
 {
     ++sortSerial_;
+    sortPending_ = false;
     stopSort_->store(true);
     if (sorter_.joinable())
         sorter_.join();
@@ -216,7 +226,7 @@ std::string BoardPlays::LeaveCodes(std::size_t play) const
 
 QString BoardPlays::Text(std::size_t play, int column) const
 {
-    return PlayText({plays_, values_, board_, rack_, *set_}, play, column);
+    return PlayText({plays_, values_, kNoKinds, board_, rack_, *set_}, play, column);
 }
 
 QString BoardPlays::RowText(int row) const
@@ -339,7 +349,7 @@ std::vector<std::size_t> BoardPlays::Order(const SortInput& in, const std::atomi
             return up ? key(a) < key(b) : key(b) < key(a);
         });
     } else {
-        const TextSource source{plays, values, in.board, in.rack, *in.set};
+        const TextSource source{plays, values, in.kinds, in.board, in.rack, *in.set};
         QCollator collator(QLocale(QString::fromStdString(in.set->Locale())));
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<QCollatorSortKey> keys;
@@ -366,10 +376,16 @@ void BoardPlays::sort(int column, Qt::SortOrder order)
         return;
     SortInput in;
     try {
-        // Only the columns whose order or texts read the values copy them.
-        const bool valued = column == EquityCol || column == WordCol || column == LeaveCol;
-        in = SortInput{plays_, valued ? values_ : std::vector<Value>{}, board_, rack_, set_, column,
+        // Only the columns whose order or texts read the values copy them;
+        // the words need only their kinds.
+        const bool valued = column == EquityCol || column == LeaveCol;
+        in = SortInput{plays_, valued ? values_ : std::vector<Value>{}, {}, board_, rack_, set_, column,
                        order == Qt::AscendingOrder};
+        if (column == WordCol) {
+            in.kinds.reserve(values_.size());
+            for (const Value& v : values_)
+                in.kinds.push_back(v.kind);
+        }
     } catch (const std::bad_alloc&) { // no room for a copy: the rows stay as they are
         return;
     }
@@ -380,29 +396,30 @@ void BoardPlays::sort(int column, Qt::SortOrder order)
     }
     const uint64_t serial = sortSerial_;
     auto stop = std::make_shared<std::atomic<bool>>(false);
-    auto done = std::make_shared<std::atomic<bool>>(false);
     stopSort_ = stop;
-    sortDone_ = done;
-    sorter_ = std::thread([this, in = std::move(in), stop, done, serial, column, order] {
+    sortPending_ = true;
+    sorter_ = std::thread([this, in = std::move(in), stop, serial, column, order] {
         std::vector<std::size_t> sorted;
         try {
             sorted = Order(in, *stop);
         } catch (...) { // stopped, or out of memory: the rows stay as they are
-            done->store(true);
-            return;
+            sorted.clear();
         }
         // Shown on the window's thread, unless a newer change came first;
         // the model outlives the call, as its end waits for this thread.
-        QMetaObject::invokeMethod(
-            this,
-            [this, sorted = std::move(sorted), serial, column, order]() mutable {
-                if (serial != sortSerial_)
-                    return;
-                ShowOrder(std::move(sorted), column, order);
-                emit Sorted();
-            },
-            Qt::QueuedConnection);
-        done->store(true);
+        try {
+            QMetaObject::invokeMethod(
+                this,
+                [this, sorted = std::move(sorted), serial, column, order]() mutable {
+                    if (serial != sortSerial_)
+                        return;
+                    sortPending_ = false;
+                    ShowOrder(std::move(sorted), column, order);
+                    emit Sorted();
+                },
+                Qt::QueuedConnection);
+        } catch (const std::bad_alloc&) { // no room to say so: the next sort or list starts over
+        }
     });
 }
 

@@ -98,11 +98,12 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void sort(int column, Qt::SortOrder order) override;
-    // Whether a sort runs aside.
-    bool Sorting() const { return sorter_.joinable() && !sortDone_->load(); }
+    // Whether the rows wait for a sort running aside.
+    bool Sorting() const { return sortPending_; }
 
 signals:
-    // A sort that ran aside changed the rows.
+    // A sort that ran aside is over: the rows show its order (unless it ran
+    // out of memory, and the rows stayed as they were).
     void Sorted();
 
 private:
@@ -141,6 +142,6 @@ private:
 
     std::thread sorter_;
     std::shared_ptr<std::atomic<bool>> stopSort_ = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<std::atomic<bool>> sortDone_ = std::make_shared<std::atomic<bool>>(true);
     uint64_t sortSerial_ = 0; // the sort whose order may still be shown
+    bool sortPending_ = false;
 };
