@@ -391,36 +391,46 @@ void BoardPlays::sort(int column, Qt::SortOrder order)
     }
     if (plays_.size() < kSortAside) {
         const std::atomic<bool> never{false};
-        ShowOrder(Order(in, never), column, order);
+        std::vector<std::size_t> sorted;
+        try {
+            sorted = Order(in, never);
+        } catch (const std::bad_alloc&) { // the rows stay as they are
+            return;
+        }
+        ShowOrder(std::move(sorted), column, order);
         return;
     }
     const uint64_t serial = sortSerial_;
     auto stop = std::make_shared<std::atomic<bool>>(false);
     stopSort_ = stop;
     sortPending_ = true;
-    sorter_ = std::thread([this, in = std::move(in), stop, serial, column, order] {
-        std::vector<std::size_t> sorted;
-        try {
-            sorted = Order(in, *stop);
-        } catch (...) { // stopped, or out of memory: the rows stay as they are
-            sorted.clear();
-        }
-        // Shown on the window's thread, unless a newer change came first;
-        // the model outlives the call, as its end waits for this thread.
-        try {
-            QMetaObject::invokeMethod(
-                this,
-                [this, sorted = std::move(sorted), serial, column, order]() mutable {
-                    if (serial != sortSerial_)
-                        return;
-                    sortPending_ = false;
-                    ShowOrder(std::move(sorted), column, order);
-                    emit Sorted();
-                },
-                Qt::QueuedConnection);
-        } catch (const std::bad_alloc&) { // no room to say so: the next sort or list starts over
-        }
-    });
+    try {
+        sorter_ = std::thread([this, in = std::move(in), stop, serial, column, order] {
+            std::vector<std::size_t> sorted;
+            try {
+                sorted = Order(in, *stop);
+            } catch (...) { // stopped, or out of memory: the rows stay as they are
+                sorted.clear();
+            }
+            // Shown on the window's thread, unless a newer change came first;
+            // the model outlives the call, as its end waits for this thread.
+            try {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, sorted = std::move(sorted), serial, column, order]() mutable {
+                        if (serial != sortSerial_)
+                            return;
+                        sortPending_ = false;
+                        ShowOrder(std::move(sorted), column, order);
+                        emit Sorted();
+                    },
+                    Qt::QueuedConnection);
+            } catch (const std::bad_alloc&) { // no room to say so: the next sort or list starts over
+            }
+        });
+    } catch (const std::exception&) { // no thread to be had: the rows stay as they are
+        sortPending_ = false;
+    }
 }
 
 void BoardPlays::ShowOrder(std::vector<std::size_t> order, int column, Qt::SortOrder sortOrder)
