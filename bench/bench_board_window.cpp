@@ -207,9 +207,64 @@ void BM_Window_FilterKey(benchmark::State& state)
     allBlanks->setChecked(false);
 }
 
+// The table of a million plays (the window's most) sorted by Word: the time
+// the window's thread spends in the sort call (it sorts aside, so the window
+// paints meanwhile) and in showing the order that comes back (the rows and
+// the selection), beside the time until the rows show the order; with
+// equity values (each with its leave) as a ranking gives them, or without.
+void BM_Table_SortByWord(benchmark::State& state)
+{
+    const auto set = std::make_shared<const qv::TileSet>(qv::TileSet::English());
+    std::mt19937 rng(7u);
+    std::vector<qv::BoardPlay> plays(1000000);
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        qv::BoardPlay& p = plays[i];
+        p.score = static_cast<int64_t>(plays.size() - i);
+        p.length = static_cast<uint8_t>(2 + rng() % 7);
+        p.placed = (1u << p.length) - 1;
+        for (int k = 0; k < p.length; ++k)
+            p.codes[static_cast<std::size_t>(k)] = static_cast<char>('A' + rng() % 26);
+    }
+    std::vector<BoardPlays::Value> values;
+    if (state.range(0) != 0)
+        for (const qv::BoardPlay& p : plays) {
+            BoardPlays::Value v;
+            v.leave = "AEIN";
+            v.leaveValue = 1.5;
+            v.equity = static_cast<double>(p.score) + 1.5;
+            values.push_back(v);
+        }
+    BoardPlays model;
+    model.SetFolded(false); // a row for every play
+    double call = 0, show = 0, total = 0;
+    QElapsedTimer showing;
+    QObject::connect(&model, &QAbstractItemModel::layoutAboutToBeChanged, [&showing] { showing.start(); });
+    for (auto _ : state) {
+        model.SetPlays(plays, values, qv::Board(15), {}, "", set, {});
+        bool done = false;
+        const QMetaObject::Connection c = QObject::connect(&model, &QAbstractItemModel::layoutChanged, [&] {
+            done = true;
+            show += static_cast<double>(showing.nsecsElapsed()) / 1e6;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        model.sort(BoardPlays::WordCol, Qt::AscendingOrder);
+        call += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        while (!done)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        total += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        QObject::disconnect(c);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["call_ms"] = call / n;
+    state.counters["show_ms"] = show / n;
+    state.counters["sorted_ms"] = total / n;
+}
+
 BENCHMARK(BM_Engine_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Window_FindPlays)->ArgName("rack")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Window_FilterKey)->ArgName("all_blanks")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Table_SortByWord)->ArgName("equity")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

@@ -187,6 +187,10 @@
         <translation>Cercant jugades...</translation>
     </message>
     <message>
+        <source>Sorting plays...</source>
+        <translation>Ordenant les jugades...</translation>
+    </message>
+    <message>
         <source>Preparing word list... %1%</source>
         <translation>Preparant la llista de paraules... %1%</translation>
     </message>

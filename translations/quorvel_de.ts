@@ -187,6 +187,10 @@
         <translation>Züge werden gesucht...</translation>
     </message>
     <message>
+        <source>Sorting plays...</source>
+        <translation>Züge werden sortiert...</translation>
+    </message>
+    <message>
         <source>Preparing word list... %1%</source>
         <translation>Wortliste wird vorbereitet... %1 %</translation>
     </message>

@@ -187,6 +187,10 @@
         <translation>Buscando jugadas...</translation>
     </message>
     <message>
+        <source>Sorting plays...</source>
+        <translation>Ordenando las jugadas...</translation>
+    </message>
+    <message>
         <source>Preparing word list... %1%</source>
         <translation>Preparando la lista de palabras... %1%</translation>
     </message>

@@ -187,6 +187,10 @@
         <translation>Recherche des coups...</translation>
     </message>
     <message>
+        <source>Sorting plays...</source>
+        <translation>Tri des coups...</translation>
+    </message>
+    <message>
         <source>Preparing word list... %1%</source>
         <translation>Préparation de la liste de mots... %1 %</translation>
     </message>

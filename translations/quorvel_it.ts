@@ -187,6 +187,10 @@
         <translation>Ricerca delle giocate...</translation>
     </message>
     <message>
+        <source>Sorting plays...</source>
+        <translation>Ordinamento delle giocate...</translation>
+    </message>
+    <message>
         <source>Preparing word list... %1%</source>
         <translation>Preparazione elenco di parole... %1%</translation>
     </message>

@@ -187,6 +187,10 @@
         <translation>Zetten zoeken...</translation>
     </message>
     <message>
+        <source>Sorting plays...</source>
+        <translation>Zetten sorteren...</translation>
+    </message>
+    <message>
         <source>Preparing word list... %1%</source>
         <translation>Woordenlijst voorbereiden... %1%</translation>
     </message>

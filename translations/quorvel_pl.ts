@@ -188,6 +188,10 @@
         <translation>Szukam ruchów...</translation>
     </message>
     <message>
+        <source>Sorting plays...</source>
+        <translation>Sortuję ruchy...</translation>
+    </message>
+    <message>
         <source>Preparing word list... %1%</source>
         <translation>Przygotowuję listę słów... %1%</translation>
     </message>

@@ -187,6 +187,10 @@
         <translation>Buscando jogadas...</translation>
     </message>
     <message>
+        <source>Sorting plays...</source>
+        <translation>Ordenando as jogadas...</translation>
+    </message>
+    <message>
         <source>Preparing word list... %1%</source>
         <translation>Preparando a lista de palavras... %1%</translation>
     </message>

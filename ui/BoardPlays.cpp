@@ -9,12 +9,100 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// What a play's texts are made of: the table's own, or a sort's copy.
+struct TextSource {
+    const std::vector<qv::BoardPlay>& plays;
+    const std::vector<BoardPlays::Value>& values; // none: ranked by score
+    const std::vector<qv::PlayKind>& kinds;       // the values' kinds alone, or none
+    const qv::Board& board;
+    const std::string& rack;
+    const qv::TileSet& set;
+
+    qv::PlayKind Kind(std::size_t play) const
+    {
+        return !kinds.empty() ? kinds[play] : values.empty() ? qv::PlayKind::Place : values[play].kind;
+    }
+};
+
+const std::vector<qv::PlayKind> kNoKinds;
+
+QString LeaveText(const TextSource& s, std::size_t play)
+{
+    const std::string codes = s.values.empty() ? qv::PlayLeave(s.plays[play], s.rack) : s.values[play].leave;
+    const QString tiles = QString::fromStdString(qv::RackText(codes, s.set));
+    // Nothing kept is worth nothing: no value to show.
+    return s.values.empty() || tiles.isEmpty() ? tiles : TBoardTexts::LeaveWithValue(tiles, s.values[play].leaveValue);
+}
+
+// What a play shows in a column.
+QString PlayText(const TextSource& s, std::size_t play, int column)
+{
+    const qv::BoardPlay& p = s.plays[play];
+    const qv::PlayKind kind = s.Kind(play);
+    switch (column) {
+    case BoardPlays::ScoreCol:
+        return QString::number(p.score);
+    case BoardPlays::EquityCol:
+        return s.values.empty() ? QString() : TBoardTexts::EquityCell(s.values[play].equity);
+    case BoardPlays::PositionCol:
+        if (kind == qv::PlayKind::Exchange)
+            return QStringLiteral("-") + QString::fromStdString(qv::RackText(s.values[play].exchanged, s.set));
+        if (kind == qv::PlayKind::Pass)
+            return QStringLiteral("-");
+        return TBoardTexts::PositionCell(QString::fromStdString(qv::PlayCoordinate(p)), p.across);
+    case BoardPlays::WordCol:
+        if (kind != qv::PlayKind::Place)
+            return TBoardTexts::OtherPlay(kind == qv::PlayKind::Exchange);
+        return QString::fromStdString(qv::PlayWord(p, s.set));
+    case BoardPlays::LeaveCol:
+        return LeaveText(s, play);
+    case BoardPlays::WordsCol: {
+        QStringList words;
+        for (const std::string& w : qv::PlayCrossWords(p, s.board, s.set))
+            words << QString::fromStdString(w);
+        return words.join(QStringLiteral(", "));
+    }
+    }
+    return {};
+}
+
+// Thrown out of a sort that was stopped.
+struct SortStopped {};
+
+} // namespace
+
+// A sort's own copy of what it reads, so that the table may change meanwhile.
+struct BoardPlays::SortInput {
+    std::vector<qv::BoardPlay> plays;
+    std::vector<Value> values; // only for the columns that read them
+    std::vector<qv::PlayKind> kinds; // for the words: exchanges and the pass are named
+    qv::Board board;
+    std::string rack;
+    std::shared_ptr<const qv::TileSet> set;
+    int column = ScoreCol;
+    bool up = false;
+};
+
 BoardPlays::BoardPlays(QObject* parent) : QAbstractTableModel(parent) {}
+
+BoardPlays::~BoardPlays() { StopSort(); }
+
+void BoardPlays::StopSort()
+{
+    ++sortSerial_;
+    sortPending_ = false;
+    stopSort_->store(true);
+    if (sorter_.joinable())
+        sorter_.join();
+}
 
 void BoardPlays::SetPlays(std::vector<qv::BoardPlay> plays, std::vector<Value> values, const qv::Board& board,
                           const qv::BoardLayout& layout, std::string rack, std::shared_ptr<const qv::TileSet> set,
                           const std::array<int64_t, 256>& points)
 {
+    StopSort();
     beginResetModel();
     plays_ = std::move(plays);
     values_ = std::move(values);
@@ -54,6 +142,7 @@ void BoardPlays::SetPlays(std::vector<qv::BoardPlay> plays, std::vector<Value> v
 
 void BoardPlays::Clear()
 {
+    StopSort();
     beginResetModel();
     plays_.clear();
     values_.clear();
@@ -135,42 +224,9 @@ std::string BoardPlays::LeaveCodes(std::size_t play) const
     return values_.empty() ? qv::PlayLeave(plays_[play], rack_) : values_[play].leave;
 }
 
-QString BoardPlays::LeaveText(std::size_t play) const
-{
-    const QString tiles = QString::fromStdString(qv::RackText(LeaveCodes(play), *set_));
-    // Nothing kept is worth nothing: no value to show.
-    return values_.empty() || tiles.isEmpty() ? tiles : TBoardTexts::LeaveWithValue(tiles, values_[play].leaveValue);
-}
-
 QString BoardPlays::Text(std::size_t play, int column) const
 {
-    const qv::BoardPlay& p = plays_[play];
-    const qv::PlayKind kind = Kind(play);
-    switch (column) {
-    case ScoreCol:
-        return QString::number(p.score);
-    case EquityCol:
-        return values_.empty() ? QString() : TBoardTexts::EquityCell(values_[play].equity);
-    case PositionCol:
-        if (kind == qv::PlayKind::Exchange)
-            return QStringLiteral("-") + QString::fromStdString(qv::RackText(values_[play].exchanged, *set_));
-        if (kind == qv::PlayKind::Pass)
-            return QStringLiteral("-");
-        return TBoardTexts::PositionCell(QString::fromStdString(qv::PlayCoordinate(p)), p.across);
-    case WordCol:
-        if (kind != qv::PlayKind::Place)
-            return TBoardTexts::OtherPlay(kind == qv::PlayKind::Exchange);
-        return QString::fromStdString(qv::PlayWord(p, *set_));
-    case LeaveCol:
-        return LeaveText(play);
-    case WordsCol: {
-        QStringList words;
-        for (const std::string& w : qv::PlayCrossWords(p, board_, *set_))
-            words << QString::fromStdString(w);
-        return words.join(QStringLiteral(", "));
-    }
-    }
-    return {};
+    return PlayText({plays_, values_, kNoKinds, board_, rack_, *set_}, play, column);
 }
 
 QString BoardPlays::RowText(int row) const
@@ -256,46 +312,130 @@ QVariant BoardPlays::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
-void BoardPlays::Order()
+std::vector<std::size_t> BoardPlays::Order(const SortInput& in, const std::atomic<bool>& stop)
 {
+    const std::vector<qv::BoardPlay>& plays = in.plays;
+    const std::vector<Value>& values = in.values;
     // Best first underneath every order: the engine's order is the play index.
-    std::iota(order_.begin(), order_.end(), std::size_t{0});
-    const bool up = sortOrder_ == Qt::AscendingOrder;
-    if (sortColumn_ == ScoreCol) {
+    std::vector<std::size_t> order(plays.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Checked every few thousand comparisons or texts.
+    uint32_t steps = 0;
+    const auto check = [&] {
+        if ((++steps & 0xFFFu) == 0 && stop.load(std::memory_order_relaxed))
+            throw SortStopped{};
+    };
+    const bool up = in.up;
+    if (in.column == ScoreCol) {
         // Over the ranking's order: among equal scores the better equity
         // first, or the engine's board order when ranked by score.
-        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-            return up ? plays_[a].score < plays_[b].score : plays_[b].score < plays_[a].score;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            check();
+            return up ? plays[a].score < plays[b].score : plays[b].score < plays[a].score;
         });
-    } else if (sortColumn_ == EquityCol) {
-        if (!values_.empty())
-            std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-                return up ? values_[a].equity < values_[b].equity : values_[b].equity < values_[a].equity;
+    } else if (in.column == EquityCol) {
+        if (!values.empty())
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                check();
+                return up ? values[a].equity < values[b].equity : values[b].equity < values[a].equity;
             });
-    } else if (sortColumn_ == PositionCol) {
+    } else if (in.column == PositionCol) {
         const auto key = [&](std::size_t i) {
-            const qv::BoardPlay& p = plays_[i];
+            const qv::BoardPlay& p = plays[i];
             return std::make_tuple(p.across ? p.row : p.column, p.across ? p.column : p.row, !p.across);
         };
-        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            check();
             return up ? key(a) < key(b) : key(b) < key(a);
         });
     } else {
-        QCollator collator(QLocale(QString::fromStdString(set_->Locale())));
+        const TextSource source{plays, values, in.kinds, in.board, in.rack, *in.set};
+        QCollator collator(QLocale(QString::fromStdString(in.set->Locale())));
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<QCollatorSortKey> keys;
-        keys.reserve(plays_.size());
-        for (std::size_t i = 0; i < plays_.size(); ++i)
-            keys.push_back(collator.sortKey(Text(i, sortColumn_)));
-        std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        keys.reserve(plays.size());
+        for (std::size_t i = 0; i < plays.size(); ++i) {
+            check();
+            keys.push_back(collator.sortKey(PlayText(source, i, in.column)));
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            check();
             return up ? keys[a].compare(keys[b]) < 0 : keys[b].compare(keys[a]) < 0;
         });
     }
+    return order;
 }
 
 void BoardPlays::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= ColumnCount || plays_.empty())
+        return;
+    StopSort();
+    // The order in use (a new list's ranking among them) needs no sort.
+    if (column == sortColumn_ && order == sortOrder_)
+        return;
+    SortInput in;
+    try {
+        // Only the columns whose order or texts read the values copy them;
+        // the words need only their kinds.
+        const bool valued = column == EquityCol || column == LeaveCol;
+        in = SortInput{plays_, valued ? values_ : std::vector<Value>{}, {}, board_, rack_, set_, column,
+                       order == Qt::AscendingOrder};
+        if (column == WordCol) {
+            in.kinds.reserve(values_.size());
+            for (const Value& v : values_)
+                in.kinds.push_back(v.kind);
+        }
+    } catch (const std::bad_alloc&) { // no room for a copy: the rows stay as they are
+        return;
+    }
+    if (plays_.size() < kSortAside) {
+        const std::atomic<bool> never{false};
+        std::vector<std::size_t> sorted;
+        try {
+            sorted = Order(in, never);
+        } catch (const std::bad_alloc&) { // the rows stay as they are
+            return;
+        }
+        ShowOrder(std::move(sorted), column, order);
+        return;
+    }
+    const uint64_t serial = sortSerial_;
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    stopSort_ = stop;
+    sortPending_ = true;
+    try {
+        sorter_ = std::thread([this, in = std::move(in), stop, serial, column, order] {
+            std::vector<std::size_t> sorted;
+            try {
+                sorted = Order(in, *stop);
+            } catch (...) { // stopped, or out of memory: the rows stay as they are
+                sorted.clear();
+            }
+            // Shown on the window's thread, unless a newer change came first;
+            // the model outlives the call, as its end waits for this thread.
+            try {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, sorted = std::move(sorted), serial, column, order]() mutable {
+                        if (serial != sortSerial_)
+                            return;
+                        sortPending_ = false;
+                        ShowOrder(std::move(sorted), column, order);
+                        emit Sorted();
+                    },
+                    Qt::QueuedConnection);
+            } catch (const std::bad_alloc&) { // no room to say so: the next sort or list starts over
+            }
+        });
+    } catch (const std::exception&) { // no thread to be had: the rows stay as they are
+        sortPending_ = false;
+    }
+}
+
+void BoardPlays::ShowOrder(std::vector<std::size_t> order, int column, Qt::SortOrder sortOrder)
+{
+    if (order.size() != plays_.size())
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -304,8 +444,8 @@ void BoardPlays::sort(int column, Qt::SortOrder order)
         playsBefore.push_back(rows_[static_cast<std::size_t>(i.row())]);
 
     sortColumn_ = column;
-    sortOrder_ = order;
-    Order();
+    sortOrder_ = sortOrder;
+    order_ = std::move(order);
     Rows();
 
     std::vector<int> rowOf(plays_.size(), -1);

@@ -7,8 +7,11 @@
 
 #include <QAbstractTableModel>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qv {
@@ -26,10 +29,18 @@ class TileSet;
 // kept for every play, so a key typed in the filter costs no sort.
 // Rows start best first (the engine's order) and every sort is stable over
 // it, so equal scores stay in board order.
+//
+// A sort of many plays runs on a thread of its own, on a copy of what it
+// reads, so that the window keeps painting: the rows keep their order (and
+// the filter and folding keep working on it) until it is done, then change
+// at once (Sorted). New plays, a Clear, another sort or the model's end
+// stop it, and its order is never shown.
 class BoardPlays : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { ScoreCol, EquityCol, PositionCol, WordCol, LeaveCol, WordsCol, ColumnCount };
+    // From this many plays a sort runs off the window's thread.
+    static constexpr std::size_t kSortAside = 20000;
 
     // What a ranking adds to a play: its kind (an exchange or the pass is a
     // row too, its play placing nothing), the tiles it keeps with their
@@ -43,6 +54,7 @@ public:
     };
 
     explicit BoardPlays(QObject* parent = nullptr);
+    ~BoardPlays() override;
 
     // Plays of `rack` on `board`, already in the ranking's order, with their
     // values (one each; none: ranked by score, no equity); the points and
@@ -86,14 +98,25 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void sort(int column, Qt::SortOrder order) override;
+    // Whether the rows wait for a sort running aside.
+    bool Sorting() const { return sortPending_; }
+
+signals:
+    // A sort that ran aside is over: the rows show its order (unless it ran
+    // out of memory, and the rows stayed as they were).
+    void Sorted();
 
 private:
+    struct SortInput;
     QString Text(std::size_t play, int column) const;
-    QString LeaveText(std::size_t play) const;
     std::string LeaveCodes(std::size_t play) const;
     qv::PlayKind Kind(std::size_t play) const { return values_.empty() ? qv::PlayKind::Place : values_[play].kind; }
-    // Makes the order of every play for the sort in use.
-    void Order();
+    // Makes the order of every play for a sort; throws once `stop` is set.
+    static std::vector<std::size_t> Order(const SortInput& in, const std::atomic<bool>& stop);
+    // Shows an order of every play made for `column`, keeping the selection.
+    void ShowOrder(std::vector<std::size_t> order, int column, Qt::SortOrder sortOrder);
+    // Stops a sort running aside and waits for its thread.
+    void StopSort();
     // The rows from the order, the filter and the folding.
     void Rows();
 
@@ -116,4 +139,9 @@ private:
     std::string rack_;
     std::shared_ptr<const qv::TileSet> set_;
     std::array<int64_t, 256> points_{};
+
+    std::thread sorter_;
+    std::shared_ptr<std::atomic<bool>> stopSort_ = std::make_shared<std::atomic<bool>>(false);
+    uint64_t sortSerial_ = 0; // the sort whose order may still be shown
+    bool sortPending_ = false;
 };

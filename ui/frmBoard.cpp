@@ -455,7 +455,22 @@ void TFormBoard::CreateMenu()
                     a->setChecked(a->data().toInt() == column);
                 RankEquity1->setChecked(column == BoardPlays::EquityCol && order == Qt::DescendingOrder);
                 RankScore1->setChecked(column == BoardPlays::ScoreCol && order == Qt::DescendingOrder);
+                // The view has asked the model by now: a large table sorts
+                // aside, and its rows keep their order until it is done.
+                if (PlayModel->Sorting()) {
+                    sortingShown_ = true;
+                    ShowStatus(Texts::Sorting());
+                } else if (sortingShown_) {
+                    sortingShown_ = false;
+                    ShowCount();
+                }
             });
+    connect(PlayModel, &BoardPlays::Sorted, this, [this] {
+        if (sortingShown_) {
+            sortingShown_ = false;
+            ShowCount();
+        }
+    });
 
     // Rank by: the two best-first orders, equity the default where a play's
     // leave can be valued.

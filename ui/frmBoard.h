@@ -183,6 +183,8 @@ private:
     // What the last search found, said again when a filter is taken off;
     // why the filter's fields match nothing.
     QString foundText_;
+    // The status says a sort runs aside; its end shows the count again.
+    bool sortingShown_ = false;
     QString filterProblem_;
     bool rankByScore_ = false;
     // The leave table of the set last searched, read once.

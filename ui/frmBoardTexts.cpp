@@ -226,6 +226,7 @@ QString TBoardTexts::Ready(bool across)
     return tr("Type tiles (lower case: a blank; Space ends a tile), typing %1").arg(Direction(across));
 }
 QString TBoardTexts::Searching() { return tr("Finding plays..."); }
+QString TBoardTexts::Sorting() { return tr("Sorting plays..."); }
 QString TBoardTexts::Preparing(std::size_t done, std::size_t total)
 {
     return tr("Preparing word list... %1%").arg(total == 0 ? 100 : done * 100 / total);

@@ -122,6 +122,7 @@ public:
     // ---- Status line
     static QString Ready(bool across);
     static QString Searching();
+    static QString Sorting();
     static QString Preparing(std::size_t done, std::size_t total);
     static QString PlayCount(std::size_t plays, int64_t ms);
     // More plays than the table holds: the best `shown` of `found`.

@@ -1037,6 +1037,159 @@ private slots:
         Close();
     }
 
+    // Sorting many plays by a text column runs aside: the rows keep their
+    // order and the event loop turns until it is done; a filter typed
+    // meanwhile narrows the rows at once and the order then shows under it;
+    // new plays or the model's end stop it, and a stopped sort's order is
+    // never shown.
+    void sortingManyPlaysByWordKeepsTheLoopTurning()
+    {
+        const auto set = std::make_shared<const qv::TileSet>(qv::TileSet::English());
+        std::mt19937 rng(3u);
+        const auto many = [&](std::size_t n) {
+            std::vector<qv::BoardPlay> plays(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                qv::BoardPlay& p = plays[i];
+                p.score = static_cast<int64_t>(n - i);
+                p.length = static_cast<uint8_t>(2 + rng() % 6);
+                p.placed = 1;
+                for (int k = 0; k < p.length; ++k)
+                    p.codes[static_cast<std::size_t>(k)] = static_cast<char>('A' + rng() % 4);
+            }
+            return plays;
+        };
+        const std::size_t n = BoardPlays::kSortAside * 10;
+        std::vector<qv::BoardPlay> plays = many(n);
+        auto model = std::make_unique<BoardPlays>();
+        // A row for every play: random words may repeat, and would fold.
+        model->SetFolded(false);
+        model->SetPlays(plays, {}, qv::Board(15), {}, "", set, {});
+        QSignalSpy sorted(model.get(), &BoardPlays::Sorted);
+        QSignalSpy changed(model.get(), &QAbstractItemModel::layoutChanged);
+        model->sort(BoardPlays::WordCol, Qt::AscendingOrder);
+        // Nothing changed yet: the order comes back through the event loop.
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(model->Play(0).score, static_cast<int64_t>(n));
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(1);
+        QVERIFY(sorted.wait(60000));
+        ticker.stop();
+        QVERIFY2(ticks > 0, "the event loop did not turn while the plays were sorted");
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model->Count(), static_cast<int>(n));
+        const auto word = [&](int row) {
+            return model->data(model->index(row, BoardPlays::WordCol), Qt::DisplayRole).toString();
+        };
+        for (int row = 1; row < model->Count(); ++row) {
+            const int order = QString::compare(word(row - 1), word(row), Qt::CaseInsensitive);
+            QVERIFY2(order < 0 || (order == 0 && model->Play(row - 1).score > model->Play(row).score),
+                     qPrintable(QString("row %1: %2 then %3").arg(row).arg(word(row - 1), word(row))));
+        }
+
+        // A filter while a sort runs: the rows shown narrow in the order in
+        // use, the sort goes on, and its order then shows with the filter.
+        const auto ordered = [&](bool up) {
+            for (int row = 1; row < model->Count(); ++row) {
+                const int order = QString::compare(word(row - 1), word(row), Qt::CaseInsensitive);
+                if (up ? order > 0 : order < 0)
+                    return false;
+            }
+            return true;
+        };
+        const auto startA = [&] {
+            for (int row = 0; row < model->Count(); ++row)
+                if (!word(row).startsWith(QLatin1Char('A')))
+                    return false;
+            return true;
+        };
+        model->sort(BoardPlays::WordCol, Qt::DescendingOrder);
+        QVERIFY(model->Sorting());
+        qv::PlayFilter startsA;
+        startsA.where = qv::PlayFilter::Where::StartsWith;
+        startsA.tiles = "A";
+        model->SetFilter(startsA);
+        QVERIFY(model->Sorting());
+        const int narrowed = model->Count();
+        QVERIFY(narrowed > 0 && narrowed < static_cast<int>(n) / 2);
+        QVERIFY(startA());
+        QVERIFY(ordered(true));
+        QVERIFY(sorted.wait(60000));
+        QCOMPARE(sorted.count(), 2);
+        QCOMPARE(model->Count(), narrowed);
+        QVERIFY(startA());
+        QVERIFY(ordered(false));
+        model->SetFilter({});
+        QCOMPARE(model->Count(), static_cast<int>(n));
+        QVERIFY(ordered(false));
+        // Back to the order in use while a sort runs: it stops, the rows stay.
+        model->sort(BoardPlays::ScoreCol, Qt::DescendingOrder);
+        QVERIFY(model->Sorting());
+        model->sort(BoardPlays::WordCol, Qt::DescendingOrder);
+        QVERIFY(!model->Sorting());
+        QTest::qWait(20);
+        QCOMPARE(sorted.count(), 2);
+        QVERIFY(ordered(false));
+
+        // New plays while a sort runs: it stops, and its order never shows.
+        model->sort(BoardPlays::WordCol, Qt::AscendingOrder);
+        QVERIFY(model->Sorting());
+        model->SetPlays(many(n), {}, qv::Board(15), {}, "", set, {});
+        QVERIFY(!model->Sorting());
+        QCoreApplication::processEvents();
+        QCOMPARE(sorted.count(), 2);
+        QCOMPARE(model->Play(0).score, static_cast<int64_t>(n));
+        // So does a Clear, and the model's end.
+        model->sort(BoardPlays::LeaveCol, Qt::AscendingOrder);
+        model->Clear();
+        QCoreApplication::processEvents();
+        QCOMPARE(sorted.count(), 2);
+        model->SetPlays(plays, {}, qv::Board(15), {}, "", set, {});
+        model->sort(BoardPlays::WordsCol, Qt::AscendingOrder);
+        model.reset();
+        QCoreApplication::processEvents();
+        // A few plays sort at once.
+        BoardPlays small;
+        small.SetPlays(many(10), {}, qv::Board(15), {}, "", set, {});
+        QSignalSpy smallChanged(&small, &QAbstractItemModel::layoutChanged);
+        small.sort(BoardPlays::ScoreCol, Qt::AscendingOrder);
+        QCOMPARE(smallChanged.count(), 1);
+        QCOMPARE(small.Play(0).score, 1);
+    }
+
+    // A large table sorting aside says so in the status, and the count
+    // comes back with the order, or when the order in use is asked for.
+    void aSortAsideIsSaid()
+    {
+        Open(kEnglish);
+        Type("CAT");
+        Find("SAT?");
+        const QString found = Status();
+        QVERIFY(Model()->Count() > 1);
+        std::vector<qv::BoardPlay> plays;
+        for (std::size_t i = 0; i < BoardPlays::kSortAside * 2; ++i)
+            plays.push_back(Model()->Play(static_cast<int>(i % static_cast<std::size_t>(Model()->Count()))));
+        const qv::Board board = board_->Edit().GetBoard();
+        Model()->SetPlays(std::move(plays), {}, board, board_->Edit().Layout(), "",
+                          std::make_shared<const qv::TileSet>(board_->Edit().Tiles()), {});
+        QSignalSpy sorted(Model(), &BoardPlays::Sorted);
+        Action("SortWord1")->trigger();
+        QVERIFY(Model()->Sorting());
+        QCOMPARE(Status(), TBoardTexts::Sorting());
+        QVERIFY(sorted.wait(60000));
+        QCOMPARE(Status(), found);
+        QVERIFY(Action("SortWord1")->isChecked());
+        Action("SortPosition1")->trigger();
+        QCOMPARE(Status(), TBoardTexts::Sorting());
+        Action("SortWord1")->trigger();
+        QVERIFY(!Model()->Sorting());
+        QCOMPARE(Status(), found);
+        QTest::qWait(20);
+        QCOMPARE(sorted.count(), 1);
+        Close();
+    }
+
     void aFileNeverUsedKeepsNoBoardSection()
     {
         WriteAll(Path("twx.txt"), kEnglish);
