@@ -182,9 +182,14 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
         cache.Leave(p, leave, leaveValue, part);
         return static_cast<double>(p.score) + part;
     };
+    // Every play is ranked, few are written: no leave string to rank one.
     const EquityOf equityOf = [&](const BoardPlay& p) {
-        double leaveValue = 0;
-        return valueOf(p, leaveValue);
+        double leaveValue = 0, part = 0;
+        const uint32_t places = cache.Places(p);
+        if (places == LeaveCache::kNotCached)
+            return valueOf(p, leaveValue);
+        cache.Valued(places, leaveValue, part);
+        return static_cast<double>(p.score) + part;
     };
     std::vector<RankedPlay> extras = RankPlays({}, rack, set, context, rank);
     if (!unseen)
@@ -201,16 +206,17 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
     const auto writeExtra = [&](const RankedPlay& r) {
         if (written >= most)
             return;
-        const std::string coord = r.kind == PlayKind::Exchange ? "-" + TilesText(r.exchanged, set) : "-";
+        const std::string exchanged = RankedExchanged(r, rack), kept = RankedLeave(r, rack);
+        const std::string coord = r.kind == PlayKind::Exchange ? "-" + TilesText(exchanged, set) : "-";
         if (o.json) {
             out << (written ? "," : "") << "{\"kind\":\"" << KindName(r.kind) << "\",\"coord\":\""
                 << JsonEscape(coord) << "\",\"score\":" << r.score << ",\"equity\":" << Points(r.equity)
                 << ",\"leave_value\":" << Points(r.leaveValue);
             if (r.kind == PlayKind::Exchange)
-                out << ",\"exchanged\":\"" << JsonEscape(RackText(r.exchanged, set)) << "\"";
-            out << ",\"leave\":\"" << JsonEscape(RackText(r.leave, set)) << "\"}";
+                out << ",\"exchanged\":\"" << JsonEscape(RackText(exchanged, set)) << "\"";
+            out << ",\"leave\":\"" << JsonEscape(RackText(kept, set)) << "\"}";
         } else {
-            out << r.score << '\t' << coord << "\t\t" << TilesText(r.leave, set) << '\t' << Points(r.equity)
+            out << r.score << '\t' << coord << "\t\t" << TilesText(kept, set) << '\t' << Points(r.equity)
                 << '\n';
         }
         ++written;
