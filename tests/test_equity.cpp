@@ -59,7 +59,7 @@ TEST(Equity, LeaveIsTheRackLessThePlacedTiles)
     };
     for (const auto& c : cases) {
         std::string leave;
-        qv::LeaveAfter(Play(c.word, c.placed, 0), c.rack, leave);
+        qv::PlayLeave(Play(c.word, c.placed, 0), c.rack, leave);
         std::multiset<char> got(leave.begin(), leave.end()), want(c.leave, c.leave + std::string(c.leave).size());
         EXPECT_EQ(got, want) << c.word << " from " << c.rack;
     }
@@ -206,7 +206,7 @@ std::vector<Reference> RankPlainly(const std::vector<qv::BoardPlay>& plays, cons
     };
     for (std::size_t i = 0; i < plays.size(); ++i) {
         Reference r{qv::PlayKind::Place, i, plays[i].score, "", "", 0, 0};
-        qv::LeaveAfter(plays[i], rack, r.leave);
+        qv::PlayLeave(plays[i], rack, r.leave);
         valued(r);
     }
     const int32_t most = ctx.bag > 0 ? set.MaxExchange(ctx.bag, static_cast<int32_t>(rack.size())) : 0;

@@ -32,19 +32,6 @@ double PlayEquity(int64_t score, std::string_view leave, const EquityContext& ct
     return s - 10.0 - 2.0 * static_cast<double>(RackPoints(leave, *ctx.leaves));
 }
 
-void LeaveAfter(const BoardPlay& play, std::string_view rack, std::string& out)
-{
-    out.assign(rack.begin(), rack.end());
-    for (int i = 0; i < play.length; ++i) {
-        if (!(play.placed >> i & 1u))
-            continue;
-        const char tile = (play.blanks >> i & 1u) ? '#' : play.codes[static_cast<std::size_t>(i)];
-        const std::size_t at = out.find(tile);
-        if (at != std::string::npos)
-            out.erase(at, 1);
-    }
-}
-
 LeaveCache::LeaveCache(std::string_view rack, const EquityContext& ctx) : rack_(rack), ctx_(ctx)
 {
     if (rack_.size() <= kMaxCached)
@@ -110,7 +97,7 @@ void LeaveCache::Leave(const BoardPlay& play, std::string& leave, double& value,
         Valued(places, value, part);
         return;
     }
-    LeaveAfter(play, rack_, leave);
+    PlayLeave(play, rack_, leave);
     value = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
     part = PlayEquity(0, leave, ctx_);
 }
@@ -168,7 +155,7 @@ namespace {
 
 // The rack places `play` takes: each placed tile the first free place of
 // its tile (a placed blank a '#'), a tile not on the rack taking none, as
-// LeaveAfter takes them.
+// PlayLeave takes them.
 uint32_t TakenBy(const BoardPlay& play, const std::array<uint32_t, 256>& placesOf)
 {
     uint32_t taken = 0;

@@ -35,10 +35,6 @@ struct EquityContext {
 //   10 + twice their points, since the opponent may go out next.
 double PlayEquity(int64_t score, std::string_view leave, const EquityContext& ctx);
 
-// The tiles of `rack` a play leaves, into `out` (cleared): a placed blank
-// takes a '#', a placed tile its code.
-void LeaveAfter(const BoardPlay& play, std::string_view rack, std::string& out);
-
 // The leaves of one rack's plays, each valued once: the plays of a rack
 // keep the same few sets of its tiles over and over. A play's equity is
 // its score plus `part` (PlayEquity's share that depends on the leave).
