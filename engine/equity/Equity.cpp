@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 #include <unordered_map>
@@ -232,6 +233,48 @@ std::vector<uint32_t> ExchangePlaces(std::string_view rack, int32_t most, const 
     return out;
 }
 
+// Pairs best first: counted into buckets by the whole part of their first
+// key (equity or score), which orders as the key does, then each bucket,
+// a few pairs, sorted whole; a plain sort when the keys spread too wide.
+template <typename Pair, typename Before>
+void SortPairs(std::vector<Pair>& pairs, bool byEquity, const Before& before)
+{
+    if (pairs.size() < 64) {
+        std::sort(pairs.begin(), pairs.end(), before);
+        return;
+    }
+    const auto key = [byEquity](const Pair& p) {
+        return byEquity ? std::floor(p.equity) : static_cast<double>(p.score);
+    };
+    double low = key(pairs[0]), high = low;
+    for (const Pair& p : pairs) {
+        low = std::min(low, key(p));
+        high = std::max(high, key(p));
+    }
+    if (!std::isfinite(low) || !std::isfinite(high) || high - low > 4.0 * static_cast<double>(pairs.size())) {
+        std::sort(pairs.begin(), pairs.end(), before);
+        return;
+    }
+    // Bucket 0 the highest key.
+    const auto bucket = [&](const Pair& p) { return static_cast<std::size_t>(high - key(p)); };
+    std::vector<uint32_t> at(static_cast<std::size_t>(high - low) + 2, 0);
+    for (const Pair& p : pairs)
+        ++at[bucket(p) + 1];
+    for (std::size_t b = 1; b < at.size(); ++b)
+        at[b] += at[b - 1];
+    std::vector<Pair> sorted(pairs.size());
+    for (const Pair& p : pairs)
+        sorted[at[bucket(p)]++] = p;
+    // at[b] is now where bucket b ends.
+    uint32_t from = 0;
+    for (std::size_t b = 0; b + 1 < at.size(); ++b) {
+        if (at[b] - from > 1)
+            std::sort(sorted.begin() + from, sorted.begin() + at[b], before);
+        from = at[b];
+    }
+    pairs.swap(sorted);
+}
+
 } // namespace
 
 std::string RankedLeave(const RankedPlay& r, std::string_view rack)
@@ -332,7 +375,7 @@ std::vector<RankedPlay> RankPlays(const std::vector<BoardPlay>& plays, std::stri
                 return a.equity != b.equity ? a.equity > b.equity : a.score > b.score;
             return a.score != b.score ? a.score > b.score : a.equity > b.equity;
         };
-        std::sort(pairs.begin(), pairs.end(), pairBefore);
+        SortPairs(pairs, by == RankBy::Equity, pairBefore);
         // Pairs that tie share a rank; the first place of each rank.
         std::vector<uint32_t> at(pairs.size() + 1, 0);
         uint32_t rank = 0;
