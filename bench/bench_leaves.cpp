@@ -107,7 +107,7 @@ struct Positions {
                 for (const qv::BoardPlay& p : plays)
                     top = p.score > top->score ? &p : top;
                 std::string leave;
-                qv::LeaveAfter(*top, rack, leave);
+                qv::PlayLeave(*top, rack, leave);
                 qv::ApplyPlay(*top, board);
                 rack = leave;
             }

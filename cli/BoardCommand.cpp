@@ -171,9 +171,14 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
         cache.Leave(p, leave, leaveValue, part);
         return static_cast<double>(p.score) + part;
     };
+    // Every play is ranked, few are written: no leave string to rank one.
     const EquityOf equityOf = [&](const BoardPlay& p) {
-        double leaveValue = 0;
-        return valueOf(p, leaveValue);
+        double leaveValue = 0, part = 0;
+        const uint32_t places = cache.Places(p);
+        if (places == LeaveCache::kNotCached)
+            return valueOf(p, leaveValue);
+        cache.Valued(places, leaveValue, part);
+        return static_cast<double>(p.score) + part;
     };
     std::vector<RankedPlay> extras = RankPlays({}, rack, set, context, rank);
     if (!unseen)
@@ -191,17 +196,18 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
     const auto writeExtra = [&](const RankedPlay& r) {
         if (written >= most)
             return;
-        const std::string coord = r.kind == PlayKind::Exchange ? "-" + RackNotation(r.exchanged, set) : "-";
+        const std::string exchanged = RankedExchanged(r, rack), kept = RankedLeave(r, rack);
+        const std::string coord = r.kind == PlayKind::Exchange ? "-" + RackNotation(exchanged, set) : "-";
         if (o.json) {
             out << (written ? "," : "") << "{\"kind\":\"" << KindName(r.kind) << "\",\"coord\":\""
                 << JsonEscape(coord) << "\",\"score\":" << r.score << ",\"equity\":" << Points(r.equity)
                 << ",\"leave_value\":" << Points(r.leaveValue);
             if (r.kind == PlayKind::Exchange)
-                out << ",\"exchanged\":\"" << JsonEscape(RackNotation(r.exchanged, set)) << "\"";
-            out << ",\"leave\":\"" << JsonEscape(RackNotation(r.leave, set)) << "\",\"leave_tiles\":"
-                << TileList(r.leave, set) << "}";
+                out << ",\"exchanged\":\"" << JsonEscape(RackNotation(exchanged, set)) << "\"";
+            out << ",\"leave\":\"" << JsonEscape(RackNotation(kept, set)) << "\",\"leave_tiles\":"
+                << TileList(kept, set) << "}";
         } else {
-            out << r.score << '\t' << coord << "\t\t" << RackNotation(r.leave, set) << '\t' << Points(r.equity)
+            out << r.score << '\t' << coord << "\t\t" << RackNotation(kept, set) << '\t' << Points(r.equity)
                 << '\n';
         }
         ++written;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
@@ -57,7 +59,7 @@ TEST(Equity, LeaveIsTheRackLessThePlacedTiles)
     };
     for (const auto& c : cases) {
         std::string leave;
-        qv::LeaveAfter(Play(c.word, c.placed, 0), c.rack, leave);
+        qv::PlayLeave(Play(c.word, c.placed, 0), c.rack, leave);
         std::multiset<char> got(leave.begin(), leave.end()), want(c.leave, c.leave + std::string(c.leave).size());
         EXPECT_EQ(got, want) << c.word << " from " << c.rack;
     }
@@ -132,8 +134,8 @@ TEST(Equity, RankedWithExchangesOnlyWhenTheBagAllows)
             exchanges += r.kind == qv::PlayKind::Exchange;
             passes += r.kind == qv::PlayKind::Pass;
             if (r.kind == qv::PlayKind::Exchange) {
-                longest = std::max(longest, r.exchanged.size());
-                EXPECT_EQ(r.exchanged.size() + r.leave.size(), rack.size());
+                longest = std::max(longest, qv::RankedExchanged(r, rack).size());
+                EXPECT_EQ(qv::RankedExchanged(r, rack).size() + qv::RankedLeave(r, rack).size(), rack.size());
             }
         }
         EXPECT_EQ(exchanges, c.exchanges) << c.set->EnglishName() << " bag " << c.bag;
@@ -176,12 +178,112 @@ TEST(Equity, TiesGoPlacementsThenExchangesThenThePass)
     EXPECT_EQ(ranked[0].kind, qv::PlayKind::Place);
     EXPECT_EQ(ranked[0].play, 0u); // the order given
     EXPECT_EQ(ranked[1].play, 1u);
-    EXPECT_EQ(ranked[2].exchanged, "A");
-    EXPECT_EQ(ranked[3].exchanged, "B");
-    EXPECT_EQ(ranked[4].exchanged, "AB");
-    EXPECT_EQ(ranked[4].leave, "");
+    EXPECT_EQ(qv::RankedExchanged(ranked[2], "AB"), "A");
+    EXPECT_EQ(qv::RankedExchanged(ranked[3], "AB"), "B");
+    EXPECT_EQ(qv::RankedExchanged(ranked[4], "AB"), "AB");
+    EXPECT_EQ(qv::RankedLeave(ranked[4], "AB"), "");
     EXPECT_EQ(ranked[5].kind, qv::PlayKind::Pass);
-    EXPECT_EQ(ranked[5].leave, "AB");
+    EXPECT_EQ(qv::RankedLeave(ranked[5], "AB"), "AB");
+}
+
+// RankPlays as written plainly: a leave string per play, one sort.
+struct Reference {
+    qv::PlayKind kind;
+    std::size_t play;
+    int64_t score;
+    std::string exchanged, leave;
+    double leaveValue, equity;
+};
+
+std::vector<Reference> RankPlainly(const std::vector<qv::BoardPlay>& plays, const std::string& rack,
+                                   const qv::TileSet& set, const qv::EquityContext& ctx, qv::RankBy by)
+{
+    std::vector<Reference> out;
+    const auto valued = [&](Reference r) {
+        r.leaveValue = ctx.leaves && ctx.bag > 0 ? ctx.leaves->Value(r.leave) : 0;
+        r.equity = qv::PlayEquity(r.score, r.leave, ctx);
+        out.push_back(r);
+    };
+    for (std::size_t i = 0; i < plays.size(); ++i) {
+        Reference r{qv::PlayKind::Place, i, plays[i].score, "", "", 0, 0};
+        qv::PlayLeave(plays[i], rack, r.leave);
+        valued(r);
+    }
+    const int32_t most = ctx.bag > 0 ? set.MaxExchange(ctx.bag, static_cast<int32_t>(rack.size())) : 0;
+    for (const std::string& ex : qv::Exchanges(rack, most)) {
+        Reference r{qv::PlayKind::Exchange, 0, 0, ex, rack, 0, 0};
+        for (char c : ex)
+            r.leave.erase(r.leave.find(c), 1);
+        valued(r);
+    }
+    valued({qv::PlayKind::Pass, 0, 0, "", rack, 0, 0});
+    std::stable_sort(out.begin(), out.end(), [by](const Reference& a, const Reference& b) {
+        const auto sa = static_cast<double>(a.score), sb = static_cast<double>(b.score);
+        if (by == qv::RankBy::Equity)
+            return a.equity != b.equity ? a.equity > b.equity : sa > sb;
+        return sa != sb ? sa > sb : a.equity > b.equity;
+    });
+    return out;
+}
+
+TEST(Equity, RankedAsThePlainWayRanks)
+{
+    const qv::TileSet english = qv::TileSet::English();
+    const qv::LeaveValues leaves(english, EnglishPoints());
+    // Racks with 0, 1 and 2 blanks, repeated tiles, a short one, and one
+    // past the size whose leaves are kept in a table.
+    const char* racks[] = {"AEINRST", "QUIRSTE", "EEE#RSS", "##AEIOU", "A#", "ZZZZZZZ", "AEINRSTLDGBCMP"};
+    const struct {
+        bool leaves;
+        int32_t bag;
+        int64_t scoreSpread;
+    } contexts[] = {{true, 50, 60}, {true, 3, 60}, {true, 0, 60}, {false, 50, 60}, {true, 50, int64_t{1} << 40}};
+    std::mt19937 rng(32);
+    for (const char* rack : racks) {
+        const std::string r = rack;
+        for (const auto& c : contexts) {
+            // Plays of random rack tiles (a blank played as a letter, now
+            // and then a tile the rack lacks); the scores tie often.
+            std::vector<qv::BoardPlay> plays;
+            for (int n = 0; n < 400; ++n) {
+                qv::BoardPlay p;
+                p.length = static_cast<uint8_t>(1 + rng() % std::min<std::size_t>(r.size() + 2, 15));
+                for (int k = 0; k < p.length; ++k) {
+                    char tile = rng() % 9 == 0 ? 'X' : r[rng() % r.size()];
+                    if (tile == '#') {
+                        p.blanks |= 1u << k;
+                        tile = static_cast<char>('A' + rng() % 26);
+                    }
+                    p.codes[static_cast<std::size_t>(k)] = tile;
+                    if (rng() % 4 != 0)
+                        p.placed |= 1u << k;
+                }
+                p.score = static_cast<int64_t>(rng() % 30) * (c.scoreSpread / 30);
+                plays.push_back(p);
+            }
+            qv::EquityContext ctx;
+            ctx.leaves = c.leaves ? &leaves : nullptr;
+            ctx.bag = c.bag;
+            ctx.opponentRackPoints = 9;
+            for (const qv::RankBy by : {qv::RankBy::Equity, qv::RankBy::Score}) {
+                const std::vector<qv::RankedPlay> got = qv::RankPlays(plays, r, english, ctx, by);
+                const std::vector<Reference> want = RankPlainly(plays, r, english, ctx, by);
+                ASSERT_EQ(got.size(), want.size()) << rack;
+                for (std::size_t k = 0; k < got.size(); ++k) {
+                    SCOPED_TRACE(std::string(rack) + " bag " + std::to_string(c.bag) + " at " + std::to_string(k));
+                    ASSERT_EQ(got[k].kind, want[k].kind);
+                    EXPECT_EQ(got[k].play, want[k].play);
+                    EXPECT_EQ(got[k].score, want[k].score);
+                    EXPECT_EQ(qv::RankedLeave(got[k], r), want[k].leave);
+                    if (got[k].kind == qv::PlayKind::Exchange) {
+                        EXPECT_EQ(qv::RankedExchanged(got[k], r), want[k].exchanged);
+                    }
+                    EXPECT_EQ(got[k].leaveValue, want[k].leaveValue);
+                    EXPECT_EQ(got[k].equity, want[k].equity);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +54,55 @@ TEST_F(SelfPlayCommand, MakesATableThatAutoplayTakes)
     const auto figures = [](const std::string& out) { return out.substr(out.find('\n', out.find("threads"))); };
     EXPECT_EQ(figures(Run({"--autoplay", "3", "--players", "equity,score", "--leaves", table, "--threads", "1"}).out),
               figures(r.out));
+}
+
+TEST_F(SelfPlayCommand, ProperNounsOnlyWhenAsked)
+{
+    // A lower-case list (its words too long for a rack on an empty board)
+    // whose only playable entries are names: without --proper-nouns no
+    // tile is ever placed.
+    std::string words;
+    for (char c = 'a'; c <= 'z'; ++c)
+        words += std::string(8, c) + "\n";
+    dir_.Put("names.txt", words + "Al\nAnn\nEd\nEli\nIan\nIda\nNat\nRita\nTina\nToni\nDon\nOla\nAda\nEve\nSal\n");
+    const std::string list = dir_.PathOf("names.txt");
+    const auto autoplay = [&](bool names) {
+        std::vector<std::string> args = {"-d", list, "--autoplay", "2", "--players", "fallback,score", "--threads", "1"};
+        if (names)
+            args.push_back("--proper-nouns");
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.out.substr(r.out.find("\nplayer"));
+    };
+    // Each player's mean score, the last column of its line.
+    const auto means = [](const std::string& out) {
+        std::vector<double> got;
+        for (const char* player : {"\nfallback\t", "\nscore\t"}) {
+            const std::size_t at = out.find(player);
+            const std::size_t end = out.find('\n', at + 1);
+            got.push_back(std::stod(out.substr(out.rfind('\t', end) + 1, end)));
+        }
+        return got;
+    };
+    // No placement: every game ends on passes and exchanges, the racks'
+    // points taken off.
+    for (const double mean : means(autoplay(false)))
+        EXPECT_LT(mean, 0);
+    for (const double mean : means(autoplay(true)))
+        EXPECT_GT(mean, 0);
+
+    const auto table = [&](bool names) {
+        const std::string path = dir_.PathOf(names ? "with.leaves" : "without.leaves");
+        std::vector<std::string> args = {"-d", list, "--make-leaves", path, "--generations", "1", "--games", "4",
+                                         "--threads", "1"};
+        if (names)
+            args.push_back("--proper-nouns");
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(table(false), table(true));
 }
 
 TEST_F(SelfPlayCommand, Errors)

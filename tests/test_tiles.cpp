@@ -747,6 +747,30 @@ TEST(TileSetFiles, ExchangeRule)
     EXPECT_EQ(bare.Tiles()[0].count, 0);
 }
 
+TEST(TileSetFiles, NounsCapitalisedIsTheFilesWordNotTheLocales)
+{
+    const struct {
+        std::string text;
+        bool nouns;
+    } cases[] = {
+        {"set X | Y | de\nA 1\n", false}, // a German locale alone says nothing
+        {"set X | Y | es\nnouns capitalised\nA 1\n", true},
+        {"set X | Y | de\nA 1 x20\n  nouns   capitalised  \n", true},
+        // Tiles A to Z without points: the letter values' set keeps it.
+        {"set X | Y | de\nnouns capitalised\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\nK\nL\nM\nN\nO\nP\nQ\nR\nS\nT\nU"
+         "\nV\nW\nX\nY\nZ\n",
+         true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qv::ParseTileSet(c.text, "my.tiles").CapitalisesNouns(), c.nouns) << c.text;
+    for (const char* name : {"catalan", "dutch", "english", "french", "german", "italian", "polish", "portuguese",
+                             "spanish"})
+        EXPECT_EQ(qv::LoadTileSet(QV_DATA_DIR "/tiles/" + std::string(name) + ".tiles").CapitalisesNouns(),
+                  std::string(name) == "german")
+            << name;
+    EXPECT_FALSE(qv::TileSet::English().CapitalisesNouns());
+}
+
 TEST(TileSetFiles, MenuListsTheBuiltInSetsInOrder)
 {
     std::vector<std::string> names;
@@ -845,6 +869,11 @@ const ParseCase kParseCases[] = {
     {"bad_exchange", "set X | Y | es\nA 1 x20\nexchange 0\n",
      "my.tiles, line 3: write the exchange rule as: exchange smallest-bag (1 to 99), or: exchange bag"},
     {"exchange_twice", "set X | Y | es\nA 1 x20\nexchange 7\nexchange bag\n", "my.tiles, line 4: the exchange rule is given twice (line 3)"},
+    {"nouns_fields", "set X | Y | de\nA 1\nnouns\n", "my.tiles, line 3: write the nouns line as: nouns capitalised"},
+    {"nouns_unknown", "set X | Y | de\nA 1\nnouns capitalized\n",
+     "my.tiles, line 3: write the nouns line as: nouns capitalised"},
+    {"nouns_twice", "set X | Y | de\nnouns capitalised\nA 1\nnouns capitalised\n",
+     "my.tiles, line 4: the nouns are given twice (line 2)"},
     {"bag_too_small", "set X | Y | es\nA 1 x5\nB 1 x5\nblanks 2\n", "my.tiles: a full bag of 12 tiles cannot fill two racks"},
     {"bag_too_big", "set X | Y | es\nA 1 x999\nB 1 x999\n", "my.tiles: a full bag of 1998 tiles (at most 1000)"},
     {"duplicate_tile", "set X | Y | es\nCH 1\nA 1\nch 2\n", "my.tiles, line 4: the tile CH is listed twice (line 2)"},

@@ -125,11 +125,12 @@ void Rank(BoardSearchResult& result, const qv::LeaveValues& leaves, const qv::Bo
     plays.reserve(ranked.size());
     result.values.clear();
     result.values.reserve(ranked.size());
-    for (qv::RankedPlay& r : ranked) {
+    for (const qv::RankedPlay& r : ranked) {
         if (r.kind == qv::PlayKind::Exchange && !unseen)
             continue;
         plays.push_back(r.kind == qv::PlayKind::Place ? result.plays[r.play] : qv::BoardPlay{});
-        result.values.push_back({r.kind, std::move(r.leave), std::move(r.exchanged), r.leaveValue, r.equity});
+        result.values.push_back(
+            {r.kind, qv::RankedLeave(r, result.rack), qv::RankedExchanged(r, result.rack), r.leaveValue, r.equity});
     }
     result.plays = std::move(plays);
 }

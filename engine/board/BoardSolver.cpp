@@ -790,9 +790,9 @@ std::vector<ScoredWord> PlayScoredWords(const BoardPlay& play, const Board& boar
     return PlayedWords(play, board, set, &layout, &points, how);
 }
 
-std::string PlayLeave(const BoardPlay& play, std::string_view rack)
+void PlayLeave(const BoardPlay& play, std::string_view rack, std::string& leave)
 {
-    std::string leave(rack);
+    leave.assign(rack.begin(), rack.end());
     for (int32_t k = 0; k < play.length; ++k) {
         if (!((play.placed >> k) & 1u))
             continue;
@@ -801,6 +801,12 @@ std::string PlayLeave(const BoardPlay& play, std::string_view rack)
         if (at != std::string::npos)
             leave.erase(at, 1);
     }
+}
+
+std::string PlayLeave(const BoardPlay& play, std::string_view rack)
+{
+    std::string leave;
+    PlayLeave(play, rack, leave);
     return leave;
 }
 

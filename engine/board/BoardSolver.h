@@ -220,8 +220,10 @@ std::vector<ScoredWord> PlayScoredWords(const BoardPlay& play, const Board& boar
                                         const std::array<int64_t, 256>& points, const TileSet& set,
                                         TileWriting how = TileWriting::Letters);
 // The rack's tiles the play leaves, in rack order ('#' stays a blank), as
-// tile codes.
+// tile codes; a tile not on the rack takes nothing.
 std::string PlayLeave(const BoardPlay& play, std::string_view rack);
+// The same into `leave` (its memory reused; not `rack`'s own).
+void PlayLeave(const BoardPlay& play, std::string_view rack, std::string& leave);
 // The board with the play's tiles on it.
 void ApplyPlay(const BoardPlay& play, Board& board);
 

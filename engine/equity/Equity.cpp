@@ -1,10 +1,14 @@
 #include "engine/equity/Equity.h"
 
+#include "base/Error.h"
 #include "engine/tiles/TileSet.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <numeric>
+#include <unordered_map>
 
 namespace qv {
 
@@ -27,19 +31,6 @@ double PlayEquity(int64_t score, std::string_view leave, const EquityContext& ct
     if (leave.empty())
         return s + 2.0 * static_cast<double>(ctx.opponentRackPoints);
     return s - 10.0 - 2.0 * static_cast<double>(RackPoints(leave, *ctx.leaves));
-}
-
-void LeaveAfter(const BoardPlay& play, std::string_view rack, std::string& out)
-{
-    out.assign(rack.begin(), rack.end());
-    for (int i = 0; i < play.length; ++i) {
-        if (!(play.placed >> i & 1u))
-            continue;
-        const char tile = (play.blanks >> i & 1u) ? '#' : play.codes[static_cast<std::size_t>(i)];
-        const std::size_t at = out.find(tile);
-        if (at != std::string::npos)
-            out.erase(at, 1);
-    }
 }
 
 LeaveCache::LeaveCache(std::string_view rack, const EquityContext& ctx) : rack_(rack), ctx_(ctx)
@@ -107,7 +98,7 @@ void LeaveCache::Leave(const BoardPlay& play, std::string& leave, double& value,
         Valued(places, value, part);
         return;
     }
-    LeaveAfter(play, rack_, leave);
+    PlayLeave(play, rack_, leave);
     value = ctx_.leaves && ctx_.bag > 0 ? ctx_.leaves->Value(leave) : 0;
     part = PlayEquity(0, leave, ctx_);
 }
@@ -163,130 +154,261 @@ std::vector<std::string> Exchanges(std::string_view rack, int32_t most)
 
 namespace {
 
-// A double as a whole number that orders as the double does, best (the
-// highest) first.
-uint64_t Descending(double d)
+// The rack places `play` takes: each placed tile the first free place of
+// its tile (a placed blank a '#'), a tile not on the rack taking none, as
+// PlayLeave takes them.
+uint32_t TakenBy(const BoardPlay& play, const std::array<uint32_t, 256>& placesOf)
 {
-    if (d == 0)
-        d = 0; // -0 and 0 alike
-    uint64_t bits = 0;
-    std::memcpy(&bits, &d, sizeof bits);
-    bits = bits >> 63 ? ~bits : bits | (uint64_t{1} << 63); // ascending
-    return ~bits;
+    uint32_t taken = 0;
+    for (uint32_t rest = play.placed; rest; rest &= rest - 1) {
+        const int i = __builtin_ctz(rest);
+        const char tile = (play.blanks >> i & 1u) ? '#' : play.codes[static_cast<std::size_t>(i)];
+        const uint32_t free = placesOf[static_cast<unsigned char>(tile)] & ~taken;
+        taken |= free & (0u - free);
+    }
+    return taken;
 }
 
-struct Key {
-    uint64_t first;
-    uint32_t index;
-};
-
-// Stable, by `first`: a byte a pass, the passes where every key has the
-// same byte skipped (scores are small numbers, so most are).
-void RadixSort(std::vector<Key>& keys)
+uint32_t TakenBy(std::string_view tiles, const std::array<uint32_t, 256>& placesOf)
 {
-    std::vector<Key> other(keys.size());
-    uint64_t differ = 0;
-    for (const Key& k : keys)
-        differ |= k.first ^ keys[0].first;
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((differ >> shift) & 0xFF) == 0)
-            continue;
-        std::array<uint32_t, 257> at{};
-        for (const Key& k : keys)
-            ++at[((k.first >> shift) & 0xFF) + 1];
-        for (std::size_t b = 1; b < at.size(); ++b)
-            at[b] += at[b - 1];
-        for (const Key& k : keys)
-            other[at[(k.first >> shift) & 0xFF]++] = k;
-        keys.swap(other);
+    uint32_t taken = 0;
+    for (char tile : tiles) {
+        const uint32_t free = placesOf[static_cast<unsigned char>(tile)] & ~taken;
+        taken |= free & (0u - free);
     }
+    return taken;
+}
+
+void Kept(uint32_t taken, std::string_view rack, std::string& out)
+{
+    out.clear();
+    for (std::size_t k = 0; k < rack.size(); ++k)
+        if (!(taken >> k & 1u))
+            out += rack[k];
+}
+
+// The distinct exchanges of 1 to `most` tiles as rack places (a tile's
+// copies taken from its first place on), in Exchanges' order; no string
+// for the usual rack, Exchanges' own for a long one.
+std::vector<uint32_t> ExchangePlaces(std::string_view rack, int32_t most, const std::array<uint32_t, 256>& placesOf)
+{
+    std::vector<uint32_t> out;
+    constexpr int32_t kPacked = 7; // tiles whose codes a key holds
+    if (rack.size() > 12 || most > kPacked) {
+        for (const std::string& ex : Exchanges(rack, most))
+            out.push_back(TakenBy(ex, placesOf));
+        return out;
+    }
+    // Key: the tile count, then the codes sorted, a byte each, as a
+    // string compares them (unsigned).
+    std::vector<std::pair<uint64_t, uint32_t>> keyed;
+    const uint32_t all = (uint32_t{1} << rack.size()) - 1;
+    for (uint32_t m = 1; m <= all; ++m) {
+        const int n = __builtin_popcount(m);
+        if (n > most)
+            continue;
+        std::array<unsigned char, kPacked> codes{};
+        int got = 0;
+        bool first = true; // every copy before one taken is taken too
+        for (uint32_t rest = m; rest && first; rest &= rest - 1) {
+            const int k = __builtin_ctz(rest);
+            const auto c = static_cast<unsigned char>(rack[static_cast<std::size_t>(k)]);
+            first = (placesOf[c] & ((uint32_t{1} << k) - 1) & ~m) == 0;
+            int at = got++;
+            for (; at > 0 && codes[static_cast<std::size_t>(at - 1)] > c; --at)
+                codes[static_cast<std::size_t>(at)] = codes[static_cast<std::size_t>(at - 1)];
+            codes[static_cast<std::size_t>(at)] = c;
+        }
+        if (!first)
+            continue;
+        uint64_t key = static_cast<uint64_t>(n) << 56;
+        for (int k = 0; k < n; ++k)
+            key |= static_cast<uint64_t>(codes[static_cast<std::size_t>(k)]) << (8 * (6 - k));
+        keyed.emplace_back(key, m);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    out.reserve(keyed.size());
+    for (const auto& [key, m] : keyed)
+        out.push_back(m);
+    return out;
+}
+
+// Pairs best first: counted into buckets by the whole part of their first
+// key (equity or score), which orders as the key does, then each bucket,
+// a few pairs, sorted whole; a plain sort when the keys spread too wide.
+template <typename Pair, typename Before>
+void SortPairs(std::vector<Pair>& pairs, bool byEquity, const Before& before)
+{
+    if (pairs.size() < 64) {
+        std::sort(pairs.begin(), pairs.end(), before);
+        return;
+    }
+    const auto key = [byEquity](const Pair& p) {
+        return byEquity ? std::floor(p.equity) : static_cast<double>(p.score);
+    };
+    double low = key(pairs[0]), high = low;
+    for (const Pair& p : pairs) {
+        low = std::min(low, key(p));
+        high = std::max(high, key(p));
+    }
+    if (!std::isfinite(low) || !std::isfinite(high) || high - low > 4.0 * static_cast<double>(pairs.size())) {
+        std::sort(pairs.begin(), pairs.end(), before);
+        return;
+    }
+    // Bucket 0 the highest key.
+    const auto bucket = [&](const Pair& p) { return static_cast<std::size_t>(high - key(p)); };
+    std::vector<uint32_t> at(static_cast<std::size_t>(high - low) + 2, 0);
+    for (const Pair& p : pairs)
+        ++at[bucket(p) + 1];
+    for (std::size_t b = 1; b < at.size(); ++b)
+        at[b] += at[b - 1];
+    std::vector<Pair> sorted(pairs.size());
+    for (const Pair& p : pairs)
+        sorted[at[bucket(p)]++] = p;
+    // at[b] is now where bucket b ends.
+    uint32_t from = 0;
+    for (std::size_t b = 0; b + 1 < at.size(); ++b) {
+        if (at[b] - from > 1)
+            std::sort(sorted.begin() + from, sorted.begin() + at[b], before);
+        from = at[b];
+    }
+    pairs.swap(sorted);
 }
 
 } // namespace
 
+std::string RankedLeave(const RankedPlay& r, std::string_view rack)
+{
+    std::string out;
+    Kept(r.taken, rack, out);
+    return out;
+}
+
+std::string RankedExchanged(const RankedPlay& r, std::string_view rack)
+{
+    std::string out;
+    Kept(~r.taken, rack, out);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 std::vector<RankedPlay> RankPlays(const std::vector<BoardPlay>& plays, std::string_view rack, const TileSet& set,
                                   const EquityContext& ctx, RankBy by)
 {
-    // Every candidate valued first (index: the plays, then the exchanges,
-    // then the pass, which is also the order of their kinds), sorted by
-    // number, and only then made into RankedPlays, each once.
+    if (rack.size() > kMaxRankedRack)
+        throw Error("a rack of more than " + std::to_string(kMaxRankedRack) + " tiles cannot be ranked");
+    // Every candidate (the plays, then the exchanges, then the pass: the
+    // order of their kinds too) is a score and the rack places it takes;
+    // no string is made for any of them.
     const int32_t most = ctx.bag > 0 ? set.MaxExchange(ctx.bag, static_cast<int32_t>(rack.size())) : 0;
-    std::vector<std::string> exchanges = Exchanges(rack, most);
+    std::array<uint32_t, 256> placesOf{};
+    for (std::size_t k = 0; k < rack.size(); ++k)
+        placesOf[static_cast<unsigned char>(rack[k])] |= uint32_t{1} << k;
+    const std::vector<uint32_t> exchanges = ExchangePlaces(rack, most, placesOf);
     const std::size_t count = plays.size() + exchanges.size() + 1;
-    std::vector<double> equity(count), value(count);
-    // A candidate's leave: its rack places, or (rarely) its own string.
-    constexpr uint32_t kOwn = uint32_t{1} << 31;
-    std::vector<uint32_t> places(count);
-    std::vector<std::string> own;
-    // Many plays keep the same tiles (the same word elsewhere, a blank on
-    // another square): a leave is valued once per set of rack places.
-    LeaveCache cache(rack, ctx);
-    double part = 0;
-    const auto add = [&](std::size_t i, uint32_t p, const auto& slow) {
-        if (p != LeaveCache::kNotCached) {
-            places[i] = p;
-            cache.Valued(p, value[i], part);
-        } else {
-            places[i] = kOwn | static_cast<uint32_t>(own.size());
-            own.emplace_back();
-            slow(own.back());
-        }
-    };
-    for (std::size_t i = 0; i < plays.size(); ++i) {
-        add(i, cache.Places(plays[i]), [&](std::string& leave) { cache.Leave(plays[i], leave, value[i], part); });
-        equity[i] = static_cast<double>(plays[i].score) + part;
-    }
-    for (std::size_t e = 0; e < exchanges.size(); ++e) {
-        const std::size_t i = plays.size() + e;
-        add(i, cache.Places(exchanges[e]), [&](std::string& leave) { cache.Without(exchanges[e], leave, value[i], part); });
-        equity[i] = part;
-    }
-    {
-        const std::size_t i = count - 1;
-        places[i] = kOwn | static_cast<uint32_t>(own.size());
-        own.emplace_back(rack);
-        value[i] = ctx.leaves && ctx.bag > 0 ? ctx.leaves->Value(own.back()) : 0;
-        equity[i] = PlayEquity(0, own.back(), ctx);
-    }
+    std::vector<uint32_t> taken(count);
+    for (std::size_t i = 0; i < plays.size(); ++i)
+        taken[i] = TakenBy(plays[i], placesOf);
+    std::copy(exchanges.begin(), exchanges.end(), taken.begin() + static_cast<std::ptrdiff_t>(plays.size()));
+    taken[count - 1] = 0; // the pass keeps the rack
     const auto score = [&plays](std::size_t i) { return i < plays.size() ? plays[i].score : int64_t{0}; };
 
-    std::vector<Key> keys(count);
-    for (uint32_t i = 0; i < count; ++i)
-        keys[i] = {Descending(by == RankBy::Equity ? equity[i] : static_cast<double>(score(i))), i};
-    RadixSort(keys);
-    // Runs of the same first key, by the other key; the index (the kind,
-    // then the order given) last, as the radix sort left them.
-    for (std::size_t lo = 0; lo < count;) {
-        std::size_t hi = lo + 1;
-        while (hi < count && keys[hi].first == keys[lo].first)
-            ++hi;
-        if (hi - lo > 1)
-            std::stable_sort(keys.begin() + static_cast<std::ptrdiff_t>(lo),
-                             keys.begin() + static_cast<std::ptrdiff_t>(hi), [&](const Key& a, const Key& b) {
-                                 const double sa = by == RankBy::Equity ? static_cast<double>(score(a.index))
-                                                                        : equity[a.index];
-                                 const double sb = by == RankBy::Equity ? static_cast<double>(score(b.index))
-                                                                        : equity[b.index];
-                                 return sa > sb;
-                             });
-        lo = hi;
+    // The few distinct leaves (one per set of places taken), each valued
+    // once: `leafOf` numbers them as first met (a table by the places for
+    // a rack of usual size, a map past it).
+    constexpr std::size_t kTabled = 12;
+    std::vector<uint32_t> leafOf(rack.size() <= kTabled ? std::size_t{1} << rack.size() : 0, UINT32_MAX);
+    std::unordered_map<uint32_t, uint32_t> leafMap;
+    std::vector<double> leafValue, leafPart;
+    std::vector<uint32_t> leaf(count);
+    int64_t low = INT64_MAX, high = INT64_MIN;
+    std::string kept;
+    for (std::size_t i = 0; i < count; ++i) {
+        uint32_t& id = leafOf.empty() ? leafMap.try_emplace(taken[i], UINT32_MAX).first->second : leafOf[taken[i]];
+        if (id == UINT32_MAX) {
+            id = static_cast<uint32_t>(leafValue.size());
+            Kept(taken[i], rack, kept);
+            if (ctx.leaves && ctx.bag > 0) {
+                // PlayEquity's own sum, the table read once.
+                leafValue.push_back(ctx.leaves->Value(kept));
+                leafPart.push_back(0.0 + leafValue.back());
+            } else {
+                leafValue.push_back(0);
+                leafPart.push_back(PlayEquity(0, kept, ctx));
+            }
+        }
+        leaf[i] = id;
+        low = std::min(low, score(i));
+        high = std::max(high, score(i));
+    }
+    const auto equityOf = [&](int64_t s, uint32_t id) { return static_cast<double>(s) + leafPart[id]; };
+    const auto before = [&](int64_t sa, uint32_t a, int64_t sb, uint32_t b) {
+        const double ea = equityOf(sa, a), eb = equityOf(sb, b);
+        if (by == RankBy::Equity)
+            return ea != eb ? ea > eb : sa > sb;
+        return sa != sb ? sa > sb : ea > eb;
+    };
+
+    std::vector<uint32_t> order(count);
+    const auto leaves = static_cast<uint64_t>(leafValue.size());
+    const uint64_t span = static_cast<uint64_t>(high - low) + 1;
+    if (span <= (uint64_t{1} << 24) / leaves) {
+        // A play's rank depends on its score and its leaf alone, and there
+        // are few such pairs: the pairs are sorted, and the candidates
+        // counted into their pair's place, in the order given.
+        struct Pair {
+            double equity;
+            int64_t score;
+            uint32_t at; // into pairAt
+        };
+        std::vector<uint32_t> pairAt(span * leaves, UINT32_MAX);
+        std::vector<Pair> pairs;
+        for (std::size_t i = 0; i < count; ++i) {
+            const uint64_t p = static_cast<uint64_t>(score(i) - low) * leaves + leaf[i];
+            if (pairAt[p] == UINT32_MAX) {
+                pairAt[p] = 0;
+                pairs.push_back({equityOf(score(i), leaf[i]), score(i), static_cast<uint32_t>(p)});
+            }
+        }
+        const auto pairBefore = [by](const Pair& a, const Pair& b) {
+            if (by == RankBy::Equity)
+                return a.equity != b.equity ? a.equity > b.equity : a.score > b.score;
+            return a.score != b.score ? a.score > b.score : a.equity > b.equity;
+        };
+        SortPairs(pairs, by == RankBy::Equity, pairBefore);
+        // Pairs that tie share a rank; the first place of each rank.
+        std::vector<uint32_t> at(pairs.size() + 1, 0);
+        uint32_t rank = 0;
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            if (k && pairBefore(pairs[k - 1], pairs[k]))
+                ++rank;
+            pairAt[pairs[k].at] = rank;
+        }
+        std::vector<uint32_t> rankOf(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            rankOf[i] = pairAt[static_cast<uint64_t>(score(i) - low) * leaves + leaf[i]];
+            ++at[rankOf[i] + 1];
+        }
+        for (std::size_t r = 1; r < at.size(); ++r)
+            at[r] += at[r - 1];
+        for (uint32_t i = 0; i < count; ++i)
+            order[at[rankOf[i]]++] = i;
+    } else {
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return before(score(a), leaf[a], score(b), leaf[b]); });
     }
 
     std::vector<RankedPlay> out(count);
     for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = keys[k].index;
+        const uint32_t i = order[k];
         RankedPlay& r = out[k];
         r.kind = i < plays.size() ? PlayKind::Place : i + 1 < count ? PlayKind::Exchange : PlayKind::Pass;
         r.play = i < plays.size() ? i : 0;
         r.score = score(i);
-        if (r.kind == PlayKind::Exchange)
-            r.exchanged = std::move(exchanges[i - plays.size()]);
-        if (places[i] & kOwn)
-            r.leave = std::move(own[places[i] & ~kOwn]);
-        else
-            cache.LeaveOf(places[i], r.leave);
-        r.leaveValue = value[i];
-        r.equity = equity[i];
+        r.taken = taken[i];
+        r.leaveValue = leafValue[leaf[i]];
+        r.equity = equityOf(r.score, leaf[i]);
     }
     return out;
 }

@@ -35,10 +35,6 @@ struct EquityContext {
 //   10 + twice their points, since the opponent may go out next.
 double PlayEquity(int64_t score, std::string_view leave, const EquityContext& ctx);
 
-// The tiles of `rack` a play leaves, into `out` (cleared): a placed blank
-// takes a '#', a placed tile its code.
-void LeaveAfter(const BoardPlay& play, std::string_view rack, std::string& out);
-
 // The leaves of one rack's plays, each valued once: the plays of a rack
 // keep the same few sets of its tiles over and over. A play's equity is
 // its score plus `part` (PlayEquity's share that depends on the leave).
@@ -71,23 +67,31 @@ private:
 // in another order are one exchange), each as the codes exchanged, sorted.
 std::vector<std::string> Exchanges(std::string_view rack, int32_t most);
 
-// One play of a ranking: a placement, an exchange or the pass.
+// One play of a ranking: a placement, an exchange or the pass. No string:
+// a ranking holds every play, and only the few shown need their tiles.
 struct RankedPlay {
     PlayKind kind = PlayKind::Place;
     std::size_t play = 0;   // Place: index into the plays ranked
     int64_t score = 0;
-    std::string exchanged;  // Exchange: the tiles given back (codes)
-    std::string leave;      // the tiles kept (codes, in rack order)
+    uint32_t taken = 0;     // the rack places played or exchanged (bit k: rack[k])
     double leaveValue = 0;
     double equity = 0;
 };
 
+// The most tiles of a rack RankPlays ranks (a place a bit of `taken`).
+inline constexpr std::size_t kMaxRankedRack = 32;
+
 // The placements, the exchanges the bag allows (set.MaxExchange) and the
-// pass, each with its leave and equity, best first by `by` (ties: equity or
-// score, then placements before exchanges before the pass, then the order
-// given).
+// pass, each with its leave's value and equity, best first by `by` (ties:
+// equity or score, then placements before exchanges before the pass, then
+// the order given). Throws qv::Error for a rack over kMaxRankedRack tiles.
 std::vector<RankedPlay> RankPlays(const std::vector<BoardPlay>& plays, std::string_view rack, const TileSet& set,
                                   const EquityContext& ctx, RankBy by = RankBy::Equity);
+
+// A ranked play's leave (codes, in rack order), and an exchange's tiles
+// given back (codes, sorted, as Exchanges lists them); `rack` as ranked.
+std::string RankedLeave(const RankedPlay& r, std::string_view rack);
+std::string RankedExchanged(const RankedPlay& r, std::string_view rack);
 
 // Points of the tiles as the leave values count them (a blank 0).
 int64_t RackPoints(std::string_view codes, const LeaveValues& leaves);

@@ -1,6 +1,7 @@
 #include "engine/play/Game.h"
 
 #include "base/Error.h"
+#include "engine/board/BoardSolver.h"
 #include "engine/equity/Equity.h"
 #include "engine/tiles/TileSet.h"
 
@@ -128,7 +129,7 @@ GameResult GamePlayer::Play(const Player& first, const Player& second, uint64_t 
             observer->Rack(rack, move.equity);
         if (move.kind == Move::Kind::Place) {
             ApplyPlay(move.play, board_);
-            LeaveAfter(move.play, rack, leave_);
+            PlayLeave(move.play, rack, leave_);
             rack = leave_;
             result.score[static_cast<std::size_t>(seat)] += move.score;
             scoreless = move.score == 0 ? scoreless + 1 : 0;

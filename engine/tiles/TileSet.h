@@ -58,6 +58,9 @@ public:
     const std::string& OwnName() const { return ownName_; }
     // The ICU locale of the set's language ("es", "ca").
     const std::string& Locale() const { return locale_; }
+    // The language writes every noun with a capital ("nouns capitalised"
+    // in its file): a capital at a word's start marks no name there.
+    bool CapitalisesNouns() const { return capitalisesNouns_; }
     // The file the set was read from; empty for English().
     const std::string& Path() const { return path_; }
     // Points come from the letter values and every character is a tile
@@ -168,6 +171,7 @@ private:
     std::array<int32_t, 256> countOfCode_{};
     bool counts_ = false;
     bool exchangeUpToBag_ = false;
+    bool capitalisesNouns_ = false;
     int32_t blanks_ = 0;
     int32_t exchangeMin_ = 7;
     std::unordered_map<char32_t, std::vector<Piece>> tilesFrom_;     // longest first

@@ -21,6 +21,9 @@ namespace qv {
 //   exchange 7                  the smallest bag that allows an exchange
 //   exchange bag                an exchange of up to what the bag holds
 //   fold Á A                    a letter on no tile, played as these tiles' letters
+//   nouns capitalised           the language writes every noun with a capital, so
+//                               only a capital past a word's first letter marks
+//                               a name or an abbreviation (German)
 // Counts are given for every tile or for none; a set without them searches
 // words and plays for score, and its leaves take the fallback values.
 // A set whose tiles have no points must be the letters A to Z, without folds:
@@ -158,7 +161,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
     std::vector<Line> tiles, folds;
     TileSet set;
     bool named = false;
-    std::size_t blanksLine = 0, exchangeLine = 0;
+    std::size_t blanksLine = 0, exchangeLine = 0, nounsLine = 0;
     int32_t blanks = 0, exchangeMin = 7;
     bool exchangeUpToBag = false;
     std::size_t no = 0;
@@ -219,6 +222,15 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
             if (f.size() != 2 || !ParsePoints(f[1], blanks) || blanks > 99)
                 throw fail(no, "write the blanks as: blanks count (0 to 99)");
             blanksLine = no;
+            return;
+        }
+        if (f[0] == "nouns") {
+            if (nounsLine != 0)
+                throw fail(no, "the nouns are given twice (line " + std::to_string(nounsLine) + ")");
+            if (f.size() != 2 || f[1] != "capitalised")
+                throw fail(no, "write the nouns line as: nouns capitalised");
+            set.capitalisesNouns_ = true;
+            nounsLine = no;
             return;
         }
         if (f[0] == "exchange") {
@@ -308,6 +320,7 @@ TileSet ParseTileSet(std::string_view text, const std::string& origin)
         english.englishName_ = set.englishName_;
         english.ownName_ = set.ownName_;
         english.locale_ = set.locale_;
+        english.capitalisesNouns_ = set.capitalisesNouns_;
         giveCounts(english);
         english.fingerprint_ = HashBytes(text);
         return english;

@@ -112,13 +112,6 @@ Casing CasingOf(std::string_view word, TextEncoding encoding)
     return casing;
 }
 
-// A language that writes every noun with a capital: a capital at a word's
-// start says nothing of names there.
-bool CapitalisesNouns(const std::string& locale)
-{
-    return locale.compare(0, 2, "de") == 0 && (locale.size() == 2 || locale[2] == '_' || locale[2] == '-');
-}
-
 } // namespace
 
 BoardWords::BoardWords(const TileSet& set, const std::vector<std::string>& words) : BoardWords(set)
@@ -141,7 +134,9 @@ BoardWords::BoardWords(const CodedWords& coded, const Progress& progress, const 
     Labels labels(text.size());
     // A plain list is upper-case ASCII: written in capitals.
     const bool cases = !properNouns && !coded.Plain();
-    const bool nouns = CapitalisesNouns(coded.Set().Locale());
+    // A capital at a word's start says nothing of names where every noun
+    // takes one.
+    const bool nouns = coded.Set().CapitalisesNouns();
     std::size_t small = 0, capitals = 0; // entries written without a capital, with one
     std::string codes, w;
     ProgressTicker ticker(progress, text.size());
