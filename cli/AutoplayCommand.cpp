@@ -141,111 +141,100 @@ bool AsksForSelfPlay(const std::vector<std::string>& args)
 
 int RunSelfPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& env)
 {
-    try {
-        const SelfPlayOptions o = Parse(args);
-        if (o.values)
-            CheckLetterValues(*o.values);
-        DictionaryDocument document;
-        LoadDictionary(document, o.dictionary, o.tiles, env);
-        if (o.values)
-            document.SetLetterValues(*o.values);
-        const TileSet& set = document.Tiles();
-        if (!set.HasCounts())
-            throw Error("the tile set " + set.EnglishName() + " gives no tile counts, so no game can be played");
-        const BoardLayout layout = FindBoardLayout(o.layout, SubFolders(env.dataFolders, "boards"));
-        // Names and abbreviations are no plays unless asked for.
-        if (o.properNouns)
-            document.SetProperNouns(true);
-        document.SetParts(SnapshotParts::Board());
-        const BoardSolver solver(*document.Prepare());
-        std::array<int64_t, 256> points{};
-        for (int c = 0; c < 256; ++c)
-            points[static_cast<std::size_t>(c)] = solver.Points(static_cast<char>(c));
+    const SelfPlayOptions o = Parse(args);
+    if (o.values)
+        CheckLetterValues(*o.values);
+    DictionaryDocument document;
+    LoadDictionary(document, o.dictionary, o.tiles, env);
+    if (o.values)
+        document.SetLetterValues(*o.values);
+    const TileSet& set = document.Tiles();
+    if (!set.HasCounts())
+        throw Error("the tile set " + set.EnglishName() + " gives no tile counts, so no game can be played");
+    const BoardLayout layout = FindBoardLayout(o.layout, SubFolders(env.dataFolders, "boards"));
+    // Names and abbreviations are no plays unless asked for.
+    if (o.properNouns)
+        document.SetProperNouns(true);
+    document.SetParts(SnapshotParts::Board());
+    const BoardSolver solver(*document.Prepare());
+    std::array<int64_t, 256> points{};
+    for (int c = 0; c < 256; ++c)
+        points[static_cast<std::size_t>(c)] = solver.Points(static_cast<char>(c));
 
-        std::string command = "quorvel-find";
-        for (const std::string& a : args)
-            command += " " + a;
+    std::string command = "quorvel-find";
+    for (const std::string& a : args)
+        command += " " + a;
 
-        if (o.makeLeaves) {
-            LeaveGenOptions g;
-            g.generations = o.generations;
-            g.games = o.games;
-            g.seed = o.seed;
-            g.threads = o.threads;
-            g.timeBudget = o.budgetMinutes * 60;
-            g.out = *o.makeLeaves;
-            g.resume = o.resume;
-            g.command = command;
-            g.log = [&err](const std::string& line) { err << "make-leaves: " << line << std::endl; };
-            const auto table = MakeLeaves(solver, layout, set, points, g);
-            out << "wrote " << *o.makeLeaves << ": " << table->Index().Size() << " leaves, generation "
-                << table->Info().generations << ", " << table->Info().games << " games\n";
-            return out.flush() ? 0 : 2;
-        }
-        if (!o.autoplay)
-            throw UsageError("give --autoplay N or --make-leaves OUT");
-
-        // The players: equity (the table given, else the set's own bundled
-        // one, else the fallback), fallback, or score.
-        std::shared_ptr<const LeaveTable> table;
-        std::string tableName = "fallback";
-        const std::optional<std::string> tablePath = o.leaves ? o.leaves : BundledTable(set, env);
-        if (tablePath) {
-            table = LeaveTable::Load(*tablePath, set);
-            tableName = *tablePath;
-        }
-        const LeaveValues withTable(set, points, table);
-        const LeaveValues fallback(set, points);
-        const std::size_t comma = o.players.find(',');
-        if (comma == std::string::npos || o.players.find(',', comma + 1) != std::string::npos)
-            throw UsageError("--players takes two players, as equity,score");
-        const std::string names[2] = {o.players.substr(0, comma), o.players.substr(comma + 1)};
-        Player players[2];
-        for (int k = 0; k < 2; ++k) {
-            if (names[k] == "equity") {
-                players[k] = {Player::Kind::Equity, &withTable};
-            } else if (names[k] == "fallback") {
-                players[k] = {Player::Kind::Equity, &fallback};
-            } else if (names[k] == "score") {
-                players[k] = {Player::Kind::Score, nullptr};
-            } else {
-                throw UsageError("'" + OneLine(names[k], 40) + "' is no player: equity, fallback or score");
-            }
-        }
-        AutoplayOptions a;
-        a.pairs = *o.autoplay;
-        a.seed = o.seed;
-        a.threads = o.threads;
-        a.progress = [&err](uint64_t done, uint64_t total) {
-            err << "\rautoplay: " << done << " of " << total << " pairs" << std::flush;
-        };
-        const AutoplayResult r = Autoplay(solver, layout, set, points, players[0], players[1], a);
-        err << "\n";
-        const double perThread = static_cast<double>(r.games) / r.seconds / r.threads;
-        out << "set " << set.EnglishName() << ", " << r.pairs << " mirrored pairs (" << r.games
-            << " games), seed " << o.seed << ", " << r.threads << " threads, " << std::fixed << std::setprecision(1)
-            << r.seconds << " s, " << std::setprecision(2) << perThread << " games/s/thread\n";
-        if (names[0] == "equity" || names[1] == "equity")
-            out << "equity leaves: " << tableName << "\n";
-        out << "player\twins\tdraws\tlosses\tmean score\n";
-        for (int k = 0; k < 2; ++k)
-            out << names[k] << (names[0] == names[1] ? (k ? " (b)" : " (a)") : "") << "\t" << r.players[k].wins
-                << "\t" << r.players[k].draws << "\t" << r.players[k].losses << "\t" << std::setprecision(1)
-                << static_cast<double>(r.players[k].points) / static_cast<double>(r.games) << "\n";
-        out << names[0] << " wins " << Percent(r.winRate) << " of the games (95 % interval " << Percent(r.low)
-            << " to " << Percent(r.high) << "), spread " << std::showpos << std::setprecision(1) << r.spread
-            << std::noshowpos << " a game\n";
+    if (o.makeLeaves) {
+        LeaveGenOptions g;
+        g.generations = o.generations;
+        g.games = o.games;
+        g.seed = o.seed;
+        g.threads = o.threads;
+        g.timeBudget = o.budgetMinutes * 60;
+        g.out = *o.makeLeaves;
+        g.resume = o.resume;
+        g.command = command;
+        g.log = [&err](const std::string& line) { err << "make-leaves: " << line << std::endl; };
+        const auto table = MakeLeaves(solver, layout, set, points, g);
+        out << "wrote " << *o.makeLeaves << ": " << table->Index().Size() << " leaves, generation "
+            << table->Info().generations << ", " << table->Info().games << " games\n";
         return out.flush() ? 0 : 2;
-    } catch (const UsageError& e) {
-        err << ErrorLine(e.what());
-    } catch (const Error& e) {
-        err << ErrorLine(e.what());
-    } catch (const std::bad_alloc&) {
-        err << ErrorLine("out of memory");
-    } catch (const std::exception& e) {
-        err << ErrorLine(e.what());
     }
-    return 2;
+    if (!o.autoplay)
+        throw UsageError("give --autoplay N or --make-leaves OUT");
+
+    // The players: equity (the table given, else the set's own bundled
+    // one, else the fallback), fallback, or score.
+    std::shared_ptr<const LeaveTable> table;
+    std::string tableName = "fallback";
+    const std::optional<std::string> tablePath = o.leaves ? o.leaves : BundledTable(set, env);
+    if (tablePath) {
+        table = LeaveTable::Load(*tablePath, set);
+        tableName = *tablePath;
+    }
+    const LeaveValues withTable(set, points, table);
+    const LeaveValues fallback(set, points);
+    const std::size_t comma = o.players.find(',');
+    if (comma == std::string::npos || o.players.find(',', comma + 1) != std::string::npos)
+        throw UsageError("--players takes two players, as equity,score");
+    const std::string names[2] = {o.players.substr(0, comma), o.players.substr(comma + 1)};
+    Player players[2];
+    for (int k = 0; k < 2; ++k) {
+        if (names[k] == "equity") {
+            players[k] = {Player::Kind::Equity, &withTable};
+        } else if (names[k] == "fallback") {
+            players[k] = {Player::Kind::Equity, &fallback};
+        } else if (names[k] == "score") {
+            players[k] = {Player::Kind::Score, nullptr};
+        } else {
+            throw UsageError("'" + OneLine(names[k], 40) + "' is no player: equity, fallback or score");
+        }
+    }
+    AutoplayOptions a;
+    a.pairs = *o.autoplay;
+    a.seed = o.seed;
+    a.threads = o.threads;
+    a.progress = [&err](uint64_t done, uint64_t total) {
+        err << "\rautoplay: " << done << " of " << total << " pairs" << std::flush;
+    };
+    const AutoplayResult r = Autoplay(solver, layout, set, points, players[0], players[1], a);
+    err << "\n";
+    const double perThread = static_cast<double>(r.games) / r.seconds / r.threads;
+    out << "set " << set.EnglishName() << ", " << r.pairs << " mirrored pairs (" << r.games
+        << " games), seed " << o.seed << ", " << r.threads << " threads, " << std::fixed << std::setprecision(1)
+        << r.seconds << " s, " << std::setprecision(2) << perThread << " games/s/thread\n";
+    if (names[0] == "equity" || names[1] == "equity")
+        out << "equity leaves: " << tableName << "\n";
+    out << "player\twins\tdraws\tlosses\tmean score\n";
+    for (int k = 0; k < 2; ++k)
+        out << names[k] << (names[0] == names[1] ? (k ? " (b)" : " (a)") : "") << "\t" << r.players[k].wins
+            << "\t" << r.players[k].draws << "\t" << r.players[k].losses << "\t" << std::setprecision(1)
+            << static_cast<double>(r.players[k].points) / static_cast<double>(r.games) << "\n";
+    out << names[0] << " wins " << Percent(r.winRate) << " of the games (95 % interval " << Percent(r.low)
+        << " to " << Percent(r.high) << "), spread " << std::showpos << std::setprecision(1) << r.spread
+        << std::noshowpos << " a game\n";
+    return out.flush() ? 0 : 2;
 }
 
 } // namespace qv::find

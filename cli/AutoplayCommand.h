@@ -15,8 +15,8 @@ bool AsksForSelfPlay(const std::vector<std::string>& args);
 //   --leaves FILE --seed S --threads T --layout L]
 // quorvel-find --make-leaves OUT [-d LIST --tiles SET --generations G
 //   --games N --seed S --threads T --time-budget MIN --resume]
-// Progress goes to err; the figures to out. Returns 0, or 2 with the error
-// line on err.
+// Progress goes to err; the figures to out. Returns 0 (2 when the output
+// cannot be written); throws UsageError or qv::Error for Main to write.
 int RunSelfPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const Environment& env);
 
 } // namespace qv::find

@@ -171,9 +171,9 @@ std::vector<std::string_view> Finder::Refined(std::vector<std::string_view> word
 int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
          const Environment& env)
 {
-    if (AsksForSelfPlay(args))
-        return RunSelfPlay(args, out, err, env);
     try {
+        if (AsksForSelfPlay(args))
+            return RunSelfPlay(args, out, err, env);
         const Options options = ParseArguments(args);
         // Before anything is read, for every kind of search alike: a bad
         // list is the user's to fix first.

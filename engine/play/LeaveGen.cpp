@@ -5,6 +5,7 @@
 #include "engine/equity/LeaveValues.h"
 #include "engine/play/Game.h"
 #include "engine/play/SelfPlay.h"
+#include "engine/text/Parallel.h"
 #include "engine/tiles/TileSet.h"
 
 #include <algorithm>
@@ -138,8 +139,7 @@ std::shared_ptr<const LeaveTable> MakeLeaves(const BoardSolver& solver, const Bo
             tallies.push_back(std::make_unique<Tally>(index));
         std::atomic<uint64_t> next{0}, done{0};
         std::atomic<bool> quit{false};
-        std::exception_ptr failed;
-        std::mutex failedMutex;
+        FirstFailure failure;
         const auto out = [&] {
             return quit.load() || (options.stop && options.stop->load()) ||
                    (seconds > 0 && std::chrono::duration<double>(Clock::now() - genStart).count() > seconds);
@@ -154,9 +154,7 @@ std::shared_ptr<const LeaveTable> MakeLeaves(const BoardSolver& solver, const Bo
                         done.fetch_add(1);
                     }
                 } catch (...) {
-                    std::lock_guard<std::mutex> lock(failedMutex);
-                    if (!failed)
-                        failed = std::current_exception();
+                    failure.Catch();
                     quit = true;
                 }
             });
@@ -175,8 +173,7 @@ std::shared_ptr<const LeaveTable> MakeLeaves(const BoardSolver& solver, const Bo
         quit = true;
         for (std::thread& t : pool)
             t.join();
-        if (failed)
-            std::rethrow_exception(failed);
+        failure.Rethrow();
         if (options.stop && options.stop->load())
             throw Stopped{};
 

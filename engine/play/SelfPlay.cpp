@@ -1,5 +1,6 @@
 #include "engine/play/SelfPlay.h"
 
+#include "engine/text/Parallel.h"
 #include "engine/tiles/TileSet.h"
 
 #include <atomic>
@@ -31,14 +32,12 @@ AutoplayResult Autoplay(const BoardSolver& solver, const BoardLayout& layout, co
     };
     std::vector<Pair> pairs(options.pairs);
     std::atomic<uint64_t> next{0}, done{0};
-    std::atomic<bool> quit{false};
-    std::exception_ptr failed;
-    std::mutex failedMutex;
+    FirstFailure failure;
     const auto work = [&] {
         try {
             GamePlayer player(solver, layout, set, points);
             for (uint64_t i; (i = next.fetch_add(1)) < options.pairs;) {
-                if (quit.load() || (options.stop && options.stop->load()))
+                if (failure.Failed() || (options.stop && options.stop->load()))
                     return;
                 const uint64_t seed = MixSeed(options.seed, i);
                 pairs[i].aFirst = player.Play(a, b, seed);
@@ -46,16 +45,13 @@ AutoplayResult Autoplay(const BoardSolver& solver, const BoardLayout& layout, co
                 done.fetch_add(1);
             }
         } catch (...) {
-            std::lock_guard<std::mutex> lock(failedMutex);
-            if (!failed)
-                failed = std::current_exception();
-            quit = true;
+            failure.Catch();
         }
     };
     std::vector<std::thread> pool;
     for (int32_t t = 0; t < threads; ++t)
         pool.emplace_back(work);
-    while (done.load() < options.pairs && !quit.load()) {
+    while (done.load() < options.pairs && !failure.Failed()) {
         if (options.stop && options.stop->load())
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -64,8 +60,7 @@ AutoplayResult Autoplay(const BoardSolver& solver, const BoardLayout& layout, co
     }
     for (std::thread& t : pool)
         t.join();
-    if (failed)
-        std::rethrow_exception(failed);
+    failure.Rethrow();
     if (options.stop && options.stop->load())
         throw Stopped{};
 

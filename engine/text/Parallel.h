@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -54,5 +56,31 @@ void InParallel(bool two, First&& first, Second&& second)
     if (failed)
         std::rethrow_exception(failed);
 }
+
+// The first exception of a pool of threads, kept for the thread that joins
+// them to rethrow: a worker calls Catch() in its catch (...), the others
+// see Failed() and stop.
+class FirstFailure {
+public:
+    void Catch() noexcept
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!failed_)
+            failed_ = std::current_exception();
+        any_ = true;
+    }
+    bool Failed() const { return any_.load(); }
+    // Once the threads are joined.
+    void Rethrow() const
+    {
+        if (failed_)
+            std::rethrow_exception(failed_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::exception_ptr failed_;
+    std::atomic<bool> any_{false};
+};
 
 } // namespace qv
