@@ -94,6 +94,15 @@ TEST(Autoplay, DeterministicForASeedOnAnyThreads)
     EXPECT_EQ(one.players[1].points, three.players[1].points);
     EXPECT_EQ(one.players[0].wins, three.players[0].wins);
     EXPECT_DOUBLE_EQ(one.winRate, three.winRate);
+    // Few pairs make a wide interval, but never past what a share can be
+    // (two pairs of this seed, one won and one split: 50 % +- 98 %).
+    qv::AutoplayOptions few = o;
+    few.pairs = 2;
+    few.seed = 4;
+    const qv::AutoplayResult wide = qv::Autoplay(*en.solver, en.layout, en.set, en.points, equity, score, few);
+    EXPECT_GT(wide.high - wide.low, 0.5);
+    EXPECT_GE(wide.low, 0.0);
+    EXPECT_LE(wide.high, 1.0);
     o.seed = 4;
     const qv::AutoplayResult another = qv::Autoplay(*en.solver, en.layout, en.set, en.points, equity, score, o);
     EXPECT_NE(one.players[0].points + one.players[1].points, another.players[0].points + another.players[1].points);

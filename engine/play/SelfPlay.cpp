@@ -3,6 +3,7 @@
 #include "engine/text/Parallel.h"
 #include "engine/tiles/TileSet.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -102,8 +103,9 @@ AutoplayResult Autoplay(const BoardSolver& solver, const BoardLayout& layout, co
         r.spread = static_cast<double>(spread) / (2 * n);
         const double variance = n > 1 ? std::max(0.0, (shareSquares - n * r.winRate * r.winRate) / (n - 1)) : 0.25;
         const double half = 1.96 * std::sqrt(variance / n);
-        r.low = r.winRate - half;
-        r.high = r.winRate + half;
+        // A share of games: the normal interval of a few pairs can pass 0 or 1.
+        r.low = std::max(0.0, r.winRate - half);
+        r.high = std::min(1.0, r.winRate + half);
     }
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return r;
