@@ -193,7 +193,10 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
                      extras.end());
     const uint64_t most = o.top ? static_cast<uint64_t>(*o.top) : UINT64_MAX;
 
-    uint64_t written = 0, placements = 0;
+    // Folded, one play stands for each way of choosing its blanks: its
+    // variants are written beside it, and every variant is counted.
+    const GenerateOptions generate{o.foldBlanks};
+    uint64_t written = 0, placements = 0, all = extras.size();
     if (o.json)
         out << "{\"rack\":\"" << JsonEscape(RackText(rack, set)) << "\",\"rank\":\""
             << (rank == RankBy::Equity ? "equity" : "score") << "\",\"bag\":"
@@ -208,15 +211,19 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
                 << ",\"leave_value\":" << Points(r.leaveValue);
             if (r.kind == PlayKind::Exchange)
                 out << ",\"exchanged\":\"" << JsonEscape(RackText(r.exchanged, set)) << "\"";
-            out << ",\"leave\":\"" << JsonEscape(RackText(r.leave, set)) << "\"}";
+            out << ",\"leave\":\"" << JsonEscape(RackText(r.leave, set)) << "\"";
+            if (o.foldBlanks)
+                out << ",\"variants\":1";
+            out << "}";
         } else {
             out << r.score << '\t' << coord << "\t\t" << TilesText(r.leave, set) << '\t' << Points(r.equity)
-                << '\n';
+                << (o.foldBlanks ? "\t1\n" : "\n");
         }
         ++written;
     };
     const auto writePlace = [&](const BoardPlay& p) {
         ++placements;
+        all += p.variants;
         if (written >= most)
             return;
         double leaveValue = 0;
@@ -242,10 +249,16 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
             for (std::size_t k = 0; k < words.size(); ++k)
                 out << (k ? "," : "") << "{\"word\":\"" << JsonEscape(words[k].word) << "\",\"score\":"
                     << words[k].score << "}";
-            out << "],\"leave\":\"" << JsonEscape(RackText(leave, set)) << "\"}";
+            out << "],\"leave\":\"" << JsonEscape(RackText(leave, set)) << "\"";
+            if (o.foldBlanks)
+                out << ",\"variants\":" << p.variants;
+            out << "}";
         } else {
             out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set) << '\t'
-                << TilesText(leave, set) << '\t' << Points(equity) << '\n';
+                << TilesText(leave, set) << '\t' << Points(equity);
+            if (o.foldBlanks)
+                out << '\t' << p.variants;
+            out << '\n';
         }
         ++written;
     };
@@ -271,28 +284,47 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
     if (o.top) {
         // Only the best are kept while the plays come: memory for --top of
         // them, however many the position has.
+        // Every play passes through here to be counted; only the kept ones
+        // are written.
+        struct Counted : PlaySink {
+            explicit Counted(PlaySink& keeper) : to(keeper) {}
+            void Add(const BoardPlay& p) override
+            {
+                variants += p.variants;
+                to.Add(p);
+            }
+            PlaySink& to;
+            uint64_t variants = 0;
+        };
         TopPlays best(static_cast<std::size_t>(*o.top), set, rank, equityOf);
-        solver.Generate(position.board, layout, rack, best);
+        Counted counted(best);
+        solver.Generate(position.board, layout, rack, counted, nullptr, generate);
         for (const RankedPlacement& p : best.Take())
             writeRanked(p);
+        // writeRanked counts only those it writes.
+        all = extras.size() + counted.variants;
     } else if (o.unsorted) {
         struct Written : PlaySink {
             explicit Written(const decltype(writePlace)& w) : to(w) {}
             void Add(const BoardPlay& p) override { to(p); }
             const decltype(writePlace)& to;
         } sink(writePlace);
-        solver.Generate(position.board, layout, rack, sink);
+        solver.Generate(position.board, layout, rack, sink, nullptr, generate);
     } else {
         // Sorted in chunks of a bounded size, merged from a temporary file
         // past the first: memory does not grow with the plays.
         SortedPlays sorted(set, std::size_t{1} << 20, rank, equityOf);
-        solver.Generate(position.board, layout, rack, sorted);
+        solver.Generate(position.board, layout, rack, sorted, nullptr, generate);
         sorted.Each(writeRanked);
     }
     for (; nextExtra < extras.size(); ++nextExtra)
         writeExtra(extras[nextExtra]);
-    if (o.json)
-        out << "],\"count\":" << written << "}\n";
+    if (o.json) {
+        out << "],\"count\":" << written;
+        if (o.foldBlanks)
+            out << ",\"all_plays\":" << all;
+        out << "}\n";
+    }
     if (!out.flush())
         throw Error("cannot write the output");
     return placements == 0 ? 1 : 0;
