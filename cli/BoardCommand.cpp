@@ -293,12 +293,17 @@ int RunBoard(const Options& o, std::ostream& out, const Environment& env)
                 variants += p.variants;
                 to.Add(p);
             }
+            int64_t Floor() const override { return to.Floor(); }
             PlaySink& to;
             uint64_t variants = 0;
         };
         TopPlays best(static_cast<std::size_t>(*o.top), set, rank, equityOf);
         Counted counted(best);
-        solver.Generate(position.board, layout, rack, counted, nullptr, generate);
+        // Ranked by score, anchors no play through which can be kept are
+        // skipped: the same plays kept, but not every play counted.
+        GenerateOptions pruned = generate;
+        pruned.prune = rank == RankBy::Score && !(o.json && o.foldBlanks);
+        solver.Generate(position.board, layout, rack, counted, nullptr, pruned);
         for (const RankedPlacement& p : best.Take())
             writeRanked(p);
         // writeRanked counts only those it writes.
