@@ -258,6 +258,42 @@ TEST_F(BoardCommand, TopAndSortedRankTheSameWithExchangesMerged)
     }
 }
 
+// Ranked by score, --top skips the anchors no kept play can go through: on
+// positions of many anchors over the bundled list, blanks folded and not,
+// it keeps the head of the whole sorted list.
+TEST_F(BoardCommand, TopIsTheHeadOfTheSortedListOverTheBundledList)
+{
+    const std::string words = QV_DATA_DIR "/twx.txt";
+    // A lone vowel every third square of every third row, and a midgame.
+    const std::string vowels = "15/1A2E2I2O2A1/15/15/1E2I2O2A2E1/15/15/1I2O2A2E2I1/15/15/1O2A2E2I2O1/15/15/"
+                               "1A2E2I2O2A1/15";
+    const std::string midgame = "15/15/15/3ZA10/3AX10/4ION8/5LATE6/6TOWNS4/7RE6/15/15/15/15/15/15";
+    const struct {
+        std::string cgp, rack;
+    } cases[] = {{vowels, "AEIRST#"}, {vowels, "QZXJKVW"}, {midgame, "EEDR#OS"}, {midgame, "##EDROS"}};
+    for (const auto& c : cases) {
+        for (const bool fold : {false, true}) {
+            SCOPED_TRACE(c.rack + (fold ? " folded" : "") + " on " + c.cgp);
+            std::vector<std::string> args{"-d", words, "--cgp", c.cgp, "--rank=score"};
+            if (fold)
+                args.push_back("--fold-blanks");
+            std::vector<std::string> whole = args;
+            whole.push_back(c.rack);
+            const Result all = Run(whole);
+            ASSERT_EQ(all.status, 0) << all.err;
+            for (const char* n : {"1", "10"}) {
+                std::istringstream in(all.out);
+                std::string head, line;
+                for (int k = 0; k < std::stoi(n) && std::getline(in, line); ++k)
+                    head += line + "\n";
+                std::vector<std::string> top = args;
+                top.insert(top.end(), {"--top", n, c.rack});
+                EXPECT_EQ(Run(top).out, head) << n;
+            }
+        }
+    }
+}
+
 // Past a chunk the plays go to a temporary file in sorted runs, merged as
 // they are read back: the same order as sorting them all, whatever the chunk.
 TEST(SortedPlays, RunsMergeIntoTheOrderOfSortPlays)
