@@ -187,7 +187,10 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
                      extras.end());
     const uint64_t most = o.top ? static_cast<uint64_t>(*o.top) : UINT64_MAX;
 
-    uint64_t written = 0, placements = 0;
+    // Folded, one play stands for each way of choosing its blanks: its
+    // variants are written beside it, and every variant is counted.
+    const GenerateOptions generate{o.foldBlanks};
+    uint64_t written = 0, placements = 0, all = extras.size();
     if (o.json)
         out << "{\"rack\":\"" << JsonEscape(RackNotation(rack, set)) << "\",\"rack_tiles\":" << TileList(rack, set)
             << ",\"rank\":\""
@@ -205,15 +208,19 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
             if (r.kind == PlayKind::Exchange)
                 out << ",\"exchanged\":\"" << JsonEscape(RackNotation(exchanged, set)) << "\"";
             out << ",\"leave\":\"" << JsonEscape(RackNotation(kept, set)) << "\",\"leave_tiles\":"
-                << TileList(kept, set) << "}";
+                << TileList(kept, set);
+            if (o.foldBlanks)
+                out << ",\"variants\":1";
+            out << "}";
         } else {
             out << r.score << '\t' << coord << "\t\t" << RackNotation(kept, set) << '\t' << Points(r.equity)
-                << '\n';
+                << (o.foldBlanks ? "\t1\n" : "\n");
         }
         ++written;
     };
     const auto writePlace = [&](const BoardPlay& p) {
         ++placements;
+        all += p.variants;
         if (written >= most)
             return;
         double leaveValue = 0;
@@ -240,10 +247,16 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
                 out << (k ? "," : "") << "{\"word\":\"" << JsonEscape(words[k].word) << "\",\"score\":"
                     << words[k].score << "}";
             out << "],\"leave\":\"" << JsonEscape(RackNotation(leave, set)) << "\",\"leave_tiles\":"
-                << TileList(leave, set) << "}";
+                << TileList(leave, set);
+            if (o.foldBlanks)
+                out << ",\"variants\":" << p.variants;
+            out << "}";
         } else {
             out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set, kNotation) << '\t'
-                << RackNotation(leave, set) << '\t' << Points(equity) << '\n';
+                << RackNotation(leave, set) << '\t' << Points(equity);
+            if (o.foldBlanks)
+                out << '\t' << p.variants;
+            out << '\n';
         }
         ++written;
     };
@@ -269,28 +282,52 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
     if (o.top) {
         // Only the best are kept while the plays come: memory for --top of
         // them, however many the position has.
+        // Every play passes through here to be counted; only the kept ones
+        // are written.
+        struct Counted : PlaySink {
+            explicit Counted(PlaySink& keeper) : to(keeper) {}
+            void Add(const BoardPlay& p) override
+            {
+                variants += p.variants;
+                to.Add(p);
+            }
+            int64_t Floor() const override { return to.Floor(); }
+            PlaySink& to;
+            uint64_t variants = 0;
+        };
         TopPlays best(static_cast<std::size_t>(*o.top), set, rank, equityOf);
-        solver.Generate(position.board, layout, rack, best);
+        Counted counted(best);
+        // Ranked by score, anchors no play through which can be kept are
+        // skipped: the same plays kept, but not every play counted.
+        GenerateOptions pruned = generate;
+        pruned.prune = rank == RankBy::Score && !(o.json && o.foldBlanks);
+        solver.Generate(position.board, layout, rack, counted, nullptr, pruned);
         for (const RankedPlacement& p : best.Take())
             writeRanked(p);
+        // writeRanked counts only those it writes.
+        all = extras.size() + counted.variants;
     } else if (o.unsorted) {
         struct Written : PlaySink {
             explicit Written(const decltype(writePlace)& w) : to(w) {}
             void Add(const BoardPlay& p) override { to(p); }
             const decltype(writePlace)& to;
         } sink(writePlace);
-        solver.Generate(position.board, layout, rack, sink);
+        solver.Generate(position.board, layout, rack, sink, nullptr, generate);
     } else {
         // Sorted in chunks of a bounded size, merged from a temporary file
         // past the first: memory does not grow with the plays.
         SortedPlays sorted(set, std::size_t{1} << 20, rank, equityOf);
-        solver.Generate(position.board, layout, rack, sorted);
+        solver.Generate(position.board, layout, rack, sorted, nullptr, generate);
         sorted.Each(writeRanked);
     }
     for (; nextExtra < extras.size(); ++nextExtra)
         writeExtra(extras[nextExtra]);
-    if (o.json)
-        out << "],\"count\":" << written << "}\n";
+    if (o.json) {
+        out << "],\"count\":" << written;
+        if (o.foldBlanks)
+            out << ",\"all_plays\":" << all;
+        out << "}\n";
+    }
     return placements;
 }
 

@@ -95,6 +95,7 @@ const OptionSpec kOptions[] = {
     {"cgp", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.cgp = v; }},
     {"layout", 0, Takes::Value, Use::Board, [](Options& o, V v) { o.layout = v; }},
     {"unsorted", 0, Takes::Nothing, Use::Board, [](Options& o, V) { o.unsorted = true; }},
+    {"fold-blanks", 0, Takes::Nothing, Use::Board, [](Options& o, V) { o.foldBlanks = true; }},
     {"proper-nouns", 0, Takes::Nothing, Use::Board, [](Options& o, V) { o.properNouns = true; }},
     {"unseen", 0, Takes::Nothing, Use::Board, [](Options& o, V) { o.unseen = true; }},
     {"rank", 0, Takes::Value, Use::Board,

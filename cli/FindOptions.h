@@ -45,6 +45,7 @@ struct Options {
     std::string layout = "classic"; // a bundled layout's name or a file
     std::optional<int32_t> top;
     bool unsorted = false; // the plays as they are found
+    bool foldBlanks = false; // --fold-blanks: one play for each choice of blanks
     bool properNouns = false; // --proper-nouns: the board plays them too
     bool unseen = false;      // --unseen: the tiles not seen, no plays
     std::optional<RankBy> rank;        // --rank; default: equity when the set has counts

@@ -202,6 +202,9 @@ tile of one letter, a tile of several is in brackets ([CH]), '?' a blank:
                               H8 down; -ABC exchanges A, B and C, - passes
       --cgp=POSITION        the board (and the rack to move) as a CGP line
       --top=N               the N best plays only
+      --fold-blanks         one line for a word on its squares, whichever
+                              placed tiles are blanks: the best choice, then
+                              <TAB>VARIANTS, the choices it stands for
       --unsorted            every play as it is found, in no order (the
                               first at once, in memory that does not grow)
       --rank=equity|score   equity (score + the leave's value; the default

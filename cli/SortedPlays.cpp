@@ -135,6 +135,11 @@ TopPlays::TopPlays(std::size_t count, const TileSet& set, RankBy by, EquityOf eq
 {
 }
 
+int64_t TopPlays::Floor() const
+{
+    return by_ == RankBy::Score && count_ > 0 && heap_.size() == count_ ? heap_.front().play.score : INT64_MIN;
+}
+
 void TopPlays::Add(const BoardPlay& play)
 {
     if (count_ == 0)

@@ -61,6 +61,8 @@ class TopPlays : public PlaySink {
 public:
     TopPlays(std::size_t count, const TileSet& set, RankBy by, EquityOf equity = {});
     void Add(const BoardPlay& play) override;
+    // Ranked by score, the last kept one's score once full.
+    int64_t Floor() const override;
     // Best first; the keeper is empty after.
     std::vector<RankedPlacement> Take();
 

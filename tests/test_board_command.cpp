@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -129,6 +130,96 @@ TEST_F(BoardCommand, UnsortedGivesTheSamePlaysAsTheyCome)
     EXPECT_EQ(Run({"--cgp", cats, "--unsorted", "Q"}).status, 1);
 }
 
+// Folded, each word on its squares is one line, the first of its variants
+// in the exact list (the blanks where they cost least), with the count of
+// them after it: the counts add up to the exact list's lines, and the folded
+// list is the exact one less each word's later variants.
+TEST_F(BoardCommand, FoldedBlanksAreTheExactListLessLaterVariants)
+{
+    const auto split = [](const std::string& line) {
+        std::vector<std::string> cells;
+        std::istringstream in(line);
+        for (std::string cell; std::getline(in, cell, '\t');)
+            cells.push_back(cell);
+        return cells;
+    };
+    const auto upper = [](std::string word) {
+        for (char& c : word)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return word;
+    };
+    const std::string cats = "15/15/15/15/15/15/15/7CAT5/15/15/15/15/15/15/15";
+    const struct {
+        std::string cgp, rack;
+        uint64_t least; // the exact list holds at least this many
+    } cases[] = {
+        {cats, "SEAT#", 20},  // one blank, and the tiles it could stand for
+        {cats, "AT##", 20},   // two blanks: AT four ways on its squares
+        {cats, "##", 5},      // blanks only: one way each
+        {kBare, "CAT#S", 10}, // the start square, a full word of either
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rack + " on " + c.cgp);
+        const Result exact = Run({"--cgp", c.cgp, "--rank", "score", c.rack});
+        const Result folded = Run({"--cgp", c.cgp, "--rank", "score", "--fold-blanks", c.rack});
+        ASSERT_EQ(exact.status, 0) << exact.err;
+        ASSERT_EQ(folded.status, 0) << folded.err;
+
+        std::istringstream in(exact.out);
+        std::string expected;
+        std::vector<std::string> seen;
+        uint64_t lines = 0;
+        for (std::string line; std::getline(in, line); ++lines) {
+            const std::vector<std::string> cells = split(line);
+            const std::string key = cells.at(1) + " " + upper(cells.at(2));
+            if (std::find(seen.begin(), seen.end(), key) != seen.end())
+                continue;
+            seen.push_back(key);
+            expected += line + "\n";
+        }
+        ASSERT_GE(lines, c.least);
+
+        std::istringstream back(folded.out);
+        std::string kept;
+        uint64_t variants = 0, many = 0;
+        for (std::string line; std::getline(back, line);) {
+            std::vector<std::string> cells = split(line);
+            ASSERT_EQ(cells.size(), 6u) << line;
+            const uint64_t n = std::stoull(cells[5]);
+            EXPECT_GE(n, 1u) << line;
+            variants += n;
+            many += n > 1;
+            kept += line.substr(0, line.rfind('\t')) + "\n";
+        }
+        EXPECT_EQ(kept, expected);
+        EXPECT_EQ(variants, lines);
+        if (c.rack != "##") {
+            EXPECT_GT(many, 0u) << "a case with variants folded";
+        }
+
+        // --top keeps the head of the folded list, and JSON counts them all.
+        const Result top = Run({"--cgp", c.cgp, "--rank", "score", "--fold-blanks", "--top", "3", c.rack});
+        std::istringstream head(folded.out);
+        std::string first;
+        std::string line;
+        for (int k = 0; k < 3 && std::getline(head, line); ++k)
+            first += line + "\n";
+        EXPECT_EQ(top.out, first);
+        for (const std::vector<std::string>& extra :
+             {std::vector<std::string>{}, std::vector<std::string>{"--top", "2"}}) {
+            std::vector<std::string> args{"--cgp", c.cgp, "--rank", "score", "--fold-blanks", "--json"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            args.push_back(c.rack);
+            const Result json = Run(args);
+            EXPECT_NE(json.out.find(",\"all_plays\":" + std::to_string(lines) + "}\n"), std::string::npos)
+                << json.out.substr(json.out.size() - 60);
+            EXPECT_NE(json.out.find(",\"variants\":"), std::string::npos);
+        }
+    }
+    // Without the option the JSON stays as it was.
+    EXPECT_EQ(Run({"--cgp", cats, "--json", "AT##"}).out.find("variants"), std::string::npos);
+}
+
 // The best N, the whole sorted list and the exchanges merged into either
 // rank alike: equity never rises down the list, and --top N is its head.
 TEST_F(BoardCommand, TopAndSortedRankTheSameWithExchangesMerged)
@@ -161,6 +252,42 @@ TEST_F(BoardCommand, TopAndSortedRankTheSameWithExchangesMerged)
             lastScore = score;
         }
         EXPECT_TRUE(exchange);
+    }
+}
+
+// Ranked by score, --top skips the anchors no kept play can go through: on
+// positions of many anchors over the bundled list, blanks folded and not,
+// it keeps the head of the whole sorted list.
+TEST_F(BoardCommand, TopIsTheHeadOfTheSortedListOverTheBundledList)
+{
+    const std::string words = QV_DATA_DIR "/twx.txt";
+    // A lone vowel every third square of every third row, and a midgame.
+    const std::string vowels = "15/1A2E2I2O2A1/15/15/1E2I2O2A2E1/15/15/1I2O2A2E2I1/15/15/1O2A2E2I2O1/15/15/"
+                               "1A2E2I2O2A1/15";
+    const std::string midgame = "15/15/15/3ZA10/3AX10/4ION8/5LATE6/6TOWNS4/7RE6/15/15/15/15/15/15";
+    const struct {
+        std::string cgp, rack;
+    } cases[] = {{vowels, "AEIRST#"}, {vowels, "QZXJKVW"}, {midgame, "EEDR#OS"}, {midgame, "##EDROS"}};
+    for (const auto& c : cases) {
+        for (const bool fold : {false, true}) {
+            SCOPED_TRACE(c.rack + (fold ? " folded" : "") + " on " + c.cgp);
+            std::vector<std::string> args{"-d", words, "--cgp", c.cgp, "--rank=score"};
+            if (fold)
+                args.push_back("--fold-blanks");
+            std::vector<std::string> whole = args;
+            whole.push_back(c.rack);
+            const Result all = Run(whole);
+            ASSERT_EQ(all.status, 0) << all.err;
+            for (const char* n : {"1", "10"}) {
+                std::istringstream in(all.out);
+                std::string head, line;
+                for (int k = 0; k < std::stoi(n) && std::getline(in, line); ++k)
+                    head += line + "\n";
+                std::vector<std::string> top = args;
+                top.insert(top.end(), {"--top", n, c.rack});
+                EXPECT_EQ(Run(top).out, head) << n;
+            }
+        }
     }
 }
 

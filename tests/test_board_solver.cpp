@@ -387,6 +387,72 @@ TEST(BoardSolver, BestPlaysAreTheFirstOfTheSortedList)
     EXPECT_GT(cut, checked / 2);
 }
 
+TEST(BoardSolver, PruningKeepsTheSameBestPlays)
+{
+    // Counts what reaches the keeper, which still says its floor.
+    struct Counting : qv::PlaySink {
+        explicit Counting(qv::BestPlays& keeper) : to(keeper) {}
+        void Add(const BoardPlay& p) override
+        {
+            ++given;
+            to.Add(p);
+        }
+        int64_t Floor() const override { return to.Floor(); }
+        qv::BestPlays& to;
+        uint64_t given = 0;
+    };
+    // Random games of both sets, a negative value (no pruning then) among
+    // them, blanks each way, the best 1, 5 and 200: the same plays in the
+    // same order, and fewer given when pruned (a few per cent fewer over this
+    // small list; the time a big one saves is in docs/performance.md).
+    uint64_t plain = 0, pruned = 0;
+    for (const int eValue : {1, -2}) {
+        for (const Game* which : {&English(), &Spanish()}) {
+            Game g = *which;
+            if (which == &English())
+                g.points[static_cast<unsigned char>('E')] = eValue;
+            else if (eValue < 0)
+                continue;
+            const qv::BoardSolver solver(g.set, g.words, g.points);
+            const std::string tiles =
+                g.set.PlaysBytes() ? "AEINRSTAEINRSTAEIOU" : g.set.CodeRack("A E I O S R N L C H T CH LL RR Ñ");
+            std::mt19937 rng(which == &English() ? 47u : 53u);
+            for (int game = 0; game < 2; ++game) {
+                Board board(g.layout.size);
+                for (int turn = 0; turn < 10; ++turn) {
+                    std::string rack(rng() % 4, '#');
+                    while (rack.size() < 7)
+                        rack += tiles[rng() % tiles.size()];
+                    for (const bool fold : {false, true}) {
+                        for (const std::size_t n : {std::size_t{1}, std::size_t{5}, std::size_t{200}}) {
+                            qv::BestPlays all(n, g.set), best(n, g.set);
+                            Counting a(all), b(best);
+                            solver.Generate(board, g.layout, rack, a, nullptr, {fold, false});
+                            solver.Generate(board, g.layout, rack, b, nullptr, {fold, true});
+                            const std::vector<BoardPlay> x = all.Take(), y = best.Take();
+                            ASSERT_EQ(x.size(), y.size()) << rack << " turn " << turn;
+                            for (std::size_t i = 0; i < x.size(); ++i) {
+                                ASSERT_EQ(KeyOf(x[i]), KeyOf(y[i])) << rack << " best " << n << " at " << i;
+                                ASSERT_EQ(x[i].variants, y[i].variants);
+                            }
+                            if (eValue < 0) {
+                                ASSERT_EQ(a.given, b.given) << "no bound with a negative value";
+                            } else {
+                                plain += a.given;
+                                pruned += b.given;
+                            }
+                        }
+                    }
+                    const std::vector<BoardPlay> plays = solver.Plays(board, g.layout, rack);
+                    if (!plays.empty())
+                        qv::ApplyPlay(plays[rng() % plays.size()], board);
+                }
+            }
+        }
+    }
+    EXPECT_LT(pruned, plain) << "the bound skipped nothing";
+}
+
 TEST(BoardSolver, BestPlaysBreakTiesByTheWord)
 {
     // Every play of AT on a bare board scores 4: the coordinate, then the

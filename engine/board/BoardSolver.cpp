@@ -6,6 +6,7 @@
 #include "base/Error.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -66,9 +67,9 @@ class BoardPass {
 public:
     BoardPass(const BoardSolver& solver, const Board& board, const BoardLayout& layout, bool across,
               const std::array<uint8_t, 256>& rack, int32_t blanks, int32_t tiles, PlaySink& out,
-              const StopFlag* stop, bool fold)
+              const StopFlag* stop, bool fold, bool prune)
         : s_(solver), g_(solver.words_->Graph()), layout_(layout), n_(layout.size), across_(across), rack_(rack),
-          blanks_(blanks), tiles_(tiles), out_(out), stop_(stop), fold_(fold)
+          blanks_(blanks), tiles_(tiles), out_(out), stop_(stop), fold_(fold), prune_(prune)
     {
         const auto count = static_cast<std::size_t>(n_ * n_);
         label_.assign(count, kNoLabel);
@@ -116,6 +117,8 @@ public:
                 if (!anchor_[At(line_, pos)])
                     continue;
                 anchorPos_ = pos;
+                if (prune_ && Bound(pos) < out_.Floor())
+                    continue;
                 if (pos > 0 && Occupied(pos - 1)) {
                     // The tiles left of the anchor are the left part.
                     int32_t start = pos - 1;
@@ -157,6 +160,65 @@ private:
     {
         const std::size_t i = At(line_, pos);
         return blank_[i] || label_[i] >= kNoLabel - 1 ? 0 : s_.labelPoints_[label_[i]];
+    }
+
+    // The most a play from the anchor at `pos` can score: each empty square
+    // it can reach (a rack less one before it, a rack from it on) worth the
+    // rack's best tile on its letter premium, the best word premiums of them
+    // all, every tile within reach, every cross-word and the bonus.
+    int64_t Bound(int32_t pos) const
+    {
+        int64_t best = 0;
+        for (std::size_t t = 0; t < rack_.size(); ++t)
+            if (rack_[t] > 0)
+                best = std::max(best, s_.labelPoints_[t]);
+        int32_t first = pos;
+        if (pos > 0 && Occupied(pos - 1)) {
+            while (first > 0 && Occupied(first - 1))
+                --first;
+        } else {
+            for (int32_t p = pos - 1; p >= 0 && pos - p < tiles_ && !Occupied(p) && !anchor_[At(line_, p)]; --p)
+                first = p;
+        }
+        std::array<int64_t, kMaxBoardSize> letters{}, words{}, crosses{};
+        int32_t empties = 0, right = 0;
+        int64_t tilesSum = 0;
+        for (int32_t p = first; p < n_; ++p) {
+            if (Occupied(p)) {
+                tilesSum = Sum(tilesSum, TileValue(p));
+                continue;
+            }
+            if (p >= pos && right++ == tiles_)
+                break;
+            const std::size_t i = At(line_, p);
+            const auto k = static_cast<std::size_t>(empties++);
+            letters[k] = best * lf_[i];
+            words[k] = wf_[i];
+            crosses[k] = crossScore_[i] != kNoCross ? Product(Sum(crossScore_[i], letters[k]), wf_[i]) : 0;
+        }
+        const auto top = [&](std::array<int64_t, kMaxBoardSize>& v) {
+            std::sort(v.begin(), v.begin() + empties, std::greater<>());
+            return std::min(empties, tiles_);
+        };
+        int64_t main = tilesSum, mult = 1, cross = 0;
+        for (int32_t k = 0, m = top(letters); k < m; ++k)
+            main = Sum(main, letters[static_cast<std::size_t>(k)]);
+        for (int32_t k = 0, m = top(words); k < m; ++k)
+            mult = Product(mult, words[static_cast<std::size_t>(k)]);
+        for (int32_t k = 0, m = top(crosses); k < m; ++k)
+            cross = Sum(cross, crosses[static_cast<std::size_t>(k)]);
+        const int64_t bonus = tiles_ >= layout_.rackSize ? layout_.bonus : 0;
+        return Sum(Product(main, mult), Sum(cross, bonus));
+    }
+    static int64_t Sum(int64_t a, int64_t b)
+    {
+        int64_t r = 0;
+        return __builtin_add_overflow(a, b, &r) ? INT64_MAX : r;
+    }
+    static int64_t Product(int64_t a, int64_t b)
+    {
+        int64_t r = 0;
+        return __builtin_mul_overflow(a, b, &r) ? INT64_MAX : r;
     }
 
     // Checks the stop flag now and then: often enough to stop within a
@@ -560,6 +622,7 @@ private:
     PlaySink& out_;
     const StopFlag* stop_;
     bool fold_;
+    bool prune_;
     uint32_t steps_ = 0;
     bool bare_ = false;
 
@@ -650,8 +713,12 @@ void BoardSolver::Generate(const Board& board, const BoardLayout& layout, std::s
             ++tiles;
         }
     }
+    // The bound takes every value as at least 0.
+    bool prune = options.prune;
+    for (std::size_t label = 0; label < labelPoints_.size(); ++label)
+        prune = prune && labelPoints_[label] >= 0;
     for (const bool across : {true, false}) {
-        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, sink, stop, options.foldBlanks);
+        BoardPass pass(*this, board, layout, across, counts, blanks, tiles, sink, stop, options.foldBlanks, prune);
         pass.Run();
     }
 }
@@ -857,6 +924,11 @@ uint64_t PlayOrder::Prefix(const BoardPlay& play) const
 }
 
 BestPlays::BestPlays(std::size_t count, const TileSet& set) : count_(count), before_(set) {}
+
+int64_t BestPlays::Floor() const
+{
+    return count_ > 0 && heap_.size() == count_ ? heap_.front().score : INT64_MIN;
+}
 
 void BestPlays::Add(const BoardPlay& play)
 {

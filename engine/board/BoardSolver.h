@@ -48,6 +48,10 @@ struct GenerateOptions {
     // lower case). A rack of many blanks then costs in proportion to the
     // distinct plays, not to 2^n of them.
     bool foldBlanks = false;
+    // Skips an anchor when no play through it can score as much as the
+    // sink's Floor(): the plays a keeper of the best ones keeps are the
+    // same, the others are not all given. Only with no negative points.
+    bool prune = false;
 };
 
 // Takes the plays as the generator finds them, in no order.
@@ -55,6 +59,9 @@ class PlaySink {
 public:
     virtual ~PlaySink() = default;
     virtual void Add(const BoardPlay& play) = 0;
+    // A play scoring less than this would not be kept (with
+    // GenerateOptions::prune).
+    virtual int64_t Floor() const { return INT64_MIN; }
 };
 
 // Every legal play of a rack on a board, scored.
@@ -168,6 +175,7 @@ class BestPlays : public PlaySink {
 public:
     BestPlays(std::size_t count, const TileSet& set);
     void Add(const BoardPlay& play) override;
+    int64_t Floor() const override;
     // Best first; the keeper is empty after.
     std::vector<BoardPlay> Take();
 
