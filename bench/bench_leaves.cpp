@@ -9,6 +9,7 @@
 #include "engine/tiles/LetterValues.h"
 #include "engine/tiles/TileSet.h"
 #include "tests/support/BundledWords.h"
+#include "tests/support/EnglishPoints.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,13 +20,7 @@
 
 namespace {
 
-std::array<int64_t, 256> EnglishPoints()
-{
-    std::array<int64_t, 256> points{};
-    for (char c = 'A'; c <= 'Z'; ++c)
-        points[static_cast<unsigned char>(c)] = qv::LetterValue(qv::kDefaultLetterValues, c);
-    return points;
-}
+using qvtest::EnglishPoints;
 
 // Leaves of 1 to 6 tiles drawn from the bag, in the order drawn.
 std::vector<std::string> Leaves(const qv::TileSet& set, std::size_t count)

@@ -5,6 +5,7 @@
 #include "engine/tiles/LetterValues.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
+#include "tests/support/EnglishPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@
 
 namespace {
 
-std::array<int64_t, 256> EnglishPoints()
-{
-    std::array<int64_t, 256> points{};
-    for (char c = 'A'; c <= 'Z'; ++c)
-        points[static_cast<unsigned char>(c)] = qv::LetterValue(qv::kDefaultLetterValues, c);
-    return points;
-}
+using qvtest::EnglishPoints;
 
 // A play of `word` whose tiles marked in `placed` ('1') are new; '*' after a
 // tile makes it a blank.

@@ -15,6 +15,7 @@
 #include "settings/PreparedList.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/LineEdits.h"
+#include "tests/support/PostQueue.h"
 #include "tests/support/QuerySet.h"
 
 #include <gtest/gtest.h>
@@ -163,37 +164,7 @@ TEST(WordSnapshot, EditsItCannotFollowAreLeftToABuild)
                                           {true, 5, 5, "DOG"}, qv::SnapshotParts::All()));
 }
 
-// A post that queues, drained by the test's own thread as an event loop
-// would be.
-struct Queue {
-    std::mutex m;
-    std::condition_variable cv;
-    std::deque<std::function<void()>> calls;
-    qv::PreparedList::Post Post()
-    {
-        return [this](std::function<void()> f) {
-            std::lock_guard<std::mutex> lock(m);
-            calls.push_back(std::move(f));
-            cv.notify_one();
-        };
-    }
-    // Runs what was posted until `done`, or fails after a while.
-    bool RunUntil(const std::function<bool()>& done, int rounds = 2000)
-    {
-        for (int i = 0; i < rounds && !done(); ++i) {
-            std::unique_lock<std::mutex> lock(m);
-            cv.wait_for(lock, std::chrono::milliseconds(10), [this] { return !calls.empty(); });
-            while (!calls.empty()) {
-                auto f = std::move(calls.front());
-                calls.pop_front();
-                lock.unlock();
-                f();
-                lock.lock();
-            }
-        }
-        return done();
-    }
-};
+using Queue = qvtest::PostQueue;
 
 std::shared_ptr<const std::string> Text(const Words& words)
 {

@@ -15,6 +15,7 @@
 #include "settings/SnapshotCache.h"
 #include "tests/support/AsNobody.h"
 #include "tests/support/BundledWords.h"
+#include "tests/support/PostQueue.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -374,35 +375,7 @@ TEST(SnapshotCache, TheLeastRecentlyUsedFilesGoPastTheLimit)
     EXPECT_EQ(FilesIn(dir.PathOf("c")), (std::vector<std::string>{keys[1].FileName(), "notes.txt"}));
 }
 
-// A post that queues, drained by the test's thread as an event loop would.
-struct Queue {
-    std::mutex m;
-    std::condition_variable cv;
-    std::deque<std::function<void()>> calls;
-    qv::PreparedList::Post Post()
-    {
-        return [this](std::function<void()> f) {
-            std::lock_guard<std::mutex> lock(m);
-            calls.push_back(std::move(f));
-            cv.notify_one();
-        };
-    }
-    bool RunUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            std::unique_lock<std::mutex> lock(m);
-            cv.wait_for(lock, std::chrono::milliseconds(10), [this] { return !calls.empty(); });
-            while (!calls.empty()) {
-                auto f = std::move(calls.front());
-                calls.pop_front();
-                lock.unlock();
-                f();
-                lock.lock();
-            }
-        }
-        return done();
-    }
-};
+using Queue = qvtest::PostQueue;
 
 TEST(SnapshotCache, TheWindowsBuildsKeepEachNewList)
 {
