@@ -34,7 +34,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -44,12 +43,12 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <algorithm>
+#include <system_error>
 #include <new>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 using Texts = TBoardTexts;
 
@@ -147,6 +146,7 @@ TFormBoard::TFormBoard(qv::Dialogs& dialogs, qv::DictionaryDocument& document, s
 {
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("TFormBoard"));
+    inbox_ = new qv::ThreadInbox(this);
     setWindowTitle(Texts::WindowTitle());
     if (const std::optional<qv::BoardSettings> stored = qv::ReadBoardSettings(settingsFile_))
         layoutName_ = stored->layout;
@@ -199,6 +199,10 @@ TFormBoard::~TFormBoard()
 {
     if (stop_)
         stop_->store(true);
+    // A search still running stops at its next check; it posts to the inbox,
+    // which goes after this.
+    for (SearchThread& s : searches_)
+        s.thread.join();
     // The children go after this part of the window: a focus lost or a model
     // emptied on the way must not reach it.
     RackEdit->disconnect(this);
@@ -1289,20 +1293,16 @@ void TFormBoard::StartSearch()
     result->layout = edit_->Layout();
     result->points = snapshot->TilePoints();
     ShowStatus(Texts::Searching());
-    auto* watcher = new QFutureWatcher<std::shared_ptr<BoardSearchResult>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        const std::shared_ptr<BoardSearchResult> done = watcher->result();
-        watcher->deleteLater();
-        Guard([this, done] { SearchDone(done); });
-    });
     const qv::BoardLayout layout = edit_->Layout();
     stop_ = std::make_shared<qv::StopFlag>(false);
     // Folded, a rack of blanks costs the distinct plays, not every choice.
     qv::GenerateOptions options;
     options.foldBlanks = !AllBlanks1->isChecked();
     const std::shared_ptr<const qv::LeaveValues> leaves = Leaves(snapshot->TilePoints());
-    watcher->setFuture(QtConcurrent::run([solver, layout, result, stop = stop_, limit = playLimit_,
-                                          watch = watchPlays_, options, leaves] {
+    const uint64_t serial = ++searchSerial_;
+    qv::ThreadInbox* inbox = inbox_;
+    const auto search = [this, inbox, serial, solver, layout, result, stop = stop_, limit = playLimit_,
+                         watch = watchPlays_, options, leaves] {
         // Nothing may leave the worker: a failure travels back as text.
         try {
             result->plays.clear();
@@ -1324,8 +1324,31 @@ void TFormBoard::StartSearch()
         } catch (...) {
             result->error = "unknown error";
         }
-        return result;
-    }));
+        // Taken up on the window's thread, which joins this one then.
+        inbox->Post([this, serial, result] {
+            JoinSearch(serial);
+            Guard([this, result] { SearchDone(result); });
+        });
+    };
+    try {
+        searches_.push_back({serial, std::thread(search)});
+    } catch (const std::system_error&) {
+        searching_ = false;
+        ShowStatus(QString());
+        UpdateCommands();
+        throw;
+    }
+}
+
+void TFormBoard::JoinSearch(uint64_t serial)
+{
+    for (auto it = searches_.begin(); it != searches_.end(); ++it) {
+        if (it->serial == serial) {
+            it->thread.join();
+            searches_.erase(it);
+            return;
+        }
+    }
 }
 
 void TFormBoard::DropSearch()

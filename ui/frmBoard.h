@@ -3,6 +3,7 @@
 #include "engine/text/Progress.h"
 #include "settings/PreparedList.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/ThreadInbox.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class BoardPlays;
@@ -200,6 +202,16 @@ private:
     bool searching_ = false;
     // The running search's stop flag, shared with its worker.
     std::shared_ptr<qv::StopFlag> stop_;
+    // Each search runs on a thread of its own, joined when its result is
+    // taken (or when the window goes); results come back through the inbox.
+    struct SearchThread {
+        uint64_t serial = 0;
+        std::thread thread;
+    };
+    std::vector<SearchThread> searches_;
+    uint64_t searchSerial_ = 0;
+    qv::ThreadInbox* inbox_ = nullptr;
+    void JoinSearch(uint64_t serial);
     // A Find waits for the list to be prepared.
     bool pendingFind_ = false;
     QElapsedTimer searchClock_;

@@ -76,26 +76,11 @@ TForm1::TForm1(qv::Dialogs& dialogs, std::string appDir, QWidget* parent)
     // The word list is prepared on threads of its own from the start on; a
     // finished snapshot is published here, on the window's thread.
     document_.SetBackground([this](std::function<void()> publish) {
-        {
-            const std::lock_guard<std::mutex> lock(postedLock_);
-            posted_.push_back(std::move(publish));
-        }
-        QMetaObject::invokeMethod(this, "RunPosted", Qt::QueuedConnection);
+        inbox_.Post([this, publish = std::move(publish)] { Guard(publish); });
     });
     Guard([this] { FormCreate(); });
     AboutDialog = new TForm2(this);
     RefineDialog = new TForm3(dialogs_, *this, this);
-}
-
-void TForm1::RunPosted()
-{
-    std::vector<std::function<void()>> now;
-    {
-        const std::lock_guard<std::mutex> lock(postedLock_);
-        now.swap(posted_);
-    }
-    for (const std::function<void()>& publish : now)
-        Guard(publish);
 }
 
 TForm1::~TForm1()

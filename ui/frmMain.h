@@ -4,13 +4,13 @@
 #include "settings/StoredSettings.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/EventPump.h"
+#include "ui/platform/ThreadInbox.h"
 #include "ui/RefineTarget.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -260,16 +260,11 @@ private:
     class LoadProgress;
     // Runs a handler at a point where Qt calls us.
     bool Guard(const std::function<void()>& handler);
-    // Runs what the preparing threads posted, on the window's thread.
-    Q_INVOKABLE void RunPosted();
 
     qv::Dialogs& dialogs_;
-    // What the list's preparing threads hand to this window: queued under a
-    // lock of ours and run by RunPosted, so the hand-off is ours to see (a
-    // checker of threads cannot see Qt's own queue's locks). Declared before
+    // What the list's preparing threads hand to this window. Declared before
     // the document, whose threads are joined first.
-    std::mutex postedLock_;
-    std::vector<std::function<void()>> posted_;
+    qv::ThreadInbox inbox_;
     qv::DictionaryDocument document_;
     qv::EventPump pump_;
     bool closed_ = false;
