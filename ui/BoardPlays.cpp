@@ -415,16 +415,13 @@ void BoardPlays::sort(int column, Qt::SortOrder order)
             // Shown on the window's thread, unless a newer change came first;
             // the model outlives the call, as its end waits for this thread.
             try {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, sorted = std::move(sorted), serial, column, order]() mutable {
-                        if (serial != sortSerial_)
-                            return;
-                        sortPending_ = false;
-                        ShowOrder(std::move(sorted), column, order);
-                        emit Sorted();
-                    },
-                    Qt::QueuedConnection);
+                inbox_.Post([this, sorted = std::move(sorted), serial, column, order]() mutable {
+                    if (serial != sortSerial_)
+                        return;
+                    sortPending_ = false;
+                    ShowOrder(std::move(sorted), column, order);
+                    emit Sorted();
+                });
             } catch (const std::bad_alloc&) { // no room to say so: the next sort or list starts over
             }
         });

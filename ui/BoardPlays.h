@@ -4,6 +4,7 @@
 #include "engine/board/BoardSolver.h"
 #include "engine/board/PlayFilter.h"
 #include "engine/equity/Equity.h"
+#include "ui/platform/ThreadInbox.h"
 
 #include <QAbstractTableModel>
 #include <array>
@@ -141,6 +142,8 @@ private:
     std::array<int64_t, 256> points_{};
 
     std::thread sorter_;
+    // Where the sort's thread hands its order back to the model's.
+    qv::ThreadInbox inbox_;
     std::shared_ptr<std::atomic<bool>> stopSort_ = std::make_shared<std::atomic<bool>>(false);
     uint64_t sortSerial_ = 0; // the sort whose order may still be shown
     bool sortPending_ = false;
