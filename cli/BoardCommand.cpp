@@ -148,18 +148,7 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
                 throw Error(std::string(e.what()) + " (--rank score ranks the plays without the bag)");
         }
     }
-    EquityContext context;
-    context.leaves = &leaves;
-    context.rackSize = layout.rackSize;
-    if (unseen) {
-        context.bag = unseen->bag;
-        for (std::size_t t = 0; t < unseen->counts.size(); ++t)
-            context.opponentRackPoints += unseen->counts[t] * leaves.Points(set.CodeOf(t));
-    } else {
-        // No bag to count: taken as not empty, and no exchange (the set's
-        // rule needs the bag; they are taken out below).
-        context.bag = layout.rackSize + 1;
-    }
+    const EquityContext context = PositionContext(leaves, unseen ? &*unseen : nullptr, set, layout.rackSize);
 
     // Each placement valued as it comes (a leave once per set of rack tiles
     // taken); the exchanges and the pass are few and ranked apart, then
@@ -180,11 +169,7 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
         cache.Valued(places, leaveValue, part);
         return static_cast<double>(p.score) + part;
     };
-    std::vector<RankedPlay> extras = RankPlays({}, rack, set, context, rank);
-    if (!unseen)
-        extras.erase(std::remove_if(extras.begin(), extras.end(),
-                                    [](const RankedPlay& r) { return r.kind == PlayKind::Exchange; }),
-                     extras.end());
+    const std::vector<RankedPlay> extras = RankPlays({}, rack, set, context, rank);
     const uint64_t most = o.top ? static_cast<uint64_t>(*o.top) : UINT64_MAX;
 
     // Folded, one play stands for each way of choosing its blanks: its

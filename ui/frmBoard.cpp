@@ -101,9 +101,6 @@ std::string Path(const QString& chosen) { return QFile::encodeName(chosen).toStd
 void Rank(BoardSearchResult& result, const qv::LeaveValues& leaves, const qv::BoardLayout& layout)
 {
     const qv::TileSet& set = *result.set;
-    qv::EquityContext context;
-    context.leaves = &leaves;
-    context.rackSize = layout.rackSize;
     std::optional<qv::UnseenTiles> unseen;
     if (set.HasCounts()) {
         try {
@@ -112,21 +109,14 @@ void Rank(BoardSearchResult& result, const qv::LeaveValues& leaves, const qv::Bo
             // More tiles than the bag holds: ranked without a bag, as below.
         }
     }
-    if (unseen) {
-        context.bag = unseen->bag;
-        for (std::size_t t = 0; t < unseen->counts.size(); ++t)
-            context.opponentRackPoints += unseen->counts[t] * leaves.Points(set.CodeOf(t));
-    } else {
-        context.bag = layout.rackSize + 1; // not empty; no exchange without a bag
-    }
+    const qv::EquityContext context =
+        qv::PositionContext(leaves, unseen ? &*unseen : nullptr, set, layout.rackSize);
     std::vector<qv::RankedPlay> ranked = qv::RankPlays(result.plays, result.rack, set, context, qv::RankBy::Equity);
     std::vector<qv::BoardPlay> plays;
     plays.reserve(ranked.size());
     result.values.clear();
     result.values.reserve(ranked.size());
     for (const qv::RankedPlay& r : ranked) {
-        if (r.kind == qv::PlayKind::Exchange && !unseen)
-            continue;
         plays.push_back(r.kind == qv::PlayKind::Place ? result.plays[r.play] : qv::BoardPlay{});
         result.values.push_back(
             {r.kind, qv::RankedLeave(r, result.rack), qv::RankedExchanged(r, result.rack), r.leaveValue, r.equity});

@@ -1,6 +1,7 @@
 #include "engine/equity/Equity.h"
 
 #include "base/Error.h"
+#include "engine/board/Unseen.h"
 #include "engine/tiles/TileSet.h"
 
 #include <algorithm>
@@ -19,6 +20,23 @@ int64_t RackPoints(std::string_view codes, const LeaveValues& leaves)
         if (c != '#')
             sum += leaves.Points(c);
     return sum;
+}
+
+EquityContext PositionContext(const LeaveValues& leaves, const UnseenTiles* unseen, const TileSet& set,
+                              int32_t rackSize)
+{
+    EquityContext ctx;
+    ctx.leaves = &leaves;
+    ctx.rackSize = rackSize;
+    if (!unseen) {
+        ctx.bag = rackSize + 1;
+        ctx.bagKnown = false;
+        return ctx;
+    }
+    ctx.bag = unseen->bag;
+    for (std::size_t t = 0; t < unseen->counts.size(); ++t)
+        ctx.opponentRackPoints += unseen->counts[t] * leaves.Points(set.CodeOf(t));
+    return ctx;
 }
 
 double PlayEquity(int64_t score, std::string_view leave, const EquityContext& ctx)
@@ -300,7 +318,8 @@ std::vector<RankedPlay> RankPlays(const std::vector<BoardPlay>& plays, std::stri
     // Every candidate (the plays, then the exchanges, then the pass: the
     // order of their kinds too) is a score and the rack places it takes;
     // no string is made for any of them.
-    const int32_t most = ctx.bag > 0 ? set.MaxExchange(ctx.bag, static_cast<int32_t>(rack.size())) : 0;
+    const int32_t most =
+        ctx.bag > 0 && ctx.bagKnown ? set.MaxExchange(ctx.bag, static_cast<int32_t>(rack.size())) : 0;
     std::array<uint32_t, 256> placesOf{};
     for (std::size_t k = 0; k < rack.size(); ++k)
         placesOf[static_cast<unsigned char>(rack[k])] |= uint32_t{1} << k;

@@ -10,6 +10,7 @@
 namespace qv {
 
 class TileSet;
+struct UnseenTiles;
 
 enum class PlayKind : uint8_t { Place, Exchange, Pass };
 enum class RankBy : uint8_t { Equity, Score };
@@ -25,7 +26,16 @@ struct EquityContext {
     int64_t opponentRackPoints = 0;
     // Tiles a full rack holds: an exchange needs the bag's leave to take.
     int32_t rackSize = 7;
+    // False when the bag could not be counted (a board the set's bag cannot
+    // hold): taken as not empty, with no exchange, whose rule needs the bag.
+    bool bagKnown = true;
 };
+
+// A position's context: its bag and the opponent's rack points from the
+// unseen tiles, or, with none (null), a bag taken as not empty and no
+// exchange.
+EquityContext PositionContext(const LeaveValues& leaves, const UnseenTiles* unseen, const TileSet& set,
+                              int32_t rackSize);
 
 // The rule, as the field's engines value a play:
 // - while the bag holds tiles, equity = score + the value of the tiles kept;
