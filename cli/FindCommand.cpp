@@ -193,6 +193,11 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         LoadDictionary(document, options.dictionary, options.tiles, env, !options.noCache);
         if (options.values)
             document.SetLetterValues(*options.values);
+        if (options.prepare) {
+            document.SetParts(SnapshotParts::All());
+            document.Prepare()->Keep();
+            return 0;
+        }
         const TileSet& tiles = document.Tiles();
         // A single query scans: any index costs more than it saves.
         document.SetParts(options.batch ? SnapshotParts{true, false, false, false} : SnapshotParts::Scan());

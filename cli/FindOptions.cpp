@@ -88,6 +88,7 @@ const OptionSpec kOptions[] = {
     {"batch", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.batch = true; }},
     {"json", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.json = true; }},
     {"no-cache", 0, Takes::Nothing, Use::Both, [](Options& o, V) { o.noCache = true; }},
+    {"prepare", 0, Takes::Nothing, Use::Words, [](Options& o, V) { o.prepare = true; }},
     {"help", 'h', Takes::Nothing, Use::Words, [](Options& o, V) { o.help = true; }},
     {"version", 0, Takes::Nothing, Use::Words, [](Options& o, V) { o.version = true; }},
     {"tiles", 0, Takes::Value, Use::Both, [](Options& o, V v) { o.tiles = v; }},
@@ -255,6 +256,13 @@ Options ParseArguments(const std::vector<std::string>& args)
     }
     if (o.help || o.version)
         return o;
+    if (o.prepare) {
+        if (o.noCache)
+            throw UsageError("--prepare keeps the prepared list: it cannot be combined with --no-cache");
+        if (o.batch || o.kind != SearchKind::Rack || !operands.empty())
+            throw UsageError("--prepare searches nothing: it takes -d, --tiles and --values only");
+        return o;
+    }
     if (o.perfect && o.kind == SearchKind::Pattern)
         throw UsageError("--perfect applies to rack searches, not to --pattern");
     o.patternPerLine = o.batch && o.kind == SearchKind::Pattern && o.pattern == "-";

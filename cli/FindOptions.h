@@ -37,6 +37,7 @@ struct Options {
     bool batch = false;
     bool json = false;
     bool noCache = false; // --no-cache: the prepared list is neither read nor kept
+    bool prepare = false; // --prepare: every part of the prepared list kept, no search
     bool help = false;
     bool version = false;
     // The board search (--board FILE or --cgp POSITION): RACK may be left out

@@ -173,6 +173,7 @@ std::string HelpText()
   or:  quorvel-find [OPTION]... --batch
   or:  quorvel-find [OPTION]... --board FILE|--cgp POSITION [RACK]
   or:  quorvel-find [OPTION]... --cgp - --batch [RACK]
+  or:  quorvel-find [-d FILE] [--tiles SET] --prepare
 List the words of a dictionary that can be laid from the tiles of RACK, one a
 line, in A-Z order. In RACK, '#' is a blank tile; letters are upper-cased.
 
@@ -241,6 +242,9 @@ Output:
       --json                one JSON object a query
       --no-cache            neither read nor keep the prepared list in
                               ~/.cache/quorvel ($XDG_CACHE_HOME/quorvel)
+      --prepare             prepare the list for every search and keep it
+                              there, searching nothing (a single query that
+                              finds none kept starts this in the background)
   -h, --help                display this help and exit
       --version             output version information and exit
 

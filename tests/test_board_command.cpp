@@ -707,6 +707,16 @@ TEST_F(BoardCommand, TheListIsKeptUnlessToldNot)
     dir_.Put("off.ini", "[Dictionary]\r\nDictionary=" + words_ + "\r\n[Cache]\r\nEnabled=0\r\n");
     EXPECT_EQ(Run({"--cgp", kBare, "AT"}, "", none, "off.ini").out, first.out);
     EXPECT_TRUE(files(none).empty());
+
+    // --prepare keeps what a board run reads, and answers nothing.
+    const std::string prepared = dir_.PathOf("prepared");
+    const Result prepare = Run({"--prepare"}, "", prepared);
+    EXPECT_EQ(prepare.status, 0);
+    EXPECT_EQ(prepare.out + prepare.err, "");
+    const std::vector<std::string> kept = files(prepared);
+    EXPECT_FALSE(kept.empty());
+    EXPECT_EQ(Run({"--cgp", kBare, "AT"}, "", prepared).out, first.out);
+    EXPECT_EQ(files(prepared), kept);
 }
 
 TEST_F(BoardCommand, Errors)

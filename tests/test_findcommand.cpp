@@ -166,6 +166,12 @@ TEST(FindCommand, UsageErrorsAreOneLineAndStatusTwo)
         {{"--length=three", "CAT"}, "quorvel-find: 'three' is not a valid integer value\n"},
         // A line break in an argument stays on the one line.
         {{"--order", "a\nb", "CAT"}, "quorvel-find: invalid order 'a?b' (az, dictionary or points)\n"},
+        // --prepare keeps the list and searches nothing.
+        {{"--prepare", "CAT"}, "quorvel-find: --prepare searches nothing: it takes -d, --tiles and --values only\n"},
+        {{"--prepare", "--batch"}, "quorvel-find: --prepare searches nothing: it takes -d, --tiles and --values only\n"},
+        {{"--prepare", "-a"}, "quorvel-find: --prepare searches nothing: it takes -d, --tiles and --values only\n"},
+        {{"--prepare", "--no-cache"},
+         "quorvel-find: --prepare keeps the prepared list: it cannot be combined with --no-cache\n"},
     };
     for (const ErrorCase& c : cases) {
         const Result r = Fx().Run(c.args);
