@@ -9,6 +9,8 @@
 #include "engine/words/Lexicon.h"
 #include "engine/words/MatchOrder.h"
 #include "engine/words/RefineFilters.h"
+#include "engine/words/TileIndex.h"
+#include "engine/words/WordSnapshot.h"
 #include "engine/text/StrUtil.h"
 #include "engine/tiles/TileSet.h"
 #include "settings/DictionaryDocument.h"
@@ -52,6 +54,17 @@ std::vector<std::string_view> BackToViews(const std::vector<std::string>& picked
         out.push_back(source[j++]);
     }
     return out;
+}
+
+// The run that prepares what a query of these options reads.
+std::vector<std::string> PrepareArguments(const Options& options)
+{
+    std::vector<std::string> args{"--prepare"};
+    if (options.dictionary)
+        args.insert(args.end(), {"--dictionary", *options.dictionary});
+    if (options.tiles)
+        args.insert(args.end(), {"--tiles", *options.tiles});
+    return args;
 }
 
 std::string UpperField(std::string_view text, const TileSet* tiles)
@@ -201,13 +214,19 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
         const TileSet& tiles = document.Tiles();
         // A single query scans: any index costs more than it saves.
         document.SetParts(options.batch ? SnapshotParts{true, false, false, false} : SnapshotParts::Scan());
-        Finder finder(Lexicon(document.Prepare()), options, options.batch);
+        const std::shared_ptr<const WordSnapshot> prepared = document.Prepare();
+        Finder finder(Lexicon(prepared), options, options.batch);
         if (!options.batch) {
             const Query query = QueryFromArguments(options, &tiles);
             const Answer answer = finder.Run(query);
             out << finder.Format(query, answer);
             if (!out.flush())
                 throw Error("cannot write the output");
+            // Nothing kept for this list: the next run finds it prepared.
+            if (env.runInBackground && document.Keeps() && !prepared->Index() && TileIndex::Fits(*prepared->Text()) &&
+                !prepared->Text()->empty())
+                env.runInBackground(PrepareArguments(options),
+                                    SnapshotKey::Of(*prepared->Text(), prepared->Tiles()).FileName() + ".run");
             return answer.words.empty() ? 1 : 0;
         }
         // Answers are written when no more input waits (below), not before

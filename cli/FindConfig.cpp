@@ -1,5 +1,6 @@
 #include "cli/FindConfig.h"
 
+#include "base/Spawn.h"
 #include "settings/DictionaryDocument.h"
 #include "settings/Locations.h"
 #include "settings/SnapshotCache.h"
@@ -11,7 +12,18 @@ Environment Environment::Default()
 {
     const std::string exeDir = ExecutableDir();
     const Env user = CurrentEnv();
-    return {SettingsFilePath(exeDir, user), DataFolders(exeDir), CacheFolder(user)};
+    Environment env{SettingsFilePath(exeDir, user), DataFolders(exeDir), CacheFolder(user)};
+    const std::string cache = env.cacheFolder;
+    env.runInBackground = [cache](const std::vector<std::string>& args, const std::string& name) {
+        // A lock beside the kept files: a script of cold queries starts one
+        // run, not one a query.
+        if (cache.empty() || !CreateFolders(cache))
+            return;
+        const FileLock lock(cache + "/" + name + ".lock");
+        if (lock.Held())
+            SpawnDetached("/proc/self/exe", args, lock.Descriptor());
+    };
+    return env;
 }
 
 void LoadDictionary(DictionaryDocument& document, const std::optional<std::string>& path,

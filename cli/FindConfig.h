@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ struct Environment {
     std::vector<std::string> dataFolders;
     // Where prepared lists are kept (CacheFolder); empty: nowhere.
     std::string cacheFolder = "";
+    // Runs quorvel-find with these arguments in the background, not waited
+    // for (a cold single query's --prepare), unless a run of the same `name`
+    // (a file name) is still going; empty: nothing is run.
+    std::function<void(const std::vector<std::string>& args, const std::string& name)> runInBackground = nullptr;
     static Environment Default();
 };
 

@@ -154,6 +154,7 @@ public:
         store_ = std::move(store);
         Changed();
     }
+    bool Keeps() const { return store_ != nullptr; }
     // Builds in the background from now on: every change starts the next
     // snapshot on a thread of its own, published through `post` on the
     // owner's thread (see PreparedList).

@@ -523,4 +523,44 @@ TEST(FindCommand, LongBatchKeepsTheOrderOfShortOnes)
     }
 }
 
+// A single query that finds nothing kept answers by its scan, then has the
+// list prepared for the next run, out of its way; never so without a cache.
+TEST(FindCommand, AColdQueryHasTheListPreparedInTheBackground)
+{
+    const Fixture fx;
+    fx.Write("off.ini", "[Dictionary]\r\nDictionary=" + fx.Path("words.txt") + "\r\n[Cache]\r\nEnabled=0\r\n");
+    struct Asked {
+        std::vector<std::string> args;
+        std::string name;
+    };
+    std::vector<Asked> asked;
+    const auto run = [&](const std::vector<std::string>& args, const std::string& settings = "quorvel.ini") {
+        std::istringstream in;
+        std::ostringstream out, err;
+        qv::find::Environment env{fx.Path(settings), {}, fx.Path("cache")};
+        env.runInBackground = [&](const std::vector<std::string>& a, const std::string& name) {
+            asked.push_back({a, name});
+        };
+        const int status = Main(args, in, out, err, env);
+        return Result{out.str(), err.str(), status};
+    };
+    const Result cold = run({"CAT"});
+    EXPECT_EQ(cold.out, "A\nACT\nCAT\ncat\nTAC\n");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].args, std::vector<std::string>{"--prepare"});
+    EXPECT_FALSE(asked[0].name.empty());
+    // The same list named on the line, with a set: the same run for it.
+    EXPECT_EQ(run({"-d", fx.Path("words.txt"), "--tiles", "english", "CAT"}).out, cold.out);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].args,
+              (std::vector<std::string>{"--prepare", "--dictionary", fx.Path("words.txt"), "--tiles", "english"}));
+    EXPECT_EQ(asked[1].name, asked[0].name);
+    // Nothing kept, nothing asked: --no-cache, the settings' switch, a batch
+    // (which prepares for itself).
+    run({"--no-cache", "CAT"});
+    run({"CAT"}, "off.ini");
+    run({"--batch"});
+    EXPECT_EQ(asked.size(), 2u);
+}
+
 } // namespace
