@@ -194,9 +194,15 @@ void BoardEdit::Clear()
     now_.board = Board(layout_.size);
 }
 
-void BoardEdit::Open(const std::string& path)
+void BoardEdit::Open(const std::string& path) { Take(LoadBoardPosition(path, *set_, layout_)); }
+
+void BoardEdit::Paste(std::string_view text, const std::string& origin)
 {
-    BoardPosition read = LoadBoardPosition(path, *set_, layout_);
+    Take(ParseBoardText(text, *set_, layout_, origin));
+}
+
+void BoardEdit::Take(BoardPosition&& read)
+{
     Push();
     now_.board = std::move(read.board);
     if (read.rack)
