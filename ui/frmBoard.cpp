@@ -1045,19 +1045,22 @@ void TFormBoard::PasteClick()
         ShowStatus(Texts::ClipboardEmpty(), true);
         return;
     }
-    // The rack as typed is part of the step Undo goes back to.
-    const std::string typed = RackEdit->text().toStdString();
-    const qv::RackCheck rack = qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout());
-    if (!rack.foreign && !rack.tooMany)
-        edit_->SetRackText(typed);
+    qv::BoardPosition read;
     try {
-        edit_->Paste(text.toStdString(), qv::ToBytes(Texts::ClipboardName()));
+        read = qv::ParseBoardText(text.toStdString(), edit_->Tiles(), edit_->Layout(),
+                                  qv::ToBytes(Texts::ClipboardName()));
     } catch (const qv::Error& e) {
         // Nothing changed: the reader says why, as for a file.
         dialogs_.Beep();
         ShowStatus(QString::fromStdString(e.what()), true);
         return;
     }
+    // The rack as typed is part of the step Undo goes back to.
+    const std::string typed = RackEdit->text().toStdString();
+    const qv::RackCheck rack = qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout());
+    if (!rack.foreign && !rack.tooMany)
+        edit_->SetRackText(typed);
+    edit_->Paste(std::move(read));
     ShowRack();
     BoardChanged();
     ShowStatus(Texts::Pasted(), true);

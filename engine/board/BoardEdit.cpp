@@ -194,14 +194,9 @@ void BoardEdit::Clear()
     now_.board = Board(layout_.size);
 }
 
-void BoardEdit::Open(const std::string& path) { Take(LoadBoardPosition(path, *set_, layout_)); }
+void BoardEdit::Open(const std::string& path) { Paste(LoadBoardPosition(path, *set_, layout_)); }
 
-void BoardEdit::Paste(std::string_view text, const std::string& origin)
-{
-    Take(ParseBoardText(text, *set_, layout_, origin));
-}
-
-void BoardEdit::Take(BoardPosition&& read)
+void BoardEdit::Paste(BoardPosition&& read)
 {
     Push();
     now_.board = std::move(read.board);

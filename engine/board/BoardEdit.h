@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -88,9 +87,9 @@ public:
     // The same for a position brought back from the last run: no undo step,
     // and the history is dropped.
     void Restore(const std::string& path);
-    // Reads a position's text as Open reads its file (a CGP line, or a board
-    // file's rows), one undo step; errors name `origin`.
-    void Paste(std::string_view text, const std::string& origin);
+    // Takes a position read by ParseBoardText (the clipboard's) as Open
+    // takes its file's: one undo step.
+    void Paste(BoardPosition&& read);
     // The position as one CGP line with the rack, written atomically.
     WriteResult Save(const std::string& path) const;
     std::string Cgp() const;
@@ -117,8 +116,6 @@ private:
     void Push();
     // The same for a typed tile, once a run of typing.
     void PushTyped();
-    // A position read, as the board and (when it gives one) the rack.
-    void Take(BoardPosition&& read);
     void Advance();
     // Puts a tile on the selected square and moves on; `letters` may grow
     // into a longer tile.

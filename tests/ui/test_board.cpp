@@ -1371,6 +1371,7 @@ private slots:
         QCOMPARE(Status(), said);
         QVERIFY(board_->Edit().GetBoard() == before);
         QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString("CAT"));
+        QCOMPARE(board_->Edit().Rack(), std::string()); // the field's rack not taken either
         QVERIFY(!board_->Edit().CanRedo());
         Action("Undo1")->trigger();
         QVERIFY(!board_->Edit().HasTiles()); // the typing, not a paste
