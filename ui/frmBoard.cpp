@@ -393,8 +393,8 @@ void TFormBoard::CreateMenu()
                  &TFormBoard::RedoClick);
     edit->addSeparator();
     Copy1 = item(edit, "Copy1", Texts::CopyItem(), QKeySequence(Qt::CTRL | Qt::Key_C), &TFormBoard::CopyClick);
-    CopyPosition1 = item(edit, "CopyPosition1", Texts::CopyPositionItem(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                         &TFormBoard::CopyPositionClick);
+    CopyPosition1 = item(edit, "CopyPosition1", Texts::CopyPositionItem(),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TFormBoard::CopyPositionClick);
     Paste1 = item(edit, "Paste1", Texts::PasteItem(), QKeySequence(Qt::CTRL | Qt::Key_V), &TFormBoard::PasteClick);
     edit->addSeparator();
     Turn1 = item(edit, "Turn1", Texts::TurnItem(), QKeySequence(Qt::CTRL | Qt::Key_D), &TFormBoard::TurnClick);
@@ -1535,7 +1535,8 @@ bool TFormBoard::eventFilter(QObject* watched, QEvent* event)
     }
     // Ctrl+V of a position in the rack field is the window's Paste.
     if (watched == RackEdit && event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && PositionText(QGuiApplication::clipboard()->text())) {
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        PositionText(QGuiApplication::clipboard()->text())) {
         event->ignore();
         return true;
     }

@@ -1234,7 +1234,8 @@ private slots:
         QTest::addRow("Spanish blank CH") << "Español" << "Spanish" << Rows({"5[ch]ICo[ll]5"}) << "C H ? LL"
                                           << "CH?[LL]" << ".....[ch]ICo[ll]" << "";
         QTest::addRow("Catalan L·L NY QU") << QString::fromUtf8("Català") << "Catalan"
-                                           << Rows({QString::fromUtf8("6CO[L·L]A5"), QString::fromUtf8("5[NY]N[QU]I[l·l]L4")})
+                                           << Rows({QString::fromUtf8("6CO[L·L]A5"),
+                                                    QString::fromUtf8("5[NY]N[QU]I[l·l]L4")})
                                            << QString::fromUtf8("L·L NY ? N") << QString::fromUtf8("[L·L][NY]?N")
                                            << QString::fromUtf8("......CO[L·L]A")
                                            << QString::fromUtf8(".....[NY]N[QU]I[l·l]L");
@@ -1346,11 +1347,17 @@ private slots:
         QTest::addRow("nothing") << "" << "The clipboard holds no text";
         QTest::addRow("spaces") << " \n\t" << "The clipboard holds no text";
         QTest::addRow("too few rows") << "15/15/15 ?/ 0/0 0" << "Clipboard, line 1: 3 rows; the board has 15";
-        QTest::addRow("a tile of another set") << Rows({"7[CH]7"}) << "Clipboard, line 1, row 8, cell 8: 'CH' is no tile of the set English";
-        QTest::addRow("a bracket left open") << Rows({"7[CA7"}) << "Clipboard, line 1, row 8, cell 8: '[' without ']' (no tile of the set has more than 1 letter)";
-        QTest::addRow("a rack too long") << Rows({}) + " QIQIQIQI/ 0/0 0" << "Clipboard, line 1, rack: the rack 'QIQIQIQI' holds 8 tiles; a rack holds 7";
+        QTest::addRow("a tile of another set")
+            << Rows({"7[CH]7"}) << "Clipboard, line 1, row 8, cell 8: 'CH' is no tile of the set English";
+        QTest::addRow("a bracket left open")
+            << Rows({"7[CA7"})
+            << "Clipboard, line 1, row 8, cell 8: '[' without ']' (no tile of the set has more than 1 letter)";
+        QTest::addRow("a rack too long")
+            << Rows({}) + " QIQIQIQI/ 0/0 0"
+            << "Clipboard, line 1, rack: the rack 'QIQIQIQI' holds 8 tiles; a rack holds 7";
         QTest::addRow("two CGP lines") << Rows({}) + "\n" + Rows({}) << "Clipboard, line 2: a CGP position is one line";
-        QTest::addRow("a play line") << "14\tH8\tCATS\tAT?\t30.5" << "Clipboard, line 1, cell 1: '1' is no tile of the set English";
+        QTest::addRow("a play line")
+            << "14\tH8\tCATS\tAT?\t30.5" << "Clipboard, line 1, cell 1: '1' is no tile of the set English";
     }
     void pastingWhatIsNoPositionIsRefused()
     {
