@@ -8,6 +8,7 @@
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
 #include "engine/board/Unseen.h"
+#include "engine/equity/AnswerLine.h"
 #include "engine/equity/Equity.h"
 #include "engine/equity/LeaveTable.h"
 #include "engine/equity/LeaveValues.h"
@@ -22,7 +23,6 @@
 #include "settings/TileCatalogue.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -38,14 +38,6 @@ std::string TileList(std::string_view codes, const TileSet& set)
     for (const std::string& t : RackTiles(codes, set))
         list += (list.size() > 1 ? ",\"" : "\"") + JsonEscape(t) + "\"";
     return list + "]";
-}
-
-std::string Points(double value)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f", value);
-    // No "-0.0": a leave worth nothing reads 0.0.
-    return std::string(buf) == "-0.0" ? "0.0" : buf;
 }
 
 const char* KindName(PlayKind kind)
@@ -185,11 +177,11 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
         if (written >= most)
             return;
         const std::string exchanged = RankedExchanged(r, rack), kept = RankedLeave(r, rack);
-        const std::string coord = r.kind == PlayKind::Exchange ? "-" + RackNotation(exchanged, set) : "-";
+        const std::string coord = OtherCoordinate(r.kind, exchanged, set);
         if (o.json) {
             out << (written ? "," : "") << "{\"kind\":\"" << KindName(r.kind) << "\",\"coord\":\""
-                << JsonEscape(coord) << "\",\"score\":" << r.score << ",\"equity\":" << Points(r.equity)
-                << ",\"leave_value\":" << Points(r.leaveValue);
+                << JsonEscape(coord) << "\",\"score\":" << r.score << ",\"equity\":" << PointsText(r.equity)
+                << ",\"leave_value\":" << PointsText(r.leaveValue);
             if (r.kind == PlayKind::Exchange)
                 out << ",\"exchanged\":\"" << JsonEscape(RackNotation(exchanged, set)) << "\"";
             out << ",\"leave\":\"" << JsonEscape(RackNotation(kept, set)) << "\",\"leave_tiles\":"
@@ -198,8 +190,7 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
                 out << ",\"variants\":1";
             out << "}";
         } else {
-            out << r.score << '\t' << coord << "\t\t" << RackNotation(kept, set) << '\t' << Points(r.equity)
-                << (o.foldBlanks ? "\t1\n" : "\n");
+            out << AnswerLine(r.kind, r.score, exchanged, kept, r.equity, set) << (o.foldBlanks ? "\t1\n" : "\n");
         }
         ++written;
     };
@@ -214,8 +205,8 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
             out << (written ? "," : "") << "{\"kind\":\"place\",\"coord\":\"" << PlayCoordinate(p)
                 << "\",\"row\":" << p.row + 1 << ",\"column\":\"" << static_cast<char>('A' + p.column)
                 << "\",\"direction\":\"" << (p.across ? "across" : "down") << "\",\"word\":\""
-                << JsonEscape(PlayWord(p, set, kNotation)) << "\",\"score\":" << p.score << ",\"equity\":" << Points(equity)
-                << ",\"leave_value\":" << Points(leaveValue) << ",\"placed\":[";
+                << JsonEscape(PlayWord(p, set, kNotation)) << "\",\"score\":" << p.score << ",\"equity\":" << PointsText(equity)
+                << ",\"leave_value\":" << PointsText(leaveValue) << ",\"placed\":[";
             bool first = true;
             for (int32_t k = 0; k < p.length; ++k) {
                 if (!((p.placed >> k) & 1u))
@@ -237,8 +228,7 @@ uint64_t Answer(std::ostream& out, const BoardSolver& solver, const BoardPositio
                 out << ",\"variants\":" << p.variants;
             out << "}";
         } else {
-            out << p.score << '\t' << PlayCoordinate(p) << '\t' << PlayWord(p, set, kNotation) << '\t'
-                << RackNotation(leave, set) << '\t' << Points(equity);
+            out << AnswerLine(p, leave, equity, set);
             if (o.foldBlanks)
                 out << '\t' << p.variants;
             out << '\n';

@@ -626,6 +626,38 @@
         <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
         <translation>Aquest joc no dona el nombre de fitxes: ni fitxes no vistes ni canvis</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>Copy p&amp;osition</source>
+        <translation>Copia la &amp;posició</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Enganxa</translation>
+    </message>
+    <message>
+        <source>The play is copied</source>
+        <translation>S&apos;ha copiat la jugada</translation>
+    </message>
+    <message>
+        <source>The position is copied</source>
+        <translation>S&apos;ha copiat la posició</translation>
+    </message>
+    <message>
+        <source>The position is pasted</source>
+        <translation>S&apos;ha enganxat la posició</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Porta-retalls</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>El porta-retalls no conté text</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

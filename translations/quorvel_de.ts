@@ -626,6 +626,38 @@
         <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
         <translation>Dieser Satz nennt keine Steinzahlen: keine ungesehenen Steine, kein Tausch</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy p&amp;osition</source>
+        <translation>&amp;Stellung kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>The play is copied</source>
+        <translation>Der Zug ist kopiert</translation>
+    </message>
+    <message>
+        <source>The position is copied</source>
+        <translation>Die Stellung ist kopiert</translation>
+    </message>
+    <message>
+        <source>The position is pasted</source>
+        <translation>Die Stellung ist eingefügt</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>Die Zwischenablage enthält keinen Text</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

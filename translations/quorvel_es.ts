@@ -626,6 +626,38 @@
         <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
         <translation>Este juego no da el número de fichas: ni fichas no vistas ni cambios</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>Copy p&amp;osition</source>
+        <translation>Copiar po&amp;sición</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>The play is copied</source>
+        <translation>La jugada está copiada</translation>
+    </message>
+    <message>
+        <source>The position is copied</source>
+        <translation>La posición está copiada</translation>
+    </message>
+    <message>
+        <source>The position is pasted</source>
+        <translation>La posición está pegada</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Portapapeles</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>El portapapeles no contiene texto</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

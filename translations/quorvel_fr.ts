@@ -626,6 +626,38 @@
         <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
         <translation>Ce jeu ne donne pas le nombre de jetons : ni jetons non vus ni échanges</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Copy p&amp;osition</source>
+        <translation>Copier la po&amp;sition</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>The play is copied</source>
+        <translation>Le coup est copié</translation>
+    </message>
+    <message>
+        <source>The position is copied</source>
+        <translation>La position est copiée</translation>
+    </message>
+    <message>
+        <source>The position is pasted</source>
+        <translation>La position est collée</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>Le presse-papiers ne contient aucun texte</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -626,6 +626,38 @@
         <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
         <translation>Questo set non dà il numero di tessere: niente tessere non viste né cambi</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>Copy p&amp;osition</source>
+        <translation>Copia &amp;posizione</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>The play is copied</source>
+        <translation>La giocata è copiata</translation>
+    </message>
+    <message>
+        <source>The position is copied</source>
+        <translation>La posizione è copiata</translation>
+    </message>
+    <message>
+        <source>The position is pasted</source>
+        <translation>La posizione è incollata</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Appunti</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>Gli appunti non contengono testo</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

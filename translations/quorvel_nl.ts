@@ -626,6 +626,38 @@
         <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
         <translation>Deze set geeft geen aantallen: geen ongeziene stenen, geen ruil</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy p&amp;osition</source>
+        <translation>&amp;Positie kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>P&amp;lakken</translation>
+    </message>
+    <message>
+        <source>The play is copied</source>
+        <translation>De zet is gekopieerd</translation>
+    </message>
+    <message>
+        <source>The position is copied</source>
+        <translation>De positie is gekopieerd</translation>
+    </message>
+    <message>
+        <source>The position is pasted</source>
+        <translation>De positie is geplakt</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Klembord</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>Het klembord bevat geen tekst</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -639,6 +639,38 @@
         <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
         <translation>Ten zestaw nie podaje liczby płytek: brak niewidocznych płytek i wymian</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy p&amp;osition</source>
+        <translation>Kopiuj p&amp;ozycję</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>The play is copied</source>
+        <translation>Ruch skopiowany</translation>
+    </message>
+    <message>
+        <source>The position is copied</source>
+        <translation>Pozycja skopiowana</translation>
+    </message>
+    <message>
+        <source>The position is pasted</source>
+        <translation>Pozycja wklejona</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Schowek</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>Schowek nie zawiera tekstu</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

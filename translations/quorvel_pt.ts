@@ -626,6 +626,38 @@
         <source>This tile set gives no tile counts: no unseen tiles, no exchanges</source>
         <translation>Este jogo não dá o número de peças: nem peças não vistas nem trocas</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy p&amp;osition</source>
+        <translation>Copiar &amp;posição</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>The play is copied</source>
+        <translation>A jogada foi copiada</translation>
+    </message>
+    <message>
+        <source>The position is copied</source>
+        <translation>A posição foi copiada</translation>
+    </message>
+    <message>
+        <source>The position is pasted</source>
+        <translation>A posição foi colada</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Área de transferência</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text</source>
+        <translation>A área de transferência não contém texto</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

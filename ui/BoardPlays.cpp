@@ -1,6 +1,7 @@
 #include "ui/BoardPlays.h"
 
 #include "engine/board/BoardPosition.h"
+#include "engine/equity/AnswerLine.h"
 #include "engine/tiles/TileSet.h"
 #include "ui/frmBoardTexts.h"
 
@@ -242,6 +243,17 @@ QString BoardPlays::RowText(int row) const
         out = TBoardTexts::OtherSpoken(Kind(i) == qv::PlayKind::Exchange,
                                        TBoardTexts::LeaveSpoken(values_[i].exchanged, *set_), leave);
     return values_.empty() ? out : TBoardTexts::WithEquity(out, values_[i].equity);
+}
+
+std::string BoardPlays::AnswerLine(int row) const
+{
+    const std::size_t i = rows_[static_cast<std::size_t>(row)];
+    const qv::BoardPlay& p = plays_[i];
+    if (Kind(i) != qv::PlayKind::Place) {
+        const Value& v = values_[i];
+        return qv::AnswerLine(v.kind, p.score, v.exchanged, v.leave, v.equity, *set_);
+    }
+    return qv::AnswerLine(p, LeaveCodes(i), values_.empty() ? static_cast<double>(p.score) : values_[i].equity, *set_);
 }
 
 QString BoardPlays::Details(int row) const

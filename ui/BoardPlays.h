@@ -93,6 +93,9 @@ public:
     // A row as a screen reader reads it, and the details line of a play.
     QString RowText(int row) const;
     QString Details(int row) const;
+    // A row as quorvel-find writes the play (qv::AnswerLine), tiles in the
+    // notation; ranked by score alone, its equity is its score.
+    std::string AnswerLine(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -23,6 +23,7 @@
 #include "ui/platform/Announcer.h"
 #include "ui/platform/Bytes.h"
 #include "ui/platform/Controls.h"
+#include "ui/platform/EditCommands.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/WindowFrame.h"
 
@@ -32,6 +33,8 @@
 #include <QGridLayout>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -321,6 +324,7 @@ void TFormBoard::CreateControls()
     setTabOrder(PlayTable, PlayButton);
 
     BoardView1->installEventFilter(this);
+    RackEdit->installEventFilter(this);
     connect(BoardView1, &BoardView::KeyPressed, this,
             [this](int key, Qt::KeyboardModifiers mods, const QString& text) {
                 Guard([&] { BoardKey(key, mods, text); });
@@ -387,6 +391,12 @@ void TFormBoard::CreateMenu()
     Undo1 = item(edit, "Undo1", Texts::UndoItem(), QKeySequence(Qt::CTRL | Qt::Key_Z), &TFormBoard::UndoClick);
     Redo1 = item(edit, "Redo1", Texts::RedoItem(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                  &TFormBoard::RedoClick);
+    edit->addSeparator();
+    Copy1 = item(edit, "Copy1", Texts::CopyItem(), QKeySequence(Qt::CTRL | Qt::Key_C), &TFormBoard::CopyClick);
+    CopyPosition1 = item(edit, "CopyPosition1", Texts::CopyPositionItem(),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TFormBoard::CopyPositionClick);
+    Paste1 = item(edit, "Paste1", Texts::PasteItem(), QKeySequence(Qt::CTRL | Qt::Key_V), &TFormBoard::PasteClick);
+    edit->addSeparator();
     Turn1 = item(edit, "Turn1", Texts::TurnItem(), QKeySequence(Qt::CTRL | Qt::Key_D), &TFormBoard::TurnClick);
 
     QMenu* plays = menu(menuBar(), "Plays1", Texts::PlaysMenu());
@@ -985,6 +995,77 @@ void TFormBoard::RedoClick()
     ShowStatus(Texts::Redone(Difference(before, rack)), true);
 }
 
+namespace {
+
+// Text that only a position holds: a rack has no '/' and is one line.
+bool PositionText(const QString& text)
+{
+    return text.contains(QLatin1Char('/')) || text.trimmed().contains(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void TFormBoard::CopyClick()
+{
+    QWidget* focused = focusWidget();
+    if (qobject_cast<QLineEdit*>(focused)) {
+        qv::CopySelection(focused);
+        return;
+    }
+    const QModelIndex current = PlayTable->selectionModel()->currentIndex();
+    if (focused != PlayTable || !current.isValid() || current.row() >= PlayModel->Count()) {
+        CopyPositionClick();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(PlayModel->AnswerLine(current.row())));
+    ShowStatus(Texts::PlayCopied(), true);
+}
+
+void TFormBoard::CopyPositionClick()
+{
+    RackExit();
+    if (!TakeRack(false)) // said under the field
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(edit_->Cgp()));
+    ShowStatus(Texts::PositionCopied(), true);
+}
+
+void TFormBoard::PasteClick()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    QWidget* focused = focusWidget();
+    // A rack goes into the rack field as typed; a position in the field's
+    // place is the window's (the field let its Ctrl+V through).
+    if (qobject_cast<QLineEdit*>(focused) && (focused != RackEdit || !PositionText(text))) {
+        qv::PasteText(focused);
+        return;
+    }
+    if (text.trimmed().isEmpty()) {
+        dialogs_.Beep();
+        ShowStatus(Texts::ClipboardEmpty(), true);
+        return;
+    }
+    qv::BoardPosition read;
+    try {
+        read = qv::ParseBoardText(text.toStdString(), edit_->Tiles(), edit_->Layout(),
+                                  qv::ToBytes(Texts::ClipboardName()));
+    } catch (const qv::Error& e) {
+        // Nothing changed: the reader says why, as for a file.
+        dialogs_.Beep();
+        ShowStatus(QString::fromStdString(e.what()), true);
+        return;
+    }
+    // The rack as typed is part of the step Undo goes back to.
+    const std::string typed = RackEdit->text().toStdString();
+    const qv::RackCheck rack = qv::CheckBoardRack(typed, edit_->Tiles(), edit_->Layout());
+    if (!rack.foreign && !rack.tooMany)
+        edit_->SetRackText(typed);
+    edit_->Paste(std::move(read));
+    ShowRack();
+    BoardChanged();
+    ShowStatus(Texts::Pasted(), true);
+}
+
 void TFormBoard::NewClick()
 {
     if (edit_->HasTiles() && !dialogs_.Ask(this, Texts::WindowTitle(), Texts::NewQuestion()))
@@ -1450,6 +1531,13 @@ bool TFormBoard::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
         watched->isWidgetType() && FilterBar->isAncestorOf(static_cast<QWidget*>(watched))) {
         Guard([this] { CloseFilter(); });
+        return true;
+    }
+    // Ctrl+V of a position in the rack field is the window's Paste.
+    if (watched == RackEdit && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        PositionText(QGuiApplication::clipboard()->text())) {
+        event->ignore();
         return true;
     }
     if (watched == BoardView1 && event->type() == QEvent::FocusOut)

@@ -104,6 +104,13 @@ private:
     void UndoClick();
     void RedoClick();
     void TurnClick();
+    // Edit > Copy: in the plays, the chosen play as quorvel-find writes it;
+    // else the position. Copy position: the position as one CGP line, the
+    // rack as typed included. Paste reads a position as Open reads a file.
+    // In a text field both are the field's own.
+    void CopyClick();
+    void CopyPositionClick();
+    void PasteClick();
     void FindClick();
     // Find, once the list is prepared with its board.
     void StartSearch();
@@ -252,6 +259,9 @@ private:
     QAction* Undo1;
     QAction* Redo1;
     QAction* Turn1;
+    QAction* Copy1;
+    QAction* CopyPosition1;
+    QAction* Paste1;
     QAction* Find1;
     QAction* Play1;
     QActionGroup* Sorts;

@@ -37,6 +37,9 @@ QString TBoardTexts::EditMenu() { return tr("&Edit"); }
 QString TBoardTexts::UndoItem() { return tr("&Undo"); }
 QString TBoardTexts::RedoItem() { return tr("&Redo"); }
 QString TBoardTexts::TurnItem() { return tr("&Turn direction"); }
+QString TBoardTexts::CopyItem() { return tr("&Copy"); }
+QString TBoardTexts::CopyPositionItem() { return tr("Copy p&osition"); }
+QString TBoardTexts::PasteItem() { return tr("&Paste"); }
 QString TBoardTexts::PlaysMenu() { return tr("&Plays"); }
 QString TBoardTexts::FindItem() { return tr("&Find plays"); }
 QString TBoardTexts::PlayItem() { return tr("&Play"); }
@@ -282,6 +285,11 @@ QString TBoardTexts::NotRestored(const QString& why)
 }
 QString TBoardTexts::Opened(const QString& file) { return tr("Opened %1").arg(file); }
 QString TBoardTexts::Saved(const QString& file) { return tr("Saved as %1").arg(file); }
+QString TBoardTexts::PlayCopied() { return tr("The play is copied"); }
+QString TBoardTexts::PositionCopied() { return tr("The position is copied"); }
+QString TBoardTexts::Pasted() { return tr("The position is pasted"); }
+QString TBoardTexts::ClipboardName() { return tr("Clipboard"); }
+QString TBoardTexts::ClipboardEmpty() { return tr("The clipboard holds no text"); }
 QString TBoardTexts::Undone(const QString& what)
 {
     return what.isEmpty() ? tr("Undone") : tr("Undone: %1").arg(what);

@@ -34,6 +34,9 @@ public:
     static QString UndoItem();
     static QString RedoItem();
     static QString TurnItem();
+    static QString CopyItem();
+    static QString CopyPositionItem();
+    static QString PasteItem();
     static QString PlaysMenu();
     static QString FindItem();
     static QString PlayItem();
@@ -143,6 +146,13 @@ public:
     static QString NotRestored(const QString& why);
     static QString Opened(const QString& file);
     static QString Saved(const QString& file);
+    static QString PlayCopied();
+    static QString PositionCopied();
+    static QString Pasted();
+    // What a position read from the clipboard is called in the reader's
+    // message, and the clipboard without text.
+    static QString ClipboardName();
+    static QString ClipboardEmpty();
     // After Undo or Redo: what it changed, made of the parts below.
     static QString Undone(const QString& what);
     static QString Redone(const QString& what);

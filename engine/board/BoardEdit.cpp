@@ -194,9 +194,10 @@ void BoardEdit::Clear()
     now_.board = Board(layout_.size);
 }
 
-void BoardEdit::Open(const std::string& path)
+void BoardEdit::Open(const std::string& path) { Paste(LoadBoardPosition(path, *set_, layout_)); }
+
+void BoardEdit::Paste(BoardPosition&& read)
 {
-    BoardPosition read = LoadBoardPosition(path, *set_, layout_);
     Push();
     now_.board = std::move(read.board);
     if (read.rack)

@@ -87,6 +87,9 @@ public:
     // The same for a position brought back from the last run: no undo step,
     // and the history is dropped.
     void Restore(const std::string& path);
+    // Takes a position read by ParseBoardText (the clipboard's) as Open
+    // takes its file's: one undo step.
+    void Paste(BoardPosition&& read);
     // The position as one CGP line with the rack, written atomically.
     WriteResult Save(const std::string& path) const;
     std::string Cgp() const;

@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 
+#include "cli/FindConfig.h"
+#include "cli/FindCommand.h"
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardPosition.h"
 #include "engine/board/BoardSolver.h"
@@ -29,6 +31,8 @@
 #include <QDir>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -48,6 +52,8 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -1187,6 +1193,249 @@ private slots:
         QCOMPARE(Status(), found);
         QTest::qWait(20);
         QCOMPARE(sorted.count(), 1);
+        Close();
+    }
+
+    // The main window's set by its name in the Tools menu.
+    void UseSet(const QString& name, const std::string& english)
+    {
+        QAction* set = nullptr;
+        for (QAction* a : form_->TileSets->actions())
+            set = a->text() == name ? a : set;
+        QVERIFY2(set, qPrintable(name));
+        set->trigger();
+        QTRY_VERIFY(form_->Document().Ready());
+        QCOMPARE(board_->Edit().Tiles().EnglishName(), english);
+    }
+    // A 15 x 15 CGP board: `rows` from row 8 down, empty rows around them.
+    static QString Rows(const QStringList& rows)
+    {
+        QStringList all;
+        for (int r = 0; r < 15; ++r)
+            all << (r >= 7 && r - 7 < rows.size() ? rows[r - 7] : QString("15"));
+        return all.join('/');
+    }
+    static QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
+
+    // Copy position, then Paste on a cleared board: the board and rack come
+    // back as they were, multi-letter tiles apart from the single ones that
+    // spell them, in each set's notation.
+    void copyAndPasteRoundTripsEachSetsTiles_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("board");   // pasted first
+        QTest::addColumn<QString>("rack");    // typed in the field
+        QTest::addColumn<QString>("copied");  // rack as Copy position writes it
+        QTest::addColumn<QString>("row8");    // as the test reads it back
+        QTest::addColumn<QString>("row9");
+        QTest::addRow("Spanish CH LL RR") << "Español" << "Spanish" << Rows({"7[CH]ICO4", "6CH[LL]L[RR]R3"})
+                                          << "CH?RR" << "[CH]?[RR]" << ".......[CH]ICO" << "......CH[LL]L[RR]R";
+        QTest::addRow("Spanish blank CH") << "Español" << "Spanish" << Rows({"5[ch]ICo[ll]5"}) << "C H ? LL"
+                                          << "CH?[LL]" << ".....[ch]ICo[ll]" << "";
+        QTest::addRow("Catalan L·L NY QU") << QString::fromUtf8("Català") << "Catalan"
+                                           << Rows({QString::fromUtf8("6CO[L·L]A5"),
+                                                    QString::fromUtf8("5[NY]N[QU]I[l·l]L4")})
+                                           << QString::fromUtf8("L·L NY ? N") << QString::fromUtf8("[L·L][NY]?N")
+                                           << QString::fromUtf8("......CO[L·L]A")
+                                           << QString::fromUtf8(".....[NY]N[QU]I[l·l]L");
+        QTest::addRow("English blank") << "English" << "English" << Rows({"7CAt5", "8QI5"}) << "qi?" << "QI?"
+                                       << ".......CAt" << "........QI";
+    }
+    void copyAndPasteRoundTripsEachSetsTiles()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, english);
+        QFETCH(QString, board);
+        QFETCH(QString, rack);
+        QFETCH(QString, copied);
+        QFETCH(QString, row8);
+        QFETCH(QString, row9);
+        Open(kSpanish);
+        UseSet(set, english.toStdString());
+        QApplication::setActiveWindow(board_);
+        View()->setFocus();
+        Clipboard()->setText(board);
+        QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Status(), QString("The position is pasted"));
+        QCOMPARE(Row(7), row8);
+        QCOMPARE(Row(8), row9);
+        Board<QLineEdit>("RackEdit")->setText(rack);
+        const qv::Board pasted = board_->Edit().GetBoard();
+
+        // The board has the focus: Copy is the position's.
+        QCOMPARE(Action("Copy1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Status(), QString("The position is copied"));
+        const QString line = board + " " + copied + "/ 0/0 0";
+        QCOMPARE(Clipboard()->text(), line);
+        QCOMPARE(Clipboard()->text(), QString::fromStdString(board_->Edit().Cgp())); // what Save writes
+        const std::string typedRack = board_->Edit().Rack();
+
+        dialogs_->ExpectAsk("Clear the board?", true);
+        Action("New1")->trigger();
+        Board<QLineEdit>("RackEdit")->setText("E");
+        QVERIFY(!board_->Edit().HasTiles());
+        View()->setFocus();
+        QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(board_->Edit().GetBoard() == pasted);
+        QCOMPARE(board_->Edit().Rack(), typedRack);
+        QCOMPARE(Board<QLineEdit>("RackEdit")->text(),
+                 QString::fromStdString(qv::RackText(typedRack, board_->Edit().Tiles())));
+        // Copy position says the same whatever has the focus.
+        Clipboard()->clear();
+        Board<QLineEdit>("RackEdit")->setFocus();
+        Action("CopyPosition1")->trigger();
+        QCOMPARE(Clipboard()->text(), line);
+        QCOMPARE(dialogs_->beeps, 0);
+        Close();
+    }
+
+    // A play chosen in the table is copied as quorvel-find writes it for
+    // the same position: placements, an exchange and the pass.
+    void aCopiedPlayIsTheTerminalToolsLine()
+    {
+        Open(kEnglish);
+        Type("CAt");
+        Find("SAT?");
+        QVERIFY(Model()->rowCount() > 10);
+        std::vector<std::string> args = {"--cgp", board_->Edit().Cgp(), "-d", Path("twx.txt").toStdString()};
+        std::istringstream in;
+        std::ostringstream out, err;
+        const qv::find::Environment env{Path("none.ini").toStdString(), form_->Document().DataFolders()};
+        QCOMPARE(qv::find::Main(args, in, out, err, env), 0);
+        QVERIFY2(err.str().empty(), err.str().c_str());
+        // Each of its lines by what the play is: score, coordinate, word.
+        std::map<QString, QString> lines;
+        std::istringstream split(out.str());
+        for (std::string l; std::getline(split, l);)
+            lines[QString::fromStdString(l).section('\t', 0, 2)] = QString::fromStdString(l);
+
+        QApplication::setActiveWindow(board_);
+        Table()->setFocus();
+        std::set<qv::PlayKind> kinds;
+        for (int row = 0; row < Model()->rowCount(); ++row) {
+            const qv::PlayKind kind = Model()->ValueOf(row)->kind;
+            if (row > 2 && kinds.count(kind))
+                continue;
+            kinds.insert(kind);
+            Table()->selectRow(row);
+            Clipboard()->clear();
+            QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(Status(), QString("The play is copied"));
+            const QString copied = Clipboard()->text();
+            QVERIFY2(lines.count(copied.section('\t', 0, 2)), qPrintable(copied));
+            QCOMPARE(copied, lines[copied.section('\t', 0, 2)]);
+        }
+        QCOMPARE(kinds.size(), std::size_t{3});
+        // Copy position still copies the position, the play chosen.
+        Action("CopyPosition1")->trigger();
+        QCOMPARE(Clipboard()->text(), QString::fromStdString(board_->Edit().Cgp()));
+        // The board has the focus: Copy too.
+        View()->setFocus();
+        QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard()->text(), QString::fromStdString(board_->Edit().Cgp()));
+        Close();
+    }
+
+    // Text that is no position: a beep, the reader's reason in the status
+    // line, nothing changed, no step to undo.
+    void pastingWhatIsNoPositionIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("nothing") << "" << "The clipboard holds no text";
+        QTest::addRow("spaces") << " \n\t" << "The clipboard holds no text";
+        QTest::addRow("too few rows") << "15/15/15 ?/ 0/0 0" << "Clipboard, line 1: 3 rows; the board has 15";
+        QTest::addRow("a tile of another set")
+            << Rows({"7[CH]7"}) << "Clipboard, line 1, row 8, cell 8: 'CH' is no tile of the set English";
+        QTest::addRow("a bracket left open")
+            << Rows({"7[CA7"})
+            << "Clipboard, line 1, row 8, cell 8: '[' without ']' (no tile of the set has more than 1 letter)";
+        QTest::addRow("a rack too long")
+            << Rows({}) + " QIQIQIQI/ 0/0 0"
+            << "Clipboard, line 1, rack: the rack 'QIQIQIQI' holds 8 tiles; a rack holds 7";
+        QTest::addRow("two CGP lines") << Rows({}) + "\n" + Rows({}) << "Clipboard, line 2: a CGP position is one line";
+        QTest::addRow("a play line")
+            << "14\tH8\tCATS\tAT?\t30.5" << "Clipboard, line 1, cell 1: '1' is no tile of the set English";
+    }
+    void pastingWhatIsNoPositionIsRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        Open(kEnglish);
+        Type("QI");
+        const qv::Board before = board_->Edit().GetBoard();
+        QVERIFY(board_->Edit().CanUndo());
+        Action("Undo1")->trigger();
+        Action("Redo1")->trigger(); // Undo has one step back, Redo none
+        Board<QLineEdit>("RackEdit")->setText("CAT");
+        QApplication::setActiveWindow(board_);
+        View()->setFocus();
+        Clipboard()->setText(text);
+        QTest::keyClick(View(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(dialogs_->beeps, 1);
+        QCOMPARE(Status(), said);
+        QVERIFY(board_->Edit().GetBoard() == before);
+        QCOMPARE(Board<QLineEdit>("RackEdit")->text(), QString("CAT"));
+        QCOMPARE(board_->Edit().Rack(), std::string()); // the field's rack not taken either
+        QVERIFY(!board_->Edit().CanRedo());
+        Action("Undo1")->trigger();
+        QVERIFY(!board_->Edit().HasTiles()); // the typing, not a paste
+        Close();
+    }
+
+    // A paste is one step: Undo brings back the board and the rack as
+    // typed, Redo the pasted ones. A rack in the rack field is the field's
+    // own paste; a position there is the window's.
+    void aPasteIsOneStepAndTheRackFieldKeepsItsOwn()
+    {
+        Open(kEnglish);
+        Type("AT");
+        QLineEdit* rack = Board<QLineEdit>("RackEdit");
+        rack->setText("QI");
+        const qv::Board typed = board_->Edit().GetBoard();
+        QApplication::setActiveWindow(board_);
+        View()->setFocus();
+        Clipboard()->setText(Rows({"7CATS4"}) + " SAT?/ 0/0 0");
+        Action("Paste1")->trigger();
+        QCOMPARE(Row(7), QString(".......CATS"));
+        QCOMPARE(rack->text(), QString("SAT#"));
+        Action("Undo1")->trigger();
+        QVERIFY(board_->Edit().GetBoard() == typed);
+        QCOMPARE(rack->text(), QString("QI"));
+        QVERIFY(Status().startsWith("Undone: "));
+        Action("Redo1")->trigger();
+        QCOMPARE(Row(7), QString(".......CATS"));
+        QCOMPARE(rack->text(), QString("SAT#"));
+        Action("Undo1")->trigger();
+        Action("Undo1")->trigger(); // AT, typed in one go
+        QVERIFY(!board_->Edit().HasTiles());
+
+        // In the rack field, a rack is pasted into the field, as typed.
+        rack->setFocus();
+        rack->clear();
+        Clipboard()->setText("ZAP");
+        QTest::keyClick(rack, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(rack->text(), QString("ZAP"));
+        QVERIFY(!board_->Edit().HasTiles());
+        rack->selectAll();
+        Action("Paste1")->trigger(); // the menu's Paste too
+        QCOMPARE(rack->text(), QString("ZAP"));
+        QVERIFY(!board_->Edit().HasTiles());
+        // Copy there copies the field's selection.
+        rack->setSelection(0, 2);
+        QTest::keyClick(rack, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard()->text(), QString("ZA"));
+        rack->setSelection(1, 2);
+        Action("Copy1")->trigger();
+        QCOMPARE(Clipboard()->text(), QString("AP"));
+        // A position there is the board's.
+        Clipboard()->setText(Rows({"7QI6"}) + " CAT/ 0/0 0");
+        QTest::keyClick(rack, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Row(7), QString(".......QI"));
+        QCOMPARE(rack->text(), QString("CAT"));
+        QCOMPARE(dialogs_->beeps, 0);
         Close();
     }
 
