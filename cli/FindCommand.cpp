@@ -195,7 +195,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             document.SetLetterValues(*options.values);
         const TileSet& tiles = document.Tiles();
         // A single query scans: any index costs more than it saves.
-        document.SetParts(options.batch ? SnapshotParts{true, false, false, false} : SnapshotParts::Scan());
+        document.SetParts(options.batch ? SnapshotParts{true, false, false, false, true} : SnapshotParts::Single());
         Finder finder(Lexicon(document.Prepare()), options, options.batch);
         if (!options.batch) {
             const Query query = QueryFromArguments(options, &tiles);
@@ -214,8 +214,11 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             out << finder.Format(query, finder.Run(query));
             // A script that waits for each answer gets it before the next
             // line is awaited; lines already read in run first.
-            if (in.rdbuf()->in_avail() <= 0)
+            if (in.rdbuf()->in_avail() <= 0) {
                 out.flush();
+                // Once the answer is out: the next run maps the index.
+                finder.Keep();
+            }
             if (!out)
                 throw Error("cannot write the output");
         }
@@ -223,6 +226,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             throw Error("cannot read standard input");
         if (!out.flush())
             throw Error("cannot write the output");
+        finder.Keep();
         return 0;
     } catch (const UsageError& e) {
         err << ErrorLine(e.what());

@@ -55,6 +55,9 @@ public:
     // query that found nothing), words in UTF-8 whatever the list's
     // encoding. Throws as Run does.
     std::string Format(const Query& query, const Answer& answer) const;
+    // Offers the store the parts built so far (the index, and the ranks
+    // once made), each once: for after an answer is out.
+    void Keep() const { order_.Words().Snapshot()->Keep(); }
 
 private:
     std::vector<std::string_view> Refined(std::vector<std::string_view> words) const;
