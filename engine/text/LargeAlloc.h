@@ -127,7 +127,6 @@ public:
     const T* end() const { return data_ + size_; }
     // Elements held in memory of its own (none when borrowed).
     std::size_t capacity() const { return capacity_; }
-    LargeVector<T> Copy() const { return LargeVector<T>(begin(), end()); }
 
 private:
     const T* data_ = nullptr;

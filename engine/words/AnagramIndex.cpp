@@ -7,11 +7,15 @@
 #include "engine/text/Parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace qv {
 
@@ -925,23 +929,28 @@ bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v)
 // One pass over a stream read from a file, so that a walk may trust it as
 // it trusts a built one: every node's header, ids and children inside its
 // parent's content, siblings in ascending code order, no node deeper than
-// kMaxDepth (a walk's path), every id below `count`.
-bool WellFormed(const uint8_t* p, const uint8_t* end, uint64_t count)
+// kMaxDepth (a walk's path), every id below `count`. The nodes of [p, end)
+// are siblings at depth `depth`.
+bool WellFormed(const uint8_t* p, const uint8_t* end, std::size_t depth, uint64_t count)
 {
     constexpr std::size_t kMost = AnagramIndex::kMaxDepth;
+    if (depth >= kMost)
+        return p == end;
+    const std::size_t most = kMost - depth;
     // ends[d], last[d]: the content's end and the last code at depth d.
     const uint8_t* ends[kMost + 1];
     int last[kMost + 1];
     std::size_t d = 0;
     ends[0] = end;
     last[0] = -1;
+    uint64_t ids = 0; // the largest id + 1
     for (;;) {
         while (p == ends[d]) {
             if (d == 0)
-                return true;
+                return ids <= count;
             --d;
         }
-        if (d == kMost)
+        if (d == most)
             return false;
         const uint8_t* const parent = ends[d];
         const uint8_t code = *p++;
@@ -949,7 +958,11 @@ bool WellFormed(const uint8_t* p, const uint8_t* end, uint64_t count)
             return false;
         last[d] = code;
         uint64_t v = 0, w = 0;
-        if (!ReadVarint(p, parent, v) || (v >> 2) > static_cast<uint64_t>(parent - p))
+        if (p < parent && *p < 0x80)
+            v = *p++; // most nodes: a byte
+        else if (!ReadVarint(p, parent, v))
+            return false;
+        if ((v >> 2) > static_cast<uint64_t>(parent - p))
             return false;
         const uint8_t* const node = p + (v >> 2);
         w = v & 3;
@@ -957,13 +970,93 @@ bool WellFormed(const uint8_t* p, const uint8_t* end, uint64_t count)
             return false;
         if (w > static_cast<uint64_t>(node - p) / 4)
             return false;
-        for (uint64_t k = 0; k < w; ++k, p += 4)
-            if (GetId(p) >= count)
-                return false;
+        for (const uint8_t* const kids = p + 4 * w; p < kids; p += 4)
+            ids = std::max<uint64_t>(ids, uint64_t{GetId(p)} + 1);
         ++d;
         ends[d] = node;
         last[d] = -1;
     }
+}
+
+// A stretch of siblings for one check.
+struct Run {
+    const uint8_t* p;
+    const uint8_t* end;
+    std::size_t depth;
+};
+
+// The siblings of [p, end) at `depth` cut into runs of about `target`
+// bytes: a node larger than that has its header and ids checked here and
+// its children cut in turn.
+bool CutRuns(const uint8_t* p, const uint8_t* end, std::size_t depth, uint64_t count, std::size_t target,
+             std::vector<Run>& runs)
+{
+    const uint8_t* from = p;
+    int last = -1;
+    while (p < end) {
+        if (depth >= AnagramIndex::kMaxDepth)
+            return false;
+        const uint8_t* q = p;
+        const uint8_t code = *q++;
+        uint64_t v = 0, w = 0;
+        if (code <= last || !ReadVarint(q, end, v) || (v >> 2) > static_cast<uint64_t>(end - q))
+            return false;
+        last = code;
+        const uint8_t* const node = q + (v >> 2);
+        if (static_cast<std::size_t>(node - p) > target) {
+            if (from < p)
+                runs.push_back({from, p, depth});
+            w = v & 3;
+            if ((w == 3 && !ReadVarint(q, node, w)) || w > static_cast<uint64_t>(node - q) / 4)
+                return false;
+            for (const uint8_t* const ids = q + 4 * w; q < ids; q += 4)
+                if (GetId(q) >= count)
+                    return false;
+            if (!CutRuns(q, node, depth + 1, count, target, runs))
+                return false;
+            from = node;
+        }
+        p = node;
+        if (static_cast<std::size_t>(p - from) >= target) {
+            runs.push_back({from, p, depth});
+            from = p;
+        }
+    }
+    if (from < p)
+        runs.push_back({from, p, depth});
+    return true;
+}
+
+// The check of a large trie on a few threads (45 ms on Polish on one): its
+// stream cut into runs, each checked as a stream of its own.
+bool WellFormedOnThreads(const uint8_t* p, const uint8_t* end, uint64_t count)
+{
+    constexpr std::size_t kThreadsFrom = std::size_t{2} << 20;
+    const auto bytes = static_cast<std::size_t>(end - p);
+    const std::size_t threads = std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
+    if (bytes < kThreadsFrom || threads == 1)
+        return WellFormed(p, end, 0, count);
+    std::vector<Run> runs;
+    if (!CutRuns(p, end, 0, count, bytes / (threads * 4) + 1, runs))
+        return false;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> good{true};
+    const auto work = [&] {
+        for (std::size_t k = next++; k < runs.size() && good; k = next++)
+            if (!WellFormed(runs[k].p, runs[k].end, runs[k].depth, count))
+                good = false;
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads: the rest is this one's.
+    }
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    return good;
 }
 
 } // namespace
@@ -1005,7 +1098,7 @@ std::optional<AnagramIndex> AnagramIndex::Load(SnapshotReader& r)
     std::memcpy(index.rank_, record.rank, sizeof rank_);
     std::memcpy(index.codeOf_, record.codeOf, sizeof codeOf_);
     const auto* p = reinterpret_cast<const uint8_t*>(trie);
-    if (!WellFormed(p, p + trieBytes, record.count))
+    if (!WellFormedOnThreads(p, p + trieBytes, record.count))
         return std::nullopt;
     index.trie_ = std::make_shared<const ReadOnlyArray<char>>(trie, trieBytes, r.Owner());
     for (std::size_t at = 0; at < looseBytes;) {
@@ -1201,19 +1294,20 @@ uint32_t WordRanks::PlaceOf(AnagramIndex::WordId at, std::string_view word,
 
 void WordRanks::Shift(bool insert, AnagramIndex::WordId at, uint32_t rank)
 {
-    // The ranks may be another snapshot's or a file's: changed in a copy.
-    LargeVector<uint32_t> ranks = ranks_.Copy();
-    if (insert) {
-        for (uint32_t& r : ranks)
-            if (r >= rank)
-                ++r;
-        ranks.insert(ranks.begin() + at, rank);
-    } else {
-        ranks.erase(ranks.begin() + at);
-        for (uint32_t& r : ranks)
-            if (r > rank)
-                --r;
+    // The ranks may be another snapshot's or a file's: made anew in one pass.
+    const std::size_t n = ranks_.size();
+    LargeVector<uint32_t> ranks(insert ? n + 1 : n - 1);
+    std::size_t out = 0;
+    for (std::size_t id = 0; id < n; ++id) {
+        if (id == at && !insert)
+            continue;
+        if (id == at)
+            ranks[out++] = rank;
+        const uint32_t r = ranks_[id];
+        ranks[out++] = insert ? r + (r >= rank ? 1 : 0) : r - (r > rank ? 1 : 0);
     }
+    if (insert && at == n)
+        ranks[out++] = rank;
     ranks_ = ReadOnlyArray<uint32_t>(std::move(ranks));
     bits_ = 0;
     while (bits_ < 32 && (std::size_t{1} << bits_) < ranks_.size())

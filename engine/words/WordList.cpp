@@ -93,7 +93,9 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
         reading = [&progress](std::size_t, std::size_t total) { progress(0, total); };
     // Read up to the first NUL only, and no further than a text the offsets
     // can hold: a larger file is refused having held no more than that.
-    if (ReadTextFile(path, data, kMaxText, reading) != ReadResult::Ok)
+    // Room to turn LF ends into CR LF where the text lies: at most a byte a
+    // byte, and only the pages written cost memory.
+    if (ReadTextFile(path, data, kMaxText, reading, kMaxText) != ReadResult::Ok)
         throw Error("Cannot open file " + path);
     if (data.size() > kMaxText)
         throw TooLarge();
@@ -140,6 +142,30 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
             at = end == std::string_view::npos ? text.size() : end + 1;
         }
         data.resize(text.size());
+        joined = std::move(data);
+    } else if (cr == 0) {
+        // LF ends alone (as Linux writes lists): line i moves up by i bytes,
+        // so the lines are moved in place from the last, each given a CR;
+        // no second buffer of the whole text is written.
+        for (std::size_t at = 0; at < text.size();) {
+            starts.push_back(static_cast<std::uint32_t>(at + starts.size()));
+            ticker.Step(at);
+            const std::size_t end = text.find('\n', at);
+            at = end == std::string_view::npos ? text.size() : end + 1;
+        }
+        const std::size_t bytes = text.size();
+        data.resize(size);
+        char* const p = data.data();
+        std::size_t from = bytes; // the end of the line being moved, in the file
+        for (std::size_t i = starts.size(); i-- > 0;) {
+            const std::size_t start = starts[i] - i;
+            // The last line may be open; every other ends in its LF.
+            const std::size_t len = (i + 1 == starts.size() && open ? from : from - 1) - start;
+            std::memmove(p + starts[i], p + start, len);
+            p[starts[i] + len] = '\r';
+            p[starts[i] + len + 1] = '\n';
+            from = start;
+        }
         joined = std::move(data);
     } else {
         joined.reserve(size);
