@@ -39,7 +39,7 @@ ReadResult Read(const std::string& path, std::string& out, bool endAtNul, std::s
     // NUL costs one step.
     constexpr std::size_t kStep = std::size_t{8} << 20;
     const std::size_t size = std::min(static_cast<std::size_t>(st.st_size), most);
-    spare = std::min(spare, std::numeric_limits<std::size_t>::max() / 2 - size);
+    spare = std::min(spare, size);
     data.reserve(endAtNul ? std::min(size + 1, kStep) : size + 1 + spare);
     AdviseHugePages(data.data(), data.capacity());
     data.resize(progress || endAtNul ? std::min(size + 1, kStep) : size + 1);

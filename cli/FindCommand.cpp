@@ -14,6 +14,8 @@
 #include "settings/DictionaryDocument.h"
 
 #include <algorithm>
+#include <chrono>
+#include <system_error>
 #include <istream>
 #include <ostream>
 
@@ -112,7 +114,29 @@ Finder::Finder(const Lexicon& lexicon, const Options& options, bool many)
 {
 }
 
-Finder::~Finder() = default;
+Finder::~Finder()
+{
+    if (keeping_.valid())
+        keeping_.wait();
+}
+
+void Finder::Keep(bool last)
+{
+    const std::shared_ptr<const WordSnapshot> snapshot = order_.Words().Snapshot();
+    if (last) {
+        if (keeping_.valid())
+            keeping_.wait();
+        snapshot->Keep();
+        return;
+    }
+    if (keeping_.valid() && keeping_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return; // the next answer's Keep offers what this one did not
+    try {
+        keeping_ = std::async(std::launch::async, [snapshot] { snapshot->Keep(); });
+    } catch (const std::system_error&) {
+        snapshot->Keep(); // no thread: here, then
+    }
+}
 
 int64_t Finder::Points(std::string_view word) const
 {
@@ -226,7 +250,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             throw Error("cannot read standard input");
         if (!out.flush())
             throw Error("cannot write the output");
-        finder.Keep();
+        finder.Keep(true);
         return 0;
     } catch (const UsageError& e) {
         err << ErrorLine(e.what());
