@@ -173,6 +173,7 @@ TEST(KeptWords, AKeptIndexAndRanksAnswerAsBuiltOnes)
         const auto single = Build(list.text, set, cache, qv::SnapshotParts::Single());
         EXPECT_TRUE(single->IndexFromStore()) << list.name;
         EXPECT_TRUE(single->RanksFromStore()) << list.name;
+        EXPECT_TRUE(single->Has(qv::SnapshotParts::Single())) << list.name;
         EXPECT_EQ(single->Coded().Walkable(), single->Coded().Plain()) << list.name;
         EXPECT_EQ(single->Coded().CodingRules(), built->Coded().CodingRules()) << list.name;
         EXPECT_EQ(Answers(single), want) << list.name;

@@ -416,7 +416,7 @@ void WordSnapshot::Keep() const
 bool WordSnapshot::Has(SnapshotParts parts) const
 {
     return (!parts.index || indexAsked_) && (!parts.ranks || ranks_ || (indexAsked_ && !index_)) &&
-           (!parts.board || board_) && (!parts.scan || coded_->Walkable());
+           (!parts.board || board_) && (!parts.scan || coded_->Walkable() || (parts.stored && index_));
 }
 
 TextEncoding WordSnapshot::Encoding() const { return coded_->Encoding(); }

@@ -139,7 +139,8 @@ public:
     const std::shared_ptr<const WordRanks>& Ranks() const { return ranks_; }
     const std::shared_ptr<const BoardWords>& Board() const { return board_; }
     // The parts this snapshot holds (an index the list is too large for
-    // counts as held: asking again would not make it).
+    // counts as held: asking again would not make it; with `stored`, a kept
+    // index stands for the scan).
     bool Has(SnapshotParts parts) const;
 
     // The value of each tile code: English takes A-Z from the letter values.
