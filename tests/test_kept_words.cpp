@@ -411,6 +411,30 @@ TEST(KeptWords, ADamagedOrForeignFileIsRebuiltAndWrittenAgain)
     }
 }
 
+TEST(KeptWords, ALargeTrieIsCheckedWholeOnThreads)
+{
+    // The whole bundled list: a trie of megabytes, checked in runs on
+    // several threads; a bad id in its last node is still found.
+    const Set set = TilesOf("english");
+    const Text text = Bundled(1);
+    const auto built = Build(text, set, nullptr, {true, false, false, false});
+    const qv::SnapshotKey key = WordsKey(text, set);
+    const std::string good = built->Index()->Save(key);
+    const auto [trieAt, trieSize] = SectionOf(good, 2);
+    ASSERT_GT(trieSize, std::size_t{2} << 20);
+    const auto read = qv::TileIndex::Load(good, nullptr, key, text, set);
+    ASSERT_TRUE(read);
+    for (const char* rack : {"AEIRST#", "QZ##", "E"})
+        for (const qv::SearchKind kind : {qv::SearchKind::Rack, qv::SearchKind::AllTiles})
+            EXPECT_EQ(read->Anagrams().Rack(rack, kind).words, built->Index()->Anagrams().Rack(rack, kind).words)
+                << rack;
+    // The stream ends with its last leaf's ids.
+    const auto count = static_cast<uint32_t>(built->Index()->WordCount());
+    EXPECT_FALSE(qv::TileIndex::Load(Resealed(With(good, trieAt + trieSize - 4, count)), nullptr, key, text, set));
+    EXPECT_FALSE(qv::TileIndex::Load(Resealed(With(good, trieAt + trieSize / 2, uint32_t{0xFFFFFFFF})), nullptr, key,
+                                     text, set));
+}
+
 TEST(KeptWords, WritersAtOnceLeaveOneGoodFile)
 {
     const qvtest::ScratchFolder dir("qvwords");
