@@ -15,7 +15,7 @@ namespace qv {
 namespace {
 
 ReadResult Read(const std::string& path, std::string& out, bool endAtNul, std::size_t most,
-                const std::function<void(std::size_t done, std::size_t total)>& progress)
+                const std::function<void(std::size_t done, std::size_t total)>& progress, std::size_t spare = 0)
 {
     // O_NONBLOCK: opening a FIFO must not wait for a writer. It changes
     // nothing for a regular file.
@@ -39,7 +39,8 @@ ReadResult Read(const std::string& path, std::string& out, bool endAtNul, std::s
     // NUL costs one step.
     constexpr std::size_t kStep = std::size_t{8} << 20;
     const std::size_t size = std::min(static_cast<std::size_t>(st.st_size), most);
-    data.reserve(endAtNul ? std::min(size + 1, kStep) : size + 1);
+    spare = std::min(spare, size);
+    data.reserve(endAtNul ? std::min(size + 1, kStep) : size + 1 + spare);
     AdviseHugePages(data.data(), data.capacity());
     data.resize(progress || endAtNul ? std::min(size + 1, kStep) : size + 1);
     std::size_t used = 0;
@@ -48,7 +49,7 @@ ReadResult Read(const std::string& path, std::string& out, bool endAtNul, std::s
             break;
         if (used == data.size()) {
             if (data.capacity() < size + 1) {
-                data.reserve(size + 1);
+                data.reserve(size + 1 + spare);
                 AdviseHugePages(data.data(), data.capacity());
             }
             data.resize(data.size() <= size ? std::min(size + 1, data.size() + kStep)
@@ -88,9 +89,9 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out,
 }
 
 ReadResult ReadTextFile(const std::string& path, std::string& out, std::size_t most,
-                        const std::function<void(std::size_t done, std::size_t total)>& progress)
+                        const std::function<void(std::size_t done, std::size_t total)>& progress, std::size_t spare)
 {
-    return Read(path, out, true, std::min(most, std::numeric_limits<std::size_t>::max() - 1), progress);
+    return Read(path, out, true, std::min(most, std::numeric_limits<std::size_t>::max() - 1), progress, spare);
 }
 
 } // namespace qv

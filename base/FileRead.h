@@ -21,7 +21,11 @@ ReadResult ReadWholeFile(const std::string& path, std::string& out,
 // follows is never read, so a large file behind a NUL costs nothing. Reads
 // at most `most` + 1 bytes: a longer text comes back cut there, for the
 // caller to refuse without having held the whole file.
+// `spare`: room left in out's capacity for that many bytes past the file's
+// (at most its size again), so that a caller may grow the text in place;
+// left untouched, the room costs no memory.
 ReadResult ReadTextFile(const std::string& path, std::string& out, std::size_t most,
-                        const std::function<void(std::size_t done, std::size_t total)>& progress = {});
+                        const std::function<void(std::size_t done, std::size_t total)>& progress = {},
+                        std::size_t spare = 0);
 
 } // namespace qv

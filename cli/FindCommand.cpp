@@ -16,6 +16,8 @@
 #include "settings/DictionaryDocument.h"
 
 #include <algorithm>
+#include <chrono>
+#include <system_error>
 #include <istream>
 #include <ostream>
 
@@ -125,7 +127,29 @@ Finder::Finder(const Lexicon& lexicon, const Options& options, bool many)
 {
 }
 
-Finder::~Finder() = default;
+Finder::~Finder()
+{
+    if (keeping_.valid())
+        keeping_.wait();
+}
+
+void Finder::Keep(bool last)
+{
+    const std::shared_ptr<const WordSnapshot> snapshot = order_.Words().Snapshot();
+    if (last) {
+        if (keeping_.valid())
+            keeping_.wait();
+        snapshot->Keep();
+        return;
+    }
+    if (keeping_.valid() && keeping_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return; // the next answer's Keep offers what this one did not
+    try {
+        keeping_ = std::async(std::launch::async, [snapshot] { snapshot->Keep(); });
+    } catch (const std::system_error&) {
+        snapshot->Keep(); // no thread: here, then
+    }
+}
 
 int64_t Finder::Points(std::string_view word) const
 {
@@ -212,8 +236,9 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             return 0;
         }
         const TileSet& tiles = document.Tiles();
-        // A single query scans: any index costs more than it saves.
-        document.SetParts(options.batch ? SnapshotParts{true, false, false, false} : SnapshotParts::Scan());
+        // A single query reads a kept index, else scans: building one for a
+        // single query costs more than it saves.
+        document.SetParts(options.batch ? SnapshotParts{true, false, false, false, true} : SnapshotParts::Single());
         const std::shared_ptr<const WordSnapshot> prepared = document.Prepare();
         Finder finder(Lexicon(prepared), options, options.batch);
         if (!options.batch) {
@@ -238,8 +263,11 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             out << finder.Format(query, finder.Run(query));
             // A script that waits for each answer gets it before the next
             // line is awaited; lines already read in run first.
-            if (in.rdbuf()->in_avail() <= 0)
+            if (in.rdbuf()->in_avail() <= 0) {
                 out.flush();
+                // Once the answer is out: the next run maps the index.
+                finder.Keep();
+            }
             if (!out)
                 throw Error("cannot write the output");
         }
@@ -247,6 +275,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             throw Error("cannot read standard input");
         if (!out.flush())
             throw Error("cannot write the output");
+        finder.Keep(true);
         return 0;
     } catch (const UsageError& e) {
         err << ErrorLine(e.what());

@@ -5,6 +5,7 @@
 #include "engine/words/AnswerOrder.h"
 
 #include <cstdint>
+#include <future>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -55,6 +56,12 @@ public:
     // query that found nothing), words in UTF-8 whatever the list's
     // encoding. Throws as Run does.
     std::string Format(const Query& query, const Answer& answer) const;
+    // Offers the store the parts built so far (the index, and the ranks
+    // once made), each once, on a thread of its own so that the next
+    // answers need not wait for the writing: for after an answer is out.
+    // The writing ends before the Finder does. last: the batch is over, so
+    // this thread waits for any writing and writes what is left.
+    void Keep(bool last = false);
 
 private:
     std::vector<std::string_view> Refined(std::vector<std::string_view> words) const;
@@ -66,6 +73,7 @@ private:
     AnswerOrder order_;
     const Options& options_;
     bool latin1_;
+    std::future<void> keeping_;
 };
 
 // The whole command: returns the exit status (0 words printed or, with

@@ -17,8 +17,9 @@ namespace qv {
 namespace {
 
 constexpr const char* kSuffix = ".qvsnap";
-// No file of the format is larger: the most edges a graph has, and the header.
-constexpr std::size_t kLargestFile = (std::size_t{1} << 22) * 4 + 4096;
+// No file is mapped past this: an index holds a few bytes a byte of its list,
+// and a list is under 4 GB.
+constexpr std::size_t kLargestFile = std::size_t{1} << 36;
 
 bool OurName(const std::string& name)
 {
@@ -36,25 +37,26 @@ std::shared_ptr<const SnapshotCache> SnapshotCache::ForUser()
     return folder.empty() ? nullptr : std::make_shared<const SnapshotCache>(folder);
 }
 
-std::shared_ptr<const BoardWords> SnapshotCache::LoadBoard(const SnapshotKey& key, const TileSet& set) const
+SnapshotStore::Kept SnapshotCache::Find(const SnapshotKey& key) const
 {
-    const std::string path = PathOf(key);
-    const std::shared_ptr<const MappedFile> file = MappedFile::Open(path, kLargestFile);
+    const std::shared_ptr<const MappedFile> file = MappedFile::Open(PathOf(key), kLargestFile);
     if (!file)
-        return nullptr;
-    std::shared_ptr<const BoardWords> board = ReadSnapshotFile(file->Bytes(), file, key, set);
-    // Used: the last to be dropped. A folder that may not be written keeps
-    // the old time, which does no harm.
-    if (board)
-        ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
-    return board;
+        return {};
+    return {file->Bytes(), file};
 }
 
-void SnapshotCache::SaveBoard(const SnapshotKey& key, const BoardWords& board, const TileSet& set) const
+void SnapshotCache::Used(const SnapshotKey& key) const
+{
+    // The last to be dropped. A folder that may not be written keeps the
+    // old time, which does no harm.
+    ::utimensat(AT_FDCWD, PathOf(key).c_str(), nullptr, 0);
+}
+
+void SnapshotCache::Put(const SnapshotKey& key, const std::string& bytes) const
 {
     if (!CreateFolders(folder_))
         return;
-    if (WriteFileAtomically(PathOf(key), WriteSnapshotFile(key, board, set), ReplaceOnly{}) == WriteResult::Ok)
+    if (WriteFileAtomically(PathOf(key), bytes, ReplaceOnly{}) == WriteResult::Ok)
         Trim(key.FileName());
 }
 

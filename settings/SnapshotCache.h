@@ -10,8 +10,8 @@ namespace qv {
 // Past this the cache folder's oldest files are dropped.
 inline constexpr uint64_t kSnapshotCacheLimit = uint64_t{1} << 30;
 
-// Prepared board words kept in a folder (CacheFolder()), one file for each
-// list, tile set and graph option (SnapshotKey::FileName), in the format of
+// Prepared parts kept in a folder (CacheFolder()), one file for each list,
+// tile set, part and option (SnapshotKey::FileName), in the format of
 // engine/words/SnapshotFile.h. A file is mapped, checked against the whole
 // key and its checksum, and used only when all match; anything else is as
 // if there were none, and the build that follows writes a good file over
@@ -28,8 +28,9 @@ public:
     // there is no such folder.
     static std::shared_ptr<const SnapshotCache> ForUser();
 
-    std::shared_ptr<const BoardWords> LoadBoard(const SnapshotKey& key, const TileSet& set) const override;
-    void SaveBoard(const SnapshotKey& key, const BoardWords& board, const TileSet& set) const override;
+    Kept Find(const SnapshotKey& key) const override;
+    void Used(const SnapshotKey& key) const override;
+    void Put(const SnapshotKey& key, const std::string& bytes) const override;
 
     const std::string& Folder() const { return folder_; }
     std::string PathOf(const SnapshotKey& key) const { return folder_ + "/" + key.FileName(); }

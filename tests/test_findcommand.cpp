@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -52,11 +53,12 @@ public:
         return Path(name);
     }
     Result Run(const std::vector<std::string>& args, const std::string& input = "",
-               const std::string& settings = "quorvel.ini", const std::vector<std::string>& dataFolders = {}) const
+               const std::string& settings = "quorvel.ini", const std::vector<std::string>& dataFolders = {},
+               const std::string& cacheFolder = "") const
     {
         std::istringstream in(input);
         std::ostringstream out, err;
-        const int status = Main(args, in, out, err, {Path(settings), dataFolders});
+        const int status = Main(args, in, out, err, {Path(settings), dataFolders, cacheFolder});
         return {out.str(), err.str(), status};
     }
 
@@ -561,6 +563,44 @@ TEST(FindCommand, AColdQueryHasTheListPreparedInTheBackground)
     run({"CAT"}, "off.ini");
     run({"--batch"});
     EXPECT_EQ(asked.size(), 2u);
+    // Once prepared, a query reads what was kept and asks for nothing.
+    EXPECT_EQ(run({"--prepare"}).status, 0);
+    EXPECT_EQ(run({"CAT"}).out, cold.out);
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST(FindCommand, KeptWordPartsAnswerAsAScanDoes)
+{
+    const auto files = [](const std::string& folder) {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+            out.push_back(e.path().filename().string());
+        return out;
+    };
+    const std::string cache = Fx().Path("words-cache");
+    const std::vector<std::vector<std::string>> queries = {
+        {"STARE#"}, {"-s", "CAT"}, {"-a", "A"}, {"--perfect", "TCA"}, {"-p", "S.A_"}, {"-p", ".A", "#"},
+        {"-s", "--values", "9,3,3,2,1,4,2,4,1,8,5,1,3,1,1,3,10,1,1,1,1,4,4,8,4,10", "ACT"}};
+    std::vector<std::string> cold;
+    for (const auto& q : queries)
+        cold.push_back(Fx().Run(q).out);
+    // A single query scans: nothing is built or kept for it.
+    EXPECT_EQ(Fx().Run(queries[0], "", "quorvel.ini", {}, cache).out, cold[0]);
+    EXPECT_TRUE(files(cache).empty());
+    // A batch keeps its index, and its ranks once they are made.
+    std::string lines;
+    for (int i = 0; i < 20; ++i)
+        lines += "STARE#\nA#\n";
+    const Result batch = Fx().Run({"--batch"}, lines, "quorvel.ini", {}, cache);
+    EXPECT_EQ(batch.out, Fx().Run({"--batch"}, lines).out);
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(files(cache).size(), 2u);
+    // Then single queries answer from them, byte for byte as the scan.
+    for (std::size_t i = 0; i < queries.size(); ++i)
+        EXPECT_EQ(Fx().Run(queries[i], "", "quorvel.ini", {}, cache).out, cold[i]) << queries[i].back();
+    EXPECT_EQ(Fx().Run({"--batch"}, lines, "quorvel.ini", {}, cache).out, batch.out);
+    EXPECT_EQ(files(cache).size(), 2u);
 }
 
 } // namespace

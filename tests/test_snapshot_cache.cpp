@@ -9,6 +9,8 @@
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
 #include "engine/words/BoardWords.h"
+#include "engine/words/Lexicon.h"
+#include "engine/words/TileIndex.h"
 #include "engine/words/SnapshotFile.h"
 #include "engine/words/WordSnapshot.h"
 #include "settings/PreparedList.h"
@@ -219,7 +221,9 @@ TEST(SnapshotCache, ADamagedOrForeignFileIsRebuiltAndWrittenAgain)
     const auto other = EnglishText("QQQQ\r\n");
     const std::string foreign =
         qv::WriteSnapshotFile(qv::SnapshotKey::Of(*other, *set), *Build(other, set, nullptr)->Board(), *set);
-    const auto edge = [&](std::size_t i) { return 64 + 4 * i; };
+    // The frame (SnapshotFile.h): two sections, the board's fields at 128
+    // (root, labels) and the edges at 192; the edges' size at 96.
+    const auto edge = [&](std::size_t i) { return 192 + 4 * i; };
     uint32_t firstEdge = 0, lastEdge = 0;
     std::memcpy(&firstEdge, &good[edge(1)], 4);
     std::memcpy(&lastEdge, &good[edge(edges - 1)], 4);
@@ -243,9 +247,12 @@ TEST(SnapshotCache, ADamagedOrForeignFileIsRebuiltAndWrittenAgain)
         {"another list's hash", Resealed(With<uint64_t>(good, 32, key.listHash ^ 1))},
         {"another set's hash", Resealed(With<uint64_t>(good, 40, key.setHash ^ 1))},
         {"another option", Resealed(With<uint32_t>(good, 48, 1u))},
-        {"more labels than the set", Resealed(With<uint32_t>(good, 52, 200u))},
-        {"a root past the end", Resealed(With<uint32_t>(good, 56, static_cast<uint32_t>(edges)))},
-        {"an edge count that lies", Resealed(With<uint32_t>(good, 60, static_cast<uint32_t>(edges - 1)))},
+        {"another part", Resealed(With<uint32_t>(good, 52, 2u))},
+        {"another section count", Resealed(With<uint32_t>(good, 64, 3u))},
+        {"more labels than the set", Resealed(With<uint32_t>(good, 132, 200u))},
+        {"a root past the end", Resealed(With<uint32_t>(good, 128, static_cast<uint32_t>(edges)))},
+        {"an edge count that lies", Resealed(With<uint64_t>(good, 96, 4 * (edges - 1)))},
+        {"a section past the end", Resealed(With<uint64_t>(good, 88, good.size()))},
         // Sealed right, but edges that would lead a walk astray.
         {"a child past the end", Resealed(With<uint32_t>(good, edge(1), (firstEdge & 0x3FF) | (uint32_t(edges) << 10)))},
         {"a label of no tile", Resealed(With<uint32_t>(good, edge(1), (firstEdge & ~0xFFu) | 30u))},
@@ -404,6 +411,13 @@ TEST(SnapshotCache, TheWindowsBuildsKeepEachNewList)
     const auto next = Build(std::make_shared<const std::string>(*edited), set, cache);
     EXPECT_TRUE(next->BoardFromStore());
     EXPECT_TRUE(next->Board()->Contains("ZZZQX"));
+    // The word search's parts of the new list too, as a build makes them.
+    const auto words = qv::WordSnapshot::Build({std::make_shared<const std::string>(*edited), set,
+                                                qv::kDefaultLetterValues, false, cache},
+                                               qv::SnapshotParts::Single());
+    EXPECT_TRUE(words->IndexFromStore());
+    EXPECT_EQ(words->Index()->Anagrams().Added(), 0u);
+    EXPECT_EQ(qv::Lexicon(words).FindAll({qv::SearchKind::Rack, "ZZZQX", ""}).words.size(), 1u);
 }
 
 } // namespace

@@ -108,9 +108,27 @@ struct LoadCase {
     Lines lines;
 };
 
+// Lines of every length from 0 to `most` bytes, ended by `end` but the
+// last (open unless closed): line ends fall at every place of a 64-byte block.
+LoadCase EveryLength(const char* name, const std::string& end, std::size_t most, bool closed)
+{
+    LoadCase c{name, "", {}};
+    for (std::size_t n = 0; n <= most; ++n) {
+        c.lines.push_back(std::string(n, static_cast<char>('A' + n % 26)));
+        c.bytes += c.lines.back();
+        if (closed || n < most)
+            c.bytes += end;
+    }
+    return c;
+}
+
 TEST_F(WordListFiles, LoadSplitsLinesAndSaveWritesCrLf)
 {
     const LoadCase cases[] = {
+        EveryLength("LF only, lines across blocks", "\n", 140, true),
+        EveryLength("LF only, the last line open", "\n", 131, false),
+        EveryLength("CR LF, lines across blocks", "\r\n", 140, true),
+        EveryLength("CR only, lines across blocks", "\r", 100, true),
         {"empty file", "", {}},
         {"CR LF", "CAT\r\nDOG\r\n", {"CAT", "DOG"}},
         {"LF only", "CAT\nDOG\n", {"CAT", "DOG"}},

@@ -141,6 +141,19 @@ std::shared_ptr<const Collation> Collation::Copy() const
     return std::shared_ptr<const Collation>(new Collation(std::move(impl)));
 }
 
+std::string Collation::Identity() const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const char* locale = ucol_getLocaleByType(impl_->coll.get(), ULOC_ACTUAL_LOCALE, &status);
+    std::string id = U_SUCCESS(status) && locale != nullptr ? locale : "?";
+    UVersionInfo version;
+    ucol_getVersion(impl_->coll.get(), version);
+    for (uint8_t v : version)
+        id += "." + std::to_string(v);
+    id += "/" + std::to_string(static_cast<int>(ucol_getStrength(impl_->coll.get())));
+    return id;
+}
+
 const Collation& Collation::User()
 {
     static const Collation user(UserLocaleName().c_str());

@@ -20,6 +20,9 @@ public:
     int Compare(std::string_view a, std::string_view b) const;
     // Keys compare with memcmp/operator< exactly as Compare does.
     std::string SortKey(std::string_view text) const;
+    // What decides its order: the locale ICU uses, its collation's version
+    // and the strength. Orders made under another identity may differ.
+    std::string Identity() const;
     // The same collation for another thread to use: threads do not share a
     // collator.
     std::shared_ptr<const Collation> Copy() const;

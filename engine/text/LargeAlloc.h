@@ -97,4 +97,42 @@ using LargeString = std::basic_string<char, std::char_traits<char>, LargeAllocat
 // Bytes a resize leaves unwritten (see Zeroed).
 using LargeBytes = std::vector<char, LargeAllocator<char, false>>;
 
+// A table read and never changed: either its own (a LargeVector it took)
+// or borrowed, elements that lie elsewhere (a mapped file) with the object
+// that keeps them alive. Copies share the elements; an edit makes a new
+// table of its own.
+template <typename T>
+class ReadOnlyArray {
+public:
+    ReadOnlyArray() = default;
+    template <typename A>
+    explicit ReadOnlyArray(std::vector<T, A> own)
+    {
+        auto held = std::make_shared<const std::vector<T, A>>(std::move(own));
+        data_ = held->data();
+        size_ = held->size();
+        capacity_ = held->capacity();
+        owner_ = std::move(held);
+    }
+    ReadOnlyArray(const T* data, std::size_t size, std::shared_ptr<const void> owner)
+        : data_(data), size_(size), owner_(std::move(owner))
+    {
+    }
+
+    const T* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+    // Elements held in memory of its own (none when borrowed).
+    std::size_t capacity() const { return capacity_; }
+
+private:
+    const T* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    std::shared_ptr<const void> owner_;
+};
+
 } // namespace qv

@@ -3,14 +3,19 @@
 #include "base/Error.h"
 #include "engine/text/Collation.h"
 #include "engine/words/MatchOrder.h"
+#include "engine/words/SnapshotFile.h"
 #include "engine/text/Parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace qv {
 
@@ -643,7 +648,7 @@ AnagramIndex AnagramIndex::Builder::Build(Threads threads, const Progress& progr
     InParallel(two, [&] { gather(0, m / 2, true); }, [&] { gather(m / 2, m, false); });
     LargeString().swap(codes_);
     LargeVector<uint32_t>{0}.swap(start_);
-    index.trie_ = std::make_shared<const LargeBytes>(WriteTrie(s, two, report));
+    index.trie_ = std::make_shared<const ReadOnlyArray<char>>(WriteTrie(s, two, report));
     return index;
 }
 
@@ -899,6 +904,219 @@ void AnagramIndex::Erase(WordId at)
 
 namespace {
 
+// The fields of a kept index beside its trie.
+struct IndexRecord {
+    uint64_t count;
+    uint8_t rank[256];
+    char codeOf[256];
+};
+
+// A varint of the stream that ends before `end` and fits 64 bits.
+bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v)
+{
+    v = 0;
+    for (unsigned shift = 0; shift < 64; shift += 7) {
+        if (p == end)
+            return false;
+        const uint8_t b = *p++;
+        v |= static_cast<uint64_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0)
+            return true;
+    }
+    return false;
+}
+
+// One pass over a stream read from a file, so that a walk may trust it as
+// it trusts a built one: every node's header, ids and children inside its
+// parent's content, siblings in ascending code order, no node deeper than
+// kMaxDepth (a walk's path), every id below `count`. The nodes of [p, end)
+// are siblings at depth `depth`.
+bool WellFormed(const uint8_t* p, const uint8_t* end, std::size_t depth, uint64_t count)
+{
+    constexpr std::size_t kMost = AnagramIndex::kMaxDepth;
+    if (depth >= kMost)
+        return p == end;
+    const std::size_t most = kMost - depth;
+    // ends[d], last[d]: the content's end and the last code at depth d.
+    const uint8_t* ends[kMost + 1];
+    int last[kMost + 1];
+    std::size_t d = 0;
+    ends[0] = end;
+    last[0] = -1;
+    uint64_t ids = 0; // the largest id + 1
+    for (;;) {
+        while (p == ends[d]) {
+            if (d == 0)
+                return ids <= count;
+            --d;
+        }
+        if (d == most)
+            return false;
+        const uint8_t* const parent = ends[d];
+        const uint8_t code = *p++;
+        if (code <= last[d])
+            return false;
+        last[d] = code;
+        uint64_t v = 0, w = 0;
+        if (p < parent && *p < 0x80)
+            v = *p++; // most nodes: a byte
+        else if (!ReadVarint(p, parent, v))
+            return false;
+        if ((v >> 2) > static_cast<uint64_t>(parent - p))
+            return false;
+        const uint8_t* const node = p + (v >> 2);
+        w = v & 3;
+        if (w == 3 && !ReadVarint(p, node, w))
+            return false;
+        if (w > static_cast<uint64_t>(node - p) / 4)
+            return false;
+        for (const uint8_t* const kids = p + 4 * w; p < kids; p += 4)
+            ids = std::max<uint64_t>(ids, uint64_t{GetId(p)} + 1);
+        ++d;
+        ends[d] = node;
+        last[d] = -1;
+    }
+}
+
+// A stretch of siblings for one check.
+struct Run {
+    const uint8_t* p;
+    const uint8_t* end;
+    std::size_t depth;
+};
+
+// The siblings of [p, end) at `depth` cut into runs of about `target`
+// bytes: a node larger than that has its header and ids checked here and
+// its children cut in turn.
+bool CutRuns(const uint8_t* p, const uint8_t* end, std::size_t depth, uint64_t count, std::size_t target,
+             std::vector<Run>& runs)
+{
+    const uint8_t* from = p;
+    int last = -1;
+    while (p < end) {
+        if (depth >= AnagramIndex::kMaxDepth)
+            return false;
+        const uint8_t* q = p;
+        const uint8_t code = *q++;
+        uint64_t v = 0, w = 0;
+        if (code <= last || !ReadVarint(q, end, v) || (v >> 2) > static_cast<uint64_t>(end - q))
+            return false;
+        last = code;
+        const uint8_t* const node = q + (v >> 2);
+        if (static_cast<std::size_t>(node - p) > target) {
+            if (from < p)
+                runs.push_back({from, p, depth});
+            w = v & 3;
+            if ((w == 3 && !ReadVarint(q, node, w)) || w > static_cast<uint64_t>(node - q) / 4)
+                return false;
+            for (const uint8_t* const ids = q + 4 * w; q < ids; q += 4)
+                if (GetId(q) >= count)
+                    return false;
+            if (!CutRuns(q, node, depth + 1, count, target, runs))
+                return false;
+            from = node;
+        }
+        p = node;
+        if (static_cast<std::size_t>(p - from) >= target) {
+            runs.push_back({from, p, depth});
+            from = p;
+        }
+    }
+    if (from < p)
+        runs.push_back({from, p, depth});
+    return true;
+}
+
+// The check of a large trie on a few threads (45 ms on Polish on one): its
+// stream cut into runs, each checked as a stream of its own.
+bool WellFormedOnThreads(const uint8_t* p, const uint8_t* end, uint64_t count)
+{
+    constexpr std::size_t kThreadsFrom = std::size_t{2} << 20;
+    const auto bytes = static_cast<std::size_t>(end - p);
+    const std::size_t threads = std::min<std::size_t>(8, std::max(1u, std::thread::hardware_concurrency()));
+    if (bytes < kThreadsFrom || threads == 1)
+        return WellFormed(p, end, 0, count);
+    std::vector<Run> runs;
+    if (!CutRuns(p, end, 0, count, bytes / (threads * 4) + 1, runs))
+        return false;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> good{true};
+    const auto work = [&] {
+        for (std::size_t k = next++; k < runs.size() && good; k = next++)
+            if (!WellFormed(runs[k].p, runs[k].end, runs[k].depth, count))
+                good = false;
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads: the rest is this one's.
+    }
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+    return good;
+}
+
+} // namespace
+
+void AnagramIndex::Save(SnapshotWriter& w, std::string& scratch) const
+{
+    auto record = std::make_unique<IndexRecord>();
+    record->count = count_;
+    std::memcpy(record->rank, rank_, sizeof rank_);
+    std::memcpy(record->codeOf, codeOf_, sizeof codeOf_);
+    // The long alphagrams: an id and a length (4 bytes each), then the ranks.
+    scratch.assign(reinterpret_cast<const char*>(record.get()), sizeof(IndexRecord));
+    const std::size_t longAt = scratch.size();
+    for (const Loose& l : long_) {
+        const uint32_t head[2] = {l.id, static_cast<uint32_t>(l.alpha.size())};
+        scratch.append(reinterpret_cast<const char*>(head), sizeof head);
+        scratch += l.alpha;
+    }
+    const std::string_view all = scratch;
+    w.Add(all.data(), sizeof(IndexRecord));
+    w.Add(trie_->data(), trie_->size());
+    w.Add(all.data() + longAt, all.size() - longAt);
+}
+
+std::optional<AnagramIndex> AnagramIndex::Load(SnapshotReader& r)
+{
+    IndexRecord record{};
+    const char* trie = nullptr;
+    const char* loose = nullptr;
+    std::size_t trieBytes = 0, looseBytes = 0;
+    if (!r.Record(record) || !r.Take(trie, trieBytes) || !r.Take(loose, looseBytes) ||
+        record.count > std::numeric_limits<WordId>::max())
+        return std::nullopt;
+    for (int k = 0; k < 256; ++k)
+        if (static_cast<uint8_t>(record.codeOf[record.rank[k]]) != k)
+            return std::nullopt; // not a permutation and its inverse
+    AnagramIndex index;
+    index.count_ = index.built_ = static_cast<std::size_t>(record.count);
+    std::memcpy(index.rank_, record.rank, sizeof rank_);
+    std::memcpy(index.codeOf_, record.codeOf, sizeof codeOf_);
+    const auto* p = reinterpret_cast<const uint8_t*>(trie);
+    if (!WellFormedOnThreads(p, p + trieBytes, record.count))
+        return std::nullopt;
+    index.trie_ = std::make_shared<const ReadOnlyArray<char>>(trie, trieBytes, r.Owner());
+    for (std::size_t at = 0; at < looseBytes;) {
+        uint32_t head[2];
+        if (looseBytes - at < sizeof head)
+            return std::nullopt;
+        std::memcpy(head, loose + at, sizeof head);
+        at += sizeof head;
+        if (head[0] >= record.count || head[1] > looseBytes - at)
+            return std::nullopt;
+        index.long_.push_back({head[0], std::string(loose + at, head[1])});
+        at += head[1];
+    }
+    return index;
+}
+
+namespace {
+
 // The ids of a list in collation order (equal words in id order) when the
 // list is in order but for a few places, as word lists are: the runs
 // between the places out of order are merged with galloping searches, so
@@ -982,10 +1200,10 @@ std::optional<std::vector<WordId>> OrderOfRuns(const std::vector<std::string_vie
 
 WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation& coll, const StopFlag* stop)
 {
-    ranks_.resize(words.size());
+    LargeVector<uint32_t> ranks(words.size());
     if (const std::optional<std::vector<WordId>> order = OrderOfRuns(words, coll, stop)) {
         for (std::size_t place = 0; place < order->size(); ++place)
-            ranks_[(*order)[place]] = static_cast<uint32_t>(place);
+            ranks[(*order)[place]] = static_cast<uint32_t>(place);
     } else {
         // Equal keys share a rank; spread them over places in id order (a
         // counting sort, ids ascending).
@@ -996,8 +1214,9 @@ WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation
         for (std::size_t r = 1; r < next.size(); ++r)
             next[r] += next[r - 1];
         for (std::size_t id = 0; id < words.size(); ++id)
-            ranks_[id] = next[shared[id]]++;
+            ranks[id] = next[shared[id]]++;
     }
+    ranks_ = ReadOnlyArray<uint32_t>(std::move(ranks));
     while (bits_ < 32 && (std::size_t{1} << bits_) < words.size())
         ++bits_;
 }
@@ -1028,6 +1247,29 @@ void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const
         ids[i] = static_cast<AnagramIndex::WordId>(a[i] & 0xFFFFFFFFu);
 }
 
+void WordRanks::Save(SnapshotWriter& w) const { w.AddTable(ranks_); }
+
+std::optional<WordRanks> WordRanks::Load(SnapshotReader& r, std::size_t count)
+{
+    const uint32_t* ranks = nullptr;
+    std::size_t n = 0;
+    if (!r.Take(ranks, n) || n != count)
+        return std::nullopt;
+    // A permutation: each rank in range and none twice.
+    std::vector<uint64_t> seen((n + 63) / 64);
+    for (std::size_t id = 0; id < n; ++id) {
+        const uint32_t k = ranks[id];
+        if (k >= n || (seen[k / 64] >> (k % 64) & 1) != 0)
+            return std::nullopt;
+        seen[k / 64] |= uint64_t{1} << (k % 64);
+    }
+    WordRanks out;
+    out.ranks_ = ReadOnlyArray<uint32_t>(ranks, n, r.Owner());
+    while (out.bits_ < 32 && (std::size_t{1} << out.bits_) < n)
+        ++out.bits_;
+    return out;
+}
+
 uint32_t WordRanks::PlaceOf(AnagramIndex::WordId at, std::string_view word,
                             const std::function<std::string_view(AnagramIndex::WordId)>& oldWord,
                             const Collation& coll) const
@@ -1052,17 +1294,21 @@ uint32_t WordRanks::PlaceOf(AnagramIndex::WordId at, std::string_view word,
 
 void WordRanks::Shift(bool insert, AnagramIndex::WordId at, uint32_t rank)
 {
-    if (insert) {
-        for (uint32_t& r : ranks_)
-            if (r >= rank)
-                ++r;
-        ranks_.insert(ranks_.begin() + at, rank);
-    } else {
-        ranks_.erase(ranks_.begin() + at);
-        for (uint32_t& r : ranks_)
-            if (r > rank)
-                --r;
+    // The ranks may be another snapshot's or a file's: made anew in one pass.
+    const std::size_t n = ranks_.size();
+    LargeVector<uint32_t> ranks(insert ? n + 1 : n - 1);
+    std::size_t out = 0;
+    for (std::size_t id = 0; id < n; ++id) {
+        if (id == at && !insert)
+            continue;
+        if (id == at)
+            ranks[out++] = rank;
+        const uint32_t r = ranks_[id];
+        ranks[out++] = insert ? r + (r >= rank ? 1 : 0) : r - (r > rank ? 1 : 0);
     }
+    if (insert && at == n)
+        ranks[out++] = rank;
+    ranks_ = ReadOnlyArray<uint32_t>(std::move(ranks));
     bits_ = 0;
     while (bits_ < 32 && (std::size_t{1} << bits_) < ranks_.size())
         ++bits_;

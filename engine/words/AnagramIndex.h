@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@
 namespace qv {
 
 class Collation;
+class SnapshotReader;
+class SnapshotWriter;
 
 // The words of a list as tile codes (one byte a tile, as TileSet::CodeWord
 // gives them; a set that plays bytes gives the words' own bytes), found by
@@ -112,6 +115,16 @@ public:
     // Words added since the build (the next build folds them in).
     std::size_t Added() const { return added_.size(); }
 
+    // An index as built (no edit since) writes its tables as three sections
+    // of a kept file: its fields, the trie and the long alphagrams.
+    bool Saveable() const { return now_.empty() && added_.empty(); }
+    void Save(SnapshotWriter& w, std::string& scratch) const;
+    // The index in those sections, its trie where the file lies: nothing
+    // unless every table is one a query may trust (ranks a permutation, a
+    // trie whose every node and id lies inside it, no deeper than
+    // kMaxDepth, ids below the count).
+    static std::optional<AnagramIndex> Load(SnapshotReader& r);
+
 private:
     struct Query;
     struct Loose {
@@ -139,7 +152,7 @@ private:
     uint8_t rank_[256] = {};     // code -> rank; a permutation
     char codeOf_[256] = {};      // rank -> code
     // The preorder stream; shared by the copies an edit makes.
-    std::shared_ptr<const LargeBytes> trie_ = std::make_shared<const LargeBytes>();
+    std::shared_ptr<const ReadOnlyArray<char>> trie_ = std::make_shared<const ReadOnlyArray<char>>();
     std::vector<Loose> long_;    // alphagrams deeper than kMaxDepth, by id
     std::size_t count_ = 0;      // words in the list now
     std::size_t built_ = 0;      // words when built
@@ -171,6 +184,13 @@ public:
     // comparison sort.
     void Sort(std::vector<AnagramIndex::WordId>& ids) const;
     std::size_t Bytes() const { return ranks_.capacity() * sizeof(uint32_t); }
+    std::size_t size() const { return ranks_.size(); }
+
+    // The ranks as two sections of a kept file: their count, the ranks.
+    void Save(SnapshotWriter& w) const;
+    // The ranks in those sections, where the file lies: nothing unless they
+    // are a permutation of the `count` ids.
+    static std::optional<WordRanks> Load(SnapshotReader& r, std::size_t count);
 
 private:
     // The place the word inserted at `at` takes among the ranks.
@@ -178,7 +198,7 @@ private:
                      const std::function<std::string_view(AnagramIndex::WordId)>& oldWord, const Collation& coll) const;
     void Shift(bool insert, AnagramIndex::WordId at, uint32_t rank);
 
-    std::vector<uint32_t> ranks_; // a permutation of 0 .. size - 1
+    ReadOnlyArray<uint32_t> ranks_; // a permutation of 0 .. size - 1
     unsigned bits_ = 0;           // of the largest rank
 };
 

@@ -50,7 +50,6 @@ bool AllOwnCodes(std::string_view text, bool& quoted)
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr unsigned char kLongWord = 255; // a count of 255 or more follows in four bytes
-constexpr std::size_t kExtraCodes = 0xA0 - 0x80;
 
 // English: codes a character at a time; false when one has no code.
 template <typename Code>
@@ -147,6 +146,23 @@ CodedWords::CodedWords(const CodedWords& rules, std::shared_ptr<const std::strin
     : text_(std::move(text)), set_(rules.set_), encoding_(rules.encoding_), english_(rules.english_),
       plain_(rules.plain_), extra_(rules.extra_)
 {
+}
+
+bool CodedWords::Rules::Sound() const
+{
+    return (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Latin1) && extra.size() <= kExtraCodes &&
+           (!plain || (english && extra.empty() && encoding == TextEncoding::Utf8)) && (!quoted || plain) &&
+           (english || extra.empty());
+}
+
+CodedWords::CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set,
+                       const Rules& rules)
+    : text_(text ? std::move(text) : std::make_shared<const std::string>()), set_(std::move(set)),
+      encoding_(rules.encoding), english_(rules.english), plain_(rules.plain), quoted_(rules.quoted),
+      extra_(rules.extra)
+{
+    if (!rules.Sound() || english_ != set_->PlaysBytes())
+        throw Error("The word list's coding rules do not fit its tiles");
 }
 
 bool CodedWords::KeepsCoding(std::string_view word, bool added) const

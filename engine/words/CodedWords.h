@@ -39,6 +39,28 @@ public:
     // The coding of `rules` over an edited list: the same encoding, plain
     // flag and letter codes, nothing stored; for an edit that KeepsCoding.
     CodedWords(const CodedWords& rules, std::shared_ptr<const std::string> text);
+    // What decides how the list's words are coded: kept beside an index, so
+    // that a list read again is not scanned for them.
+    struct Rules {
+        TextEncoding encoding = TextEncoding::Utf8;
+        bool english = false;
+        bool plain = false;
+        bool quoted = false;
+        std::vector<char32_t> extra; // English: the characters given 0x80 + i
+        // At most kExtraCodes extra characters, and flags that go together.
+        bool Sound() const;
+        bool operator==(const Rules& o) const
+        {
+            return encoding == o.encoding && english == o.english && plain == o.plain && quoted == o.quoted &&
+                   extra == o.extra;
+        }
+        bool operator!=(const Rules& o) const { return !(*this == o); }
+    };
+    Rules CodingRules() const { return {encoding_, english_, plain_, quoted_, extra_}; }
+    // The coding of `rules` over `text` (the list they were made from),
+    // nothing stored and nothing read: rules that are not Sound() or not of
+    // `set` (english) throw qv::Error.
+    CodedWords(std::shared_ptr<const std::string> text, std::shared_ptr<const TileSet> set, const Rules& rules);
     CodedWords(const CodedWords&) = delete;
     CodedWords& operator=(const CodedWords&) = delete;
 
@@ -100,6 +122,8 @@ public:
         std::size_t foundIndex_ = static_cast<std::size_t>(-1);
         std::size_t foundPos_ = 0;
     };
+
+    static constexpr std::size_t kExtraCodes = 0xA0 - 0x80;
 
 private:
     static constexpr std::size_t kStride = 64;

@@ -2,9 +2,11 @@
 
 #include "engine/text/Parallel.h"
 #include "engine/words/CodedWords.h"
+#include "engine/words/SnapshotFile.h"
 #include "engine/text/Tokenizer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace qv {
@@ -65,7 +67,8 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
         [&] { code(parts[1], cut, text.size(), false); });
     AnagramIndex::Builder& builder = parts[0].builder;
     LargeVector<uint32_t>& at = parts[0].at;
-    wordLen_.swap(parts[0].len);
+    LargeVector<uint8_t> len;
+    len.swap(parts[0].len);
     // The parts join and the way back is laid out between reports: each step
     // takes tens of milliseconds on a list of millions of words.
     const auto between = [&] {
@@ -76,10 +79,11 @@ TileIndex::TileIndex(std::shared_ptr<const CodedWords> coded, const Progress& pr
     builder.Append(std::move(parts[1].builder));
     between();
     at.insert(at.end(), parts[1].at.begin(), parts[1].at.end());
-    wordLen_.insert(wordLen_.end(), parts[1].len.begin(), parts[1].len.end());
+    len.insert(len.end(), parts[1].len.begin(), parts[1].len.end());
     parts[1] = Part();
     count_ = at.size();
-    wordLen_.shrink_to_fit();
+    len.shrink_to_fit();
+    wordLen_ = ReadOnlyArray<uint8_t>(std::move(len));
     between();
     SetStarts(at);
     between();
@@ -95,18 +99,20 @@ void TileIndex::SetStarts(LargeVector<uint32_t>& at)
     for (std::size_t k = 0; k < at.size() && narrow; ++k)
         narrow = at[k] - at[k & ~((std::size_t{1} << kBlockBits) - 1)] <= 0xFFFF;
     if (narrow) {
-        blockAt_.resize((at.size() >> kBlockBits) + 1);
-        step_.resize(at.size());
+        LargeVector<uint32_t> blockAt((at.size() >> kBlockBits) + 1);
+        LargeVector<uint16_t> step(at.size());
         for (std::size_t k = 0; k < at.size(); ++k) {
             const std::size_t first = k & ~((std::size_t{1} << kBlockBits) - 1);
             if (k == first)
-                blockAt_[k >> kBlockBits] = at[k];
-            step_[k] = static_cast<uint16_t>(at[k] - at[first]);
+                blockAt[k >> kBlockBits] = at[k];
+            step[k] = static_cast<uint16_t>(at[k] - at[first]);
         }
         LargeVector<uint32_t>().swap(at);
+        blockAt_ = ReadOnlyArray<uint32_t>(std::move(blockAt));
+        step_ = ReadOnlyArray<uint16_t>(std::move(step));
     } else {
         at.shrink_to_fit();
-        wordAt_.swap(at);
+        wordAt_ = ReadOnlyArray<uint32_t>(std::move(at));
     }
 }
 
@@ -134,7 +140,7 @@ std::shared_ptr<const TileIndex> TileIndex::Edited(const TileIndex& from, std::s
     const std::size_t count = from.count_ + (covered ? (edit.insert ? 1 : std::size_t{0}) : 0) -
                               (covered && !edit.insert ? 1 : 0);
     LargeVector<uint32_t> at(count);
-    to->wordLen_.resize(count);
+    LargeVector<uint8_t> lens(count);
     for (std::size_t k = 0; k < count; ++k) {
         std::size_t old = k;
         std::size_t start = 0;
@@ -151,8 +157,9 @@ std::shared_ptr<const TileIndex> TileIndex::Edited(const TileIndex& from, std::s
                 start = edit.insert ? start + edit.bytes : start - edit.bytes;
         }
         at[k] = static_cast<uint32_t>(start);
-        to->wordLen_[k] = len;
+        lens[k] = len;
     }
+    to->wordLen_ = ReadOnlyArray<uint8_t>(std::move(lens));
     to->count_ = count;
     to->SetStarts(at);
     if (covered) {
@@ -162,6 +169,107 @@ std::shared_ptr<const TileIndex> TileIndex::Edited(const TileIndex& from, std::s
             to->index_.Erase(static_cast<AnagramIndex::WordId>(e));
     }
     return to;
+}
+
+namespace {
+
+// The coding rules and the way back's shape, beside the tables.
+struct WordsRecord {
+    uint32_t encoding;
+    uint32_t flags; // 1 English, 2 plain, 4 quoted
+    uint32_t extras;
+    uint32_t zero;
+    uint64_t count;
+    char32_t extra[CodedWords::kExtraCodes];
+};
+
+} // namespace
+
+std::string TileIndex::Save(const SnapshotKey& key) const
+{
+    const CodedWords::Rules rules = coded_->CodingRules();
+    WordsRecord record{};
+    record.encoding = rules.encoding == TextEncoding::Latin1 ? 1 : 0;
+    record.flags = (rules.english ? 1u : 0u) | (rules.plain ? 2u : 0u) | (rules.quoted ? 4u : 0u);
+    record.extras = static_cast<uint32_t>(std::min(rules.extra.size(), CodedWords::kExtraCodes));
+    record.count = count_;
+    std::copy(rules.extra.begin(), rules.extra.begin() + record.extras, record.extra);
+    SnapshotWriter w;
+    std::string scratch;
+    w.Add(&record, sizeof record);
+    index_.Save(w, scratch);
+    w.AddTable(blockAt_);
+    w.AddTable(step_);
+    w.AddTable(wordAt_);
+    w.AddTable(wordLen_);
+    return w.Finish(key);
+}
+
+std::shared_ptr<const TileIndex> TileIndex::Load(std::string_view bytes, std::shared_ptr<const void> owner,
+                                                 const SnapshotKey& key, std::shared_ptr<const std::string> text,
+                                                 std::shared_ptr<const TileSet> set)
+{
+    std::optional<SnapshotReader> r = SnapshotReader::Open(bytes, std::move(owner), key, 8);
+    WordsRecord record{};
+    if (!r || !r->Record(record) || record.encoding > 1 || record.flags > 7 || record.zero != 0 ||
+        record.extras > CodedWords::kExtraCodes || !text || !set)
+        return nullptr;
+    CodedWords::Rules rules;
+    rules.encoding = record.encoding == 1 ? TextEncoding::Latin1 : TextEncoding::Utf8;
+    rules.english = (record.flags & 1u) != 0;
+    rules.plain = (record.flags & 2u) != 0;
+    rules.quoted = (record.flags & 4u) != 0;
+    rules.extra.assign(record.extra, record.extra + record.extras);
+    if (!rules.Sound() || rules.english != set->PlaysBytes())
+        return nullptr;
+    std::optional<AnagramIndex> index = AnagramIndex::Load(*r);
+    if (!index || index->WordCount() != record.count)
+        return nullptr;
+    const auto table = [&r](auto& out) {
+        using T = std::remove_const_t<std::remove_pointer_t<decltype(out.data())>>;
+        const T* data = nullptr;
+        std::size_t n = 0;
+        if (!r->Take(data, n))
+            return false;
+        out = ReadOnlyArray<T>(data, n, r->Owner());
+        return true;
+    };
+    std::shared_ptr<TileIndex> to(new TileIndex());
+    if (!table(to->blockAt_) || !table(to->step_) || !table(to->wordAt_) || !table(to->wordLen_))
+        return nullptr;
+    to->coded_ = std::make_shared<const CodedWords>(std::move(text), std::move(set), rules);
+    to->plain_ = rules.plain;
+    to->index_ = std::move(*index);
+    to->count_ = static_cast<std::size_t>(record.count);
+    if (!to->Sound())
+        return nullptr;
+    return to;
+}
+
+bool TileIndex::Sound() const
+{
+    const std::size_t size = coded_->Text()->size();
+    // No more words than bytes: the tables' sizes are checked against that.
+    if (count_ > size || wordLen_.size() != count_)
+        return false;
+    if (wordAt_.empty()) {
+        if (step_.size() != count_ || blockAt_.size() != (count_ >> kBlockBits) + 1)
+            return false;
+    } else if (wordAt_.size() != count_ || !step_.empty() || !blockAt_.empty()) {
+        return false;
+    }
+    // Each word inside the text, after the one before (IdOf and Edited
+    // search the starts); a long word's end is found again by the tokenizer,
+    // which stays inside the text.
+    std::size_t next = 0;
+    for (std::size_t id = 0; id < count_; ++id) {
+        const std::size_t at = At(static_cast<AnagramIndex::WordId>(id));
+        const std::size_t len = wordLen_[id];
+        if (at < next || len == 0 || at >= size || len > size - at)
+            return false;
+        next = at + 1;
+    }
+    return true;
 }
 
 std::string_view TileIndex::Word(AnagramIndex::WordId id) const

@@ -14,6 +14,8 @@
 namespace qv {
 
 class CodedWords;
+class TileSet;
+struct SnapshotKey;
 
 // The anagram index of a coded list, with the way back from an answer's id
 // to the word: its bytes in the list's text, and its tiles coded again.
@@ -56,6 +58,7 @@ public:
 
     const AnagramIndex& Anagrams() const { return index_; }
     const CodedWords& Coded() const { return *coded_; }
+    const std::shared_ptr<const CodedWords>& CodedPtr() const { return coded_; }
     std::size_t WordCount() const { return count_; }
     // The words' bytes are their tiles (upper-case ASCII English).
     bool Plain() const { return plain_; }
@@ -70,10 +73,28 @@ public:
     // The memory held beside the text and the coded list.
     std::size_t Bytes() const;
 
+    // The file that keeps this index (SnapshotFile.h's frame): the coding's
+    // rules, the anagram index and the way back. Only an index as built
+    // (not Edited) is kept: Saveable.
+    bool Saveable() const { return index_.Saveable(); }
+    std::string Save(const SnapshotKey& key) const;
+    // The index kept in a file's bytes for `text` played with `set`, its
+    // tables where the file lies (owner keeps them) and its coding made from
+    // the rules kept with it: nothing of the text is read or coded. Null
+    // unless the frame matches the key and every table is one a query may
+    // trust: the rules sound and of the set, the anagram index well formed
+    // (AnagramIndex::Load), and each word's place and length inside the text,
+    // in order.
+    static std::shared_ptr<const TileIndex> Load(std::string_view bytes, std::shared_ptr<const void> owner,
+                                                 const SnapshotKey& key, std::shared_ptr<const std::string> text,
+                                                 std::shared_ptr<const TileSet> set);
+
 private:
     TileIndex() = default;
     // Lays out the way back from each id's start in the text.
     void SetStarts(LargeVector<uint32_t>& at);
+    // The tables read from a file lie inside the text, in order.
+    bool Sound() const;
     static constexpr uint8_t kLong = 255;
     static constexpr unsigned kBlockBits = 5;
     // Where word k starts in the text.
@@ -85,10 +106,10 @@ private:
     std::shared_ptr<const CodedWords> coded_; // keeps the text alive
     bool plain_ = false;                      // codes are the words' bytes
     AnagramIndex index_;
-    LargeVector<uint32_t> blockAt_;  // offset of word k * 32 in the text
-    LargeVector<uint16_t> step_;     // word k's offset past its block's
-    LargeVector<uint32_t> wordAt_;   // instead of both, when a step is too long
-    LargeVector<uint8_t> wordLen_;   // its length; kLong: cut it again
+    ReadOnlyArray<uint32_t> blockAt_; // offset of word k * 32 in the text
+    ReadOnlyArray<uint16_t> step_;    // word k's offset past its block's
+    ReadOnlyArray<uint32_t> wordAt_;  // instead of both, when a step is too long
+    ReadOnlyArray<uint8_t> wordLen_;  // its length; kLong: cut it again
     std::size_t count_ = 0;
 };
 

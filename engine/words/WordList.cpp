@@ -14,6 +14,9 @@
 #include <cstring>
 #include <limits>
 #include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace qv {
 
@@ -84,6 +87,70 @@ std::string& WordList::Own(std::size_t extra)
     return *text_;
 }
 
+namespace {
+
+// Bit k set where p[k] == c, for the 64 bytes from p.
+inline uint64_t MaskOf(const char* p, char c)
+{
+#ifdef __SSE2__
+    const __m128i want = _mm_set1_epi8(c);
+    uint64_t mask = 0;
+    for (unsigned k = 0; k < 4; ++k) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        mask |= static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, want))))
+                << (16 * k);
+    }
+    return mask;
+#else
+    uint64_t mask = 0;
+    for (unsigned k = 0; k < 64; ++k)
+        mask |= static_cast<uint64_t>(p[k] == c) << k;
+    return mask;
+#endif
+}
+
+// The LF and CR bytes of a text, counted in one pass.
+void CountEnds(std::string_view text, std::size_t& lf, std::size_t& cr)
+{
+    lf = cr = 0;
+    const char* p = text.data();
+    std::size_t i = 0;
+    for (; i + 64 <= text.size(); i += 64) {
+        lf += static_cast<std::size_t>(__builtin_popcountll(MaskOf(p + i, '\n')));
+        cr += static_cast<std::size_t>(__builtin_popcountll(MaskOf(p + i, '\r')));
+    }
+    for (; i < text.size(); ++i) {
+        lf += p[i] == '\n' ? 1 : 0;
+        cr += p[i] == '\r' ? 1 : 0;
+    }
+}
+
+// Calls at(k) for the start of each line of a text whose lines end in LF:
+// 0, and every byte after an LF but the text's end. A block of 64 bytes at
+// a time, as a mask of its LFs: lines of a few bytes cost no call each.
+template <typename At>
+void EachLineStart(std::string_view text, At at)
+{
+    const std::size_t n = text.size();
+    if (n == 0)
+        return;
+    at(std::size_t{0});
+    const char* p = text.data();
+    std::size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        for (uint64_t mask = MaskOf(p + i, '\n'); mask != 0; mask &= mask - 1) {
+            const std::size_t next = i + static_cast<std::size_t>(__builtin_ctzll(mask)) + 1;
+            if (next < n)
+                at(next);
+        }
+    }
+    for (; i < n; ++i)
+        if (p[i] == '\n' && i + 1 < n)
+            at(i + 1);
+}
+
+} // namespace
+
 void WordList::LoadFromFile(const std::string& path, const Progress& progress)
 {
     std::string data;
@@ -93,7 +160,9 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
         reading = [&progress](std::size_t, std::size_t total) { progress(0, total); };
     // Read up to the first NUL only, and no further than a text the offsets
     // can hold: a larger file is refused having held no more than that.
-    if (ReadTextFile(path, data, kMaxText, reading) != ReadResult::Ok)
+    // Room to turn LF ends into CR LF where the text lies: at most a byte a
+    // byte, and only the pages written cost memory.
+    if (ReadTextFile(path, data, kMaxText, reading, kMaxText) != ReadResult::Ok)
         throw Error("Cannot open file " + path);
     if (data.size() > kMaxText)
         throw TooLarge();
@@ -108,9 +177,8 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
     // Measured first, so the text and the starts are allocated once: lines
     // and size follow from the counts of line-end bytes (a CR LF pair is one
     // end), which plain counting finds faster than cutting lines.
-    const auto lf = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    between();
-    const auto cr = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    std::size_t lf = 0, cr = 0;
+    CountEnds(text, lf, cr);
     between();
     std::size_t pairs = 0;
     for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1))
@@ -133,13 +201,33 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
     ProgressTicker ticker(progress, text.size());
     if (crLf) {
         // Every line ends in LF, and the next starts right after it.
-        for (std::size_t at = 0; at < text.size();) {
+        EachLineStart(text, [&](std::size_t at) {
             starts.push_back(static_cast<std::uint32_t>(at));
             ticker.Step(at);
-            const std::size_t end = text.find('\n', at);
-            at = end == std::string_view::npos ? text.size() : end + 1;
-        }
+        });
         data.resize(text.size());
+        joined = std::move(data);
+    } else if (cr == 0) {
+        // LF ends alone (as Linux writes lists): line i moves up by i bytes,
+        // so the lines are moved in place from the last, each given a CR;
+        // no second buffer of the whole text is written.
+        EachLineStart(text, [&](std::size_t at) {
+            starts.push_back(static_cast<std::uint32_t>(at + starts.size()));
+            ticker.Step(at);
+        });
+        const std::size_t bytes = text.size();
+        data.resize(size);
+        char* const p = data.data();
+        std::size_t from = bytes; // the end of the line being moved, in the file
+        for (std::size_t i = starts.size(); i-- > 0;) {
+            const std::size_t start = starts[i] - i;
+            // The last line may be open; every other ends in its LF.
+            const std::size_t len = (i + 1 == starts.size() && open ? from : from - 1) - start;
+            std::memmove(p + starts[i], p + start, len);
+            p[starts[i] + len] = '\r';
+            p[starts[i] + len + 1] = '\n';
+            from = start;
+        }
         joined = std::move(data);
     } else {
         joined.reserve(size);

@@ -1,6 +1,7 @@
 #include "engine/words/WordSnapshot.h"
 
 #include "base/Error.h"
+#include "base/Hash.h"
 #include "base/Memory.h"
 #include "base/Text.h"
 #include "engine/text/Collation.h"
@@ -40,6 +41,48 @@ std::shared_ptr<const WordRanks> RankIndexed(const TileIndex& index, const Colla
     return std::make_shared<const WordRanks>(words, order, stop);
 }
 
+std::shared_ptr<std::atomic<bool>> NewFlag(bool kept)
+{
+    return std::make_shared<std::atomic<bool>>(kept);
+}
+
+// The ranks' key: their collation decides their order.
+SnapshotKey RanksKey(const SnapshotKey& list, const Collation& order)
+{
+    return list.For(SnapshotPart::Ranks, 0, HashBytes(order.Identity()));
+}
+
+// The index (and its coding) kept for the list; null when none is, or it
+// is not one to trust.
+std::shared_ptr<const TileIndex> LoadIndex(const SnapshotStore& store, const SnapshotKey& list,
+                                           const std::shared_ptr<const std::string>& text,
+                                           const std::shared_ptr<const TileSet>& set)
+{
+    const SnapshotKey key = list.For(SnapshotPart::Words);
+    const SnapshotStore::Kept kept = store.Find(key);
+    if (kept.bytes.empty())
+        return nullptr;
+    std::shared_ptr<const TileIndex> index = TileIndex::Load(kept.bytes, kept.owner, key, text, set);
+    if (index)
+        store.Used(key);
+    return index;
+}
+
+std::shared_ptr<const WordRanks> LoadRanks(const SnapshotStore& store, const SnapshotKey& key, std::size_t count)
+{
+    const SnapshotStore::Kept kept = store.Find(key);
+    std::optional<SnapshotReader> r;
+    if (!kept.bytes.empty())
+        r = SnapshotReader::Open(kept.bytes, kept.owner, key, 1);
+    std::optional<WordRanks> ranks;
+    if (r)
+        ranks = WordRanks::Load(*r, count);
+    if (!ranks)
+        return nullptr;
+    store.Used(key);
+    return std::make_shared<const WordRanks>(std::move(*ranks));
+}
+
 // The share of the whole each part's build takes, by the text's bytes: what
 // each costs, roughly, measured on the large lists.
 constexpr std::size_t kCodingWeight = 1, kIndexWeight = 3, kRanksWeight = 1, kBoardWeight = 2;
@@ -63,6 +106,22 @@ std::size_t Thousandths(std::size_t done, std::size_t total)
 }
 
 } // namespace
+
+std::shared_ptr<const BoardWords> SnapshotStore::LoadBoard(const SnapshotKey& key, const TileSet& set) const
+{
+    const Kept kept = Find(key);
+    if (kept.bytes.empty())
+        return nullptr;
+    std::shared_ptr<const BoardWords> board = ReadSnapshotFile(kept.bytes, kept.owner, key, set);
+    if (board)
+        Used(key);
+    return board;
+}
+
+void SnapshotStore::SaveBoard(const SnapshotKey& key, const BoardWords& board, const TileSet& set) const
+{
+    Put(key, WriteSnapshotFile(key, board, set));
+}
 
 WordSnapshot::WordSnapshot() = default;
 WordSnapshot::~WordSnapshot() = default;
@@ -93,22 +152,60 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     const bool scan = parts.scan;
     if (reuse && (!scan || reuse->coded_->Walkable()))
         s->coded_ = reuse->coded_;
-    if (reuse && parts.index && reuse->indexAsked_) {
+    if (reuse && (parts.index || parts.stored) && reuse->indexAsked_) {
         s->index_ = reuse->index_;
         s->indexAsked_ = true;
+        s->indexFromStore_ = reuse->indexFromStore_;
+        s->indexKept_ = reuse->indexKept_;
     }
-    if (reuse && parts.ranks && reuse->ranks_)
+    if (reuse && (parts.ranks || parts.stored) && reuse->ranks_ && s->index_ == reuse->index_) {
         s->ranks_ = reuse->ranks_;
+        s->ranksFromStore_ = reuse->ranksFromStore_;
+        s->ranksKept_ = reuse->ranksKept_;
+    }
     // The board alone depends on the proper nouns: the rest is the same words.
     if (reuse && parts.board && reuse->board_ && reuse->properNouns_ == s->properNouns_) {
         s->board_ = reuse->board_;
         s->boardFromStore_ = reuse->boardFromStore_;
+        s->boardKept_ = reuse->boardKept_;
     }
-    // A graph kept by an earlier run is mapped rather than built: no word
-    // is coded for it.
-    if (parts.board && !s->board_ && s->store_ && s->set_->Fingerprint() != 0) {
-        s->board_ = s->store_->LoadBoard(SnapshotKey::Of(*s->text_, *s->set_, s->properNouns_ ? 1u : 0u), *s->set_);
+    if (reuse)
+        s->key_ = reuse->key_;
+    // Parts kept by an earlier run are mapped rather than built: no word is
+    // read or coded for them. The list is hashed for their key once.
+    const bool storable = s->store_ && s->set_->Fingerprint() != 0;
+    const auto key = [&s]() -> const SnapshotKey& {
+        if (!s->key_)
+            s->key_ = SnapshotKey::Of(*s->text_, *s->set_);
+        return *s->key_;
+    };
+    if (storable && (parts.index || parts.stored) && !s->indexAsked_ && TileIndex::Fits(*s->text_)) {
+        std::shared_ptr<const TileIndex> index = LoadIndex(*s->store_, key(), s->text_, s->set_);
+        // A coding taken over must be the index's own, rule for rule.
+        if (index && (!s->coded_ || s->coded_->CodingRules() == index->Coded().CodingRules())) {
+            if (!s->coded_)
+                s->coded_ = index->CodedPtr();
+            s->index_ = std::move(index);
+            s->indexAsked_ = true;
+            s->indexFromStore_ = true;
+            s->indexKept_ = NewFlag(true);
+        }
+    }
+    if (parts.stored && s->index_) {
+        parts.index = true;
+        parts.scan = false; // the index answers in its place
+    }
+    if (storable && (parts.ranks || parts.stored) && !s->ranks_ && s->index_) {
+        s->ranks_ = LoadRanks(*s->store_, RanksKey(key(), s->set_->Order()), s->index_->WordCount());
+        s->ranksFromStore_ = s->ranks_ != nullptr;
+        if (s->ranks_)
+            s->ranksKept_ = NewFlag(true);
+    }
+    if (parts.board && !s->board_ && storable) {
+        s->board_ = s->store_->LoadBoard(key().For(SnapshotPart::Board, s->properNouns_ ? 1u : 0u), *s->set_);
         s->boardFromStore_ = s->board_ != nullptr;
+        if (s->board_)
+            s->boardKept_ = NewFlag(true);
     }
 
     Shares shares;
@@ -137,7 +234,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     };
 
     if (!s->coded_) {
-        s->coded_ = std::make_shared<const CodedWords>(s->text_, s->set_, into(shares.coding), scan);
+        s->coded_ = std::make_shared<const CodedWords>(s->text_, s->set_, into(shares.coding), parts.scan);
         shares.coding = 1000;
         report();
     }
@@ -147,6 +244,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
     // Polish 330 MB, where side by side they took 450 to 600 MB).
     if (buildIndex) {
         s->index_ = std::make_shared<const TileIndex>(s->coded_, into(shares.index));
+        s->indexKept_ = NewFlag(false);
         shares.index = 1000;
         report();
     }
@@ -156,6 +254,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
         // This thread's own collator: threads do not share one.
         const std::shared_ptr<const Collation> order = s->set_->Order().Copy();
         s->ranks_ = RankIndexed(*s->index_, *order, stop);
+        s->ranksKept_ = NewFlag(false);
         shares.ranks = 1000;
         report();
     }
@@ -164,6 +263,7 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Build(const SnapshotSource& so
         if (wordsReady && (buildIndex || shares.wRanks != 0))
             wordsReady(s->WordsOnly());
         s->board_ = std::make_shared<const BoardWords>(*s->coded_, into(shares.board), stop, s->properNouns_);
+        s->boardKept_ = NewFlag(false);
         shares.board = 1000;
         report();
     }
@@ -187,6 +287,12 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::WordsOnly() const
     words->ranks_ = ranks_;
     words->indexAsked_ = indexAsked_;
     words->store_ = store_;
+    words->key_ = key_;
+    words->edited_ = edited_;
+    words->indexFromStore_ = indexFromStore_;
+    words->ranksFromStore_ = ranksFromStore_;
+    words->indexKept_ = indexKept_;
+    words->ranksKept_ = ranksKept_;
     words->SetPoints();
     return words;
 }
@@ -209,10 +315,12 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Edited(const WordSnapshot& fro
     s->properNouns_ = from.properNouns_;
     s->letters_ = from.letters_;
     s->store_ = from.store_;
+    s->edited_ = true;
     s->coded_ = std::make_shared<const CodedWords>(*from.coded_, s->text_);
     std::optional<AnagramIndex::WordId> id;
     s->index_ = TileIndex::Edited(*from.index_, s->coded_, edit, id);
     s->indexAsked_ = true;
+    s->indexKept_ = NewFlag(false);
     CheckStop(stop);
     if (parts.ranks) {
         const std::shared_ptr<const Collation> order = s->set_->Order().Copy();
@@ -224,12 +332,14 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::Edited(const WordSnapshot& fro
                 [index = s->index_.get()](AnagramIndex::WordId i) { return index->Word(i); }, *order));
         else
             s->ranks_ = RankIndexed(*s->index_, *order, stop);
+        s->ranksKept_ = NewFlag(false);
     }
     s->SetPoints();
     if (parts.board) {
         if (wordsReady)
             wordsReady(s->WordsOnly());
         s->board_ = std::make_shared<const BoardWords>(*s->coded_, progress, stop, s->properNouns_);
+        s->boardKept_ = NewFlag(false);
     }
     if (progress)
         progress(1000, 1000);
@@ -265,10 +375,39 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::With(SnapshotParts parts, cons
 
 void WordSnapshot::Keep() const
 {
-    if (!store_ || !board_ || boardFromStore_ || set_->Fingerprint() == 0 || kept_.exchange(true))
+    if (!store_ || set_->Fingerprint() == 0)
+        return;
+    // Each part once, whichever snapshot sharing it asks first.
+    const auto first = [](const KeptFlag& kept) { return kept && !kept->exchange(true); };
+    const bool index = index_ && first(indexKept_);
+    const bool ranks = index_ && ranks_ && first(ranksKept_);
+    const bool board = board_ && first(boardKept_);
+    if (!index && !ranks && !board)
         return;
     try {
-        store_->SaveBoard(SnapshotKey::Of(*text_, *set_, properNouns_ ? 1u : 0u), *board_, *set_);
+        // A file holds what a build of the list makes: an edit's coding
+        // rules may differ from a new coding's (a letter code no word uses
+        // any more), and then nothing of it is kept.
+        if (edited_ && CodedWords(text_, set_, {}, false).CodingRules() != coded_->CodingRules())
+            return;
+        const SnapshotKey list = key_ ? *key_ : SnapshotKey::Of(*text_, *set_);
+        if (index) {
+            const SnapshotKey key = list.For(SnapshotPart::Words);
+            // An edited index tests its edited words one by one: the file
+            // gets the index a build makes.
+            if (index_->Saveable())
+                store_->Put(key, index_->Save(key));
+            else
+                store_->Put(key, TileIndex(coded_).Save(key));
+        }
+        if (ranks) {
+            const SnapshotKey key = RanksKey(list, set_->Order());
+            SnapshotWriter w;
+            ranks_->Save(w);
+            store_->Put(key, w.Finish(key));
+        }
+        if (board)
+            store_->SaveBoard(list.For(SnapshotPart::Board, properNouns_ ? 1u : 0u), *board_, *set_);
     } catch (...) {
         // A cache that cannot be written is no cache: the next run builds.
     }
@@ -277,7 +416,7 @@ void WordSnapshot::Keep() const
 bool WordSnapshot::Has(SnapshotParts parts) const
 {
     return (!parts.index || indexAsked_) && (!parts.ranks || ranks_ || (indexAsked_ && !index_)) &&
-           (!parts.board || board_) && (!parts.scan || coded_->Walkable());
+           (!parts.board || board_) && (!parts.scan || coded_->Walkable() || (parts.stored && index_));
 }
 
 TextEncoding WordSnapshot::Encoding() const { return coded_->Encoding(); }

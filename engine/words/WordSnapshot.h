@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,15 +23,28 @@ class CodedWords;
 class TileSet;
 class WordRanks;
 
-// Where prepared parts are kept from one run to the next (a cache on disk):
-// a build asks it for the board words before building them, and a snapshot
-// offers it what was built (WordSnapshot::Keep). Called from any thread.
+// Where prepared parts are kept from one run to the next (a cache on disk),
+// a file a part (SnapshotFile.h): a build asks it for the parts before
+// building them, and a snapshot offers it what was built
+// (WordSnapshot::Keep). Called from any thread.
 class SnapshotStore {
 public:
     virtual ~SnapshotStore() = default;
+    // A kept file's bytes (mapped) and what keeps them alive; no bytes when
+    // none is kept for the key. Nothing in them is trusted yet.
+    struct Kept {
+        std::string_view bytes;
+        std::shared_ptr<const void> owner;
+    };
+    virtual Kept Find(const SnapshotKey& key) const = 0;
+    // The file Find gave was read and used: the last to be dropped.
+    virtual void Used(const SnapshotKey& key) const = 0;
+    // Keeps a part's file for the key, in place of any other.
+    virtual void Put(const SnapshotKey& key, const std::string& bytes) const = 0;
+
     // The board words kept for the key, over `set`; null when none are.
-    virtual std::shared_ptr<const BoardWords> LoadBoard(const SnapshotKey& key, const TileSet& set) const = 0;
-    virtual void SaveBoard(const SnapshotKey& key, const BoardWords& board, const TileSet& set) const = 0;
+    std::shared_ptr<const BoardWords> LoadBoard(const SnapshotKey& key, const TileSet& set) const;
+    void SaveBoard(const SnapshotKey& key, const BoardWords& board, const TileSet& set) const;
 };
 
 // What a word list is prepared from: its joined text (WordList::Snapshot),
@@ -53,8 +67,14 @@ struct SnapshotParts {
     bool ranks = true; // every indexed word's place in A-Z order (needs index)
     bool board = true; // the board's word graph
     bool scan = false; // every word's codes kept, for searches without an index
+    // The index and its ranks taken from the store whenever it holds them,
+    // asked for or not: an index found needs no scan.
+    bool stored = false;
     // A single query: a scan costs less than any index.
     static SnapshotParts Scan() { return {false, false, false, true}; }
+    // A single query from a terminal: a kept index and ranks when the store
+    // has them, else the scan (no index is built for one query).
+    static SnapshotParts Single() { return {false, false, false, true, true}; }
     static SnapshotParts Board() { return {false, false, true, false}; }
     // The windows: Go walks the index, Find plays the board; the match
     // lists sort themselves, so no ranks.
@@ -119,7 +139,8 @@ public:
     const std::shared_ptr<const WordRanks>& Ranks() const { return ranks_; }
     const std::shared_ptr<const BoardWords>& Board() const { return board_; }
     // The parts this snapshot holds (an index the list is too large for
-    // counts as held: asking again would not make it).
+    // counts as held: asking again would not make it; with `stored`, a kept
+    // index stands for the scan).
     bool Has(SnapshotParts parts) const;
 
     // The value of each tile code: English takes A-Z from the letter values.
@@ -136,11 +157,17 @@ public:
     std::size_t Bytes() const;
 
     // Offers the store it was built with the parts it built rather than
-    // found there (the board words), once; a caller does it after the
-    // snapshot is in use, as writing takes a while. Never throws.
+    // found there (the index with its coding rules, the ranks, the board
+    // words), each once, and not again by snapshots that share the part; a
+    // caller does it after the snapshot is in use, as writing takes a while.
+    // An edited snapshot's index is built again for the file, so that a file
+    // holds what a build makes; its parts are kept only when a coding of
+    // the new list gives the same rules. Never throws.
     void Keep() const;
-    // The board words came from the store.
+    // The parts came from the store.
     bool BoardFromStore() const { return boardFromStore_; }
+    bool IndexFromStore() const { return indexFromStore_; }
+    bool RanksFromStore() const { return ranksFromStore_; }
 
     WordSnapshot(const WordSnapshot&) = delete;
     WordSnapshot& operator=(const WordSnapshot&) = delete;
@@ -164,8 +191,14 @@ private:
     std::shared_ptr<const BoardWords> board_;
     bool indexAsked_ = false; // an index was asked for (null: too large)
     std::shared_ptr<const SnapshotStore> store_;
-    bool boardFromStore_ = false;
-    mutable std::atomic<bool> kept_{false};
+    // The list's key (SnapshotKey::Of, options 0) when it was hashed.
+    std::optional<SnapshotKey> key_;
+    bool edited_ = false; // made by Edited: the coding rules are from's
+    bool boardFromStore_ = false, indexFromStore_ = false, ranksFromStore_ = false;
+    // Whether each part was offered to the store (or came from it): shared
+    // by the snapshots that share the part.
+    using KeptFlag = std::shared_ptr<std::atomic<bool>>;
+    KeptFlag indexKept_, ranksKept_, boardKept_;
     std::array<int64_t, 256> tilePoints_{};
     std::string pointsError_;
 };

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 
+#include "tests/support/CacheFolder.h"
 #include "tests/support/MainWindow.h"
 #include "tests/support/PaintGaps.h"
 #include "ui/BoardPlays.h"
@@ -142,6 +143,9 @@ private slots:
         QFETCH(QString, change);
         const bool open = change == "open";
         const bool add = change == "add";
+        // A cache of its own, empty: parts an earlier run kept would make
+        // the list ready too soon to measure the wait.
+        const qvtest::CacheFolder cache;
         CopyFolder(QV_DATA_DIR "/tiles", Path("tiles"), "*.tiles");
         CopyFolder(QV_DATA_DIR "/boards", Path("boards"), "*.board");
         WriteAll(Path("big.txt"), big_);
