@@ -140,7 +140,7 @@ void PreparedList::Start(const SnapshotSource& source, SnapshotParts parts)
                 built = job->result;
             }
             if (built && !job->stop)
-                built->Keep();
+                built->Keep(&job->stop);
             job->kept = true;
         });
         workers_.push_back({job, std::move(thread)});

@@ -135,6 +135,17 @@ std::vector<std::string> Answers(const std::shared_ptr<const qv::WordSnapshot>& 
     return out;
 }
 
+// The files a folder holds (none when there is no folder).
+std::size_t Files(const std::string& folder)
+{
+    std::error_code ec;
+    std::size_t n = 0;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        ++n;
+    return n;
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -527,6 +538,9 @@ TEST(KeptWords, AnEditedListsPartsAreKeptAsABuildMakesThem)
         std::string word;
         bool insert;
     };
+    // An empty list (the window's before its list is read) keeps nothing.
+    Build(std::make_shared<const std::string>(), TilesOf("english"), cache)->Keep();
+    EXPECT_EQ(Files(dir.PathOf("cache")), 0u);
     const Text english = Bundled(7);
     const Text polish = Lists()[4].text;
     const Case cases[] = {
@@ -550,7 +564,14 @@ TEST(KeptWords, AnEditedListsPartsAreKeptAsABuildMakesThem)
         const Text after = std::make_shared<const std::string>(edited);
         const auto followed = qv::WordSnapshot::Edited(*from, after, edit, qv::SnapshotParts::All());
         ASSERT_TRUE(followed) << c.name;
-        followed->Keep();
+        // A keep stopped (a newer list, a closing window) writes nothing.
+        const qv::StopFlag stopped{true};
+        const std::size_t before = Files(dir.PathOf("cache"));
+        followed->Keep(&stopped);
+        EXPECT_EQ(Files(dir.PathOf("cache")), before) << c.name;
+        const auto again = qv::WordSnapshot::Edited(*from, after, edit, qv::SnapshotParts::All());
+        ASSERT_TRUE(again) << c.name;
+        again->Keep();
         // The file holds the index a build makes, not the edit's.
         const auto fresh = Build(after, set, nullptr);
         EXPECT_EQ(ReadFile(cache->PathOf(WordsKey(after, set))), fresh->Index()->Save(WordsKey(after, set)))

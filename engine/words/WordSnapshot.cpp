@@ -373,9 +373,9 @@ std::shared_ptr<const WordSnapshot> WordSnapshot::With(SnapshotParts parts, cons
     return Build({text_, set_, letterValues_, properNouns_, store_}, parts, this, progress, stop);
 }
 
-void WordSnapshot::Keep() const
+void WordSnapshot::Keep(const StopFlag* stop) const
 {
-    if (!store_ || set_->Fingerprint() == 0)
+    if (!store_ || set_->Fingerprint() == 0 || text_->empty())
         return;
     // Each part once, whichever snapshot sharing it asks first.
     const auto first = [](const KeptFlag& kept) { return kept && !kept->exchange(true); };
@@ -388,7 +388,11 @@ void WordSnapshot::Keep() const
         // A file holds what a build of the list makes: an edit's coding
         // rules may differ from a new coding's (a letter code no word uses
         // any more), and then nothing of it is kept.
-        if (edited_ && CodedWords(text_, set_, {}, false).CodingRules() != coded_->CodingRules())
+        // Both passes over a large list take a while: a newer list or a
+        // closing window stops them.
+        const Progress check = [stop](std::size_t, std::size_t) { CheckStop(stop); };
+        CheckStop(stop);
+        if (edited_ && CodedWords(text_, set_, check, false).CodingRules() != coded_->CodingRules())
             return;
         const SnapshotKey list = key_ ? *key_ : SnapshotKey::Of(*text_, *set_);
         if (index) {
@@ -398,14 +402,16 @@ void WordSnapshot::Keep() const
             if (index_->Saveable())
                 store_->Put(key, index_->Save(key));
             else
-                store_->Put(key, TileIndex(coded_).Save(key));
+                store_->Put(key, TileIndex(coded_, check).Save(key));
         }
         if (ranks) {
+            CheckStop(stop);
             const SnapshotKey key = RanksKey(list, set_->Order());
             SnapshotWriter w;
             ranks_->Save(w);
             store_->Put(key, w.Finish(key));
         }
+        CheckStop(stop);
         if (board)
             store_->SaveBoard(list.For(SnapshotPart::Board, properNouns_ ? 1u : 0u), *board_, *set_);
     } catch (...) {

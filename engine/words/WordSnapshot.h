@@ -162,8 +162,9 @@ public:
     // caller does it after the snapshot is in use, as writing takes a while.
     // An edited snapshot's index is built again for the file, so that a file
     // holds what a build makes; its parts are kept only when a coding of
-    // the new list gives the same rules. Never throws.
-    void Keep() const;
+    // the new list gives the same rules. An empty list keeps nothing. stop:
+    // see StopFlag; a stopped keep writes nothing more. Never throws.
+    void Keep(const StopFlag* stop = nullptr) const;
     // The parts came from the store.
     bool BoardFromStore() const { return boardFromStore_; }
     bool IndexFromStore() const { return indexFromStore_; }
