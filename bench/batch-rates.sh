@@ -44,7 +44,7 @@ for lang in en es pl; do
         echo "| $lang | (no $dict) | | | | |"
         continue
     fi
-    for set in bag 2b a3 pat; do
+    for set in bag 2b 2bk a3 pat; do
         input=$work/sets/$lang-$set.txt
         [ -r "$input" ] || continue
         args=(-d "$dict" --tiles "$tiles")
