@@ -276,6 +276,7 @@ struct AnagramIndex::Query {
     std::size_t perfectDepth = std::numeric_limits<std::size_t>::max();
     uint8_t maxTile = 255; // no code above it has a tile (with no blank left, nothing above fits)
     bool takeAll = false;  // every code free: once nothing is needed, the whole subtree fits
+    bool plainRack = false; // SearchKind::Rack: every alphagram reached fits (RackWalk)
     const RackTest* test = nullptr; // decides each alphagram (a rack with spaces)
     const char* codeOf = nullptr;   // rank -> code, for the test
     char path[kMaxDepth];
@@ -656,6 +657,53 @@ std::size_t AnagramIndex::Bytes() const
     return bytes;
 }
 
+namespace {
+
+// A rack's walk (SearchKind::Rack) as WalkNodes makes it, with only what
+// such a query asks: a code takes a tile of its own, else a blank, and every
+// alphagram reached is an answer. The commonest query, racks with blanks
+// the costliest: the loop tests nothing more, and children past the rack's
+// length are not called for.
+struct RackWalk {
+    uint32_t avail[256];  // tiles left per code
+    uint32_t wild;        // blanks left
+    std::size_t maxDepth; // the rack's tiles
+    uint8_t maxTile;      // no code above it has a tile
+
+    // The children from p to end of a node at `depth` (0: the root's),
+    // depth < maxDepth.
+    template <typename Emit>
+    void Nodes(const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit)
+    {
+        const bool deeper = depth + 1 < maxDepth;
+        while (p < end) {
+            const Node n = Read(p);
+            if (wild == 0 && n.code > maxTile)
+                break;
+            const bool tile = avail[n.code] != 0;
+            if (tile) {
+                --avail[n.code];
+            } else if (wild != 0) {
+                --wild;
+            } else {
+                p = n.end;
+                continue;
+            }
+            for (std::size_t k = 0; k < n.w; ++k)
+                emit(GetId(n.ids + 4 * k), depth + 1);
+            if (deeper && n.kids != n.end)
+                Nodes(n.kids, n.end, depth + 1, emit);
+            if (tile)
+                ++avail[n.code];
+            else
+                ++wild;
+            p = n.end;
+        }
+    }
+};
+
+} // namespace
+
 template <typename Emit>
 void AnagramIndex::TakeSubtree(const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit) const
 {
@@ -740,6 +788,15 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
             for (uint32_t copies = q.need[q.needed[k]]; copies != 0 && count < 256; --copies)
                 needs[count++] = q.needed[k];
         WalkNeeds(needs, count, p, p + trie_->size(), 0, built);
+    } else if (q.plainRack) {
+        if (q.maxDepth != 0) {
+            RackWalk r;
+            std::copy(std::begin(q.avail), std::end(q.avail), r.avail);
+            r.wild = q.wild;
+            r.maxDepth = q.maxDepth;
+            r.maxTile = q.maxTile;
+            r.Nodes(p, p + trie_->size(), 0, built);
+        }
     } else {
         WalkNodes(q, p, p + trie_->size(), 0, built);
     }
@@ -783,6 +840,7 @@ AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode
         }
         q.maxDepth = rack.size();
         q.SetMaxTile();
+        q.plainRack = true;
     } else {
         // Every code is free; the rack's tiles are needed as often as the
         // rack holds them. Blanks do nothing: each '#' uses up a blank of its
