@@ -1060,6 +1060,43 @@ WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation
         ++bits_;
 }
 
+namespace {
+
+// Sorts a[0, n) by the `bits` low bits of key(value), least significant
+// digit first through b (room for n), in as few passes of at most 11 bits as
+// cover them (a list of 274 K words: two of 10), every pass's counts taken
+// in one read. Gives a or b, whichever holds the result.
+template <typename T, typename Key>
+T* RadixSort(T* a, T* b, std::size_t n, unsigned bits, const Key& key)
+{
+    constexpr unsigned kMaxDigit = 11, kMaxPasses = 3;
+    const unsigned passes = std::max(1u, (bits + kMaxDigit - 1) / kMaxDigit);
+    const unsigned digit = (bits + passes - 1) / passes;
+    const uint32_t mask = (uint32_t{1} << digit) - 1;
+    std::vector<uint32_t> counts(std::size_t{kMaxPasses} << digit, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t k = key(a[i]);
+        for (unsigned pass = 0; pass < passes; ++pass)
+            ++counts[(std::size_t{pass} << digit) + ((k >> (pass * digit)) & mask)];
+    }
+    for (unsigned pass = 0; pass < passes; ++pass) {
+        uint32_t* count = counts.data() + (std::size_t{pass} << digit);
+        uint32_t sum = 0;
+        for (std::size_t d = 0; d <= mask; ++d) {
+            const uint32_t c = count[d];
+            count[d] = sum;
+            sum += c;
+        }
+        const unsigned shift = pass * digit;
+        for (std::size_t i = 0; i < n; ++i)
+            b[count[(key(a[i]) >> shift) & mask]++] = a[i];
+        std::swap(a, b);
+    }
+    return a;
+}
+
+} // namespace
+
 void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const
 {
     if (ids.size() < 256) {
@@ -1067,23 +1104,15 @@ void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const
                   [this](AnagramIndex::WordId a, AnagramIndex::WordId b) { return ranks_[a] < ranks_[b]; });
         return;
     }
-    // Rank above, id below: least significant digit first over the rank's bits.
-    constexpr unsigned kDigit = 12;
-    std::vector<uint64_t> a(ids.size()), b(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        a[i] = uint64_t{ranks_[ids[i]]} << 32 | ids[i];
-    for (unsigned shift = 32; shift < 32 + bits_; shift += kDigit) {
-        std::size_t count[(1u << kDigit) + 1] = {};
-        for (uint64_t v : a)
-            ++count[((v >> shift) & ((1u << kDigit) - 1)) + 1];
-        for (std::size_t d = 1; d <= (1u << kDigit); ++d)
-            count[d] += count[d - 1];
-        for (uint64_t v : a)
-            b[count[(v >> shift) & ((1u << kDigit) - 1)]++] = v;
-        a.swap(b);
-    }
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        ids[i] = static_cast<AnagramIndex::WordId>(a[i] & 0xFFFFFFFFu);
+    // Rank above, id below, sorted by the rank.
+    const std::size_t n = ids.size();
+    const std::unique_ptr<uint64_t[]> room(new uint64_t[2 * n]);
+    for (std::size_t i = 0; i < n; ++i)
+        room[i] = uint64_t{ranks_[ids[i]]} << 32 | ids[i];
+    const uint64_t* sorted =
+        RadixSort(room.get(), room.get() + n, n, bits_, [](uint64_t v) { return static_cast<uint32_t>(v >> 32); });
+    for (std::size_t i = 0; i < n; ++i)
+        ids[i] = static_cast<AnagramIndex::WordId>(sorted[i] & 0xFFFFFFFFu);
 }
 
 uint32_t WordRanks::PlaceOf(AnagramIndex::WordId at, std::string_view word,
