@@ -137,7 +137,11 @@ std::string Finder::Format(const Query& query, const Answer& answer) const
             const std::size_t start = out.size();
             out.resize(size);
             char* p = out.data() + start;
-            for (std::size_t i = 0; i < answer.words.size(); ++i) {
+            const std::size_t count = answer.words.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                // The words lie apart in the list's text: asked for ahead.
+                if (i + 16 < count)
+                    __builtin_prefetch(answer.words[i + 16].data());
                 if (i > 0)
                     *p++ = ' ';
                 CopyWord(p, answer.words[i].data(), answer.words[i].size());
