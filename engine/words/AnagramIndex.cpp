@@ -859,6 +859,10 @@ AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode
         }
     }
     RackHits hits;
+    // A rack with blanks has hundreds or thousands of answers: room for
+    // them at once rather than a dozen regrowths.
+    if (q.wild != 0)
+        hits.words.reserve(4096);
     Walk(q, [&](WordId id, std::size_t depth) {
         hits.words.push_back(id);
         if (depth == q.perfectDepth)
