@@ -808,12 +808,61 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
             emit(l.id, l.alpha.size());
 }
 
+namespace {
+
+// Sorts a[0, n) by the `bits` low bits of key(value), least significant
+// digit first through b (room for n), in as few passes of at most 11 bits as
+// cover them (a list of 274 K words: two of 10), every pass's counts taken
+// in one read. Gives a or b, whichever holds the result.
+template <typename T, typename Key>
+T* RadixSort(T* a, T* b, std::size_t n, unsigned bits, const Key& key)
+{
+    constexpr unsigned kMaxDigit = 11, kMaxPasses = 3;
+    const unsigned passes = std::max(1u, (bits + kMaxDigit - 1) / kMaxDigit);
+    const unsigned digit = (bits + passes - 1) / passes;
+    const uint32_t mask = (uint32_t{1} << digit) - 1;
+    std::vector<uint32_t> counts(std::size_t{kMaxPasses} << digit, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t k = key(a[i]);
+        for (unsigned pass = 0; pass < passes; ++pass)
+            ++counts[(std::size_t{pass} << digit) + ((k >> (pass * digit)) & mask)];
+    }
+    for (unsigned pass = 0; pass < passes; ++pass) {
+        uint32_t* count = counts.data() + (std::size_t{pass} << digit);
+        uint32_t sum = 0;
+        for (std::size_t d = 0; d <= mask; ++d) {
+            const uint32_t c = count[d];
+            count[d] = sum;
+            sum += c;
+        }
+        const unsigned shift = pass * digit;
+        for (std::size_t i = 0; i < n; ++i)
+            b[count[(key(a[i]) >> shift) & mask]++] = a[i];
+        std::swap(a, b);
+    }
+    return a;
+}
+
+} // namespace
+
 void AnagramIndex::SortIds(std::vector<WordId>& ids) const
 {
-    // Beyond a few hundred ids (AllTiles answers, racks with blanks), a
-    // bitmap of the list: one pass over count_ / 64 words instead of a sort.
-    if (ids.size() < 64 || ids.size() * 16 < count_ / 64) {
+    if (ids.size() < 64) {
         std::sort(ids.begin(), ids.end());
+        return;
+    }
+    // Up to a sixteenth of the list (racks with blanks), radix passes over
+    // the ids; beyond (AllTiles answers), a bitmap of the list: one pass over
+    // count_ / 64 words, whose unforeseeable branches cost more than the
+    // passes for fewer ids (3,000 ids of 274 K: 24 us against 7).
+    if (ids.size() < count_ / 16) {
+        unsigned bits = 0;
+        while (bits < 32 && (std::size_t{1} << bits) < count_)
+            ++bits;
+        const std::unique_ptr<WordId[]> room(new WordId[ids.size()]);
+        const WordId* sorted = RadixSort(ids.data(), room.get(), ids.size(), bits, [](WordId id) { return id; });
+        if (sorted != ids.data())
+            std::copy(sorted, sorted + ids.size(), ids.begin());
         return;
     }
     std::vector<uint64_t> bits((count_ + 63) / 64);
@@ -1063,43 +1112,6 @@ WordRanks::WordRanks(const std::vector<std::string_view>& words, const Collation
     while (bits_ < 32 && (std::size_t{1} << bits_) < words.size())
         ++bits_;
 }
-
-namespace {
-
-// Sorts a[0, n) by the `bits` low bits of key(value), least significant
-// digit first through b (room for n), in as few passes of at most 11 bits as
-// cover them (a list of 274 K words: two of 10), every pass's counts taken
-// in one read. Gives a or b, whichever holds the result.
-template <typename T, typename Key>
-T* RadixSort(T* a, T* b, std::size_t n, unsigned bits, const Key& key)
-{
-    constexpr unsigned kMaxDigit = 11, kMaxPasses = 3;
-    const unsigned passes = std::max(1u, (bits + kMaxDigit - 1) / kMaxDigit);
-    const unsigned digit = (bits + passes - 1) / passes;
-    const uint32_t mask = (uint32_t{1} << digit) - 1;
-    std::vector<uint32_t> counts(std::size_t{kMaxPasses} << digit, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        const uint32_t k = key(a[i]);
-        for (unsigned pass = 0; pass < passes; ++pass)
-            ++counts[(std::size_t{pass} << digit) + ((k >> (pass * digit)) & mask)];
-    }
-    for (unsigned pass = 0; pass < passes; ++pass) {
-        uint32_t* count = counts.data() + (std::size_t{pass} << digit);
-        uint32_t sum = 0;
-        for (std::size_t d = 0; d <= mask; ++d) {
-            const uint32_t c = count[d];
-            count[d] = sum;
-            sum += c;
-        }
-        const unsigned shift = pass * digit;
-        for (std::size_t i = 0; i < n; ++i)
-            b[count[(key(a[i]) >> shift) & mask]++] = a[i];
-        std::swap(a, b);
-    }
-    return a;
-}
-
-} // namespace
 
 void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const
 {
