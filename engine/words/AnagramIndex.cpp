@@ -671,9 +671,9 @@ struct RackWalk {
     uint8_t maxTile;      // no code above it has a tile
 
     // The children from p to end of a node at `depth` (0: the root's),
-    // depth < maxDepth.
-    template <typename Emit>
-    void Nodes(const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit)
+    // depth < maxDepth; sink.Ids(ids, w, depth) takes each node's w ids.
+    template <typename Sink>
+    void Nodes(const uint8_t* p, const uint8_t* end, std::size_t depth, Sink& sink)
     {
         const bool deeper = depth + 1 < maxDepth;
         while (p < end) {
@@ -689,16 +689,55 @@ struct RackWalk {
                 p = n.end;
                 continue;
             }
-            for (std::size_t k = 0; k < n.w; ++k)
-                emit(GetId(n.ids + 4 * k), depth + 1);
+            sink.Ids(n.ids, n.w, depth + 1);
             if (deeper && n.kids != n.end)
-                Nodes(n.kids, n.end, depth + 1, emit);
+                Nodes(n.kids, n.end, depth + 1, sink);
             if (tile)
                 ++avail[n.code];
             else
                 ++wild;
             p = n.end;
         }
+    }
+};
+
+// A node's ids, one by one.
+template <typename Emit>
+struct EachId {
+    Emit& emit;
+    void Ids(const uint8_t* ids, std::size_t w, std::size_t depth)
+    {
+        for (std::size_t k = 0; k < w; ++k)
+            emit(GetId(ids + 4 * k), depth);
+    }
+};
+
+// A node's ids straight into a rack's answers, when the trie's ids are the
+// words' (no edit since the build). Most nodes hold no id, one or two:
+// two are written whichever (the next overwrite what is not one), so that
+// no branch guesses at the count.
+struct RackIds {
+    std::vector<WordId>& words;
+    std::vector<WordId>& perfect;
+    std::size_t perfectDepth;
+    const uint8_t* trieEnd;
+    std::size_t count = 0; // words[0, count) are written
+
+    void Ids(const uint8_t* ids, std::size_t w, std::size_t depth)
+    {
+        if (count + std::max<std::size_t>(w, 2) > words.size())
+            words.resize(std::max(2 * words.size(), count + w + 2));
+        if (w <= 2 && trieEnd - ids >= 8) {
+            words[count] = GetId(ids);
+            words[count + 1] = GetId(ids + 4);
+        } else {
+            for (std::size_t k = 0; k < w; ++k)
+                words[count + k] = GetId(ids + 4 * k);
+        }
+        if (depth == perfectDepth)
+            perfect.insert(perfect.end(), words.begin() + static_cast<std::ptrdiff_t>(count),
+                           words.begin() + static_cast<std::ptrdiff_t>(count + w));
+        count += w;
     }
 };
 
@@ -795,7 +834,8 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
             r.wild = q.wild;
             r.maxDepth = q.maxDepth;
             r.maxTile = q.maxTile;
-            r.Nodes(p, p + trie_->size(), 0, built);
+            EachId<decltype(built)> sink{built};
+            r.Nodes(p, p + trie_->size(), 0, sink);
         }
     } else {
         WalkNodes(q, p, p + trie_->size(), 0, built);
@@ -908,15 +948,33 @@ AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode
         }
     }
     RackHits hits;
-    // A rack with blanks has hundreds or thousands of answers: room for
-    // them at once rather than a dozen regrowths.
-    if (q.wild != 0)
-        hits.words.reserve(4096);
-    Walk(q, [&](WordId id, std::size_t depth) {
+    const auto emit = [&](WordId id, std::size_t depth) {
         hits.words.push_back(id);
         if (depth == q.perfectDepth)
             hits.perfect.push_back(id);
-    });
+    };
+    if (q.plainRack && now_.empty() && q.maxDepth != 0) {
+        // A rack with blanks has hundreds or thousands of answers: room for
+        // them at once rather than a dozen regrowths.
+        hits.words.resize(q.wild != 0 ? 4096 : 64);
+        const auto* p = reinterpret_cast<const uint8_t*>(trie_->data());
+        RackIds sink{hits.words, hits.perfect, q.perfectDepth, p + trie_->size()};
+        RackWalk r;
+        std::copy(std::begin(q.avail), std::end(q.avail), r.avail);
+        r.wild = q.wild;
+        r.maxDepth = q.maxDepth;
+        r.maxTile = q.maxTile;
+        r.Nodes(p, p + trie_->size(), 0, sink);
+        hits.words.resize(sink.count);
+        for (const Loose& l : long_)
+            if (q.Judge(l.alpha))
+                emit(l.id, l.alpha.size());
+        for (const Loose& l : added_)
+            if (q.Judge(l.alpha))
+                emit(l.id, l.alpha.size());
+    } else {
+        Walk(q, emit);
+    }
     if (!unordered) {
         SortIds(hits.words);
         SortIds(hits.perfect);
