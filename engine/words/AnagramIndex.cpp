@@ -80,7 +80,9 @@ struct Node {
     const uint8_t* end;
 };
 
-inline Node Read(const uint8_t* p)
+// Inlined by force: every walk reads a node at each step, and the compiler
+// would leave it out of the rack walk's recursion (a call a node, 9 % of it).
+__attribute__((always_inline)) inline Node Read(const uint8_t* p)
 {
     Node n;
     n.code = *p++;
@@ -705,7 +707,7 @@ struct RackWalk {
 template <typename Emit>
 struct EachId {
     Emit& emit;
-    void Ids(const uint8_t* ids, std::size_t w, std::size_t depth)
+    __attribute__((always_inline)) void Ids(const uint8_t* ids, std::size_t w, std::size_t depth)
     {
         for (std::size_t k = 0; k < w; ++k)
             emit(GetId(ids + 4 * k), depth);
@@ -723,7 +725,8 @@ struct RackIds {
     const uint8_t* trieEnd;
     std::size_t count = 0; // words[0, count) are written
 
-    void Ids(const uint8_t* ids, std::size_t w, std::size_t depth)
+    // Inlined by force, as Read.
+    __attribute__((always_inline)) void Ids(const uint8_t* ids, std::size_t w, std::size_t depth)
     {
         if (count + std::max<std::size_t>(w, 2) > words.size())
             words.resize(std::max(2 * words.size(), count + w + 2));
