@@ -3,12 +3,12 @@
 #   bench/batch-rates.sh OLD_QUORVEL_FIND NEW_QUORVEL_FIND [QUERIES_BIN]
 # QUERIES_BIN is the quorvel_batch_queries program of a Release build
 # (default: build/bench/quorvel_batch_queries). Each set runs three times
-# per build, the builds taking turns; the table shows the fastest runs in
-# seconds by the clock (a build may work on a second thread meanwhile, so
-# CPU seconds would count that work twice over), queries a second over the
-# whole run, and after start-up (the fastest run minus the fastest run of
-# the set's first line). Spanish and
-# Polish need Debian's wspanish and wpolish. A set whose answers differ
+# (ROUNDS=N: N times) per build, the builds taking turns; the table shows
+# the fastest runs in seconds by the clock (a build may work on a second
+# thread meanwhile, so CPU seconds would count that work twice over),
+# queries a second over the whole run, and after start-up (the fastest run
+# minus the fastest run of the set's first line). Spanish and Polish need
+# Debian's wspanish and wpolish. A set whose answers differ
 # between the builds, byte for byte, is marked so: the scan of a single
 # query (quorvel-find RACK) tells which build is right.
 set -eu
@@ -44,7 +44,7 @@ for lang in en es pl; do
         echo "| $lang | (no $dict) | | | | |"
         continue
     fi
-    for set in bag 2b a3 pat; do
+    for set in bag 2b 2bk a3 pat; do
         input=$work/sets/$lang-$set.txt
         [ -r "$input" ] || continue
         args=(-d "$dict" --tiles "$tiles")
@@ -54,7 +54,7 @@ for lang in en es pl; do
         lines=$(wc -l <"$input")
         declare -A best=() first=() peak=()
         same=same
-        for round in 1 2 3; do
+        for ((round = 1; round <= ${ROUNDS:-3}; round++)); do
             for which in old new; do
                 bin=${!which}
                 read -r s kb < <(clock "$bin" "$input" "${args[@]}")

@@ -2,8 +2,10 @@
 // line as quorvel-find --batch reads them: for English (the bundled list),
 // Spanish and Polish, 2,000 bag racks of 7 (blanks as the draw brings them),
 // 500 racks of 5 letters and 2 blanks, 200 racks of 3 letters (for -a), and
-// for English 2,000 "PATTERN RACK" lines (for --pattern -), cut from the
-// bundled list's words as the shared query set cuts them.
+// for English 1,000 racks of 5 letters and 2 blanks (the 500 and as many
+// again: past the first racks, which sort by keys until the ranks are made)
+// and 2,000 "PATTERN RACK" lines (for --pattern -), cut from the bundled
+// list's words as the shared query set cuts them.
 #include "BagDraw.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/QuerySet.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv)
         ok = ok && Write(dir + "/" + l.name + "-bag.txt", typed(bagdraw::Draw(l.bag, 2000, 7, -1, 7)));
         ok = ok && Write(dir + "/" + l.name + "-2b.txt", typed(bagdraw::Draw(l.bag, 500, 5, 2, 52)));
         ok = ok && Write(dir + "/" + l.name + "-a3.txt", typed(bagdraw::Draw(l.bag, 200, 3, 0, 3)));
+        if (english)
+            ok = ok && Write(dir + "/en-2bk.txt", typed(bagdraw::Draw(l.bag, 1000, 5, 2, 52)));
     }
     // The pattern queries in the typed form: '.' a square, '_' a run.
     std::vector<std::string> patterns;

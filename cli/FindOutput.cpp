@@ -51,6 +51,9 @@ std::string JsonEscape(std::string_view text)
 
 namespace {
 
+// Bytes a batch answer's word is copied in, whatever its length.
+constexpr std::size_t kSpare = 16;
+
 // Copies a short word without a call: fixed-size moves that may overlap,
 // never reading or writing past either end.
 inline void CopyWord(char* to, const char* from, std::size_t n)
@@ -123,9 +126,10 @@ std::string Finder::Format(const Query& query, const Answer& answer) const
     std::size_t size = query.shown.size() + 3;
     if (plain) {
         // One allocation for the whole answer: it can be most of the list.
+        // (kSpare: see the copying below.)
         for (std::string_view w : answer.words)
             size += w.size() + 1;
-        out.reserve(size);
+        out.reserve(size + kSpare);
     }
     if (options_.batch) {
         out += query.shown;
@@ -133,15 +137,28 @@ std::string Finder::Format(const Query& query, const Answer& answer) const
         out += ' ';
         if (plain) {
             // Thousands of short words: copied into the room made above
-            // rather than appended one call at a time.
+            // rather than appended one call at a time, kSpare bytes each
+            // where the list's text holds as many (the next word's copy
+            // overwrites the rest), so that no branch guesses at lengths.
             const std::size_t start = out.size();
-            out.resize(size);
+            out.resize(size + kSpare);
             char* p = out.data() + start;
-            for (std::size_t i = 0; i < answer.words.size(); ++i) {
+            const std::string& text = *order_.Words().Text();
+            const auto textAt = reinterpret_cast<std::uintptr_t>(text.data());
+            const std::size_t count = answer.words.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::string_view w = answer.words[i];
+                // The words lie apart in the list's text: asked for ahead.
+                if (i + 16 < count)
+                    __builtin_prefetch(answer.words[i + 16].data());
                 if (i > 0)
                     *p++ = ' ';
-                CopyWord(p, answer.words[i].data(), answer.words[i].size());
-                p += answer.words[i].size();
+                const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(w.data()) - textAt;
+                if (w.size() <= kSpare && from <= text.size() && text.size() - from >= kSpare)
+                    std::memcpy(p, w.data(), kSpare);
+                else
+                    CopyWord(p, w.data(), w.size());
+                p += w.size();
             }
             *p++ = '\n';
             out.resize(static_cast<std::size_t>(p - out.data()));

@@ -464,17 +464,19 @@ TEST(WordRanks, SortAsTheMatchList)
             got.push_back(l.words[id]);
         EXPECT_EQ(got, want);
     };
-    // A list out of order everywhere (ranked by keys), and one in order but
-    // for a few words moved (ranked by merging its runs), all ids asked.
+    // A list out of order everywhere (ranked by keys), one in order but for
+    // a few words moved (ranked by merging its runs), all ids asked; and a
+    // list whose ranks one radix pass covers.
     std::vector<std::string> shuffled(BundledWords().begin(), BundledWords().begin() + 3000);
     std::vector<std::string> moved = shuffled;
     std::mt19937 rng(5);
     std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    std::vector<std::string> onePass(shuffled.begin(), shuffled.begin() + 1500);
     for (std::size_t k = 0; k < 20; ++k)
         std::swap(moved[k * 150], moved[k * 150 + 7 * (k % 3) + 1]);
     const std::vector<std::string> again(moved.begin() + 10, moved.begin() + 20);
     moved.insert(moved.begin() + 1000, again.begin(), again.end()); // equal words in two runs
-    for (const auto* words : {&shuffled, &moved}) {
+    for (const auto* words : {&shuffled, &moved, &onePass}) {
         Ids all(words->size());
         std::iota(all.begin(), all.end(), AnagramIndex::WordId{0});
         std::reverse(all.begin(), all.end());

@@ -333,6 +333,49 @@ TEST(FindCommand, BatchAnswersEveryLine)
     EXPECT_EQ(Fx().Run({"--batch"}, "").status, 0);
 }
 
+// A batch answer's words are copied 16 bytes at a time where the list's text
+// holds as many: whatever a word's length and wherever it lies, up to the
+// text's last byte, the line holds the words a single query prints.
+TEST(FindCommand, BatchLinesHoldTheSingleQuerysWords)
+{
+    const auto as = [](std::size_t n) { return std::string(n, 'A'); };
+    std::string lengths;
+    for (std::size_t n = 1; n <= 40; ++n)
+        lengths += as(n) + "\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> args;
+        std::string rack;
+    } cases[] = {
+        {"every length to 40", lengths, {}, "A"},
+        {"15 letters last, no line end", "AB\r\n" + as(17) + "\r\n" + as(15), {}, "A"},
+        {"16 letters last", "AB\n" + as(15) + "\n" + as(16), {}, "A"},
+        {"17 letters last", as(16) + "\n" + as(17), {}, "A"},
+        {"one letter last", as(3) + "\nA", {}, "A"},
+        {"quoted, lower case, tabs around", "\"A A\"\r\naa\tAB\r\n\"BA\tA\"", {}, "A"},
+        {"Spanish tiles, UTF-8 letters", "A\xC3\x91O\nCA\xC3\x91" "A\nCHICO\nACHO\nLLAMA\n\xC3\x91U\xC3\x91" "A",
+         {"--tiles", "spanish"}, "A"},
+    };
+    const std::vector<std::string> data = {QV_DATA_DIR};
+    for (const auto& c : cases) {
+        const std::string list = Fx().Write("copied.txt", c.text);
+        std::vector<std::string> args = {"-d", list, "-a"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<std::string> single = args;
+        single.push_back(c.rack);
+        const Result one = Fx().Run(single, "", "quorvel.ini", data);
+        ASSERT_EQ(one.status, 0) << c.name << ": " << one.err;
+        std::string want = c.rack + ":";
+        std::istringstream lines(one.out);
+        for (std::string w; std::getline(lines, w);)
+            want += " " + w;
+        args.push_back("--batch");
+        EXPECT_EQ(Fx().Run(args, c.rack + "\n" + c.rack + "\n", "quorvel.ini", data).out, want + "\n" + want + "\n")
+            << c.name;
+    }
+}
+
 TEST(FindCommand, JsonLines)
 {
     EXPECT_EQ(Fx().Run({"--json", "CAT"}).out,

@@ -85,7 +85,9 @@ struct Node {
     const uint8_t* end;
 };
 
-inline Node Read(const uint8_t* p)
+// Inlined by force: every walk reads a node at each step, and the compiler
+// would leave it out of the rack walk's recursion (a call a node, 9 % of it).
+__attribute__((always_inline)) inline Node Read(const uint8_t* p)
 {
     Node n;
     n.code = *p++;
@@ -281,6 +283,7 @@ struct AnagramIndex::Query {
     std::size_t perfectDepth = std::numeric_limits<std::size_t>::max();
     uint8_t maxTile = 255; // no code above it has a tile (with no blank left, nothing above fits)
     bool takeAll = false;  // every code free: once nothing is needed, the whole subtree fits
+    bool plainRack = false; // SearchKind::Rack: every alphagram reached fits (RackWalk)
     const RackTest* test = nullptr; // decides each alphagram (a rack with spaces)
     const char* codeOf = nullptr;   // rank -> code, for the test
     char path[kMaxDepth];
@@ -661,6 +664,93 @@ std::size_t AnagramIndex::Bytes() const
     return bytes;
 }
 
+namespace {
+
+// A rack's walk (SearchKind::Rack) as WalkNodes makes it, with only what
+// such a query asks: a code takes a tile of its own, else a blank, and every
+// alphagram reached is an answer. The commonest query, racks with blanks
+// the costliest: the loop tests nothing more, and children past the rack's
+// length are not called for.
+struct RackWalk {
+    uint32_t avail[256];  // tiles left per code
+    uint32_t wild;        // blanks left
+    std::size_t maxDepth; // the rack's tiles
+    uint8_t maxTile;      // no code above it has a tile
+
+    // The children from p to end of a node at `depth` (0: the root's),
+    // depth < maxDepth; sink.Ids(ids, w, depth) takes each node's w ids.
+    template <typename Sink>
+    void Nodes(const uint8_t* p, const uint8_t* end, std::size_t depth, Sink& sink)
+    {
+        const bool deeper = depth + 1 < maxDepth;
+        while (p < end) {
+            const Node n = Read(p);
+            if (wild == 0 && n.code > maxTile)
+                break;
+            const bool tile = avail[n.code] != 0;
+            if (tile) {
+                --avail[n.code];
+            } else if (wild != 0) {
+                --wild;
+            } else {
+                p = n.end;
+                continue;
+            }
+            sink.Ids(n.ids, n.w, depth + 1);
+            if (deeper && n.kids != n.end)
+                Nodes(n.kids, n.end, depth + 1, sink);
+            if (tile)
+                ++avail[n.code];
+            else
+                ++wild;
+            p = n.end;
+        }
+    }
+};
+
+// A node's ids, one by one.
+template <typename Emit>
+struct EachId {
+    Emit& emit;
+    __attribute__((always_inline)) void Ids(const uint8_t* ids, std::size_t w, std::size_t depth)
+    {
+        for (std::size_t k = 0; k < w; ++k)
+            emit(GetId(ids + 4 * k), depth);
+    }
+};
+
+// A node's ids straight into a rack's answers, when the trie's ids are the
+// words' (no edit since the build). Most nodes hold no id, one or two:
+// two are written whichever (the next overwrite what is not one), so that
+// no branch guesses at the count.
+struct RackIds {
+    std::vector<WordId>& words;
+    std::vector<WordId>& perfect;
+    std::size_t perfectDepth;
+    const uint8_t* trieEnd;
+    std::size_t count = 0; // words[0, count) are written
+
+    // Inlined by force, as Read.
+    __attribute__((always_inline)) void Ids(const uint8_t* ids, std::size_t w, std::size_t depth)
+    {
+        if (count + std::max<std::size_t>(w, 2) > words.size())
+            words.resize(std::max(2 * words.size(), count + w + 2));
+        if (w <= 2 && trieEnd - ids >= 8) {
+            words[count] = GetId(ids);
+            words[count + 1] = GetId(ids + 4);
+        } else {
+            for (std::size_t k = 0; k < w; ++k)
+                words[count + k] = GetId(ids + 4 * k);
+        }
+        if (depth == perfectDepth)
+            perfect.insert(perfect.end(), words.begin() + static_cast<std::ptrdiff_t>(count),
+                           words.begin() + static_cast<std::ptrdiff_t>(count + w));
+        count += w;
+    }
+};
+
+} // namespace
+
 template <typename Emit>
 void AnagramIndex::TakeSubtree(const uint8_t* p, const uint8_t* end, std::size_t depth, Emit& emit) const
 {
@@ -745,6 +835,16 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
             for (uint32_t copies = q.need[q.needed[k]]; copies != 0 && count < 256; --copies)
                 needs[count++] = q.needed[k];
         WalkNeeds(needs, count, p, p + trie_->size(), 0, built);
+    } else if (q.plainRack) {
+        if (q.maxDepth != 0) {
+            RackWalk r;
+            std::copy(std::begin(q.avail), std::end(q.avail), r.avail);
+            r.wild = q.wild;
+            r.maxDepth = q.maxDepth;
+            r.maxTile = q.maxTile;
+            EachId<decltype(built)> sink{built};
+            r.Nodes(p, p + trie_->size(), 0, sink);
+        }
     } else {
         WalkNodes(q, p, p + trie_->size(), 0, built);
     }
@@ -756,12 +856,61 @@ void AnagramIndex::Walk(Query& q, Emit&& emit) const
             emit(l.id, l.alpha.size());
 }
 
+namespace {
+
+// Sorts a[0, n) by the `bits` low bits of key(value), least significant
+// digit first through b (room for n), in as few passes of at most 11 bits as
+// cover them (a list of 274 K words: two of 10), every pass's counts taken
+// in one read. Gives a or b, whichever holds the result.
+template <typename T, typename Key>
+T* RadixSort(T* a, T* b, std::size_t n, unsigned bits, const Key& key)
+{
+    constexpr unsigned kMaxDigit = 11, kMaxPasses = 3;
+    const unsigned passes = std::max(1u, (bits + kMaxDigit - 1) / kMaxDigit);
+    const unsigned digit = (bits + passes - 1) / passes;
+    const uint32_t mask = (uint32_t{1} << digit) - 1;
+    std::vector<uint32_t> counts(std::size_t{kMaxPasses} << digit, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint32_t k = key(a[i]);
+        for (unsigned pass = 0; pass < passes; ++pass)
+            ++counts[(std::size_t{pass} << digit) + ((k >> (pass * digit)) & mask)];
+    }
+    for (unsigned pass = 0; pass < passes; ++pass) {
+        uint32_t* count = counts.data() + (std::size_t{pass} << digit);
+        uint32_t sum = 0;
+        for (std::size_t d = 0; d <= mask; ++d) {
+            const uint32_t c = count[d];
+            count[d] = sum;
+            sum += c;
+        }
+        const unsigned shift = pass * digit;
+        for (std::size_t i = 0; i < n; ++i)
+            b[count[(key(a[i]) >> shift) & mask]++] = a[i];
+        std::swap(a, b);
+    }
+    return a;
+}
+
+} // namespace
+
 void AnagramIndex::SortIds(std::vector<WordId>& ids) const
 {
-    // Beyond a few hundred ids (AllTiles answers, racks with blanks), a
-    // bitmap of the list: one pass over count_ / 64 words instead of a sort.
-    if (ids.size() < 64 || ids.size() * 16 < count_ / 64) {
+    if (ids.size() < 64) {
         std::sort(ids.begin(), ids.end());
+        return;
+    }
+    // Up to a sixteenth of the list (racks with blanks), radix passes over
+    // the ids; beyond (AllTiles answers), a bitmap of the list: one pass over
+    // count_ / 64 words, whose unforeseeable branches cost more than the
+    // passes for fewer ids (3,000 ids of 274 K: 24 us against 7).
+    if (ids.size() < count_ / 16) {
+        unsigned bits = 0;
+        while (bits < 32 && (std::size_t{1} << bits) < count_)
+            ++bits;
+        const std::unique_ptr<WordId[]> room(new WordId[ids.size()]);
+        const WordId* sorted = RadixSort(ids.data(), room.get(), ids.size(), bits, [](WordId id) { return id; });
+        if (sorted != ids.data())
+            std::copy(sorted, sorted + ids.size(), ids.begin());
         return;
     }
     std::vector<uint64_t> bits((count_ + 63) / 64);
@@ -788,6 +937,7 @@ AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode
         }
         q.maxDepth = rack.size();
         q.SetMaxTile();
+        q.plainRack = true;
     } else {
         // Every code is free; the rack's tiles are needed as often as the
         // rack holds them. Blanks do nothing: each '#' uses up a blank of its
@@ -806,11 +956,33 @@ AnagramIndex::RackHits AnagramIndex::Rack(std::string_view rack, SearchKind mode
         }
     }
     RackHits hits;
-    Walk(q, [&](WordId id, std::size_t depth) {
+    const auto emit = [&](WordId id, std::size_t depth) {
         hits.words.push_back(id);
         if (depth == q.perfectDepth)
             hits.perfect.push_back(id);
-    });
+    };
+    if (q.plainRack && now_.empty() && q.maxDepth != 0) {
+        // A rack with blanks has hundreds or thousands of answers: room for
+        // them at once rather than a dozen regrowths.
+        hits.words.resize(q.wild != 0 ? 4096 : 64);
+        const auto* p = reinterpret_cast<const uint8_t*>(trie_->data());
+        RackIds sink{hits.words, hits.perfect, q.perfectDepth, p + trie_->size()};
+        RackWalk r;
+        std::copy(std::begin(q.avail), std::end(q.avail), r.avail);
+        r.wild = q.wild;
+        r.maxDepth = q.maxDepth;
+        r.maxTile = q.maxTile;
+        r.Nodes(p, p + trie_->size(), 0, sink);
+        hits.words.resize(sink.count);
+        for (const Loose& l : long_)
+            if (q.Judge(l.alpha))
+                emit(l.id, l.alpha.size());
+        for (const Loose& l : added_)
+            if (q.Judge(l.alpha))
+                emit(l.id, l.alpha.size());
+    } else {
+        Walk(q, emit);
+    }
     if (!unordered) {
         SortIds(hits.words);
         SortIds(hits.perfect);
@@ -1228,23 +1400,15 @@ void WordRanks::Sort(std::vector<AnagramIndex::WordId>& ids) const
                   [this](AnagramIndex::WordId a, AnagramIndex::WordId b) { return ranks_[a] < ranks_[b]; });
         return;
     }
-    // Rank above, id below: least significant digit first over the rank's bits.
-    constexpr unsigned kDigit = 12;
-    std::vector<uint64_t> a(ids.size()), b(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        a[i] = uint64_t{ranks_[ids[i]]} << 32 | ids[i];
-    for (unsigned shift = 32; shift < 32 + bits_; shift += kDigit) {
-        std::size_t count[(1u << kDigit) + 1] = {};
-        for (uint64_t v : a)
-            ++count[((v >> shift) & ((1u << kDigit) - 1)) + 1];
-        for (std::size_t d = 1; d <= (1u << kDigit); ++d)
-            count[d] += count[d - 1];
-        for (uint64_t v : a)
-            b[count[(v >> shift) & ((1u << kDigit) - 1)]++] = v;
-        a.swap(b);
-    }
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        ids[i] = static_cast<AnagramIndex::WordId>(a[i] & 0xFFFFFFFFu);
+    // Rank above, id below, sorted by the rank.
+    const std::size_t n = ids.size();
+    const std::unique_ptr<uint64_t[]> room(new uint64_t[2 * n]);
+    for (std::size_t i = 0; i < n; ++i)
+        room[i] = uint64_t{ranks_[ids[i]]} << 32 | ids[i];
+    const uint64_t* sorted =
+        RadixSort(room.get(), room.get() + n, n, bits_, [](uint64_t v) { return static_cast<uint32_t>(v >> 32); });
+    for (std::size_t i = 0; i < n; ++i)
+        ids[i] = static_cast<AnagramIndex::WordId>(sorted[i] & 0xFFFFFFFFu);
 }
 
 void WordRanks::Save(SnapshotWriter& w) const { w.AddTable(ranks_); }

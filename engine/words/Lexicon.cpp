@@ -239,9 +239,7 @@ Lexicon::Found Lexicon::FindSorted(const SearchQuery& query) const
     const TileIndex& index = *snapshot_->Index();
     const auto out = [&index, ranks](std::vector<AnagramIndex::WordId>& ids, std::vector<std::string_view>& to) {
         ranks->Sort(ids);
-        to.reserve(ids.size());
-        for (AnagramIndex::WordId id : ids)
-            to.push_back(index.Word(id));
+        index.Words(ids, to);
     };
     out(words, found.words);
     out(perfect, found.perfect);

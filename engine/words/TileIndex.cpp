@@ -284,6 +284,21 @@ std::string_view TileIndex::Word(AnagramIndex::WordId id) const
     return NextWord(text, pos);
 }
 
+void TileIndex::Words(const std::vector<AnagramIndex::WordId>& ids, std::vector<std::string_view>& words) const
+{
+    // Thousands of answers: each word's place looked up without a call, into
+    // room made once.
+    const char* const text = coded_->Text()->data();
+    const std::size_t from = words.size();
+    words.resize(from + ids.size());
+    std::string_view* out = words.data() + from;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const AnagramIndex::WordId id = ids[i];
+        const uint8_t len = wordLen_[id];
+        out[i] = len != kLong ? std::string_view(text + At(id), len) : Word(id);
+    }
+}
+
 std::string_view TileIndex::Codes(AnagramIndex::WordId id, std::string& buffer) const
 {
     const std::string_view word = Word(id);

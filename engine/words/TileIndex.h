@@ -67,6 +67,8 @@ public:
     std::string_view Codes(AnagramIndex::WordId id, std::string& buffer) const;
     // The word as the list holds it.
     std::string_view Word(AnagramIndex::WordId id) const;
+    // Word of each id, in their order, appended to `words`.
+    void Words(const std::vector<AnagramIndex::WordId>& ids, std::vector<std::string_view>& words) const;
     // The id of a word given as a view into the list's text (as Word gives
     // it); nothing for a view of anything else.
     std::optional<AnagramIndex::WordId> IdOf(std::string_view word) const;
