@@ -687,13 +687,7 @@ TEST_F(BoardCommand, BatchAnswersEachLineAsASingleRunWould)
 
 TEST_F(BoardCommand, TheListIsKeptUnlessToldNot)
 {
-    const auto files = [](const std::string& folder) {
-        std::vector<std::string> out;
-        std::error_code ec;
-        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-            out.push_back(e.path().filename().string());
-        return out;
-    };
+    const auto files = qvtest::ScratchFolder::FileNames;
     const std::string cache = dir_.PathOf("cache");
     const Result first = Run({"--cgp", kBare, "AT"}, "", cache);
     ASSERT_EQ(files(cache).size(), 1u);

@@ -614,13 +614,7 @@ TEST(FindCommand, AColdQueryHasTheListPreparedInTheBackground)
 
 TEST(FindCommand, KeptWordPartsAnswerAsAScanDoes)
 {
-    const auto files = [](const std::string& folder) {
-        std::vector<std::string> out;
-        std::error_code ec;
-        for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-            out.push_back(e.path().filename().string());
-        return out;
-    };
+    const auto files = qvtest::ScratchFolder::FileNames;
     const std::string cache = Fx().Path("words-cache");
     const std::vector<std::vector<std::string>> queries = {
         {"STARE#"}, {"-s", "CAT"}, {"-a", "A"}, {"--perfect", "TCA"}, {"-p", "S.A_"}, {"-p", ".A", "#"},

@@ -135,28 +135,6 @@ std::vector<std::string> Answers(const std::shared_ptr<const qv::WordSnapshot>& 
     return out;
 }
 
-// The files a folder holds (none when there is no folder).
-std::size_t Files(const std::string& folder)
-{
-    std::error_code ec;
-    std::size_t n = 0;
-    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec))
-        ++n;
-    return n;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 qv::SnapshotKey WordsKey(const Text& text, const Set& set)
 {
     return qv::SnapshotKey::Of(*text, *set).For(qv::SnapshotPart::Words);
@@ -237,7 +215,7 @@ TEST(KeptWords, AnotherListSetValuesOrCollationNeverReadAStalePart)
     const qv::SnapshotKey ours = RanksKey(text, english);
     const qv::SnapshotKey theirs = ours.For(qv::SnapshotPart::Ranks, 0, qv::HashBytes(czech->Identity()));
     EXPECT_NE(ours.FileName(), theirs.FileName());
-    const std::string kept = ReadFile(cache->PathOf(ours));
+    const std::string kept = qvtest::ScratchFolder::Get(cache->PathOf(ours));
     ASSERT_FALSE(kept.empty());
     EXPECT_TRUE(qv::SnapshotReader::Open(kept, nullptr, ours, 1));
     EXPECT_FALSE(qv::SnapshotReader::Open(kept, nullptr, theirs, 1));
@@ -387,8 +365,8 @@ TEST(KeptWords, ADamagedOrForeignFileIsRebuiltAndWrittenAgain)
     const std::string path = cache->PathOf(words);
     for (const Damage& d : damages) {
         fs::create_directories(cache->Folder());
-        WriteFile(path, d.bytes);
-        WriteFile(cache->PathOf(ranks), goodRanks);
+        qvtest::ScratchFolder::Set(path, d.bytes);
+        qvtest::ScratchFolder::Set(cache->PathOf(ranks), goodRanks);
         const auto read = Build(text, set, cache, qv::SnapshotParts::Single());
         EXPECT_FALSE(read->IndexFromStore()) << d.name;
         EXPECT_EQ(Answers(read), want) << d.name;
@@ -396,7 +374,7 @@ TEST(KeptWords, ADamagedOrForeignFileIsRebuiltAndWrittenAgain)
         const auto rebuilt = Build(text, set, cache, {true, false, false, false, true});
         EXPECT_FALSE(rebuilt->IndexFromStore()) << d.name;
         rebuilt->Keep();
-        EXPECT_EQ(ReadFile(path), goodWords) << d.name;
+        EXPECT_EQ(qvtest::ScratchFolder::Get(path), goodWords) << d.name;
         EXPECT_TRUE(Build(text, set, cache, qv::SnapshotParts::Single())->IndexFromStore()) << d.name;
     }
 
@@ -409,16 +387,16 @@ TEST(KeptWords, ADamagedOrForeignFileIsRebuiltAndWrittenAgain)
     rankDamages.push_back({"a rank twice", Resealed(With(goodRanks, ranksAt, first))});
     rankDamages.push_back({"a rank past the count", Resealed(With(goodRanks, ranksAt, static_cast<uint32_t>(count)))});
     rankDamages.push_back({"ranks of fewer words", Resealed(With<uint64_t>(goodRanks, 80, ranksSize - 4))});
-    WriteFile(path, goodWords);
+    qvtest::ScratchFolder::Set(path, goodWords);
     for (const Damage& d : rankDamages) {
-        WriteFile(cache->PathOf(ranks), d.bytes);
+        qvtest::ScratchFolder::Set(cache->PathOf(ranks), d.bytes);
         const auto read = Build(text, set, cache, qv::SnapshotParts::Single());
         EXPECT_TRUE(read->IndexFromStore()) << d.name;
         EXPECT_FALSE(read->RanksFromStore()) << d.name;
         EXPECT_EQ(Answers(read), want) << d.name;
         const auto rebuilt = Build(text, set, cache);
         rebuilt->Keep();
-        EXPECT_EQ(ReadFile(cache->PathOf(ranks)), goodRanks) << d.name;
+        EXPECT_EQ(qvtest::ScratchFolder::Get(cache->PathOf(ranks)), goodRanks) << d.name;
     }
 }
 
@@ -487,7 +465,7 @@ TEST(KeptWords, WritersAtOnceLeaveOneGoodFile)
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    EXPECT_EQ(ReadFile(cache->PathOf(key)), good);
+    EXPECT_EQ(qvtest::ScratchFolder::Get(cache->PathOf(key)), good);
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(cache->Folder()))
         names.push_back(e.path().filename().string());
@@ -540,7 +518,7 @@ TEST(KeptWords, AnEditedListsPartsAreKeptAsABuildMakesThem)
     };
     // An empty list (the window's before its list is read) keeps nothing.
     Build(std::make_shared<const std::string>(), TilesOf("english"), cache)->Keep();
-    EXPECT_EQ(Files(dir.PathOf("cache")), 0u);
+    EXPECT_EQ(qvtest::ScratchFolder::FileNames(dir.PathOf("cache")).size(), 0u);
     const Text english = Bundled(7);
     const Text polish = Lists()[4].text;
     const Case cases[] = {
@@ -566,15 +544,15 @@ TEST(KeptWords, AnEditedListsPartsAreKeptAsABuildMakesThem)
         ASSERT_TRUE(followed) << c.name;
         // A keep stopped (a newer list, a closing window) writes nothing.
         const qv::StopFlag stopped{true};
-        const std::size_t before = Files(dir.PathOf("cache"));
+        const std::size_t before = qvtest::ScratchFolder::FileNames(dir.PathOf("cache")).size();
         followed->Keep(&stopped);
-        EXPECT_EQ(Files(dir.PathOf("cache")), before) << c.name;
+        EXPECT_EQ(qvtest::ScratchFolder::FileNames(dir.PathOf("cache")).size(), before) << c.name;
         const auto again = qv::WordSnapshot::Edited(*from, after, edit, qv::SnapshotParts::All());
         ASSERT_TRUE(again) << c.name;
         again->Keep();
         // The file holds the index a build makes, not the edit's.
         const auto fresh = Build(after, set, nullptr);
-        EXPECT_EQ(ReadFile(cache->PathOf(WordsKey(after, set))), fresh->Index()->Save(WordsKey(after, set)))
+        EXPECT_EQ(qvtest::ScratchFolder::Get(cache->PathOf(WordsKey(after, set))), fresh->Index()->Save(WordsKey(after, set)))
             << c.name;
         const auto read = Build(after, set, cache, qv::SnapshotParts::Single());
         EXPECT_TRUE(read->IndexFromStore()) << c.name;

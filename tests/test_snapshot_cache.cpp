@@ -97,17 +97,6 @@ std::vector<std::string> Answers(const qv::WordSnapshot& s)
     return out;
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 std::vector<std::string> FilesIn(const std::string& folder)
 {
     std::vector<std::string> out;
@@ -262,17 +251,17 @@ TEST(SnapshotCache, ADamagedOrForeignFileIsRebuiltAndWrittenAgain)
     };
     for (const Damage& d : damages) {
         fs::create_directories(cache->Folder());
-        WriteFile(path, d.bytes);
+        qvtest::ScratchFolder::Set(path, d.bytes);
         const auto read = Build(text, set, cache);
         EXPECT_FALSE(read->BoardFromStore()) << d.name;
         EXPECT_EQ(Answers(*read), want) << d.name;
         // The build writes a good file over it.
         read->Keep();
-        EXPECT_EQ(ReadFile(path), good) << d.name;
+        EXPECT_EQ(qvtest::ScratchFolder::Get(path), good) << d.name;
         EXPECT_TRUE(Build(text, set, cache)->BoardFromStore()) << d.name;
     }
     // The good file, untouched, is read.
-    WriteFile(path, good);
+    qvtest::ScratchFolder::Set(path, good);
     EXPECT_TRUE(Build(text, set, cache)->BoardFromStore());
 }
 
@@ -308,7 +297,7 @@ TEST(SnapshotCache, TwoProcessesWritingAtOnceLeaveOneGoodFile)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_EQ(FilesIn(cache->Folder()), std::vector<std::string>{key.FileName()});
-    EXPECT_EQ(ReadFile(cache->PathOf(key)), qv::WriteSnapshotFile(key, *built->Board(), *set));
+    EXPECT_EQ(qvtest::ScratchFolder::Get(cache->PathOf(key)), qv::WriteSnapshotFile(key, *built->Board(), *set));
     EXPECT_TRUE(Build(text, set, cache)->BoardFromStore());
     (void)read;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh temporary folder for one test: made when the test starts, removed
 // with everything in it when it ends, also the folders a test made unreadable.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <stdlib.h>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace qvtest {
 
@@ -46,6 +48,21 @@ public:
     {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void Set(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    // The names of the files in a folder, sorted; none when it is not there.
+    static std::vector<std::string> FileNames(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator(folder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+            names.push_back(it->path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
 private:
