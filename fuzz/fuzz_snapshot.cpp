@@ -4,7 +4,6 @@
 // right), so that what is past them is reached: the edges. A file read is
 // walked and played on: no walk leaves the edges, whatever they hold.
 #include "FuzzTemp.h"
-#include "base/Hash.h"
 #include "engine/board/BoardLayout.h"
 #include "engine/board/BoardSolver.h"
 #include "engine/tiles/TileSet.h"
@@ -53,19 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     char* bytes = reinterpret_cast<char*>(buffer.data());
     std::memcpy(bytes, data + 1, size - 1);
     std::size_t n = size - 1;
-    if ((data[0] & 1) != 0 && n >= 80) {
-        const uint64_t fileSize = n;
-        const auto part = static_cast<uint32_t>(key.part);
-        std::memcpy(bytes + 16, &fileSize, 8);
-        std::memcpy(bytes + 24, &key.listSize, 8);
-        std::memcpy(bytes + 32, &key.listHash, 8);
-        std::memcpy(bytes + 40, &key.setHash, 8);
-        std::memcpy(bytes + 48, &key.options, 4);
-        std::memcpy(bytes + 52, &part, 4);
-        std::memcpy(bytes + 56, &key.detail, 8);
-        const uint64_t sum = qv::HashBytes(std::string_view(bytes, n - 8));
-        std::memcpy(bytes + n - 8, &sum, 8);
-    }
+    if ((data[0] & 1) != 0 && n >= 80)
+        qv::SealSnapshotBytes(bytes, n, key);
     const auto board = qv::ReadSnapshotFile(std::string_view(bytes, n), nullptr, key, english);
     if (!board)
         return 0;

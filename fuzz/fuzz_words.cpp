@@ -42,21 +42,6 @@ void CheckWord(const qv::TileIndex& index, qv::AnagramIndex::WordId id)
     FUZZ_CHECK(w.data() >= text.data() && w.data() + w.size() <= text.data() + text.size());
 }
 
-void Seal(char* bytes, std::size_t n, const qv::SnapshotKey& key)
-{
-    const uint64_t fileSize = n;
-    const auto part = static_cast<uint32_t>(key.part);
-    std::memcpy(bytes + 16, &fileSize, 8);
-    std::memcpy(bytes + 24, &key.listSize, 8);
-    std::memcpy(bytes + 32, &key.listHash, 8);
-    std::memcpy(bytes + 40, &key.setHash, 8);
-    std::memcpy(bytes + 48, &key.options, 4);
-    std::memcpy(bytes + 52, &part, 4);
-    std::memcpy(bytes + 56, &key.detail, 8);
-    const uint64_t sum = qv::HashBytes(std::string_view(bytes, n - 8));
-    std::memcpy(bytes + n - 8, &sum, 8);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -77,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::memcpy(bytes, data + 1, size - 1);
     const std::size_t n = size - 1;
     if ((data[0] & 1) != 0 && n >= 80)
-        Seal(bytes, n, key);
+        qv::SealSnapshotBytes(bytes, n, key);
     const std::string_view file(bytes, n);
     if (asRanks) {
         std::optional<qv::SnapshotReader> r = qv::SnapshotReader::Open(file, nullptr, key, 1);

@@ -20,6 +20,7 @@
 #include "tests/support/AsNobody.h"
 #include "tests/support/BundledWords.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SnapshotBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@
 #include <unistd.h>
 
 namespace {
+
+using qvtest::Resealed;
+using qvtest::With;
 
 namespace fs = std::filesystem;
 
@@ -225,21 +229,6 @@ TEST(KeptWords, AnotherListSetValuesOrCollationNeverReadAStalePart)
     EXPECT_TRUE(unranked->IndexFromStore());
     EXPECT_FALSE(unranked->Ranks());
     EXPECT_EQ(Answers(unranked), Answers(Build(text, english, nullptr)));
-}
-
-// The bytes of a file with its checksum made right again.
-std::string Resealed(std::string bytes)
-{
-    const uint64_t sum = qv::HashBytes(std::string_view(bytes.data(), bytes.size() - 8));
-    std::memcpy(&bytes[bytes.size() - 8], &sum, sizeof sum);
-    return bytes;
-}
-
-template <typename T>
-std::string With(std::string bytes, std::size_t at, T value)
-{
-    std::memcpy(&bytes[at], &value, sizeof value);
-    return bytes;
 }
 
 // Section k's offset and size, from the frame's table (SnapshotFile.h).

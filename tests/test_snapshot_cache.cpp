@@ -19,6 +19,7 @@
 #include "tests/support/BundledWords.h"
 #include "tests/support/PostQueue.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SnapshotBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@
 #include <unistd.h>
 
 namespace {
+
+using qvtest::Resealed;
+using qvtest::With;
 
 namespace fs = std::filesystem;
 
@@ -176,21 +180,6 @@ TEST(SnapshotCache, AnotherListSetOrValuesNeverReadAStaleFile)
     EXPECT_TRUE(without->BoardFromStore());
     EXPECT_FALSE(without->Board()->Contains("NATO"));
     EXPECT_TRUE(Build(names, english, cache, qv::kDefaultLetterValues, true)->Board()->Contains("NATO"));
-}
-
-// The bytes of a file with its checksum made right again.
-std::string Resealed(std::string bytes)
-{
-    const uint64_t sum = qv::HashBytes(std::string_view(bytes.data(), bytes.size() - 8));
-    std::memcpy(&bytes[bytes.size() - 8], &sum, sizeof sum);
-    return bytes;
-}
-
-template <typename T>
-std::string With(std::string bytes, std::size_t at, T value)
-{
-    std::memcpy(&bytes[at], &value, sizeof value);
-    return bytes;
 }
 
 TEST(SnapshotCache, ADamagedOrForeignFileIsRebuiltAndWrittenAgain)

@@ -104,9 +104,26 @@ std::string SnapshotWriter::Finish(const SnapshotKey& key) const
     for (std::size_t i = 0; i < sections_.size(); ++i)
         if (!sections_[i].empty())
             std::memcpy(&out[table[i].offset], sections_[i].data(), sections_[i].size());
-    const uint64_t sum = HashBytes(std::string_view(out.data(), out.size() - kTrailer));
-    std::memcpy(&out[out.size() - kTrailer], &sum, sizeof sum);
+    SealSnapshotBytes(out.data(), out.size(), key);
     return out;
+}
+
+void SealSnapshotBytes(char* bytes, std::size_t n, const SnapshotKey& key)
+{
+    if (n < kHeader + kTrailer)
+        return;
+    Header h{};
+    std::memcpy(&h, bytes, sizeof h);
+    h.fileSize = n;
+    h.listSize = key.listSize;
+    h.listHash = key.listHash;
+    h.setHash = key.setHash;
+    h.options = key.options;
+    h.part = static_cast<uint32_t>(key.part);
+    h.detail = key.detail;
+    std::memcpy(bytes, &h, sizeof h);
+    const uint64_t sum = HashBytes(std::string_view(bytes, n - kTrailer));
+    std::memcpy(bytes + n - kTrailer, &sum, sizeof sum);
 }
 
 std::optional<SnapshotReader> SnapshotReader::Open(std::string_view bytes, std::shared_ptr<const void> owner,

@@ -97,6 +97,11 @@ private:
     std::vector<std::string_view> sections_;
 };
 
+// Writes a frame's size, key and checksum over `n` bytes (at least the
+// header and the checksum), as Finish leaves them: the rest stays as it is.
+// For tools that make frames of their own bytes (the fuzz targets).
+void SealSnapshotBytes(char* bytes, std::size_t n, const SnapshotKey& key);
+
 // A part's sections in a file's bytes, taken in order; a file is read only
 // when its frame is whole and its every field and checksum as they must be.
 class SnapshotReader {
