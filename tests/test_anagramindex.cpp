@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "engine/text/Collation.h"
 #include "engine/words/MatchOrder.h"
+#include "engine/words/SnapshotFile.h"
 #include "engine/tiles/TileSet.h"
 #include "engine/tiles/TileSetFile.h"
 #include "tests/support/BundledWords.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -490,6 +492,37 @@ TEST(WordRanks, SortAsTheMatchList)
         const CodedList spanish = codedlist::Code(text, set);
         // Ñ after N: the set's own order.
         check(spanish, set.Order(), codedlist::IndexOf(spanish).Rack(set.CodeRack("NIÑO##"), SearchKind::Rack).words);
+    }
+}
+
+// Ranks past 22 bits (a list of Polish's size) sort in three radix passes;
+// ranks as a kept file holds them stand for such a list without its words.
+TEST(WordRanks, RanksOfMillionsSortInOrder)
+{
+    const std::size_t n = (std::size_t{1} << 22) + 4099;
+    std::vector<uint32_t> perm(n);
+    std::iota(perm.begin(), perm.end(), 0u);
+    std::mt19937 rng(11);
+    std::shuffle(perm.begin(), perm.end(), rng);
+    qv::SnapshotWriter w;
+    w.AddTable(perm);
+    qv::SnapshotKey key;
+    key.part = qv::SnapshotPart::Ranks;
+    const std::string bytes = w.Finish(key);
+    std::optional<qv::SnapshotReader> r = qv::SnapshotReader::Open(bytes, nullptr, key, 1);
+    ASSERT_TRUE(r);
+    const std::optional<qv::WordRanks> ranks = qv::WordRanks::Load(*r, n);
+    ASSERT_TRUE(ranks);
+    const auto byRank = [&](AnagramIndex::WordId a, AnagramIndex::WordId b) { return perm[a] < perm[b]; };
+    // A few thousand ids (an answer's), then every id.
+    for (const std::size_t count : {std::size_t{5000}, n}) {
+        Ids ids(count);
+        for (std::size_t k = 0; k < count; ++k)
+            ids[k] = static_cast<AnagramIndex::WordId>(count == n ? n - 1 - k : rng() % n);
+        Ids want = ids;
+        std::stable_sort(want.begin(), want.end(), byRank);
+        ranks->Sort(ids);
+        EXPECT_TRUE(ids == want) << count;
     }
 }
 
