@@ -1,6 +1,8 @@
 // The Board window's texts, without a window: squares as screen readers
-// hear them and the counts of the status line.
+// hear them, the counts of the status line, too many tiles.
 #include "ui/frmBoardTexts.h"
+
+#include "engine/board/Unseen.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,19 @@ TEST(BoardTexts, Counts)
     EXPECT_EQ(S(TBoardTexts::Played("8H", "QAT", 24)), "Played 8H QAT for 24");
     EXPECT_EQ(S(TBoardTexts::LetterLabel(2)), "L×2");
     EXPECT_EQ(S(TBoardTexts::WordLabel(3)), "W×3");
+}
+
+// The board and rack's tiles past the bag's, as the window says them: a lone
+// blank of a set without blanks, in the singular, and the terminal tool's
+// English message apart.
+TEST(BoardTexts, TooManyTiles)
+{
+    const qv::TooManyTiles blank("Mine", {{true, "", 1, 0}});
+    EXPECT_EQ(S(TBoardTexts::UnseenTooMany(blank)), "More tiles than the bag holds: 1 blank (the bag has 0)");
+    EXPECT_STREQ(blank.what(), "more tiles than the Mine bag holds: 1 blank (it holds 0)");
+    const qv::TooManyTiles both("Mine", {{false, "L·L", 3, 1}, {true, "", 2, 0}});
+    EXPECT_EQ(S(TBoardTexts::UnseenTooMany(both)), "More tiles than the bag holds: 3 L·L (the bag has 1), 2 blanks "
+                                                   "(the bag has 0). A blank on the board is written in lower case.");
 }
 
 } // namespace

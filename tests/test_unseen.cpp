@@ -43,6 +43,22 @@ std::string ErrorOf(const qv::TileSet& set, const qv::Board& board, const std::s
     return "no error";
 }
 
+// The overfull tiles a TooManyTiles carries, as "CH 2/1 #3/2 lettered": each
+// tile's letters (# the blank), how many are seen and how many the bag has.
+std::string OverOf(const qv::TileSet& set, const qv::Board& board, const std::string& rack)
+{
+    try {
+        qv::FindUnseen(set, board, rack, 7);
+    } catch (const qv::TooManyTiles& e) {
+        std::string facts;
+        for (const qv::OverfullTile& o : e.Over())
+            facts += (o.blank ? "#" + o.letters : o.letters + " ") + std::to_string(o.seen) + "/" +
+                     std::to_string(o.inBag) + " ";
+        return facts + (e.LetterOver() ? "lettered" : "blanks only");
+    }
+    return "no TooManyTiles";
+}
+
 const std::string kBare = "15/15/15/15/15/15/15/15/15/15/15/15/15/15/15";
 
 TEST(Unseen, TheBagLessTheBoardAndTheRack)
@@ -89,27 +105,32 @@ TEST(Unseen, MoreOfATileThanTheBagHoldsIsNamed)
     struct Case {
         const char* name;
         const qv::TileSet& set;
-        std::string cgp, rack, message;
+        std::string cgp, rack, message, over;
     };
     const Case cases[] = {
         // A blank typed in capitals: two Q where the bag has one.
         {"letter", english, "15/15/15/15/15/15/15/6QAT6/7Q7/15/15/15/15/15/15", "E",
-         "more tiles than the English bag holds: 2 Q (it holds 1); a blank on the board is written in lower case"},
+         "more tiles than the English bag holds: 2 Q (it holds 1); a blank on the board is written in lower case",
+         "Q 2/1 lettered"},
         // The board's q is a blank, so its one Q is fine; the rack's two Z
         // are not.
         {"rack", english, "15/15/15/15/15/15/15/6qAT6/7Q7/15/15/15/15/15/15", "ZZ",
-         "more tiles than the English bag holds: 2 Z (it holds 1); a blank on the board is written in lower case"},
+         "more tiles than the English bag holds: 2 Z (it holds 1); a blank on the board is written in lower case",
+         "Z 2/1 lettered"},
         {"blanks", english, "15/15/15/15/15/15/15/6qaT6/15/15/15/15/15/15/15", "#",
-         "more tiles than the English bag holds: 3 blanks (it holds 2)"},
+         "more tiles than the English bag holds: 3 blanks (it holds 2)", "#3/2 blanks only"},
         // A tile of two letters, and every fault at once.
         {"both", spanish, "15/15/15/15/15/15/15/6[CH]A[ch]6/15/15/15/15/15/15/15", "[CH]ÑÑ##",
          "more tiles than the Spanish bag holds: 2 CH (it holds 1), 2 Ñ (it holds 1), 3 blanks (it holds 2); "
-         "a blank on the board is written in lower case"},
+         "a blank on the board is written in lower case",
+         "CH 2/1 Ñ 2/1 #3/2 lettered"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const qv::Board board = Cgp(c.cgp, c.set);
-        EXPECT_EQ(ErrorOf(c.set, board, qv::ParseBoardRack(c.rack, c.set, Classic(), "rack", qv::RackTyping::Notation)), c.message);
+        const std::string rack = qv::ParseBoardRack(c.rack, c.set, Classic(), "rack", qv::RackTyping::Notation);
+        EXPECT_EQ(ErrorOf(c.set, board, rack), c.message);
+        EXPECT_EQ(OverOf(c.set, board, rack), c.over);
     }
     // A set without counts has no bag to take from.
     const qv::TileSet plain = qv::ParseTileSet("set Mine | Mine | en\nA 1\nB 2\n", "mine.tiles");

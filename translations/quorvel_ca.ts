@@ -658,6 +658,25 @@
         <source>The clipboard holds no text</source>
         <translation>El porta-retalls no conté text</translation>
     </message>
+    <message>
+        <source>%1 %2 (the bag has %3)</source>
+        <translation>%1 %2 (la bossa en té %3)</translation>
+    </message>
+    <message>
+        <source>1 blank (the bag has %1)</source>
+        <translation>1 escarràs (la bossa en té %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 blanks (the bag has %2)</source>
+        <translation>
+            <numerusform>%1 escarràs (la bossa en té %2)</numerusform>
+            <numerusform>%1 escarràs (la bossa en té %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. A blank on the board is written in lower case.</source>
+        <translation>%1. Un escarràs al tauler s&apos;escriu en minúscula.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -658,6 +658,25 @@
         <source>The clipboard holds no text</source>
         <translation>Le presse-papiers ne contient aucun texte</translation>
     </message>
+    <message>
+        <source>%1 %2 (the bag has %3)</source>
+        <translation>%1 %2 (le sac en a %3)</translation>
+    </message>
+    <message>
+        <source>1 blank (the bag has %1)</source>
+        <translation>1 joker (le sac en a %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 blanks (the bag has %2)</source>
+        <translation>
+            <numerusform>%1 joker (le sac en a %2)</numerusform>
+            <numerusform>%1 jokers (le sac en a %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. A blank on the board is written in lower case.</source>
+        <translation>%1. Un joker sur le plateau s&apos;écrit en minuscule.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

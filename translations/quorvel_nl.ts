@@ -658,6 +658,25 @@
         <source>The clipboard holds no text</source>
         <translation>Het klembord bevat geen tekst</translation>
     </message>
+    <message>
+        <source>%1 %2 (the bag has %3)</source>
+        <translation>%1 %2 (de zak heeft er %3)</translation>
+    </message>
+    <message>
+        <source>1 blank (the bag has %1)</source>
+        <translation>1 blanco (de zak heeft er %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 blanks (the bag has %2)</source>
+        <translation>
+            <numerusform>%1 blanco (de zak heeft er %2)</numerusform>
+            <numerusform>%1 blanco&apos;s (de zak heeft er %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. A blank on the board is written in lower case.</source>
+        <translation>%1. Een blanco op het bord schrijf je met een kleine letter.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

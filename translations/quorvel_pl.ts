@@ -671,6 +671,26 @@
         <source>The clipboard holds no text</source>
         <translation>Schowek nie zawiera tekstu</translation>
     </message>
+    <message>
+        <source>%1 %2 (the bag has %3)</source>
+        <translation>%1 %2 (worek ma %3)</translation>
+    </message>
+    <message>
+        <source>1 blank (the bag has %1)</source>
+        <translation>1 blank (worek ma %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 blanks (the bag has %2)</source>
+        <translation>
+            <numerusform>%1 blank (worek ma %2)</numerusform>
+            <numerusform>%1 blanki (worek ma %2)</numerusform>
+            <numerusform>%1 blanków (worek ma %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. A blank on the board is written in lower case.</source>
+        <translation>%1. Blank na planszy pisze się małą literą.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -658,6 +658,25 @@
         <source>The clipboard holds no text</source>
         <translation>A área de transferência não contém texto</translation>
     </message>
+    <message>
+        <source>%1 %2 (the bag has %3)</source>
+        <translation>%1 %2 (o saco tem %3)</translation>
+    </message>
+    <message>
+        <source>1 blank (the bag has %1)</source>
+        <translation>1 curinga (o saco tem %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 blanks (the bag has %2)</source>
+        <translation>
+            <numerusform>%1 curinga (o saco tem %2)</numerusform>
+            <numerusform>%1 curingas (o saco tem %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. A blank on the board is written in lower case.</source>
+        <translation>%1. Um curinga no tabuleiro é escrito em minúscula.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

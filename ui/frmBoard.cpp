@@ -838,8 +838,10 @@ void TFormBoard::ShowUnseen()
             groups << QStringLiteral("#:%1").arg(u.blanks);
         UnseenLabel->setText(Texts::UnseenSummary(u.tiles, u.vowels, u.consonants, u.blanks, u.bag) +
                              QLatin1Char('\n') + groups.join(QLatin1Char(' ')));
+    } catch (const qv::TooManyTiles& e) {
+        UnseenLabel->setText(Texts::UnseenTooMany(e));
     } catch (const qv::Error& e) {
-        // More of a tile than the bag holds: said as the engine says it.
+        // Any other failure, as the engine says it.
         UnseenLabel->setText(Texts::UnseenTooMany(QString::fromStdString(e.what())));
     }
 }

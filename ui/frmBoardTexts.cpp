@@ -1,6 +1,7 @@
 #include "ui/frmBoardTexts.h"
 
 #include "engine/board/BoardPosition.h"
+#include "engine/board/Unseen.h"
 #include "engine/tiles/TileSet.h"
 #include "ui/platform/Translations.h"
 
@@ -120,6 +121,22 @@ QString TBoardTexts::UnseenSummary(int tiles, int vowels, int consonants, int bl
         .arg(bag);
 }
 QString TBoardTexts::UnseenTooMany(const QString& why) { return tr("More tiles than the bag holds: %1").arg(why); }
+QString TBoardTexts::UnseenTooMany(const qv::TooManyTiles& over)
+{
+    QStringList tiles;
+    for (const qv::OverfullTile& o : over.Over()) {
+        if (!o.blank)
+            tiles << tr("%1 %2 (the bag has %3)")
+                         .arg(QString::number(o.seen), QString::fromStdString(o.letters), QString::number(o.inBag));
+        else if (o.seen == 1)
+            tiles << tr("1 blank (the bag has %1)").arg(o.inBag);
+        else
+            tiles << tr("%1 blanks (the bag has %2)", nullptr, o.seen).arg(o.seen).arg(o.inBag);
+    }
+    const QString said = UnseenTooMany(tiles.join(QStringLiteral(", ")));
+    // A lettered tile over may be a blank typed in capitals.
+    return over.LetterOver() ? tr("%1. A blank on the board is written in lower case.").arg(said) : said;
+}
 QString TBoardTexts::UnseenNone() { return tr("This tile set gives no tile counts: no unseen tiles, no exchanges"); }
 
 QString TBoardTexts::PositionCell(const QString& coordinate, bool across)

@@ -7,7 +7,8 @@
 
 namespace qv {
 class TileSet;
-}
+class TooManyTiles;
+} // namespace qv
 
 // Every text of the Board window: captions, column titles, square names,
 // status lines, questions and dialog titles, through tr() under this class's
@@ -96,6 +97,8 @@ public:
     static QString UnseenSummary(int tiles, int vowels, int consonants, int blanks, int bag);
     static QString UnseenNone();
     static QString UnseenTooMany(const QString& why);
+    // More of some tiles than the bag holds, each said with its count.
+    static QString UnseenTooMany(const qv::TooManyTiles& over);
     // The Position cell: the coordinate with an arrow for its direction.
     static QString PositionCell(const QString& coordinate, bool across);
     // A word shown for several blank choices.

@@ -7,8 +7,38 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace qv {
+
+namespace {
+
+bool AnyLettered(const std::vector<OverfullTile>& over)
+{
+    return std::any_of(over.begin(), over.end(), [](const OverfullTile& o) { return !o.blank; });
+}
+
+// The English message, for the set named setName.
+std::string TooManyTilesText(const std::string& setName, const std::vector<OverfullTile>& over)
+{
+    std::string named;
+    for (const OverfullTile& o : over) {
+        const std::string name = !o.blank ? o.letters : o.seen == 1 ? "blank" : "blanks";
+        named += (named.empty() ? "" : ", ") + std::to_string(o.seen) + " " + name + " (it holds " +
+                 std::to_string(o.inBag) + ")";
+    }
+    return "more tiles than the " + setName + " bag holds: " + named +
+           (AnyLettered(over) ? "; a blank on the board is written in lower case" : "");
+}
+
+} // namespace
+
+TooManyTiles::TooManyTiles(const std::string& setName, std::vector<OverfullTile> over)
+    : Error(TooManyTilesText(setName, over)), over_(std::move(over))
+{
+}
+
+bool TooManyTiles::LetterOver() const { return AnyLettered(over_); }
 
 UnseenTiles FindUnseen(const TileSet& set, const Board& board, std::string_view rack, int32_t rackSize)
 {
@@ -36,17 +66,11 @@ UnseenTiles FindUnseen(const TileSet& set, const Board& board, std::string_view 
 
     UnseenTiles u;
     u.counts.resize(kinds);
-    std::string over;
-    bool letterOver = false;
-    const auto tooMany = [&over](int32_t seenCount, const std::string& name, int32_t inBag) {
-        over += (over.empty() ? "" : ", ") + std::to_string(seenCount) + " " + name + " (it holds " +
-                std::to_string(inBag) + ")";
-    };
+    std::vector<OverfullTile> over;
     for (std::size_t t = 0; t < kinds; ++t) {
         const int32_t full = set.Tiles()[t].count;
         if (seen[t] > full) {
-            tooMany(seen[t], set.Tiles()[t].letters, full);
-            letterOver = true;
+            over.push_back({false, set.Tiles()[t].letters, seen[t], full});
             continue;
         }
         u.counts[t] = full - seen[t];
@@ -54,10 +78,9 @@ UnseenTiles FindUnseen(const TileSet& set, const Board& board, std::string_view 
         (IsVowelTile(set, t) ? u.vowels : u.consonants) += u.counts[t];
     }
     if (seenBlanks > set.Blanks())
-        tooMany(seenBlanks, seenBlanks == 1 ? "blank" : "blanks", set.Blanks());
+        over.push_back({true, "", seenBlanks, set.Blanks()});
     if (!over.empty())
-        throw Error("more tiles than the " + set.EnglishName() + " bag holds: " + over +
-                    (letterOver ? "; a blank on the board is written in lower case" : ""));
+        throw TooManyTiles(set.EnglishName(), std::move(over));
     u.blanks = set.Blanks() - seenBlanks;
     u.tiles += u.blanks;
     u.opponentRack = std::min(std::max(rackSize, 0), u.tiles);

@@ -45,6 +45,7 @@
 #include <QTableView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -720,10 +721,33 @@ private slots:
         QCOMPARE(Status(), QString("Exchanged: the rack keeps AT#"));
         QCOMPARE(Row(7), QString(".......CAT")); // the board as it was
 
-        // More of a tile than the bag holds is said.
+        // More of a tile than the bag holds is said once, each tile with its
+        // count; a lettered one adds how a blank is typed.
         View()->setFocus();
         Type("ZZ");
-        QVERIFY2(unseen->text().startsWith("More tiles than the bag holds: "), qPrintable(unseen->text()));
+        QCOMPARE(unseen->text(), QString("More tiles than the bag holds: 2 Z (the bag has 1). A blank on the board is "
+                                         "written in lower case."));
+        rack->setFocus();
+        rack->end(false);
+        QTest::keyClicks(rack, "??");
+        QCOMPARE(unseen->text(), QString("More tiles than the bag holds: 2 Z (the bag has 1), 3 blanks (the bag has "
+                                         "2). A blank on the board is written in lower case."));
+        // In a translated language, every piece of it.
+        {
+            QTranslator german;
+            QVERIFY(german.load(QStringLiteral("quorvel_de"), QStringLiteral(QV_TRANSLATIONS_DIR)));
+            QCoreApplication::installTranslator(&german);
+            QTest::keyClicks(rack, "?");
+            QCoreApplication::removeTranslator(&german);
+            QCOMPARE(unseen->text(), QString("Mehr Steine, als der Beutel hat: 2 Z (der Beutel hat 1), 4 Joker (der "
+                                             "Beutel hat 2). Ein Joker auf dem Spielbrett wird kleingeschrieben."));
+        }
+        // Blanks alone: no word on how they are typed.
+        Action("Undo1")->trigger(); // the ZZ
+        rack->setFocus();
+        rack->end(false);
+        QTest::keyClicks(rack, "??");
+        QCOMPARE(unseen->text(), QString("More tiles than the bag holds: 3 blanks (the bag has 2)"));
         Close();
     }
 
