@@ -137,6 +137,8 @@ TEST_F(WordListFiles, LoadSplitsLinesAndSaveWritesCrLf)
         {"LF CR is two line ends", "A\n\rB", {"A", "", "B"}},
         {"CR CR LF", "A\r\r\nB", {"A", "", "B"}},
         {"mixed ends", "A\r\nB\nC\rD", {"A", "B", "C", "D"}},
+        {"mixed ends, empty lines among them", "\r\rA\n\r\nBB\rC\n\n", {"", "", "A", "", "BB", "C", ""}},
+        {"mixed ends, the last line open", "AB\rCD\r\nE\nFGH", {"AB", "CD", "E", "FGH"}},
         {"one line break only", "\r\n", {""}},
         {"empty lines kept", "A\r\n\r\n\r\nB\r\n", {"A", "", "", "B"}},
         {"final empty line", "A\r\n\r\n", {"A", ""}},

@@ -230,15 +230,35 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
         }
         joined = std::move(data);
     } else {
-        joined.reserve(size);
-        AdviseHugePages(joined.data(), joined.capacity());
-        ForEachLine(text, [&](std::string_view line, std::string_view) {
-            starts.push_back(static_cast<std::uint32_t>(joined.size()));
-            joined.append(line);
-            joined.append(kLineEnd);
-            ticker.Step(static_cast<std::size_t>(line.data() - text.data()));
+        // Ends of every kind: a lone CR or LF grows by a byte, the open last
+        // line by two, CR LF not at all. Moved in place from the last line
+        // too, as for LF ends, so the text is never held twice.
+        std::size_t shift = 0;
+        ForEachLine(text, [&](std::string_view line, std::string_view end) {
+            const std::size_t at = static_cast<std::size_t>(line.data() - text.data());
+            starts.push_back(static_cast<std::uint32_t>(at + shift));
+            shift += kLineEnd.size() - end.size();
+            ticker.Step(at);
         });
-        std::string().swap(data); // the file's bytes are not needed any more
+        const std::size_t bytes = text.size();
+        data.resize(size);
+        char* const p = data.data();
+        std::size_t from = bytes; // the end of the line being moved, in the file
+        for (std::size_t i = starts.size(); i-- > 0;) {
+            // The bytes before `from` are still the file's: only later lines
+            // were written, each at or past where it stood.
+            const std::size_t end = i + 1 == starts.size() && open ? 0
+                                    : from >= 2 && p[from - 2] == '\r' && p[from - 1] == '\n' ? 2
+                                                                                           : 1;
+            shift -= kLineEnd.size() - end;
+            const std::size_t start = starts[i] - shift;
+            const std::size_t len = from - end - start;
+            std::memmove(p + starts[i], p + start, len);
+            p[starts[i] + len] = '\r';
+            p[starts[i] + len + 1] = '\n';
+            from = start;
+        }
+        joined = std::move(data);
     }
     ticker.Done();
     text_ = std::make_shared<std::string>(std::move(joined));
