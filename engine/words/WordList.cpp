@@ -149,6 +149,32 @@ void EachLineStart(std::string_view text, At at)
             at(i + 1);
 }
 
+// The file's `bytes` lines, ended by CR LF where they lie (`grown` bytes
+// more): line i moves up to starts[i], taken from the last line, so that
+// only bytes already moved are written over and the text is never held
+// twice. open: the last line has no end.
+void EndLinesInPlace(char* p, std::size_t bytes, std::size_t grown, const std::vector<std::uint32_t>& starts,
+                     bool open)
+{
+    std::size_t shift = grown; // bytes added before the end of the line being moved
+    std::size_t from = bytes;  // the end of the line being moved, in the file
+    for (std::size_t i = starts.size(); i-- > 0;) {
+        // The bytes before `from` are still the file's.
+        std::size_t end = 1;
+        if (i + 1 == starts.size() && open)
+            end = 0;
+        else if (from >= 2 && p[from - 2] == '\r' && p[from - 1] == '\n')
+            end = 2;
+        shift -= kLineEnd.size() - end;
+        const std::size_t start = starts[i] - shift;
+        const std::size_t len = from - end - start;
+        std::memmove(p + starts[i], p + start, len);
+        p[starts[i] + len] = '\r';
+        p[starts[i] + len + 1] = '\n';
+        from = start;
+    }
+}
+
 } // namespace
 
 void WordList::LoadFromFile(const std::string& path, const Progress& progress)
@@ -208,31 +234,19 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
         data.resize(text.size());
         joined = std::move(data);
     } else if (cr == 0) {
-        // LF ends alone (as Linux writes lists): line i moves up by i bytes,
-        // so the lines are moved in place from the last, each given a CR;
-        // no second buffer of the whole text is written.
+        // LF ends alone (as Linux writes lists): line i moves up by i bytes;
+        // its start is found a block at a time.
         EachLineStart(text, [&](std::size_t at) {
             starts.push_back(static_cast<std::uint32_t>(at + starts.size()));
             ticker.Step(at);
         });
         const std::size_t bytes = text.size();
         data.resize(size);
-        char* const p = data.data();
-        std::size_t from = bytes; // the end of the line being moved, in the file
-        for (std::size_t i = starts.size(); i-- > 0;) {
-            const std::size_t start = starts[i] - i;
-            // The last line may be open; every other ends in its LF.
-            const std::size_t len = (i + 1 == starts.size() && open ? from : from - 1) - start;
-            std::memmove(p + starts[i], p + start, len);
-            p[starts[i] + len] = '\r';
-            p[starts[i] + len + 1] = '\n';
-            from = start;
-        }
+        EndLinesInPlace(data.data(), bytes, size - bytes, starts, open);
         joined = std::move(data);
     } else {
         // Ends of every kind: a lone CR or LF grows by a byte, the open last
-        // line by two, CR LF not at all. Moved in place from the last line
-        // too, as for LF ends, so the text is never held twice.
+        // line by two, CR LF not at all.
         std::size_t shift = 0;
         ForEachLine(text, [&](std::string_view line, std::string_view end) {
             const std::size_t at = static_cast<std::size_t>(line.data() - text.data());
@@ -242,22 +256,7 @@ void WordList::LoadFromFile(const std::string& path, const Progress& progress)
         });
         const std::size_t bytes = text.size();
         data.resize(size);
-        char* const p = data.data();
-        std::size_t from = bytes; // the end of the line being moved, in the file
-        for (std::size_t i = starts.size(); i-- > 0;) {
-            // The bytes before `from` are still the file's: only later lines
-            // were written, each at or past where it stood.
-            const std::size_t end = i + 1 == starts.size() && open ? 0
-                                    : from >= 2 && p[from - 2] == '\r' && p[from - 1] == '\n' ? 2
-                                                                                           : 1;
-            shift -= kLineEnd.size() - end;
-            const std::size_t start = starts[i] - shift;
-            const std::size_t len = from - end - start;
-            std::memmove(p + starts[i], p + start, len);
-            p[starts[i] + len] = '\r';
-            p[starts[i] + len + 1] = '\n';
-            from = start;
-        }
+        EndLinesInPlace(data.data(), bytes, size - bytes, starts, open);
         joined = std::move(data);
     }
     ticker.Done();
