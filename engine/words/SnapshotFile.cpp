@@ -83,12 +83,6 @@ std::string SnapshotWriter::Finish(const SnapshotKey& key) const
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.version = kSnapshotFileVersion;
     h.byteOrder = kByteOrder;
-    h.listSize = key.listSize;
-    h.listHash = key.listHash;
-    h.setHash = key.setHash;
-    h.options = key.options;
-    h.part = static_cast<uint32_t>(key.part);
-    h.detail = key.detail;
     h.sections = static_cast<uint32_t>(sections_.size());
     std::vector<Section> table(sections_.size());
     std::size_t at = Aligned(kHeader + table.size() * sizeof(Section));
@@ -96,8 +90,8 @@ std::string SnapshotWriter::Finish(const SnapshotKey& key) const
         table[i] = {at, sections_[i].size()};
         at = Aligned(at + sections_[i].size());
     }
-    h.fileSize = at + kTrailer;
-    std::string out(static_cast<std::size_t>(h.fileSize), '\0');
+    // The size, the key and the checksum are sealed in last.
+    std::string out(at + kTrailer, '\0');
     std::memcpy(&out[0], &h, sizeof h);
     if (!table.empty())
         std::memcpy(&out[kHeader], table.data(), table.size() * sizeof(Section));
