@@ -251,7 +251,7 @@ int Main(const std::vector<std::string>& args, std::istream& in, std::ostream& o
             if (env.runInBackground && document.Keeps() && !prepared->Index() && TileIndex::Fits(*prepared->Text()) &&
                 !prepared->Text()->empty())
                 env.runInBackground(PrepareArguments(options),
-                                    SnapshotKey::Of(*prepared->Text(), prepared->Tiles()).FileName() + ".run");
+                                    prepared->ListKey().FileName() + ".run");
             return answer.words.empty() ? 1 : 0;
         }
         // Answers are written when no more input waits (below), not before

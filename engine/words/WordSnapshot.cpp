@@ -394,7 +394,7 @@ void WordSnapshot::Keep(const StopFlag* stop) const
         CheckStop(stop);
         if (edited_ && CodedWords(text_, set_, check, false).CodingRules() != coded_->CodingRules())
             return;
-        const SnapshotKey list = key_ ? *key_ : SnapshotKey::Of(*text_, *set_);
+        const SnapshotKey list = ListKey();
         if (index) {
             const SnapshotKey key = list.For(SnapshotPart::Words);
             // An edited index tests its edited words one by one: the file

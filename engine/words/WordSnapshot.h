@@ -169,6 +169,9 @@ public:
     bool BoardFromStore() const { return boardFromStore_; }
     bool IndexFromStore() const { return indexFromStore_; }
     bool RanksFromStore() const { return ranksFromStore_; }
+    // The key of the list's text and set (SnapshotKey::Of), hashed once
+    // when the store was asked.
+    SnapshotKey ListKey() const { return key_ ? *key_ : SnapshotKey::Of(*text_, *set_); }
 
     WordSnapshot(const WordSnapshot&) = delete;
     WordSnapshot& operator=(const WordSnapshot&) = delete;
