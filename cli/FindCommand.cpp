@@ -142,8 +142,13 @@ void Finder::Keep(bool last)
         snapshot->Keep();
         return;
     }
+    // The same snapshot was offered already: a thread an answer would
+    // find nothing to write.
+    if (snapshot == offered_)
+        return;
     if (keeping_.valid() && keeping_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return; // the next answer's Keep offers what this one did not
+    offered_ = snapshot;
     try {
         keeping_ = std::async(std::launch::async, [snapshot] { snapshot->Keep(); });
     } catch (const std::system_error&) {

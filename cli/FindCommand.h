@@ -74,6 +74,7 @@ private:
     const Options& options_;
     bool latin1_;
     std::future<void> keeping_;
+    std::shared_ptr<const WordSnapshot> offered_; // the last snapshot Keep offered
 };
 
 // The whole command: returns the exit status (0 words printed or, with
